@@ -1,0 +1,40 @@
+#pragma once
+
+#include "OdbcHandle.h"
+#include "TabellaDati.h"
+
+#include <QVariantList>
+#include <memory>
+
+// One statement on an open connection: binds the parameters, runs it, and fetches the whole result.
+// Rows are fetched in blocks into bound column buffers; a result with long columns (blobs, long
+// text) or a value larger than its described size is fetched value by value instead.
+class IstruzioneOdbc {
+public:
+    IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi);
+
+    void esegui(const QString& sql, const QVariantList& parametri);
+    // Rows changed by the statement just run.
+    qint64 righeModificate() const;
+    // The whole result of the statement just run (no columns when it returned none).
+    std::shared_ptr<TabellaDati> leggiTutto();
+
+private:
+    struct Parametro;
+    struct Colonna {
+        TabellaDati::Colonna descrizione;
+        SQLSMALLINT tipoSql = 0;
+        SQLSMALLINT tipoC = SQL_C_CHAR;
+        SQLLEN larghezza = 0; // bytes of one bound value, terminator included
+        bool lunga = false;
+    };
+
+    void descriviColonne();
+    bool leggiABlocchi(TabellaDati& dati);
+    void leggiValorePerValore(TabellaDati& dati);
+
+    OdbcHandle stmt_;
+    QString sql_;
+    QVariantList parametri_;
+    QVector<Colonna> colonne_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <cstdint>
+#include <vector>
+
+// The rows of one fully fetched result, kept compact: every cell is stored as the bytes the database
+// sent (UTF-8 text for every type but binary), and turned into a value only when it is read. Null is
+// kept apart from empty text. Columns are numbered from 0.
+class TabellaDati {
+public:
+    enum class Tipo { Testo, Intero, Decimale, Reale, Booleano, Data, DataOra, Ora, Binario };
+
+    struct Colonna {
+        QString nome;
+        Tipo tipo = Tipo::Testo;
+    };
+
+    explicit TabellaDati(QVector<Colonna> colonne = {});
+
+    int colonne() const { return int(colonne_.size()); }
+    int righe() const { return righe_; }
+    const Colonna& colonna(int c) const { return colonne_[c]; }
+    // Position of a column by name, without regard to case; -1 when there is none.
+    int indice(const QString& nome) const;
+
+    bool nullo(int r, int c) const { return nulli_[size_t(r) * colonne_.size() + c]; }
+    // The cell as the database sent it; empty for Null.
+    QByteArrayView grezzo(int r, int c) const;
+    // The cell as a value of its column's type; an invalid QVariant for Null.
+    QVariant valore(int r, int c) const;
+    // The cell as text (binary as its bytes read as Latin-1); empty text for Null.
+    QString testo(int r, int c) const;
+
+    // Filling, row by row: one call of `cella` or `cellaNulla` per column, in order.
+    void riserva(int righe, qsizetype byte);
+    void cella(const char* dati, qsizetype lunghezza);
+    void cellaNulla();
+
+private:
+    QVector<Colonna> colonne_;
+    QVector<QString> nomiMinuscoli_;
+    int righe_ = 0;
+    int colonnaCorrente_ = 0;
+    QByteArray arena_;
+    std::vector<int64_t> inizi_{0}; // cell k spans [inizi_[k], inizi_[k+1])
+    std::vector<bool> nulli_;
+};

@@ -1,0 +1,26 @@
+#include "AvvioProgramma.h"
+#include "DialoghiQt.h"
+#include "Servizi.h"
+#include "ShellQt.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Praxilo");
+
+    DialoghiQt dialoghi;
+    ShellQt shell;
+    Servizi::impostaDialoghi(&dialoghi);
+    Servizi::impostaShell(&shell);
+
+    Main(PassiAvvioProgramma());
+    if (QApplication::topLevelWidgets().isEmpty() ||
+        std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                     [](QWidget* w) { return w->isVisible(); }))
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,77 @@
+#include "ServerProva.h"
+
+#include "Avvio.h"
+#include "ProfiloPrivato.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+QString leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+QString client(const QByteArray& ingresso) {
+    QProcess p;
+    p.start("mariadb", {"--no-defaults", "--socket=" + ServerProva::cartella() + "/sock", "-uroot",
+                        "--default-character-set=utf8mb4"});
+    if (!p.waitForStarted())
+        return "mariadb client not started";
+    p.write(ingresso);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString::fromUtf8(p.readAllStandardError());
+    return {};
+}
+
+} // namespace
+
+QString ServerProva::cartella() {
+    return QProcessEnvironment::systemEnvironment().value("PRAXILO_TEST_SERVER_DIR");
+}
+
+QString ServerProva::cartellaSorgenti() {
+    return QProcessEnvironment::systemEnvironment().value("PRAXILO_SOURCE_DIR");
+}
+
+QString ServerProva::host() { return leggiFile(cartella() + "/host"); }
+
+QString ServerProva::passwordServer() {
+    return ProfiloPrivato::leggi(cartella() + "/impostazioni.ini", "impostazioni", "PasswordServer", "");
+}
+
+QString ServerProva::passwordTest() {
+    return ProfiloPrivato::leggi(cartella() + "/impostazioni.ini", "impostazioni", "PasswordTest", "");
+}
+
+QString ServerProva::ricrea(const QString& sqlAggiuntivo) {
+    QFile schema(cartellaSorgenti() + "/db/dblucenta.sql");
+    if (!schema.open(QIODevice::ReadOnly))
+        return "schema not found: " + schema.fileName();
+    QByteArray sql = "DROP DATABASE IF EXISTS dblucenta; CREATE DATABASE dblucenta CHARACTER SET utf8mb4; "
+                     "USE dblucenta;\n";
+    sql += schema.readAll();
+    sql += "\n";
+    sql += sqlAggiuntivo.toUtf8();
+    return client(sql);
+}
+
+QString ServerProva::eseguiComeAmministratore(const QString& sql) {
+    return client("USE dblucenta;\n" + sql.toUtf8());
+}
+
+QString ServerProva::stringaConnessione() {
+    return CostruisciStringaConnessione(host(), "dblucenta", "dblucenta", passwordServer());
+}
+
+std::shared_ptr<ConnessioneServer> ServerProva::connessione() {
+    auto c = std::make_shared<ConnessioneServer>();
+    c->apri(stringaConnessione(), {30, 60});
+    return c;
+}

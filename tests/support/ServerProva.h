@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ConnessioneServer.h"
+
+#include <QString>
+#include <memory>
+
+// The tests' private MariaDB server, started for the run by tools/mariadb.sh (its state folder is in
+// PRAXILO_TEST_SERVER_DIR). Tests recreate the database dblucenta from db/dblucenta.sql and add their
+// own rows; they check what the client wrote through a connection of their own.
+namespace ServerProva {
+
+QString cartella();
+QString host();
+QString passwordServer();
+QString passwordTest();
+QString cartellaSorgenti();
+
+// Drops and recreates dblucenta from the schema, then runs `sqlAggiuntivo` in it. Empty on success,
+// otherwise what the server said.
+QString ricrea(const QString& sqlAggiuntivo = {});
+// Runs SQL in dblucenta as the server's administrator (triggers, grants, ...). Empty on success.
+QString eseguiComeAmministratore(const QString& sql);
+
+// The connection string the client builds for the normal account.
+QString stringaConnessione();
+// A connection of the test's own to dblucenta, for preparing rows and reading what the client wrote.
+std::shared_ptr<ConnessioneServer> connessione();
+
+} // namespace ServerProva

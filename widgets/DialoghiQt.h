@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Dialoghi.h"
+
+// The dialogs service on Qt's message and input boxes, parented to the active window.
+class DialoghiQt : public Dialoghi {
+public:
+    Risposta messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const QString& titolo) override;
+    std::optional<QString> inputBox(const QString& richiesta, const QString& titolo,
+                                    const QString& predefinito) override;
+};
