@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
     Servizi::impostaShell(&shell);
 
     Main(PassiAvvioProgramma());
-    if (QApplication::topLevelWidgets().isEmpty() ||
-        std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                     [](QWidget* w) { return w->isVisible(); }))
+    // Start-up ended the program when it left no window open.
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); }))
         return 0;
     return app.exec();
 }
