@@ -1,0 +1,27 @@
+#include "CallFoto.h"
+
+#include "CnAperta.h"
+#include "Errore.h"
+#include "GestioneErrore.h"
+#include "Percorsi.h"
+
+#include <QSaveFile>
+
+bool CallFoto(const QString& libero5, const QString& codice) {
+    bool scritta = false;
+    Trappa("CallFoto", [&] {
+        Recordset rs = CnAperta().interroga(
+            "Select binario from lc_articoli_foto where codice = ? and libero5 = ?", {codice, libero5});
+        if (!rs.eof()) {
+            const QVariant binario = rs.value("binario");
+            if (!binario.isValid() || binario.isNull()) throw Errore::usoNonValidoDiNull();
+            QSaveFile file(PercorsoProgramma("temp_foto.jpg"));
+            const QByteArray byte = binario.toByteArray();
+            if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit())
+                throw Errore(75, "Errore di accesso al percorso/file");
+            scritta = true;
+        }
+        rs.chiudi();
+    });
+    return scritta;
+}

@@ -1,0 +1,133 @@
+// The availability of a designer frame and the photo fetch of an article, on the tests' server.
+#include "AmbienteProva.h"
+#include "CallFoto.h"
+#include "ServerProva.h"
+#include "Sessione.h"
+#include "fnOcchialeDisponibile.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+const char bytesFoto[] = "\xff\xd8\xff\xe0\x00\x10JFIF\x00 foto \x00\xff\xd9";
+const char bytesFotoApice[] = "\xff\xd8 seconda \xff\xd9";
+const QByteArray Foto(bytesFoto, sizeof(bytesFoto) - 1);
+const QByteArray FotoApice(bytesFotoApice, sizeof(bytesFotoApice) - 1);
+
+QByteArray contenuto(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class TestLettureArticolo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AmbienteProva> ambiente;
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(ServerProva::ricrea(R"(
+            INSERT INTO lc_disp_occhiali (codice, disponibile) VALUES
+              ('A1', 's'), ('B2', 'N'), ('C3', NULL), ('D''4', 'S'), ('E5', '');
+        )"),
+                 QString());
+        auto cn = ServerProva::connessione();
+        cn->esegui(
+            "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?), (?, ?, ?), (?, ?, ?)",
+            {"ART1", "art1.jpg", Foto, "L'A", "l'a.jpg", FotoApice, "NUL", "nul.jpg", QVariant()});
+    }
+    void init() {
+        ambiente = std::make_unique<AmbienteProva>();
+        sessione().Cn = ServerProva::connessione();
+    }
+    void cleanup() { ambiente.reset(); }
+
+    void disponibilita_data() {
+        QTest::addColumn<QVariant>("codice");
+        QTest::addColumn<bool>("disponibile");
+        QTest::newRow("lower-case s") << QVariant("A1") << true;
+        QTest::newRow("upper-case S, apostrophe in the code") << QVariant("D'4") << true;
+        QTest::newRow("N") << QVariant("B2") << false;
+        QTest::newRow("Null availability") << QVariant("C3") << false;
+        QTest::newRow("empty availability") << QVariant("E5") << false;
+        QTest::newRow("no row") << QVariant("ZZ") << false;
+        QTest::newRow("Null code") << QVariant() << false;
+        QTest::newRow("empty code") << QVariant("") << false;
+    }
+    void disponibilita() {
+        QFETCH(QVariant, codice);
+        QFETCH(bool, disponibile);
+        QCOMPARE(fnOcchialeDisponibile(codice), disponibile);
+        QVERIFY(ambiente->dialoghi.mostrati().isEmpty());
+    }
+
+    void disponibilitaSenzaConnessioneMostraLaDescrizione() {
+        sessione().Cn.reset();
+        QVERIFY(!fnOcchialeDisponibile("A1"));
+        QCOMPARE(ambiente->dialoghi.testi(),
+                 QStringList{"Variabile oggetto o variabile del blocco With non impostata"});
+        QCOMPARE(ambiente->dialoghi.mostrati().first().icona, Dialoghi::Icona::Nessuna);
+    }
+
+    void fotoScritta_data() {
+        QTest::addColumn<QString>("libero5");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QByteArray>("byte");
+        QTest::newRow("photo replaces the old file") << "art1.jpg"
+                                                     << "ART1" << Foto;
+        QTest::newRow("apostrophes compared as themselves") << "l'a.jpg"
+                                                            << "L'A" << FotoApice;
+    }
+    void fotoScritta() {
+        QFETCH(QString, libero5);
+        QFETCH(QString, codice);
+        QFETCH(QByteArray, byte);
+        ambiente->creaFile("temp_foto.jpg", "una foto precedente, più lunga di quella nuova");
+        QVERIFY(CallFoto(libero5, codice));
+        QCOMPARE(contenuto(ambiente->percorso("temp_foto.jpg")), byte);
+        QVERIFY(ambiente->dialoghi.mostrati().isEmpty());
+    }
+
+    void fotoCreataSeManca() {
+        QVERIFY(CallFoto("art1.jpg", "ART1"));
+        QCOMPARE(contenuto(ambiente->percorso("temp_foto.jpg")), Foto);
+    }
+
+    void senzaFotoIlFileResta_data() {
+        QTest::addColumn<QString>("libero5");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("no row") << "art2.jpg"
+                                << "ART2"
+                                << "";
+        QTest::newRow("code matches, key does not") << "altro.jpg"
+                                                    << "ART1"
+                                                    << "";
+        QTest::newRow("blanks are part of the code") << "art1.jpg"
+                                                     << " ART1"
+                                                     << "";
+        QTest::newRow("Null photo") << "nul.jpg"
+                                    << "NUL"
+                                    << "Errore: 94 - Utilizzo non valido di Null in: CallFoto";
+    }
+    void senzaFotoIlFileResta() {
+        QFETCH(QString, libero5);
+        QFETCH(QString, codice);
+        QFETCH(QString, messaggio);
+        ambiente->creaFile("temp_foto.jpg", "foto di un altro articolo");
+        QVERIFY(!CallFoto(libero5, codice));
+        QCOMPARE(contenuto(ambiente->percorso("temp_foto.jpg")), QByteArray("foto di un altro articolo"));
+        QCOMPARE(ambiente->dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+    }
+
+    void fotoSenzaConnessioneRiportata() {
+        sessione().Cn.reset();
+        QVERIFY(!CallFoto("art1.jpg", "ART1"));
+        QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+        QCOMPARE(ambiente->dialoghi.mostrati().size(), 1);
+        QVERIFY(ambiente->dialoghi.ultimo().endsWith(" in: CallFoto"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLettureArticolo)
+#include "tst_LettureArticolo.moc"

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// The focus colours of the search fields.
+// On focus the back colour becomes &HC0E0FF.
+void sbOperazioni_su_GotFocus(QWidget* controllo);
+// On leaving, the back colour becomes &HEFEFE4 and, when the control's text is an Italian number, its text
+// colour black (0) for a number above 0 and red (&HFF) for 0 or less; a text that is no number, or a
+// control without text, keeps its text colour. A null control is passed over without a message.
+void sbOperazioni_su_LostFocus(QWidget* controllo);
