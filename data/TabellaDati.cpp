@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
+
 TabellaDati::TabellaDati(QVector<Colonna> colonne) : colonne_(std::move(colonne)) {
     nomiMinuscoli_.reserve(colonne_.size());
     for (const auto& c : colonne_)
@@ -20,7 +22,7 @@ int TabellaDati::indice(const QString& nome) const {
 
 QByteArrayView TabellaDati::grezzo(int r, int c) const {
     const size_t k = size_t(r) * colonne_.size() + c;
-    return QByteArrayView(arena_.constData() + inizi_[k], inizi_[k + 1] - inizi_[k]);
+    return QByteArrayView(arena_.data() + fini_[k], fini_[k + 1] - fini_[k]);
 }
 
 QString TabellaDati::testo(int r, int c) const {
@@ -72,26 +74,12 @@ QVariant TabellaDati::valore(int r, int c) const {
 }
 
 void TabellaDati::riserva(int righe, qsizetype byte) {
-    arena_.reserve(byte);
-    inizi_.reserve(size_t(righe) * colonne_.size() + 1);
+    if (qsizetype(arena_.size()) < byte)
+        arena_.resize(size_t(byte));
+    fini_.reserve(size_t(righe) * colonne_.size() + 1);
     nulli_.reserve(size_t(righe) * colonne_.size());
 }
 
-void TabellaDati::cella(const char* dati, qsizetype lunghezza) {
-    arena_.append(dati, lunghezza);
-    inizi_.push_back(arena_.size());
-    nulli_.push_back(false);
-    if (++colonnaCorrente_ == colonne_.size()) {
-        colonnaCorrente_ = 0;
-        ++righe_;
-    }
-}
-
-void TabellaDati::cellaNulla() {
-    inizi_.push_back(arena_.size());
-    nulli_.push_back(true);
-    if (++colonnaCorrente_ == colonne_.size()) {
-        colonnaCorrente_ = 0;
-        ++righe_;
-    }
+void TabellaDati::cresci(qsizetype almeno) {
+    arena_.resize(std::max<size_t>(arena_.size() * 2, size_t(usati_ + almeno) + 4096));
 }

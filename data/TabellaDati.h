@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // The rows of one fully fetched result, kept compact: every cell is stored as the bytes the database
@@ -27,7 +28,7 @@ public:
     // Position of a column by name, without regard to case; -1 when there is none.
     int indice(const QString& nome) const;
 
-    bool nullo(int r, int c) const { return nulli_[size_t(r) * colonne_.size() + c]; }
+    bool nullo(int r, int c) const { return nulli_[size_t(r) * colonne_.size() + c] != 0; }
     // The cell as the database sent it; empty for Null.
     QByteArrayView grezzo(int r, int c) const;
     // The cell as a value of its column's type; an invalid QVariant for Null.
@@ -37,15 +38,37 @@ public:
 
     // Filling, row by row: one call of `cella` or `cellaNulla` per column, in order.
     void riserva(int righe, qsizetype byte);
-    void cella(const char* dati, qsizetype lunghezza);
-    void cellaNulla();
+    void cella(const char* dati, qsizetype lunghezza) {
+        if (usati_ + lunghezza > qsizetype(arena_.size()))
+            cresci(lunghezza);
+        if (lunghezza > 0)
+            std::memcpy(arena_.data() + usati_, dati, size_t(lunghezza));
+        usati_ += lunghezza;
+        fini_.push_back(usati_);
+        nulli_.push_back(0);
+        avanza();
+    }
+    void cellaNulla() {
+        fini_.push_back(usati_);
+        nulli_.push_back(1);
+        avanza();
+    }
 
 private:
+    void cresci(qsizetype almeno);
+    void avanza() {
+        if (++colonnaCorrente_ == colonne_.size()) {
+            colonnaCorrente_ = 0;
+            ++righe_;
+        }
+    }
+
     QVector<Colonna> colonne_;
     QVector<QString> nomiMinuscoli_;
     int righe_ = 0;
     int colonnaCorrente_ = 0;
-    QByteArray arena_;
-    std::vector<int64_t> inizi_{0}; // cell k spans [inizi_[k], inizi_[k+1])
-    std::vector<bool> nulli_;
+    std::vector<char> arena_;    // the cells' bytes, one after the other
+    qsizetype usati_ = 0;        // bytes of arena_ in use
+    std::vector<int64_t> fini_{0}; // cell k spans [fini_[k], fini_[k+1])
+    std::vector<uint8_t> nulli_;
 };
