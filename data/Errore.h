@@ -23,6 +23,7 @@ struct Errore : std::exception {
     static Errore divisionePerZero();         // 11
     static Errore tipoNonCorrispondente();    // 13
     static Errore fileNonTrovato();           // 53
+    static Errore oggettoNonImpostato();      // 91: an object variable (a handle, a table definition) not set
     static Errore usoNonValidoDiNull();       // 94
     static Errore componenteNonCreabile();    // 429
     static Errore immagineNonValida();        // 481
