@@ -10,7 +10,7 @@
 namespace {
 
 constexpr SQLLEN LimiteColonnaBreve = 64 * 1024;
-constexpr size_t ByteBloccoMassimi = 8 * 1024 * 1024;
+constexpr size_t ByteBloccoMassimi = 256 * 1024; // small blocks stay in the processor's cache
 constexpr SQLULEN RigheBloccoMassime = 1024;
 
 TabellaDati::Tipo tipoDi(SQLSMALLINT t) {
