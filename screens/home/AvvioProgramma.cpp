@@ -1,13 +1,9 @@
 #include "AvvioProgramma.h"
 
-#include "fmLogin.h"
+#include "Navigazione.h"
 
 PassiAvvio PassiAvvioProgramma() {
     PassiAvvio p;
-    p.mostraLogin = [] {
-        auto* login = new fmLogin;
-        login->setAttribute(Qt::WA_DeleteOnClose);
-        login->show();
-    };
+    p.mostraLogin = MostraLogin;
     return p;
 }
