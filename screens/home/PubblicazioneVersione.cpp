@@ -1,0 +1,3 @@
+#include "PubblicazioneVersione.h"
+
+bool PubblicaVersione(const std::function<void(bool)>&) { return false; }
