@@ -60,20 +60,23 @@ void ValorizzaVariabiliEPayment() {
         Sessione& s = sessione();
         Recordset rs = s.Cn->interroga("Select * from lc_epayment");
         if (rs.recordCount() == 1) {
-            s.ParametriEPaymentCaricati = false;
+            static const std::pair<const char*, QString ParametriEPayment::*> colonne[] = {
+                {"WebAdress", &ParametriEPayment::WebAdress},
+                {"PortStr", &ParametriEPayment::PortStr},
+                {"Context", &ParametriEPayment::Context},
+                {"TranportalID", &ParametriEPayment::TranportalID},
+                {"TranportalPassword", &ParametriEPayment::TranportalPassword},
+                {"language", &ParametriEPayment::language},
+                {"ResponseUrl", &ParametriEPayment::ResponseUrl},
+                {"ErrorUrl", &ParametriEPayment::ErrorUrl},
+                {"Currency", &ParametriEPayment::Currency},
+                {"Udf3", &ParametriEPayment::Udf3},
+                {"Udf4", &ParametriEPayment::Udf4},
+                {"Udf5", &ParametriEPayment::Udf5}};
+            // A Null column fails the copy: the parameters and the flag stay as they were.
             ParametriEPayment p;
-            p.WebAdress = rs.text("WebAdress");
-            p.PortStr = rs.text("PortStr");
-            p.Context = rs.text("Context");
-            p.TranportalID = rs.text("TranportalID");
-            p.TranportalPassword = rs.text("TranportalPassword");
-            p.language = rs.text("language");
-            p.ResponseUrl = rs.text("ResponseUrl");
-            p.ErrorUrl = rs.text("ErrorUrl");
-            p.Currency = rs.text("Currency");
-            p.Udf3 = rs.text("Udf3");
-            p.Udf4 = rs.text("Udf4");
-            p.Udf5 = rs.text("Udf5");
+            for (const auto& [colonna, campo] : colonne)
+                p.*campo = rs.text(colonna);
             s.parametriEPayment = p;
             s.ParametriEPaymentCaricati = true;
         } else {
