@@ -12,7 +12,7 @@ CasellaCombinata::CasellaCombinata(QWidget* parent) : QComboBox(parent) {
     // No completion: a typed text stays what was typed.
     setCompleter(nullptr);
     setMaxVisibleItems(20);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (!silenzio_) notificaSeCambiato();
     });
