@@ -18,7 +18,8 @@ QWidget* AnteprimaTasti::controlloAttivo() const {
     if (!schermo_) return nullptr;
     QWidget* fuoco = schermo_->window()->focusWidget();
     if (!fuoco || !(fuoco == schermo_ || schermo_->isAncestorOf(fuoco))) return nullptr;
-    if (auto* combo = qobject_cast<QComboBox*>(fuoco->parentWidget()); combo && static_cast<QWidget*>(combo->lineEdit()) == fuoco)
+    if (auto* combo = qobject_cast<QComboBox*>(fuoco->parentWidget());
+        combo && static_cast<QWidget*>(combo->lineEdit()) == fuoco)
         return combo;
     return fuoco;
 }
@@ -35,40 +36,68 @@ int AnteprimaTasti::codiceTasto(const QKeyEvent& e) {
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return tastierino ? 96 + (k - Qt::Key_0) : 48 + (k - Qt::Key_0);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace:
+        return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Asterisk: return tastierino ? 106 : 0;
-    case Qt::Key_Plus: return tastierino ? 107 : 187;
-    case Qt::Key_Minus: return tastierino ? 109 : 189;
-    case Qt::Key_Period: return tastierino ? 110 : 190;
-    case Qt::Key_Slash: return tastierino ? 111 : 0;
-    case Qt::Key_Comma: return 188;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Asterisk:
+        return tastierino ? 106 : 0;
+    case Qt::Key_Plus:
+        return tastierino ? 107 : 187;
+    case Qt::Key_Minus:
+        return tastierino ? 109 : 189;
+    case Qt::Key_Period:
+        return tastierino ? 110 : 190;
+    case Qt::Key_Slash:
+        return tastierino ? 111 : 0;
+    case Qt::Key_Comma:
+        return 188;
+    default:
+        return 0;
     }
 }
 
 int AnteprimaTasti::statoMaiuscole(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 int AnteprimaTasti::codiceCarattere(const QKeyEvent& e) {

@@ -21,8 +21,7 @@ CasellaCombinata::CasellaCombinata(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-template <class Modifica>
-void CasellaCombinata::silenzioso(Modifica&& modifica) {
+template <class Modifica> void CasellaCombinata::silenzioso(Modifica&& modifica) {
     const bool prima = silenzio_;
     silenzio_ = true;
     try {

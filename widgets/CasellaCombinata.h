@@ -43,8 +43,7 @@ signals:
 private:
     // Runs a change of the underlying combo without notifications, then raises `testoCambiato` when the
     // text differs from the one last notified.
-    template <class Modifica>
-    void silenzioso(Modifica&& modifica);
+    template <class Modifica> void silenzioso(Modifica&& modifica);
     void notificaSeCambiato();
 
     bool silenzio_ = false;

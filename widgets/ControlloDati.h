@@ -62,8 +62,8 @@ private:
     void apriSeServe();
 
     std::unique_ptr<ConnessioneServer> cn_;
-    QString stringa_;          // set by the program; empty = the configured text
-    QString stringaAperta_;    // the text the open connection was opened with
+    QString stringa_;       // set by the program; empty = the configured text
+    QString stringaAperta_; // the text the open connection was opened with
     QString sql_;
     QVariantList parametri_;
     Recordset rs_;

@@ -4,16 +4,16 @@
 
 namespace {
 
-bool cifra(int k) { return k >= '0' && k <= '9'; }
+bool cifra(int k) {
+    return k >= '0' && k <= '9';
+}
 
 } // namespace
 
 int fn_Filtra_Tasti(int keyAscii, const QString& tipo) {
     const bool controllo = keyAscii == 8 || keyAscii == 3;
-    if (tipo == QLatin1String("I"))
-        return controllo || cifra(keyAscii) ? keyAscii : 0;
-    if (tipo == QLatin1String("D"))
-        return controllo || keyAscii == 47 || cifra(keyAscii) ? keyAscii : 0;
+    if (tipo == QLatin1String("I")) return controllo || cifra(keyAscii) ? keyAscii : 0;
+    if (tipo == QLatin1String("D")) return controllo || keyAscii == 47 || cifra(keyAscii) ? keyAscii : 0;
     if (tipo == QLatin1String("E")) {
         if (keyAscii == 46 || keyAscii == 44) return 44;
         return controllo || cifra(keyAscii) ? keyAscii : 0;

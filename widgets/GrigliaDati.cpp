@@ -73,16 +73,16 @@ void GrigliaDati::impostaAspetto(const AspettoGriglia& a) {
     horizontalHeader()->setFont(titoli);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(celle).height() + 8);
     const QColor titolo = ColoriVb::qt(a.sfondoIntestazione);
-    setStyleSheet(QStringLiteral(
-                      "QTableView { background-color: %1; border: 1px solid %2; gridline-color: %3;"
-                      " selection-background-color: %4; selection-color: %5; outline: 0; }"
-                      "QHeaderView { background-color: %6; border: none; }"
-                      "QHeaderView::section { color: %7; border: none; border-right: 1px solid %8;"
-                      " border-bottom: 1px solid %9; padding: 4px 6px;"
-                      " background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %10, stop:1 %6); }")
-                      .arg(rgb(a.rigaPrima), rgb(a.bordo), rgb(a.linee), rgb(a.selezione),
-                           rgb(a.testoSelezione), titolo.name(), rgb(a.testoIntestazione),
-                           titolo.lighter(140).name(), titolo.darker(130).name(), titolo.lighter(118).name()));
+    setStyleSheet(
+        QStringLiteral("QTableView { background-color: %1; border: 1px solid %2; gridline-color: %3;"
+                       " selection-background-color: %4; selection-color: %5; outline: 0; }"
+                       "QHeaderView { background-color: %6; border: none; }"
+                       "QHeaderView::section { color: %7; border: none; border-right: 1px solid %8;"
+                       " border-bottom: 1px solid %9; padding: 4px 6px;"
+                       " background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %10, stop:1 %6); }")
+            .arg(rgb(a.rigaPrima), rgb(a.bordo), rgb(a.linee), rgb(a.selezione), rgb(a.testoSelezione),
+                 titolo.name(), rgb(a.testoIntestazione), titolo.lighter(140).name(),
+                 titolo.darker(130).name(), titolo.lighter(118).name()));
 }
 
 // --- binding ---------------------------------------------------------------------------------------
@@ -151,14 +151,16 @@ void GrigliaDati::lega(Recordset* rs) {
         }
     } else {
         // The design-time layout stays as the program left it; only the rows change.
-        for (int c = 0; c < modello_->colonne(); ++c) colonne.push_back(modello_->colonna(c));
+        for (int c = 0; c < modello_->colonne(); ++c)
+            colonne.push_back(modello_->colonna(c));
         stato = statoColonne_;
     }
 
     modello_->imposta(dati, colonne);
     statoColonne_ = stato;
     chiavi_.clear();
-    for (int c = 0; c < modello_->colonne(); ++c) chiavi_.insert(modello_->colonna(c).chiave.toLower(), c);
+    for (int c = 0; c < modello_->colonne(); ++c)
+        chiavi_.insert(modello_->colonna(c).chiave.toLower(), c);
     applicaStatoColonne();
 
     const int righe = modello_->righe();
@@ -217,11 +219,26 @@ bool GrigliaDati::nascosta(int c) const {
     return statoColonne_[c].nascosta;
 }
 
+int GrigliaDati::primaColonnaVisibile() const {
+    for (int c = 0; c < statoColonne_.size(); ++c)
+        if (!statoColonne_[c].nascosta) return c;
+    return 0;
+}
+
 void GrigliaDati::impostaNascosta(int c, bool nascosta) {
     StatoColonna& s = statoColonne_[c];
     s.nascosta = nascosta;
     horizontalHeader()->setSectionHidden(c, nascosta);
     if (!nascosta) horizontalHeader()->resizeSection(c, PixelDaTwips(s.larghezzaTwips));
+    // The current cell leaves a column that is hidden, quietly: the row stays the current one.
+    const QModelIndex corrente = currentIndex();
+    if (nascosta && corrente.isValid() && corrente.column() == c && primaColonnaVisibile() != c) {
+        const bool prima = inLegatura_;
+        inLegatura_ = true;
+        selectionModel()->setCurrentIndex(modello_->index(corrente.row(), primaColonnaVisibile()),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        inLegatura_ = prima;
+    }
 }
 
 int GrigliaDati::larghezza(int c) const {
@@ -281,7 +298,8 @@ int GrigliaDati::recordCorrente() const {
 
 void GrigliaDati::impostaRecordCorrente(int record) {
     if (record < 0 || record >= modello_->righe()) throw Errore::indiceFuoriIntervallo();
-    const int c = currentIndex().isValid() ? currentIndex().column() : 0;
+    int c = currentIndex().isValid() ? currentIndex().column() : 0;
+    if (c >= statoColonne_.size() || statoColonne_[c].nascosta) c = primaColonnaVisibile();
     const QModelIndex i = modello_->index(record, c);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(i);
@@ -289,7 +307,8 @@ void GrigliaDati::impostaRecordCorrente(int record) {
 
 void GrigliaDati::correnteCambiata(const QModelIndex& corrente, const QModelIndex& precedente) {
     if (inLegatura_) return;
-    if (Recordset* rs = sorgente(); rs && corrente.isValid() && rs->datiCondivisi() == modello_->datiCondivisi())
+    if (Recordset* rs = sorgente();
+        rs && corrente.isValid() && rs->datiCondivisi() == modello_->datiCondivisi())
         rs->vaiA(corrente.row());
     if (corrente.row() == precedente.row() && corrente.column() == precedente.column()) return;
     emit rowColChange(precedente.isValid() ? precedente.row() + 1 : 0,
@@ -314,5 +333,6 @@ void GrigliaDati::keyboardSearch(const QString&) {}
 
 void GrigliaDati::mouseDoubleClickEvent(QMouseEvent* evento) {
     QTableView::mouseDoubleClickEvent(evento);
-    if (evento->button() == Qt::LeftButton && indexAt(evento->position().toPoint()).isValid()) emit dblClick();
+    if (evento->button() == Qt::LeftButton && indexAt(evento->position().toPoint()).isValid())
+        emit dblClick();
 }

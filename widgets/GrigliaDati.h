@@ -110,6 +110,7 @@ private:
     void lega(Recordset* recordset);
     void applicaStatoColonne();
     void controllaColonna(int c) const;
+    int primaColonnaVisibile() const;
     void controllaRiga(int r) const;
     void correnteCambiata(const QModelIndex& corrente, const QModelIndex& precedente);
     int larghezzaPredefinita(const QString& caption) const;

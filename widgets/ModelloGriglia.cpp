@@ -82,7 +82,8 @@ QString ModelloGriglia::testo(int riga, int colonna) const {
             return QString::fromLatin1(grezzo);
         case TabellaDati::Tipo::Decimale:
             if (col.valuta)
-                if (const auto v = Valuta::daTestoSql(QString::fromLatin1(grezzo))) return FormattaImporto(*v);
+                if (const auto v = Valuta::daTestoSql(QString::fromLatin1(grezzo)))
+                    return FormattaImporto(*v);
             return TestoValore(dati_->valore(riga, f));
         case TabellaDati::Tipo::Reale:
             if (col.valuta) return FormattaImporto(grezzo.toDouble());
@@ -119,7 +120,8 @@ uint32_t ModelloGriglia::colore(int riga, bool secondo) const {
 void ModelloGriglia::sospendiNotifiche(bool sospese) {
     if (sospese_ == sospese) return;
     sospese_ = sospese;
-    if (!sospese_ && righe() > 0 && colonne() > 0) emit dataChanged(index(0, 0), index(righe() - 1, colonne() - 1));
+    if (!sospese_ && righe() > 0 && colonne() > 0)
+        emit dataChanged(index(0, 0), index(righe() - 1, colonne() - 1));
 }
 
 void ModelloGriglia::impostaAspetto(const AspettoGriglia& aspetto) {

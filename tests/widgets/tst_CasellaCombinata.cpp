@@ -22,7 +22,8 @@ struct Osservata {
                          [this](int i) { giornale << "voce:" + QString::number(i); });
     }
     void riempi(const QStringList& voci) {
-        for (const QString& v : voci) combo.aggiungiVoce(v);
+        for (const QString& v : voci)
+            combo.aggiungiVoce(v);
     }
 };
 

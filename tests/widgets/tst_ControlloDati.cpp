@@ -55,7 +55,8 @@ private slots:
     void cleanup() { ambiente.reset(); }
 
     void testoDiConnessioneConfigurato() {
-        ambiente->scriviImpostazioni({{"ServerCatalogo", "catalogo.lucenta.it"}, {"PasswordServer", "segreta"}});
+        ambiente->scriviImpostazioni(
+            {{"ServerCatalogo", "catalogo.lucenta.it"}, {"PasswordServer", "segreta"}});
         ControlloDati c;
         QCOMPARE(c.connectionString(), QString("DRIVER={MySQL ODBC 5.1 Driver};SERVER=catalogo.lucenta.it;"
                                                "DATABASE=dblucenta;UID=dblucenta;PWD=segreta;OPTION=18475"));
@@ -136,7 +137,8 @@ private slots:
         c.setRecordSource("Select * from lc_articoli");
         c.refresh();
         QCOMPARE(c.recordset().recordCount(), 3);
-        c.setConnectionString(CostruisciStringaConnessione(ServerProva::host(), "dblucenta", "dblucenta", "sbagliata"));
+        c.setConnectionString(
+            CostruisciStringaConnessione(ServerProva::host(), "dblucenta", "dblucenta", "sbagliata"));
         QCOMPARE(numeroErrore([&] { c.refresh(); }), ErroreDriver);
         QVERIFY(!c.connesso());
         QCOMPARE(c.recordset().recordCount(), 0);

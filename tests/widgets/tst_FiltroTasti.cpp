@@ -35,9 +35,9 @@ public:
 
     Schermo() {
         auto* l = new QVBoxLayout(this);
-        for (QWidget* w : {static_cast<QWidget*>(sfero), static_cast<QWidget*>(asse),
-                           static_cast<QWidget*>(nota), static_cast<QWidget*>(combo),
-                           static_cast<QWidget*>(griglia)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(sfero), static_cast<QWidget*>(asse), static_cast<QWidget*>(nota),
+              static_cast<QWidget*>(combo), static_cast<QWidget*>(griglia)})
             l->addWidget(w);
         combo->setToolTip("E");
         anteprima = new AnteprimaTasti(
@@ -61,12 +61,9 @@ private slots:
         QTest::addColumn<int>("atteso");
         const QList<std::pair<QString, std::array<int, 11>>> righe{
             // tipo:  '0' '9' Bksp Ctrl+C '/' ',' '.' '-' 'A' ' ' '+'
-            {"I", {'0', '9', 8, 3, 0, 0, 0, 0, 0, 0, 0}},
-            {"D", {'0', '9', 8, 3, '/', 0, 0, 0, 0, 0, 0}},
-            {"E", {'0', '9', 8, 3, 0, ',', ',', 0, 0, 0, 0}},
-            {"", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-            {"e", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-            {"EE", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+            {"I", {'0', '9', 8, 3, 0, 0, 0, 0, 0, 0, 0}},     {"D", {'0', '9', 8, 3, '/', 0, 0, 0, 0, 0, 0}},
+            {"E", {'0', '9', 8, 3, 0, ',', ',', 0, 0, 0, 0}}, {"", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+            {"e", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},         {"EE", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         };
         const std::array<int, 11> tasti{'0', '9', 8, 3, '/', ',', '.', '-', 'A', ' ', '+'};
         for (const auto& [tipo, attesi] : righe)
@@ -88,7 +85,8 @@ private slots:
         for (const QString tipo : {"E", "D", "I", ""}) {
             const QByteArray t = tipo.isEmpty() ? "none" : tipo.toLatin1();
             // "(", "&", "%", "'" and Enter pass every type.
-            for (int sempre : {40, 38, 37, 39, 13}) QTest::addRow("%s %d passes", t.data(), sempre) << sempre << tipo << sempre;
+            for (int sempre : {40, 38, 37, 39, 13})
+                QTest::addRow("%s %d passes", t.data(), sempre) << sempre << tipo << sempre;
         }
         QTest::newRow("E minus passes") << 45 << "E" << 45;
         QTest::newRow("E full stop becomes comma") << 46 << "E" << 44;
@@ -119,17 +117,28 @@ private slots:
         QTest::addColumn<QString>("carattere");
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<int>("atteso");
-        QTest::newRow("letter, no type") << "a" << "" << int('A');
-        QTest::newRow("capital stays") << "Q" << "" << int('Q');
-        QTest::newRow("accented letter") << "à" << "" << 0xC0;
-        QTest::newRow("y with diaeresis") << "ÿ" << "" << 0x178;
-        QTest::newRow("micro sign has no capital of its own") << "µ" << "" << 0xB5;
-        QTest::newRow("sharp s stays") << "ß" << "" << 0xDF;
-        QTest::newRow("digit") << "5" << "" << int('5');
-        QTest::newRow("letter in E field") << "a" << "E" << 0;
-        QTest::newRow("full stop in E field") << "." << "E" << 44;
-        QTest::newRow("percent in E field") << "%" << "E" << 37;
-        QTest::newRow("letter in I field") << "b" << "I" << int('B');
+        QTest::newRow("letter, no type") << "a"
+                                         << "" << int('A');
+        QTest::newRow("capital stays") << "Q"
+                                       << "" << int('Q');
+        QTest::newRow("accented letter") << "à"
+                                         << "" << 0xC0;
+        QTest::newRow("y with diaeresis") << "ÿ"
+                                          << "" << 0x178;
+        QTest::newRow("micro sign has no capital of its own") << "µ"
+                                                              << "" << 0xB5;
+        QTest::newRow("sharp s stays") << "ß"
+                                       << "" << 0xDF;
+        QTest::newRow("digit") << "5"
+                               << "" << int('5');
+        QTest::newRow("letter in E field") << "a"
+                                           << "E" << 0;
+        QTest::newRow("full stop in E field") << "."
+                                              << "E" << 44;
+        QTest::newRow("percent in E field") << "%"
+                                            << "E" << 37;
+        QTest::newRow("letter in I field") << "b"
+                                           << "I" << int('B');
     }
     void maiuscoleEPoiFiltro() {
         QFETCH(QString, carattere);
@@ -251,7 +260,11 @@ private slots:
         Schermo s;
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
-        AnteprimaTasti consuma(&s, [](int& k, int) { if (k == 'X') k = 0; }, {});
+        AnteprimaTasti consuma(&s,
+                               [](int& k, int) {
+                                   if (k == 'X') k = 0;
+                               },
+                               {});
         s.nota->setFocus();
         QTest::keyClicks(s.nota, "axb");
         QCOMPARE(s.nota->text(), QString("AB"));

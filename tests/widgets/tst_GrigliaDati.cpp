@@ -28,10 +28,10 @@ using Cella = std::optional<QByteArray>;
 // Five fields, four rows; row 3 has Null in CONF and in NOTE, row 2 empty text in NOTE.
 std::shared_ptr<TabellaDati> articoli() {
     auto t = std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"GENERE", Tipo::Testo},
-                                                                        {"CODICE", Tipo::Testo},
-                                                                        {"CONF", Tipo::Decimale},
-                                                                        {"PEZZI_CARTONE", Tipo::Intero},
-                                                                        {"NOTE", Tipo::Testo}});
+                                                                         {"CODICE", Tipo::Testo},
+                                                                         {"CONF", Tipo::Decimale},
+                                                                         {"PEZZI_CARTONE", Tipo::Intero},
+                                                                         {"NOTE", Tipo::Testo}});
     const QList<QList<Cella>> righe{{"LAC", "A1", "1234.5000", "12", "12,5"},
                                     {"LAC", "A2", "0.5000", "-3", ""},
                                     {"LAC", "A3", std::nullopt, "7", std::nullopt},
@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(griglia->columns(3).dataField(), QString("CONF"));
         QCOMPARE(griglia->columns(5).colIndex(), 5);
         QCOMPARE(griglia->columns(5).caption(), QString("NOTE"));
-        for (int k = 1; k <= 5; ++k) QVERIFY(!griglia->columns(k).hidden());
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(!griglia->columns(k).hidden());
     }
 
     void posizioneOltreLaFine_data() {
@@ -128,7 +129,8 @@ private slots:
 
     void maniglieDopoUnaNuovaLegatura() {
         ColonnaGriglia quinta = griglia->columns(5);
-        Recordset corto(std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"GENERE", Tipo::Testo}}));
+        Recordset corto(
+            std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"GENERE", Tipo::Testo}}));
         griglia->setDataSource(&corto);
         QCOMPARE(numeroErrore([&] { quinta.setHidden(true); }), -2147213308);
         QCOMPARE(numeroErrore([&] { quinta.style().setFormat("Currency"); }), -2147213308);
@@ -156,7 +158,8 @@ private slots:
     }
 
     void righeSenzaArticoli() {
-        Recordset vuoto(std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"GENERE", Tipo::Testo}}));
+        Recordset vuoto(
+            std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"GENERE", Tipo::Testo}}));
         griglia->setDataSource(&vuoto);
         QCOMPARE(griglia->rowCount(), 1);
         QCOMPARE(griglia->cellAt(0, 0), QVariant(QString("GENERE")));
@@ -344,6 +347,27 @@ private slots:
         QCOMPARE(numeroErrore([&] { griglia->impostaRecordCorrente(4); }), 9);
     }
 
+    void rigaCorrenteConColonneNascoste() {
+        griglia->resize(400, 90);
+        griglia->show();
+        QVERIFY(QTest::qWaitForWindowExposed(griglia.get()));
+        QSignalSpy spia(griglia.get(), &GrigliaDati::rowColChange);
+        // The layout hides the column of the current cell: the row stays, nothing is raised.
+        griglia->columns(1).setHidden(true);
+        griglia->columns(2).setHidden(true);
+        QCOMPARE(griglia->recordCorrente(), 0);
+        QCOMPARE(griglia->currentIndex().column(), 2);
+        QCOMPARE(spia.count(), 0);
+        griglia->setFocus();
+        QTest::keyClick(griglia.get(), Qt::Key_Down);
+        QCOMPARE(rs.text("CODICE"), QString("A2"));
+        QCOMPARE(spia.count(), 1);
+        // Moving by the program brings the row into sight.
+        griglia->impostaRecordCorrente(3);
+        QVERIFY(griglia->viewport()->rect().contains(
+            griglia->visualRect(griglia->model()->index(3, griglia->currentIndex().column())).center()));
+    }
+
     void legaturaAlRecordCorrente() {
         rs.vaiA(2);
         griglia->reBind();
@@ -388,7 +412,8 @@ private slots:
         QCOMPARE(spia.count(), 1);
         QCOMPARE(rs.text("CODICE"), QString("A2"));
         // Below the last row there is no article.
-        QTest::mouseDClick(griglia->viewport(), Qt::LeftButton, {}, QPoint(10, griglia->viewport()->height() - 5));
+        QTest::mouseDClick(griglia->viewport(), Qt::LeftButton, {},
+                           QPoint(10, griglia->viewport()->height() - 5));
         QCOMPARE(spia.count(), 1);
     }
 

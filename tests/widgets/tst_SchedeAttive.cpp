@@ -13,10 +13,11 @@ class TestSchedeAttive : public QObject {
 private slots:
     void selezioneDaUno() {
         SchedeAttive s;
-        const QStringList titoli{"Carrello", "Montature", "Lenti a Contatto", "Liquidi", "Lenti Oftalmiche",
-                                 "Accessori"};
+        const QStringList titoli{"Carrello", "Montature",        "Lenti a Contatto",
+                                 "Liquidi",  "Lenti Oftalmiche", "Accessori"};
         const QStringList chiavi{"CAR", "MON", "LAC", "LIQ", "LOF", "ACC"};
-        for (int i = 0; i < titoli.size(); ++i) QCOMPARE(s.aggiungiScheda(new QWidget, titoli[i], chiavi[i]), i + 1);
+        for (int i = 0; i < titoli.size(); ++i)
+            QCOMPARE(s.aggiungiScheda(new QWidget, titoli[i], chiavi[i]), i + 1);
         QCOMPARE(s.schedaSelezionata(), 1);
         QSignalSpy spia(&s, &SchedeAttive::schedaCambiata);
         s.selezionaScheda(5);
