@@ -159,7 +159,8 @@ void GrigliaDati::lega(Recordset* rs) {
     modello_->imposta(dati, colonne);
     statoColonne_ = stato;
     chiavi_.clear();
-    for (int c = 0; c < modello_->colonne(); ++c)
+    // Two columns of one key: the key finds the first.
+    for (int c = modello_->colonne() - 1; c >= 0; --c)
         chiavi_.insert(modello_->colonna(c).chiave.toLower(), c);
     applicaStatoColonne();
 

@@ -6,7 +6,6 @@
 #include "Valuta.h"
 
 #include <QBrush>
-#include <QLinearGradient>
 
 ModelloGriglia::ModelloGriglia(QObject* parent)
     : QAbstractTableModel(parent), dati_(std::make_shared<TabellaDati>()) {}
@@ -156,14 +155,11 @@ QVariant ModelloGriglia::data(const QModelIndex& indice, int ruolo) const {
         return testo(r, c);
     case Qt::TextAlignmentRole:
         return int(allineamentoQt(colonne_[c].allineamento, numero(c) || colonne_[c].valuta));
-    case Qt::BackgroundRole: {
-        const uint32_t primo = colore(r, false), secondo = colore(r, true);
-        if (primo == secondo) return QBrush(ColoriVb::qt(primo));
-        QLinearGradient sfumatura(0, 0, 0, 1);
-        sfumatura.setCoordinateMode(QGradient::ObjectBoundingMode);
-        sfumatura.setColorAt(0, ColoriVb::qt(primo));
-        sfumatura.setColorAt(1, ColoriVb::qt(secondo));
-        return QBrush(sfumatura);
+    case Qt::BackgroundRole:
+        return QBrush(ColoriVb::qt(colore(r, false)));
+    case RuoloSecondoColore: {
+        const uint32_t secondo = colore(r, true);
+        return secondo == colore(r, false) ? QVariant() : QVariant(ColoriVb::qt(secondo));
     }
     case Qt::ForegroundRole:
         return QBrush(ColoriVb::qt(aspetto_.testo));

@@ -29,6 +29,10 @@ public:
         int allineamentoIntestazione = 0; // heading
     };
 
+    // The row's second background colour (a QColor) when it differs from the first (BackgroundRole);
+    // the delegate paints the gradient between them.
+    static constexpr int RuoloSecondoColore = Qt::UserRole + 1;
+
     explicit ModelloGriglia(QObject* parent = nullptr);
 
     // New rows and columns; row colours are forgotten. Columns bound by name to the rows' fields.

@@ -323,6 +323,16 @@ private slots:
         QCOMPARE(punto(1), ColoriVb::qt(0xE0E0E0));
         // Record 0 is the current row: painted as selected.
         QCOMPARE(punto(0), ColoriVb::qt(griglia->aspetto().selezione));
+
+        // Two colours: a vertical gradient from the first to the second over each cell.
+        griglia->rowStyle(4).setBackColor(0xFFFFFF);
+        griglia->rowStyle(4).setBackColor2(0x0000FF);
+        const QImage sfumata = griglia->viewport()->grab().toImage();
+        const QRect r = griglia->visualRect(griglia->model()->index(3, 4));
+        const QColor alto = sfumata.pixelColor(r.right() - 3, r.top() + 1);
+        const QColor basso = sfumata.pixelColor(r.right() - 3, r.bottom() - 1);
+        QVERIFY2(alto.red() > 240 && alto.green() > 200, qPrintable(alto.name()));
+        QVERIFY2(basso.red() > 240 && basso.green() < 40, qPrintable(basso.name()));
     }
 
     void ridisegnoSospeso() {
