@@ -146,6 +146,8 @@ void GrigliaDati::lega(Recordset* rs) {
         for (int c = 0; c < dati->colonne(); ++c) {
             ModelloGriglia::Colonna col;
             col.chiave = col.campo = col.caption = dati->colonna(c).nome;
+            col.indiceCampo = c;
+            col.perPosizione = true;
             colonne.push_back(col);
             stato.push_back({larghezzaPredefinita(col.caption), false});
         }

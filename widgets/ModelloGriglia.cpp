@@ -15,7 +15,8 @@ void ModelloGriglia::imposta(std::shared_ptr<const TabellaDati> dati, QVector<Co
     dati_ = dati ? std::move(dati) : std::make_shared<TabellaDati>();
     colonne_ = std::move(colonne);
     for (Colonna& c : colonne_) {
-        c.indiceCampo = c.campo.isEmpty() ? -1 : dati_->indice(c.campo);
+        if (!c.perPosizione) c.indiceCampo = c.campo.isEmpty() ? -1 : dati_->indice(c.campo);
+        if (c.indiceCampo >= dati_->colonne()) c.indiceCampo = -1;
         c.valuta = c.formato.compare(QLatin1String("Currency"), Qt::CaseInsensitive) == 0;
     }
     colori1_.clear();
@@ -106,7 +107,9 @@ void ModelloGriglia::impostaColore(int riga, bool secondo, uint32_t colore) {
     std::vector<uint32_t>& v = secondo ? colori2_ : colori1_;
     if (v.empty()) v.assign(size_t(righe()), Nessuno);
     v[size_t(riga)] = colore & 0x00FFFFFFu;
-    if (!sospese_) emit dataChanged(index(riga, 0), index(riga, colonne() - 1), {Qt::BackgroundRole});
+    if (!sospese_ && colonne() > 0)
+        emit dataChanged(index(riga, 0), index(riga, colonne() - 1),
+                         {Qt::BackgroundRole, RuoloSecondoColore});
 }
 
 uint32_t ModelloGriglia::colore(int riga, bool secondo) const {

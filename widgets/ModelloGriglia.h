@@ -21,7 +21,8 @@ public:
     struct Colonna {
         QString chiave;
         QString campo;
-        int indiceCampo = -1; // the field's position in the rows, -1 when they lack it
+        int indiceCampo = -1;      // the field's position in the rows, -1 when they lack it
+        bool perPosizione = false; // bound to the field at indiceCampo (one column per field), else by name
         QString caption;
         QString formato;
         bool valuta = false;
@@ -35,7 +36,8 @@ public:
 
     explicit ModelloGriglia(QObject* parent = nullptr);
 
-    // New rows and columns; row colours are forgotten. Columns bound by name to the rows' fields.
+    // New rows and columns; row colours are forgotten. Columns not bound by position find their field by
+    // name (the first of that name).
     void imposta(std::shared_ptr<const TabellaDati> dati, QVector<Colonna> colonne);
     const TabellaDati& dati() const { return *dati_; }
     std::shared_ptr<const TabellaDati> datiCondivisi() const { return dati_; }

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(griglia->columns(3).caption(), QString("Conf 1p"));
     }
 
+    void campiDelloStessoNome() {
+        // select a.CODICE, b.CODICE: two columns, each with its own field; the key finds the first.
+        auto t = std::make_shared<TabellaDati>(
+            QVector<TabellaDati::Colonna>{{"CODICE", Tipo::Testo}, {"codice", Tipo::Testo}});
+        t->cella("A", 1);
+        t->cella("B", 1);
+        Recordset doppio(t);
+        griglia->setDataSource(&doppio);
+        QCOMPARE(griglia->cellAt(1, 0), QVariant(QString("A")));
+        QCOMPARE(griglia->cellAt(1, 1), QVariant(QString("B")));
+        QCOMPARE(griglia->columns("CODICE").colIndex(), 1);
+    }
+
     void maniglieDopoUnaNuovaLegatura() {
         ColonnaGriglia quinta = griglia->columns(5);
         Recordset corto(
