@@ -1,0 +1,141 @@
+// The screens' combo: its text apart from its list, and its two notifications (text changed, item
+// chosen) raised at once when the program sets the text or the selection.
+#include "CasellaCombinata.h"
+#include "ElencoCombo.h"
+#include "Errore.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// The combo with a journal of its notifications, in order, each with the text at that moment.
+struct Osservata {
+    CasellaCombinata combo;
+    QStringList giornale;
+
+    Osservata() {
+        QObject::connect(&combo, &CasellaCombinata::testoCambiato,
+                         [this] { giornale << "testo:" + combo.testo(); });
+        QObject::connect(&combo, &CasellaCombinata::voceScelta,
+                         [this](int i) { giornale << "voce:" + QString::number(i); });
+    }
+    void riempi(const QStringList& voci) {
+        for (const QString& v : voci)
+            combo.aggiungiVoce(v);
+    }
+};
+
+} // namespace
+
+class TestCasellaCombinata : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ilTestoSopravviveAllElenco() {
+        Osservata o;
+        ElencoCombo& elenco = o.combo;
+        elenco.impostaTesto("TUTTO");
+        o.giornale.clear();
+        elenco.svuotaElenco();
+        QCOMPARE(elenco.testo(), QString("TUTTO"));
+        // Adding to an empty list does not make the first item the text or the selection.
+        elenco.aggiungiVoce("LAC");
+        elenco.aggiungiVoce("TUTTO");
+        QCOMPARE(elenco.numeroVoci(), 2);
+        QCOMPARE(elenco.voce(0), QString("LAC"));
+        QCOMPARE(elenco.testo(), QString("TUTTO"));
+        elenco.svuotaElenco();
+        QCOMPARE(elenco.numeroVoci(), 0);
+        QCOMPARE(elenco.testo(), QString("TUTTO"));
+        QCOMPARE(elenco.indiceSelezionato(), -1);
+        QVERIFY(o.giornale.isEmpty());
+    }
+
+    void elencoVuotoConTestoVuoto() {
+        Osservata o;
+        o.riempi({"A", "B"});
+        QCOMPARE(o.combo.testo(), QString());
+        QCOMPARE(o.combo.indiceSelezionato(), -1);
+        QVERIFY(o.giornale.isEmpty());
+    }
+
+    void testoDalProgrammaNotificaSubito() {
+        Osservata o;
+        o.riempi({"TUTTO", "ZEISS", "HOYA"});
+        o.combo.impostaTesto("");
+        QVERIFY(o.giornale.isEmpty()); // already empty: nothing changed
+        o.combo.impostaTesto("HOYA");
+        QCOMPARE(o.giornale, QStringList{"testo:HOYA"});
+        QCOMPARE(o.combo.indiceSelezionato(), 2);
+        o.combo.impostaTesto("HOYA");
+        QCOMPARE(o.giornale.size(), 1);
+        // A text that is no item: kept as it is, nothing selected.
+        o.combo.impostaTesto("hoya");
+        QCOMPARE(o.giornale, (QStringList{"testo:HOYA", "testo:hoya"}));
+        QCOMPARE(o.combo.testo(), QString("hoya"));
+        QCOMPARE(o.combo.indiceSelezionato(), -1);
+    }
+
+    void selezioneDalProgramma() {
+        Osservata o;
+        o.riempi({"TUTTO", "ZEISS", "HOYA"});
+        o.combo.selezionaIndice(1);
+        QCOMPARE(o.giornale, (QStringList{"testo:ZEISS", "voce:1"}));
+        QCOMPARE(o.combo.testo(), QString("ZEISS"));
+        QCOMPARE(o.combo.indiceSelezionato(), 1);
+        // Choosing the item again is a choice, not a change of text.
+        o.combo.selezionaIndice(1);
+        QCOMPARE(o.giornale, (QStringList{"testo:ZEISS", "voce:1", "voce:1"}));
+        // No selection: the text stays, nothing is raised.
+        o.combo.selezionaIndice(-1);
+        QCOMPARE(o.combo.testo(), QString("ZEISS"));
+        QCOMPARE(o.combo.indiceSelezionato(), -1);
+        QCOMPARE(o.giornale.size(), 3);
+        try {
+            o.combo.selezionaIndice(3);
+            QFAIL("a position past the list");
+        } catch (const Errore& e) {
+            QCOMPARE(e.numero, 380);
+        }
+    }
+
+    void scritturaDellUtente() {
+        Osservata o;
+        o.riempi({"TUTTO", "ZEISS"});
+        o.combo.selezionaIndice(0);
+        o.giornale.clear();
+        o.combo.lineEdit()->selectAll();
+        QTest::keyClicks(o.combo.lineEdit(), "ZE");
+        QCOMPARE(o.giornale, (QStringList{"testo:Z", "testo:ZE"}));
+        QCOMPARE(o.combo.testo(), QString("ZE"));
+        QCOMPARE(o.combo.indiceSelezionato(), -1);
+        // Enter neither completes the text nor picks the item it resembles.
+        o.combo.impostaTesto("zeiss");
+        o.giornale.clear();
+        QTest::keyClick(o.combo.lineEdit(), Qt::Key_Return);
+        QCOMPARE(o.combo.testo(), QString("zeiss"));
+        QCOMPARE(o.combo.numeroVoci(), 2);
+        QVERIFY(o.giornale.isEmpty());
+    }
+
+    void sceltaDallElenco() {
+        Osservata o;
+        o.riempi({"TUTTO", "ZEISS", "HOYA"});
+        o.combo.impostaTesto("TUTTO");
+        o.combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.combo));
+        o.giornale.clear();
+        o.combo.showPopup();
+        QAbstractItemView* lista = o.combo.view();
+        QTRY_VERIFY(lista->isVisible());
+        lista->setCurrentIndex(lista->model()->index(2, 0));
+        QTest::keyClick(lista, Qt::Key_Return);
+        QCOMPARE(o.giornale, (QStringList{"testo:HOYA", "voce:2"}));
+        QCOMPARE(o.combo.indiceSelezionato(), 2);
+    }
+};
+
+QTEST_MAIN(TestCasellaCombinata)
+#include "tst_CasellaCombinata.moc"
