@@ -10,7 +10,7 @@
 #include <QStringList>
 
 // A cart line as a test writes it into a fresh local database with the sqlite3 command. Texts left
-// empty are written as Null (so are altro2 < 0 and empty amounts); the three prices after the rules
+// empty are written as Null (so are genere and altro2 below 0 and empty amounts); the three prices after the rules
 // default to the line as a catalogue adds it: the list prices and no variation.
 struct RigaProva {
     int genere = 3;
@@ -51,7 +51,7 @@ inline QString inserimenti(const QList<RigaProva>& righe) {
                          "acquisto, acquisto_variaz, variazione, Categoria, pubblico, udm, totale_acquisto, "
                          "totale_acquisto_variaz, linea, altro1, altro2, altro3, aliquota_iva) VALUES "
                          "(%1, %2, %3, %4, %5, %6, %7, %8, %9, 0, %10, %11, %12, %13, %14, %15, %16, %17);\n")
-                     .arg(r.genere)
+                     .arg(r.genere < 0 ? QString("NULL") : QString::number(r.genere))
                      .arg(sql(r.codice), sql(r.fornitore), sql(r.descrizione))
                      .arg(r.quantita)
                      .arg(numero(r.acquisto), numero(r.unitarioVar.isEmpty() ? r.acquisto : r.unitarioVar),
