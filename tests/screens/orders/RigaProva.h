@@ -31,6 +31,7 @@ struct RigaProva {
     QString altro3{};
     int aliquota = 22;
 };
+Q_DECLARE_METATYPE(RigaProva)
 Q_DECLARE_METATYPE(QList<RigaProva>)
 
 namespace RigheProva {
