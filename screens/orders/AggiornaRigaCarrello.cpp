@@ -18,18 +18,15 @@ namespace {
 
 // The typed quantity when it is a whole number that a cart line and the cart's piece count can hold.
 std::optional<int> quantitaValida(const QString& testo) {
-    if (!NumeriItaliani::eNumero(testo))
-        return std::nullopt;
+    if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
     const double v = NumeriItaliani::aDouble(testo);
-    if (!(v >= 1 && v <= 32767) || std::floor(v) != v)
-        return std::nullopt;
+    if (!(v >= 1 && v <= 32767) || std::floor(v) != v) return std::nullopt;
     return int(v);
 }
 
 // The line's amount times `pezzi`; Null stays Null.
 QVariant perPezzi(const Recordset& riga, const char* campo, qint64 pezzi) {
-    if (riga.isNull(campo))
-        return {};
+    if (riga.isNull(campo)) return {};
     return QVariant::fromValue(riga.valuta(campo) * pezzi);
 }
 
@@ -38,17 +35,16 @@ QVariant perPezzi(const Recordset& riga, const char* campo, qint64 pezzi) {
 bool AggiornaRigaCarrello(qint64 id, const QString& quantita, const QString& nota) {
     const std::optional<int> q = quantitaValida(quantita);
     if (!q) {
-        Servizi::dialoghi().messaggio(MessaggioQuantitaErrata, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
+        Servizi::dialoghi().messaggio(MessaggioQuantitaErrata, Dialoghi::Pulsanti::Ok,
+                                      Dialoghi::Icona::Esclamazione);
         return false;
     }
 
     const bool scritta = Trappa("lbAggiungi1_Click", [&] {
         auto& s = sessione();
-        if (!s.DbLocale)
-            throw Errore::oggettoNonImpostato();
+        if (!s.DbLocale) throw Errore::oggettoNonImpostato();
         const Recordset riga = s.DbLocale->interroga("Select * from Carrello where ID = ?", {id});
-        if (riga.eof())
-            throw Errore::nessunRecordCorrente();
+        if (riga.eof()) throw Errore::nessunRecordCorrente();
 
         const bool cartone = riga.textOrEmpty("udm") == "CARTONE";
         const qint64 perCartone = riga.isNull("altro2") ? 1 : riga.value("altro2").toLongLong();
@@ -56,8 +52,10 @@ bool AggiornaRigaCarrello(qint64 id, const QString& quantita, const QString& not
         // A solution by the piece keeps its pieces count equal to its quantity.
         const QVariant altro2 = !cartone && !riga.isNull("altro2") ? QVariant(*q) : riga.value("altro2");
 
-        QString sql = "Update Carrello set Quantita = ?, altro2 = ?, totale_acquisto = ?, totale_acquisto_variaz = ?";
-        QVariantList parametri{*q, altro2, perPezzi(riga, "acquisto", pezzi), perPezzi(riga, "acquisto_variaz", pezzi)};
+        QString sql =
+            "Update Carrello set Quantita = ?, altro2 = ?, totale_acquisto = ?, totale_acquisto_variaz = ?";
+        QVariantList parametri{*q, altro2, perPezzi(riga, "acquisto", pezzi),
+                               perPezzi(riga, "acquisto_variaz", pezzi)};
         if (!nota.trimmed().isEmpty()) {
             sql += ", altro3 = ?";
             parametri << nota;
@@ -66,8 +64,7 @@ bool AggiornaRigaCarrello(qint64 id, const QString& quantita, const QString& not
         parametri << id;
         s.DbLocale->esegui(sql, parametri);
     });
-    if (!scritta)
-        return false;
+    if (!scritta) return false;
 
     RicalcolaCarrello();
     ApriCarrello();

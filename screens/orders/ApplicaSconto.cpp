@@ -14,21 +14,19 @@
 namespace {
 
 // The pieces of one cart line: a solution carton counts its cartons times the pieces per carton.
-const QString Pezzi = QStringLiteral(
-    "(case when Categoria in ('LIQUIDI', 'LIQUIDI_FIRMATO') and udm = 'CARTONE' "
-    "then quantita * coalesce(altro2, 1) else quantita end)");
+const QString Pezzi =
+    QStringLiteral("(case when Categoria in ('LIQUIDI', 'LIQUIDI_FIRMATO') and udm = 'CARTONE' "
+                   "then quantita * coalesce(altro2, 1) else quantita end)");
 
 // A number of the rule; nothing for Null or a value that is no number.
 std::optional<Valuta> numero(const Recordset& regola, const char* campo) {
     const QVariant v = regola.value(campo);
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
+    if (!v.isValid() || v.isNull()) return std::nullopt;
     try {
         return regola.valuta(campo);
     } catch (const Errore&) {
     }
-    if (!NumeriItaliani::eNumero(v))
-        return std::nullopt;
+    if (!NumeriItaliani::eNumero(v)) return std::nullopt;
     return NumeriItaliani::aValuta(v);
 }
 
@@ -41,8 +39,7 @@ void scarta(const char* messaggio, const Recordset& regola) {
 void ApplicaSconto(const Recordset& regola) {
     Trappa("ApplicaSconto", [&] {
         auto& s = sessione();
-        if (!s.DbLocale)
-            throw Errore::oggettoNonImpostato();
+        if (!s.DbLocale) throw Errore::oggettoNonImpostato();
 
         const QString tipo = regola.textOrEmpty("TipoSconto").toUpper();
         QString gruppo;
@@ -60,19 +57,16 @@ void ApplicaSconto(const Recordset& regola) {
             return;
         }
 
-        const Recordset totale =
-            s.DbLocale->interroga("Select sum(" + Pezzi + ") as tot_qta from carrello where " + gruppo, valoriGruppo);
+        const Recordset totale = s.DbLocale->interroga(
+            "Select sum(" + Pezzi + ") as tot_qta from carrello where " + gruppo, valoriGruppo);
         const QVariant pezzi = totale.value("tot_qta");
-        if (!pezzi.isValid() || pezzi.isNull())
-            return;
+        if (!pezzi.isValid() || pezzi.isNull()) return;
 
         const QVariant minimo = regola.value("qta_min");
         const QVariant massimo = regola.value("qta_max");
-        if (!minimo.isValid() || minimo.isNull() || !massimo.isValid() || massimo.isNull())
-            return;
+        if (!minimo.isValid() || minimo.isNull() || !massimo.isValid() || massimo.isNull()) return;
         const double quanti = pezzi.toDouble();
-        if (!(quanti >= minimo.toDouble() && quanti <= massimo.toDouble()))
-            return;
+        if (!(quanti >= minimo.toDouble() && quanti <= massimo.toDouble())) return;
 
         const QString segno = regola.textOrEmpty("segno");
         if (segno != "+" && segno != "-" && segno != "=") {
@@ -103,7 +97,8 @@ void ApplicaSconto(const Recordset& regola) {
                 return;
             }
             valore = *scelto;
-            unitario = conImporto ? "acquisto " + segno + " ?" : "acquisto " + segno + " (acquisto * ? / 100)";
+            unitario =
+                conImporto ? "acquisto " + segno + " ?" : "acquisto " + segno + " (acquisto * ? / 100)";
         }
 
         QVariantList parametri;

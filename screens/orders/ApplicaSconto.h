@@ -28,8 +28,10 @@ void ApplicaSconto(const Recordset& regola);
 // The messages of a wrong rule, each followed by the rule's id.
 namespace MessaggiSconto {
 inline const char* const SegnoSconosciuto = "Attenzione, segno sconosciuto per identificativo sconto: ";
-inline const char* const ValoreErrato = "Attenzione, valore della variazione errata per identificativo sconto: ";
+inline const char* const ValoreErrato =
+    "Attenzione, valore della variazione errata per identificativo sconto: ";
 inline const char* const ValoreZero =
     "Attenzione, valore della variazione uguale a zero non corretto per identificativo sconto: ";
-inline const char* const PrezzoFissoErrato = "Attenzione, prezzo fisso da impostare errato per identificativo sconto: ";
+inline const char* const PrezzoFissoErrato =
+    "Attenzione, prezzo fisso da impostare errato per identificativo sconto: ";
 } // namespace MessaggiSconto

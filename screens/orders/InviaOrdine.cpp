@@ -39,8 +39,7 @@ QVariant importo(const Recordset& riga, const char* campo) {
 
 // The order line's family text for the cart line's origin; Null for an origin without one.
 QVariant genere(const Recordset& riga) {
-    if (riga.isNull("genere_articolo"))
-        return {};
+    if (riga.isNull("genere_articolo")) return {};
     switch (riga.value("genere_articolo").toLongLong()) {
     case 1:
         return QStringLiteral("Montatura");
@@ -55,24 +54,26 @@ QVariant genere(const Recordset& riga) {
 
 // Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction).
 // The order number, or 0 when the header insert changed no row.
-qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& notaOrdine, const QString& pagamento) {
+qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& notaOrdine,
+                    const QString& pagamento) {
     const auto& s = sessione();
-    const QString stato = s.connIni.sede == "S" ? QStringLiteral("DA ORDINARE") : QStringLiteral("DA EVADERE");
+    const QString stato =
+        s.connIni.sede == "S" ? QStringLiteral("DA ORDINARE") : QStringLiteral("DA EVADERE");
     const int magazzino = s.MagazzinoOttico;
 
-    const qint64 inserite = cn.esegui(
-        "Insert into lc_ordine_testa (codice_cliente,stato,pezzi,totale,pagamento,magazzino,imposta,totale_ivato,"
-        "spesa_trasporto,spesa_contrassegno) values (?,?,?,?,?,?,?,?,?,?)",
-        {s.CodiceCliente, stato, int(s.TotalePezziCarrello), QVariant::fromValue(s.TotaleCarrello.arrotondata2()),
-         pagamento, magazzino, QVariant::fromValue(s.TotaleImpostaCarrello.arrotondata2()),
-         QVariant::fromValue(s.TotaleIvatoCarrello.arrotondata2()),
-         QVariant::fromValue(s.SpesaTrasportoCarrello.arrotondata2()),
-         QVariant::fromValue(s.SpesaContrassegnoCarrello.arrotondata2())});
-    if (inserite <= 0)
-        return 0;
+    const qint64 inserite =
+        cn.esegui("Insert into lc_ordine_testa "
+                  "(codice_cliente,stato,pezzi,totale,pagamento,magazzino,imposta,totale_ivato,"
+                  "spesa_trasporto,spesa_contrassegno) values (?,?,?,?,?,?,?,?,?,?)",
+                  {s.CodiceCliente, stato, int(s.TotalePezziCarrello),
+                   QVariant::fromValue(s.TotaleCarrello.arrotondata2()), pagamento, magazzino,
+                   QVariant::fromValue(s.TotaleImpostaCarrello.arrotondata2()),
+                   QVariant::fromValue(s.TotaleIvatoCarrello.arrotondata2()),
+                   QVariant::fromValue(s.SpesaTrasportoCarrello.arrotondata2()),
+                   QVariant::fromValue(s.SpesaContrassegnoCarrello.arrotondata2())});
+    if (inserite <= 0) return 0;
     const qint64 numero = cn.ultimoIdInserito();
-    if (numero <= 0)
-        return 0;
+    if (numero <= 0) return 0;
 
     const QString nota = notaOrdine.trimmed();
     if (!nota.isEmpty())
@@ -87,7 +88,8 @@ qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& notaO
             const bool cartone = righe.textOrEmpty("udm").toUpper() == "CARTONE";
             pezzi = cartone ? q * NumeroPezziInCartone(righe.textOrEmpty("codice")) : q;
         }
-        cn.esegui("Insert into lc_ordine_corpo (id_ordine,Genere,fornitore,codice_articolo,descrizione,Quantita,udm,"
+        cn.esegui("Insert into lc_ordine_corpo "
+                  "(id_ordine,Genere,fornitore,codice_articolo,descrizione,Quantita,udm,"
                   "tot_pezzi,unitario,Totale,stato,disponibile,note_cliente,magazzino) "
                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                   {numero, genere(righe), testo(righe, "fornitore"), testo(righe, "codice"),
@@ -100,11 +102,12 @@ qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& notaO
 
 } // namespace
 
-bool InvioOrdineInCorso() { return invioAttivo || comandoAttivo; }
+bool InvioOrdineInCorso() {
+    return invioAttivo || comandoAttivo;
+}
 
 bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
-    if (invioAttivo)
-        return false;
+    if (invioAttivo) return false;
     Alzata attivo(invioAttivo);
 
     auto& s = sessione();
@@ -128,8 +131,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             return;
         }
         QString sql = "Select * from carrello";
-        if (Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, "", false) != 0)
-            return;
+        if (Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, "", false) != 0) return;
         const Recordset righe = s.RsCarrello;
         if (righe.recordCount() == 0) {
             dialoghi.avviso(MessaggiInvio::CarrelloVuoto);
@@ -167,8 +169,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         }
     });
     nascondiPannello();
-    if (numero <= 0)
-        return false;
+    if (numero <= 0) return false;
 
     // The order stands on the server: from here on the cart goes.
     SvuotaCarrello(vista);
@@ -179,14 +180,12 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         dialoghi.avviso(trasmesso + QString::fromUtf8(MessaggiInvio::AttendereMail));
     else
         dialoghi.messaggio(trasmesso, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-    if (vista)
-        vista->chiudi();
+    if (vista) vista->chiudi();
     return true;
 }
 
 void ComandoInviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
-    if (InvioOrdineInCorso())
-        return;
+    if (InvioOrdineInCorso()) return;
     Alzata attivo(comandoAttivo);
     if (Servizi::dialoghi().domanda(QString::fromUtf8(MessaggiInvio::Domanda)))
         InviaOrdine(notaOrdine, pagamento, vista);

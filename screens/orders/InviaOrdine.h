@@ -40,12 +40,13 @@ bool InvioOrdineInCorso();
 
 namespace MessaggiInvio {
 inline const char* const Domanda = "Confermi l'invio dell'ordine in Praxilo?";
-inline const char* const NonConnesso = "Non è possibile inviare l'ordine se non si è connessi al server Praxilo";
+inline const char* const NonConnesso =
+    "Non è possibile inviare l'ordine se non si è connessi al server Praxilo";
 inline const char* const Dimostrativa = "Non è possibile inviare l'ordine nella modalità dimostrativa";
 inline const char* const CarrelloVuoto = "Nessun articolo nel carrello";
-inline const char* const ErroreInserimento =
-    "Attenzione, errore nell'inserimento dell'ordine, si prega di riprova, se il problema persiste contattare "
-    "l'assistenza.";
+inline const char* const ErroreInserimento = "Attenzione, errore nell'inserimento dell'ordine, si prega di "
+                                             "riprova, se il problema persiste contattare "
+                                             "l'assistenza.";
 inline const char* const Trasmesso = "L' ordine è stato trasmesso con successo e registrato con il numero: ";
 inline const char* const AttendereMail =
     ", prima di disporre il pagamento con la Carta di Credito, attendere la mail di conferma dell Ordine.";

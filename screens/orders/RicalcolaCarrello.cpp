@@ -22,18 +22,16 @@ void applica(Recordset regole) {
 void RicalcolaCarrello() {
     Trappa("RicalcolaCarrelo", [] {
         auto& s = sessione();
-        if (!s.DbLocale)
-            throw Errore::oggettoNonImpostato();
+        if (!s.DbLocale) throw Errore::oggettoNonImpostato();
         const Recordset righe = s.DbLocale->interroga("Select count(*) as righe from carrello");
-        if (righe.value("righe").toLongLong() == 0)
-            return;
+        if (righe.value("righe").toLongLong() == 0) return;
 
         // Both groups are read before any line changes: a server failure leaves the cart as it was.
         ConnessioneServer& cn = CnAperta();
         const Recordset perTutti =
             cn.interroga("Select * from lc_prezzario where cliente = 'TUTTI' order by TipoSconto, id");
-        const Recordset perCliente =
-            cn.interroga("Select * from lc_prezzario where cliente = ? order by TipoSconto, id", {s.CodiceCliente});
+        const Recordset perCliente = cn.interroga(
+            "Select * from lc_prezzario where cliente = ? order by TipoSconto, id", {s.CodiceCliente});
 
         // A discount whose condition no longer holds must not stay on its lines.
         s.DbLocale->esegui("update carrello set acquisto_variaz = acquisto, "
@@ -44,14 +42,11 @@ void RicalcolaCarrello() {
 }
 
 void RicalcolaCarrelloConAttesa(VistaCarrello* vista) {
-    if (vista)
-        vista->mostraRicalcoloInCorso(true);
+    if (vista) vista->mostraRicalcoloInCorso(true);
     RicalcolaCarrello();
     sessione().CarrelloDaRicalcolare = false;
-    if (vista)
-        vista->mostraRicalcoloInCorso(false);
+    if (vista) vista->mostraRicalcoloInCorso(false);
     ApriCarrello();
     ScriviQuantitaCarrelloHome();
-    if (vista)
-        vista->aggiornaCarrello();
+    if (vista) vista->aggiornaCarrello();
 }

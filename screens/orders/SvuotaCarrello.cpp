@@ -9,10 +9,8 @@
 bool SvuotaCarrello(VistaCarrello* vista) {
     return Trappa("SvuotaCarrello", [&] {
         auto& s = sessione();
-        if (!s.DbLocale)
-            throw Errore::oggettoNonImpostato();
+        if (!s.DbLocale) throw Errore::oggettoNonImpostato();
         s.DbLocale->esegui("Delete from Carrello");
-        if (vista)
-            vista->mostraCarrelloVuoto();
+        if (vista) vista->mostraCarrelloVuoto();
     });
 }

@@ -10,8 +10,8 @@
 #include <QStringList>
 
 // A cart line as a test writes it into a fresh local database with the sqlite3 command. Texts left
-// empty are written as Null (so are genere and altro2 below 0 and empty amounts); the three prices after the rules
-// default to the line as a catalogue adds it: the list prices and no variation.
+// empty are written as Null (so are genere and altro2 below 0 and empty amounts); the three prices after the
+// rules default to the line as a catalogue adds it: the list prices and no variation.
 struct RigaProva {
     int genere = 3;
     QString codice{};
@@ -37,12 +37,13 @@ Q_DECLARE_METATYPE(QList<RigaProva>)
 namespace RigheProva {
 
 inline QString sql(const QString& t) {
-    if (t.isEmpty())
-        return "NULL";
+    if (t.isEmpty()) return "NULL";
     QString q = t;
     return "'" + q.replace("'", "''") + "'";
 }
-inline QString numero(const QString& t) { return t.isEmpty() ? "NULL" : t; }
+inline QString numero(const QString& t) {
+    return t.isEmpty() ? "NULL" : t;
+}
 
 // The INSERT statements of `righe`, in order (their IDs are 1, 2, ... in a fresh file).
 inline QString inserimenti(const QList<RigaProva>& righe) {
@@ -57,8 +58,8 @@ inline QString inserimenti(const QList<RigaProva>& righe) {
                      .arg(r.quantita)
                      .arg(numero(r.acquisto), numero(r.unitarioVar.isEmpty() ? r.acquisto : r.unitarioVar),
                           r.variazione.isEmpty() ? "0" : r.variazione, sql(r.categoria), sql(r.udm),
-                          numero(r.totale), numero(r.totaleVar.isEmpty() ? r.totale : r.totaleVar), sql(r.linea),
-                          sql(r.altro1))
+                          numero(r.totale), numero(r.totaleVar.isEmpty() ? r.totale : r.totaleVar),
+                          sql(r.linea), sql(r.altro1))
                      .arg(r.altro2 < 0 ? QString("NULL") : QString::number(r.altro2), sql(r.altro3))
                      .arg(r.aliquota);
     }

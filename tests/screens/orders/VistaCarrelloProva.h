@@ -12,13 +12,11 @@ class VistaCarrelloProva : public VistaCarrello {
 public:
     void mostraRicalcoloInCorso(bool visibile) override {
         chiamate << (visibile ? "ricalcolo+" : "ricalcolo-");
-        if (visibile && allaComparsaRicalcolo)
-            allaComparsaRicalcolo();
+        if (visibile && allaComparsaRicalcolo) allaComparsaRicalcolo();
     }
     void mostraInvioInCorso(bool visibile) override {
         chiamate << (visibile ? "invio+" : "invio-");
-        if (visibile && allaComparsaInvio)
-            allaComparsaInvio();
+        if (visibile && allaComparsaInvio) allaComparsaInvio();
     }
     void aggiornaCarrello() override { chiamate << "aggiorna"; }
     void mostraCarrelloVuoto() override { chiamate << "vuoto"; }

@@ -21,14 +21,25 @@ using namespace RigheProva;
 
 namespace {
 
-const QStringList ColonneTestata{"codice_cliente", "stato",           "pezzi",
-                                 "totale",         "pagamento",       "magazzino",
-                                 "imposta",        "totale_ivato",    "spesa_trasporto",
-                                 "spesa_contrassegno", "note_cliente", "pagato",
-                                 "autorizza_pagamento", "note",       "note_variazione"};
-const QStringList ColonneRiga{"Genere",   "fornitore", "codice_articolo", "descrizione", "Quantita",
-                              "udm",      "tot_pezzi", "unitario",        "Totale",      "stato",
-                              "disponibile", "note_cliente", "magazzino", "note_per_il_cliente"};
+const QStringList ColonneTestata{"codice_cliente",
+                                 "stato",
+                                 "pezzi",
+                                 "totale",
+                                 "pagamento",
+                                 "magazzino",
+                                 "imposta",
+                                 "totale_ivato",
+                                 "spesa_trasporto",
+                                 "spesa_contrassegno",
+                                 "note_cliente",
+                                 "pagato",
+                                 "autorizza_pagamento",
+                                 "note",
+                                 "note_variazione"};
+const QStringList ColonneRiga{
+    "Genere",    "fornitore",          "codice_articolo", "descrizione", "Quantita",    "udm",
+    "tot_pezzi", "unitario",           "Totale",          "stato",       "disponibile", "note_cliente",
+    "magazzino", "note_per_il_cliente"};
 
 // "column=value" for each column of the current row; Null reads "NULL", amounts with four decimals.
 QStringList valori(const Recordset& rs, const QStringList& colonne) {
@@ -49,14 +60,32 @@ QStringList valori(const Recordset& rs, const QStringList& colonne) {
 
 // The frame and the carton of solutions of the two-line cart.
 RigaProva montatura() {
-    return {.genere = 1, .codice = "8012345678901", .categoria = "MONTFIRM", .linea = "Aviator", .udm = "PZ",
-            .quantita = 1, .acquisto = "50", .totale = "50", .unitarioVar = "45.5", .totaleVar = "45.5",
-            .variazione = "-4.5", .fornitore = "Rayban", .descrizione = "RB 3025 TIPO: OCCHIALE", .altro1 = "A",
+    return {.genere = 1,
+            .codice = "8012345678901",
+            .categoria = "MONTFIRM",
+            .linea = "Aviator",
+            .udm = "PZ",
+            .quantita = 1,
+            .acquisto = "50",
+            .totale = "50",
+            .unitarioVar = "45.5",
+            .totaleVar = "45.5",
+            .variazione = "-4.5",
+            .fornitore = "Rayban",
+            .descrizione = "RB 3025 TIPO: OCCHIALE",
+            .altro1 = "A",
             .altro3 = "montare con cura, dell'ottico"};
 }
 RigaProva cartoneSoluzioni() {
-    return {.genere = 3, .codice = "SOL12", .categoria = "LIQUIDI_FIRMATO", .udm = "CARTONE", .quantita = 2,
-            .altro2 = 12, .acquisto = "2.25", .totale = "54", .fornitore = "Lenti & Co",
+    return {.genere = 3,
+            .codice = "SOL12",
+            .categoria = "LIQUIDI_FIRMATO",
+            .udm = "CARTONE",
+            .quantita = 2,
+            .altro2 = 12,
+            .acquisto = "2.25",
+            .totale = "54",
+            .fornitore = "Lenti & Co",
             .descrizione = "Soluzione unica 360 ml"};
 }
 
@@ -90,7 +119,9 @@ class TestInviaOrdine : public QObject {
                 r << rs.fieldName(c) + "=" + (rs.value(c).isValid() ? rs.value(c).toString() : "NULL");
         return r;
     }
-    QString trasmesso(qint64 numero) { return QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero); }
+    QString trasmesso(qint64 numero) {
+        return QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero);
+    }
 
 private slots:
     void initTestCase() {
@@ -108,9 +139,10 @@ private slots:
         amb = std::make_unique<AmbienteProva>();
         home = std::make_unique<PaginaInizialeProva>();
         vista = VistaCarrelloProva();
-        QCOMPARE(ServerProva::eseguiComeAmministratore("DROP TRIGGER IF EXISTS rifiuta_righe;"
-                                                       "DROP TRIGGER IF EXISTS rifiuta_testate;"
-                                                       "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
+        QCOMPARE(ServerProva::eseguiComeAmministratore(
+                     "DROP TRIGGER IF EXISTS rifiuta_righe;"
+                     "DROP TRIGGER IF EXISTS rifiuta_testate;"
+                     "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
                  QString());
         auto& s = sessione();
         s.Cn = ServerProva::connessione();
@@ -140,12 +172,13 @@ private slots:
         const qint64 numero = testa.value("id").toLongLong();
         QCOMPARE(valori(testa, ColonneTestata),
                  QStringList({"codice_cliente=RSS001", "stato=DA EVADERE", "pezzi=3", "totale=112.9900",
-                              "pagamento=CONTRASSEGNO", "magazzino=1", "imposta=24.8600", "totale_ivato=137.8500",
-                              "spesa_trasporto=7.5000", "spesa_contrassegno=5.9900",
+                              "pagamento=CONTRASSEGNO", "magazzino=1", "imposta=24.8600",
+                              "totale_ivato=137.8500", "spesa_trasporto=7.5000", "spesa_contrassegno=5.9900",
                               "note_cliente=Consegna entro venerdì, grazie dell'attenzione", "pagato=n",
                               "autorizza_pagamento=N", "note=NULL", "note_variazione=NULL"}));
         const QDateTime data = testa.value("data_ordine").toDateTime();
-        QVERIFY2(data >= prima && data <= QDateTime::currentDateTime().addSecs(5), qPrintable(data.toString()));
+        QVERIFY2(data >= prima && data <= QDateTime::currentDateTime().addSecs(5),
+                 qPrintable(data.toString()));
 
         Recordset righe = server->interroga("SELECT * FROM lc_ordine_corpo ORDER BY id");
         QCOMPARE(righe.recordCount(), 2);
@@ -158,11 +191,12 @@ private slots:
                               "note_per_il_cliente=NULL"}));
         righe.moveNext();
         QCOMPARE(righe.value("id_ordine").toLongLong(), numero);
-        QCOMPARE(valori(righe, ColonneRiga),
-                 QStringList({"Genere=Marchio", "fornitore=Lenti & Co", "codice_articolo=SOL12",
-                              "descrizione=Soluzione unica 360 ml", "Quantita=2", "udm=CARTONE", "tot_pezzi=24",
-                              "unitario=2.2500", "Totale=54.0000", "stato=DA EVADERE", "disponibile=NULL",
-                              "note_cliente=NULL", "magazzino=1", "note_per_il_cliente=NULL"}));
+        QCOMPARE(
+            valori(righe, ColonneRiga),
+            QStringList({"Genere=Marchio", "fornitore=Lenti & Co", "codice_articolo=SOL12",
+                         "descrizione=Soluzione unica 360 ml", "Quantita=2", "udm=CARTONE", "tot_pezzi=24",
+                         "unitario=2.2500", "Totale=54.0000", "stato=DA EVADERE", "disponibile=NULL",
+                         "note_cliente=NULL", "magazzino=1", "note_per_il_cliente=NULL"}));
 
         QCOMPARE(amb->dialoghi.testi(),
                  QStringList({QString::fromUtf8(MessaggiInvio::Domanda), trasmesso(numero)}));
@@ -242,9 +276,12 @@ private slots:
     void theOrderNote_data() {
         QTest::addColumn<QString>("nota");
         QTest::addColumn<QString>("salvata");
-        QTest::newRow("blank: no note") << "   " << "NULL";
-        QTest::newRow("empty: no note") << "" << "NULL";
-        QTest::newRow("trimmed, apostrophes as typed") << "  l'ottico  " << "l'ottico";
+        QTest::newRow("blank: no note") << "   "
+                                        << "NULL";
+        QTest::newRow("empty: no note") << ""
+                                        << "NULL";
+        QTest::newRow("trimmed, apostrophes as typed") << "  l'ottico  "
+                                                       << "l'ottico";
     }
     void theOrderNote() {
         QFETCH(QString, nota);
@@ -257,7 +294,11 @@ private slots:
 
     void theLinesFamilyTextAndPieces() {
         RigaProva frame = montatura();
-        RigaProva lenti{.genere = 2, .codice = "LAC1", .categoria = "LAC", .quantita = 2, .acquisto = "10",
+        RigaProva lenti{.genere = 2,
+                        .codice = "LAC1",
+                        .categoria = "LAC",
+                        .quantita = 2,
+                        .acquisto = "10",
                         .totale = "20"};
         RigaProva cartone = cartoneSoluzioni();
         cartone.quantita = 3;
@@ -272,7 +313,8 @@ private slots:
         minuscolo.quantita = 1;
         preparaCarrello({frame, lenti, cartone, senzaCartone, minuscolo});
         QVERIFY(InviaOrdine("", "", &vista));
-        Recordset righe = server->interroga("SELECT Genere, udm, Quantita, tot_pezzi FROM lc_ordine_corpo ORDER BY id");
+        Recordset righe =
+            server->interroga("SELECT Genere, udm, Quantita, tot_pezzi FROM lc_ordine_corpo ORDER BY id");
         QStringList letti;
         for (righe.moveFirst(); !righe.eof(); righe.moveNext())
             letti << valori(righe, {"Genere", "udm", "Quantita", "tot_pezzi"}).join(' ');
@@ -310,10 +352,8 @@ private slots:
         QFETCH(int, caso);
         QFETCH(QString, messaggio);
         preparaCarrello(caso == 2 ? QList<RigaProva>{} : QList<RigaProva>{montatura(), cartoneSoluzioni()});
-        if (caso == 0)
-            sessione().Connesso = false;
-        if (caso == 1)
-            sessione().ModalitaAmministratore = true;
+        if (caso == 0) sessione().Connesso = false;
+        if (caso == 1) sessione().ModalitaAmministratore = true;
         const QStringList prima = istantaneaCarrello();
 
         QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));
@@ -333,14 +373,16 @@ private slots:
         QTest::addColumn<QString>("trigger");
         QTest::newRow("the second line, after the header and the first line")
             << "CREATE TRIGGER rifiuta_righe BEFORE INSERT ON lc_ordine_corpo FOR EACH ROW "
-               "IF NEW.udm = 'CARTONE' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riga rifiutata'; END IF";
+               "IF NEW.udm = 'CARTONE' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riga rifiutata'; END "
+               "IF";
         QTest::newRow("the header")
             << "CREATE TRIGGER rifiuta_testate BEFORE INSERT ON lc_ordine_testa FOR EACH ROW "
                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riga rifiutata'";
     }
     void aRefusedInsertLeavesNoOrderAndTheCartAsItWas() {
         QFETCH(QString, trigger);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("DELIMITER //\n" + trigger + " //\nDELIMITER ;\n"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("DELIMITER //\n" + trigger + " //\nDELIMITER ;\n"),
+                 QString());
         preparaCarrello({montatura(), cartoneSoluzioni()});
         const QStringList prima = istantaneaCarrello();
         const int16_t pezzi = sessione().TotalePezziCarrello;
@@ -392,7 +434,8 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
         const qint64 numero = server->interroga("SELECT id FROM lc_ordine_testa").value(0).toLongLong();
-        QCOMPARE(amb->dialoghi.testi(), QStringList({QString::fromUtf8(MessaggiInvio::Domanda), trasmesso(numero)}));
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({QString::fromUtf8(MessaggiInvio::Domanda), trasmesso(numero)}));
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
 
         // A later press finds the cart empty.

@@ -26,7 +26,10 @@ const QString ColonneRegola =
     "Prezzo, Sconto) VALUES ";
 
 RigaProva lac(int quantita) {
-    return {.codice = "A1", .categoria = "LAC", .quantita = quantita, .acquisto = "10",
+    return {.codice = "A1",
+            .categoria = "LAC",
+            .quantita = quantita,
+            .acquisto = "10",
             .totale = QString::number(10 * quantita)};
 }
 
@@ -44,12 +47,12 @@ class TestModificaCarrello : public QObject {
         QCOMPARE(DatabaseLocaleProva::crea(file, inserimenti(righe)), QString());
         QCOMPARE(Apri_Databas(sessione().DbLocale, file, "SI", "SI"), 1);
         server->esegui("DELETE FROM lc_prezzario");
-        if (!regole.isEmpty())
-            server->esegui(ColonneRegola + regole);
+        if (!regole.isEmpty()) server->esegui(ColonneRegola + regole);
     }
     // Quantita, altro2 and totale_acquisto of every line, by ID.
     QStringList quantita() {
-        Recordset rs = sessione().DbLocale->interroga("SELECT Quantita, altro2, totale_acquisto FROM Carrello ORDER BY ID");
+        Recordset rs = sessione().DbLocale->interroga(
+            "SELECT Quantita, altro2, totale_acquisto FROM Carrello ORDER BY ID");
         QStringList r;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             r << rs.textOrEmpty("Quantita") + " " + (rs.isNull("altro2") ? "NULL" : rs.text("altro2")) + " " +
@@ -97,15 +100,25 @@ private slots:
             << "5"
             << "5 NULL 50.0000"
             << "9 45 -5" << 5;
-        QTest::newRow("3 cartons of 24 at 1.50 make 108")
-            << RigaProva{.codice = "S24", .categoria = "LIQUIDI_FIRMATO", .udm = "CARTONE", .quantita = 1,
-                         .altro2 = 24, .acquisto = "1.5", .totale = "36"}
-            << "" << "3"
-            << "3 24 108.0000"
-            << "1.5 108 0" << 3;
+        QTest::newRow("3 cartons of 24 at 1.50 make 108") << RigaProva{.codice = "S24",
+                                                                       .categoria = "LIQUIDI_FIRMATO",
+                                                                       .udm = "CARTONE",
+                                                                       .quantita = 1,
+                                                                       .altro2 = 24,
+                                                                       .acquisto = "1.5",
+                                                                       .totale = "36"}
+                                                          << ""
+                                                          << "3"
+                                                          << "3 24 108.0000"
+                                                          << "1.5 108 0" << 3;
         QTest::newRow("a solution by the piece: its pieces follow the quantity, and so does its rule")
-            << RigaProva{.codice = "SP", .categoria = "LIQUIDI_FIRMATO", .udm = "PZ", .quantita = 2, .altro2 = 2,
-                         .acquisto = "5", .totale = "10"}
+            << RigaProva{.codice = "SP",
+                         .categoria = "LIQUIDI_FIRMATO",
+                         .udm = "PZ",
+                         .quantita = 2,
+                         .altro2 = 2,
+                         .acquisto = "5",
+                         .totale = "10"}
             << "(1,'TUTTI','GENERE','LIQUIDI_FIRMATO',NULL,NULL,6,10,'-',0.5,0)"
             << "6"
             << "6 6 30.0000"
@@ -186,9 +199,12 @@ private slots:
     void theLineNote_data() {
         QTest::addColumn<QString>("nota");
         QTest::addColumn<QString>("salvata");
-        QTest::newRow("blank keeps the stored note") << "   " << "nota di prima";
-        QTest::newRow("empty keeps the stored note") << "" << "nota di prima";
-        QTest::newRow("a note is stored as typed") << " con l'apostrofo " << " con l'apostrofo ";
+        QTest::newRow("blank keeps the stored note") << "   "
+                                                     << "nota di prima";
+        QTest::newRow("empty keeps the stored note") << ""
+                                                     << "nota di prima";
+        QTest::newRow("a note is stored as typed") << " con l'apostrofo "
+                                                   << " con l'apostrofo ";
     }
     void theLineNote() {
         QFETCH(QString, nota);

@@ -22,7 +22,9 @@ const QString ColonneRegola =
     "INSERT INTO lc_prezzario (id, cliente, TipoSconto, Categoria, linea, Articolo, qta_min, qta_max, segno, "
     "Prezzo, Sconto) VALUES ";
 
-QString messaggio(const char* testo, int id) { return QString::fromUtf8(testo) + QString::number(id); }
+QString messaggio(const char* testo, int id) {
+    return QString::fromUtf8(testo) + QString::number(id);
+}
 
 } // namespace
 
@@ -38,8 +40,7 @@ class TestRicalcolaCarrello : public QObject {
     }
     void preparaRegole(const QString& valori) {
         server->esegui("DELETE FROM lc_prezzario");
-        if (!valori.isEmpty())
-            server->esegui(ColonneRegola + valori);
+        if (!valori.isEmpty()) server->esegui(ColonneRegola + valori);
     }
 
 private slots:
@@ -57,8 +58,10 @@ private slots:
 
     void rules_data() {
         QTest::addColumn<QList<RigaProva>>("righe");
-        QTest::addColumn<QString>("regole"); // (id, cliente, TipoSconto, Categoria, linea, Articolo, qta_min, qta_max, segno, Prezzo, Sconto)
-        QTest::addColumn<QStringList>("attesi"); // per line: acquisto_variaz totale_acquisto_variaz variazione
+        QTest::addColumn<QString>("regole"); // (id, cliente, TipoSconto, Categoria, linea, Articolo, qta_min,
+                                             // qta_max, segno, Prezzo, Sconto)
+        QTest::addColumn<QStringList>(
+            "attesi"); // per line: acquisto_variaz totale_acquisto_variaz variazione
         QTest::addColumn<QStringList>("messaggi");
 
         const RigaProva lac{.codice = "A1", .categoria = "LAC", .acquisto = "10"};
@@ -68,10 +71,12 @@ private slots:
             r.totale = QString::number(10 * q);
             return r;
         };
-        const RigaProva lenti{.codice = "L1", .categoria = "LENTI", .quantita = 1, .acquisto = "50", .totale = "50"};
+        const RigaProva lenti{
+            .codice = "L1", .categoria = "LENTI", .quantita = 1, .acquisto = "50", .totale = "50"};
 
         QTest::newRow("family rule, 4 + 6 pieces in 10-99: both lines repriced, other family untouched")
-            << QList<RigaProva>{lacDa(4), lacDa(6), lenti} << "(1,'TUTTI','GENERE','LAC',NULL,NULL,10,99,'-',2,0)"
+            << QList<RigaProva>{lacDa(4), lacDa(6), lenti}
+            << "(1,'TUTTI','GENERE','LAC',NULL,NULL,10,99,'-',2,0)"
             << QStringList{"8 32 -8", "8 48 -12", "50 50 0"} << QStringList{};
         QTest::newRow("family rule, 4 + 5 pieces: neither line")
             << QList<RigaProva>{lacDa(4), lacDa(5)} << "(1,'TUTTI','GENERE','LAC',NULL,NULL,10,99,'-',2,0)"
@@ -99,31 +104,57 @@ private slots:
                 << QStringList{"9 18 -6"} << QStringList{};
         }
         {
-            RigaProva cartoni{.codice = "S12", .categoria = "LIQUIDI_FIRMATO", .udm = "CARTONE", .quantita = 2,
-                              .altro2 = 12, .acquisto = "9", .totale = "216"};
+            RigaProva cartoni{.codice = "S12",
+                              .categoria = "LIQUIDI_FIRMATO",
+                              .udm = "CARTONE",
+                              .quantita = 2,
+                              .altro2 = 12,
+                              .acquisto = "9",
+                              .totale = "216"};
             QTest::newRow("fixed price 7.5 on 2 cartons of 12: range and total in pieces")
-                << QList<RigaProva>{cartoni} << "(1,'TUTTI','GENERE','LIQUIDI_FIRMATO',NULL,NULL,20,30,'=',7.5,0)"
+                << QList<RigaProva>{cartoni}
+                << "(1,'TUTTI','GENERE','LIQUIDI_FIRMATO',NULL,NULL,20,30,'=',7.5,0)"
                 << QStringList{"7.5 180 -36"} << QStringList{};
         }
         {
-            RigaProva cartoni{.codice = "S6", .categoria = "LIQUIDI", .udm = "CARTONE", .quantita = 3,
-                              .altro2 = 6, .acquisto = "10", .totale = "180"};
+            RigaProva cartoni{.codice = "S6",
+                              .categoria = "LIQUIDI",
+                              .udm = "CARTONE",
+                              .quantita = 3,
+                              .altro2 = 6,
+                              .acquisto = "10",
+                              .totale = "180"};
             QTest::newRow("percentage on 3 cartons of 6: the total scales with the cartons")
                 << QList<RigaProva>{cartoni} << "(1,'TUTTI','GENERE','LIQUIDI',NULL,NULL,18,18,'-',0,20)"
                 << QStringList{"8 144 -36"} << QStringList{};
         }
         {
-            RigaProva cartone{.codice = "S24", .categoria = "LIQUIDI_FIRMATO", .udm = "CARTONE", .quantita = 1,
-                              .altro2 = 24, .acquisto = "2", .totale = "48"};
+            RigaProva cartone{.codice = "S24",
+                              .categoria = "LIQUIDI_FIRMATO",
+                              .udm = "CARTONE",
+                              .quantita = 1,
+                              .altro2 = 24,
+                              .acquisto = "2",
+                              .totale = "48"};
             QTest::newRow("amount on one carton of 24")
                 << QList<RigaProva>{cartone} << "(1,'TUTTI','ARTICOLO',NULL,NULL,'S24',24,24,'-',0.5,0)"
                 << QStringList{"1.5 36 -12"} << QStringList{};
         }
         {
-            RigaProva pezzi{.codice = "SP", .categoria = "LIQUIDI_FIRMATO", .udm = "PZ", .quantita = 2, .altro2 = 2,
-                            .acquisto = "5", .totale = "10"};
-            RigaProva cartone{.codice = "SC", .categoria = "LIQUIDI_FIRMATO", .udm = "CARTONE", .quantita = 1,
-                              .altro2 = 12, .acquisto = "4.5", .totale = "54"};
+            RigaProva pezzi{.codice = "SP",
+                            .categoria = "LIQUIDI_FIRMATO",
+                            .udm = "PZ",
+                            .quantita = 2,
+                            .altro2 = 2,
+                            .acquisto = "5",
+                            .totale = "10"};
+            RigaProva cartone{.codice = "SC",
+                              .categoria = "LIQUIDI_FIRMATO",
+                              .udm = "CARTONE",
+                              .quantita = 1,
+                              .altro2 = 12,
+                              .acquisto = "4.5",
+                              .totale = "54"};
             QTest::newRow("solutions by the piece first, then by the carton: each line counts its own pieces")
                 << QList<RigaProva>{pezzi, cartone}
                 << "(1,'TUTTI','GENERE','LIQUIDI_FIRMATO',NULL,NULL,14,100,'-',0.5,0)"
@@ -137,7 +168,8 @@ private slots:
                 << "(1,'TUTTI','GENERE','LIQUIDI_FIRMATO',NULL,NULL,1,3,'-',0.5,0)"
                 << QStringList{"4.5 54 0", "5 10 0"} << QStringList{};
         }
-        QTest::newRow("everyone's rule, then the customer's: the customer's stands; another customer's is not read")
+        QTest::newRow(
+            "everyone's rule, then the customer's: the customer's stands; another customer's is not read")
             << QList<RigaProva>{lacDa(3)}
             << "(1,'RSS001','GENERE','LAC',NULL,NULL,1,99,'-',3,0),"
                "(2,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',2,0),"
@@ -155,8 +187,9 @@ private slots:
                    "(4,'TUTTI','ARTICOLO',NULL,NULL,'A3',1,99,'=',40,0)"
                 << QStringList{"9 9 -1", "11 11 1", "40 40 -10"} << QStringList{};
             QTest::newRow("the customer's article rule comes after everyone's line rule")
-                << QList<RigaProva>{a1} << "(1,'RSS001','ARTICOLO',NULL,NULL,'A1',1,99,'=',6,0),"
-                                           "(2,'TUTTI','LINEA','LAC','L1',NULL,1,99,'-',1,0)"
+                << QList<RigaProva>{a1}
+                << "(1,'RSS001','ARTICOLO',NULL,NULL,'A1',1,99,'=',6,0),"
+                   "(2,'TUTTI','LINEA','LAC','L1',NULL,1,99,'-',1,0)"
                 << QStringList{"6 6 -4"} << QStringList{};
         }
         {
@@ -172,8 +205,10 @@ private slots:
         }
         {
             RigaProva apice{.codice = "a'1", .categoria = "LAC", .acquisto = "10", .totale = "10"};
-            RigaProva oro{.codice = "B2", .categoria = "Lac", .linea = "L'Oro", .acquisto = "10", .totale = "10"};
-            QTest::newRow("codes, families and lines compared without regard to case, apostrophes as themselves")
+            RigaProva oro{
+                .codice = "B2", .categoria = "Lac", .linea = "L'Oro", .acquisto = "10", .totale = "10"};
+            QTest::newRow(
+                "codes, families and lines compared without regard to case, apostrophes as themselves")
                 << QList<RigaProva>{apice, oro}
                 << "(1,'TUTTI','ARTICOLO',NULL,NULL,'A''1',1,99,'=',5,0),"
                    "(2,'TUTTI','LINEA','LAC','l''oro',NULL,1,99,'-',1,0)"
@@ -220,7 +255,8 @@ private slots:
                "(5,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'+',NULL,NULL),"
                "(6,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',-2,NULL)"
             << QStringList{"10 20 0"}
-            << QStringList{messaggio(MessaggiSconto::ValoreZero, 4), messaggio(MessaggiSconto::ValoreErrato, 5),
+            << QStringList{messaggio(MessaggiSconto::ValoreZero, 4),
+                           messaggio(MessaggiSconto::ValoreErrato, 5),
                            messaggio(MessaggiSconto::ValoreErrato, 6)};
         QTest::newRow("a fixed price that is not above 0: its message, never a price of 0")
             << QList<RigaProva>{lacDa(2)}
@@ -271,14 +307,21 @@ private slots:
     // The rules cannot be read: the report names the procedure and no line changes, not even back to its
     // list price.
     void rulesThatCannotBeReadLeaveTheLinesAsTheyWere() {
-        RigaProva r{.codice = "A1", .categoria = "LAC", .quantita = 3, .acquisto = "10", .totale = "30",
-                    .unitarioVar = "8", .totaleVar = "24", .variazione = "-6"};
+        RigaProva r{.codice = "A1",
+                    .categoria = "LAC",
+                    .quantita = 3,
+                    .acquisto = "10",
+                    .totale = "30",
+                    .unitarioVar = "8",
+                    .totaleVar = "24",
+                    .variazione = "-6"};
         preparaCarrello({r});
         preparaRegole("(1,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',1,0)");
         sessione().Cn->chiudi();
         RicalcolaCarrello();
         QCOMPARE(amb->dialoghi.testi(),
-                 QStringList{"Errore: 3704 - Operazione non consentita se l'oggetto è chiuso. in: RicalcolaCarrelo"});
+                 QStringList{
+                     "Errore: 3704 - Operazione non consentita se l'oggetto è chiuso. in: RicalcolaCarrelo"});
         QCOMPARE(prezziCarrello(), prezzi(QStringList{"8 24 -6"}));
     }
 
@@ -287,8 +330,9 @@ private slots:
     void aRuleTheLocalDatabaseRefusesIsReportedAndTheNextApplies() {
         RigaProva a1{.codice = "A1", .categoria = "LAC", .acquisto = "10", .totale = "10"};
         RigaProva a2{.codice = "A2", .categoria = "LAC", .acquisto = "10", .totale = "10"};
-        preparaCarrello({a1, a2}, "CREATE TRIGGER niente5 BEFORE UPDATE ON Carrello WHEN NEW.acquisto_variaz = 5 "
-                                  "BEGIN SELECT RAISE(ABORT, 'prezzo rifiutato'); END;\n");
+        preparaCarrello({a1, a2},
+                        "CREATE TRIGGER niente5 BEFORE UPDATE ON Carrello WHEN NEW.acquisto_variaz = 5 "
+                        "BEGIN SELECT RAISE(ABORT, 'prezzo rifiutato'); END;\n");
         preparaRegole("(1,'TUTTI','ARTICOLO',NULL,NULL,'A1',1,99,'=',5,0),"
                       "(2,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',1,0)");
         RicalcolaCarrello();
