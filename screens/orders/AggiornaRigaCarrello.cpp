@@ -19,7 +19,12 @@ namespace {
 // The typed quantity when it is a whole number that a cart line and the cart's piece count can hold.
 std::optional<int> quantitaValida(const QString& testo) {
     if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
-    const double v = NumeriItaliani::aDouble(testo);
+    double v = 0;
+    try {
+        v = NumeriItaliani::aDouble(testo);
+    } catch (const Errore&) { // beyond the double range
+        return std::nullopt;
+    }
     if (!(v >= 1 && v <= 32767) || std::floor(v) != v) return std::nullopt;
     return int(v);
 }

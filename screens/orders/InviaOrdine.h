@@ -23,8 +23,10 @@ class VistaCarrello;
 // Only after the commit is the cart emptied (SvuotaCarrello), the totals recomputed (ApriCarrello),
 // the home page's count written, the success message with the order number shown (with the card
 // payment's own text when `pagamento` is "CARTA DI CREDITO" in any letter case) and the screen closed.
-// Any failure rolls the transaction back, leaves the cart as it was, hides the sending panel and is
-// reported under "InviaOrdine". True when the order was written.
+// Any failure before the commit rolls the transaction back, leaves the cart as it was, hides the
+// sending panel and is reported under "InviaOrdine". After the commit the order stands: a cart that
+// cannot be emptied is reported under "SvuotaCarrello" and the result is still true. True when the
+// order was written.
 //
 // A call made while a send is running (for example a second F10 delivered while the sending panel
 // paints) does nothing and returns false.

@@ -176,6 +176,7 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("blank") << "  ";
         QTest::newRow("beyond the piece count") << "32768";
+        QTest::newRow("beyond any number") << "1E999";
     }
     void aQuantityThatIsNotAWholeNumberAboveZeroIsRefused() {
         QFETCH(QString, testo);
