@@ -30,3 +30,16 @@ INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPa
                          ErrorUrl, Currency, Udf1, Udf2, Udf3, Udf4, Udf5) VALUES
   ('pagamenti.banca.example', '443', '/IPGWeb/servlet', 'DEMO0001', 'demo-gateway', 'ITA',
    'https://www.lucenta.example/esito.asp', 'https://www.lucenta.example/errore.asp', '978', '', '', '', '', '');
+
+-- Price-list rules of every kind and sign, for every optician and for Ottica Rossi (RSS001) alone, so that
+-- the cart shows discounts. Families are the catalogue's codes; the lines and article codes are those the
+-- demo catalogue is to carry. Quantities are pieces (a carton of solutions counts its pieces).
+INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, linea, Articolo, qta_min, qta_max, segno, Prezzo, Sconto) VALUES
+  ('TUTTI',  'GENERE',   'LAC_FIRMATO',     NULL,          NULL,        6, 9999, '-', 0,     10),   -- 10% off from 6 boxes
+  ('TUTTI',  'GENERE',   'LIQUIDI_FIRMATO', NULL,          NULL,       24, 9999, '-', 0.50,  0),    -- 0,50 off a piece from 24 pieces
+  ('TUTTI',  'GENERE',   'MONTFIRM',        NULL,          NULL,        3, 9999, '-', 0,     5),    -- 5% off from 3 designer frames
+  ('TUTTI',  'LINEA',    'LAC_FIRMATO',     'Giornaliere', NULL,       12, 9999, '-', 0,     15),   -- daily lenses: 15% off from 12 boxes
+  ('TUTTI',  'ARTICOLO', NULL,              NULL,          'LIQ-060',   1,    2, '+', 1.00,  0),    -- the small bottle costs 1,00 more below 3
+  ('RSS001', 'GENERE',   'STOCK_FIRMATO',   NULL,          NULL,        1, 9999, '-', 0,     20),   -- Rossi: 20% off discounted stock
+  ('RSS001', 'LINEA',    'LAC_FIRMATO',     'Mensili',     NULL,        2, 9999, '-', 2.00,  0),    -- Rossi: monthly lenses 2,00 off from 2 boxes
+  ('RSS001', 'ARTICOLO', NULL,              NULL,          'LAC-M-001', 4, 9999, '=', 18.90, 0);    -- Rossi: a fixed price from 4 boxes
