@@ -81,6 +81,11 @@ QFrame#picOttici { background: #eef2f5; border: none; border-left: 1px solid #d0
 QTableView { background: white; alternate-background-color: #f3f7fa; border: 1px solid #b8c4cf;
              selection-background-color: #12607a; selection-color: white; gridline-color: #e2e8ed;
              font-size: 13px; color: #1b2a38; }
+QScrollBar:vertical { background: #eef2f5; width: 12px; margin: 0; }
+QScrollBar::handle:vertical { background: #b8c4cf; border-radius: 4px; min-height: 30px; margin: 2px; }
+QScrollBar::handle:vertical:hover { background: #8fa6b6; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 QHeaderView::section { background: #dfe7ed; color: #0f2a47; border: none; border-right: 1px solid #c8d3dc;
                        border-bottom: 1px solid #c8d3dc; padding: 4px 6px; font-weight: bold; font-size: 12px; }
 )";
@@ -259,8 +264,12 @@ void fmLogin::paintEvent(QPaintEvent* evento) {
     p.drawPath(ponte);
     p.setPen(QPen(QColor(0x7f, 0xc4, 0xd8), 2));
     p.drawLine(LarghezzaMarchio / 2 - 40, 264, LarghezzaMarchio / 2 + 40, 264);
-    // The accent under the title.
+    // The accent under the title, and the window's edge.
     p.fillRect(QRect(XCampi, 126, 48, 3), QColor(0x12, 0x60, 0x7a));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0xa9, 0xb8, 0xc4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(LarghezzaMarchio, 0, width() - LarghezzaMarchio - 1, height() - 1));
 }
 
 void fmLogin::mousePressEvent(QMouseEvent* evento) {
@@ -316,6 +325,7 @@ void fmLogin::Form_Load() {
         if (ini.sede != "S") {
             CentraForm(this);
             show();
+            activateWindow();
             if (ini.ipad == "S") {
                 txUte_[0]->setText("ADMIN");
                 txUte_[1]->setText(ImpostazioniInstallazione::valore("CodiceAmministratore"));
@@ -341,6 +351,7 @@ void fmLogin::Form_Load() {
             caricaOttici();
             CentraForm(this);
             show();
+            activateWindow();
             txCerca_[0]->setFocus();
         }
         if (s.ModalitaMaster) {
