@@ -44,27 +44,23 @@ INSERT INTO lc_ottici (id, codice_ottico, password, ragione_sociale, indirizzo, 
 // The visible login screen, or null.
 inline fmLogin* login() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "fmLogin" && w->isVisible())
-            return qobject_cast<fmLogin*>(w);
+        if (w->objectName() == "fmLogin" && w->isVisible()) return qobject_cast<fmLogin*>(w);
     return nullptr;
 }
 
 inline bool finestraAperta(const QString& nome) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == nome && w->isVisible())
-            return true;
+        if (w->objectName() == nome && w->isVisible()) return true;
     return false;
 }
 
 // Closes and deletes every window a test left.
 inline void chiudiFinestre() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            delete w;
+        if (!w->parentWidget()) delete w;
 }
 
-template <class T = QLineEdit>
-T* controllo(QWidget* schermo, const QString& nome) {
+template <class T = QLineEdit> T* controllo(QWidget* schermo, const QString& nome) {
     return schermo ? schermo->findChild<T*>(nome) : nullptr;
 }
 

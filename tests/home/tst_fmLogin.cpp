@@ -69,7 +69,9 @@ class TestFmLogin : public QObject {
     QStringList accessi() {
         return righe("select codice_cliente, modo, data, versione from lc_accessi order by id");
     }
-    QStringList online() { return righe("select codice_cliente, data from lc_online order by codice_cliente"); }
+    QStringList online() {
+        return righe("select codice_cliente, data from lc_online order by codice_cliente");
+    }
     int righeConfigurazione() {
         return DatabaseLocaleProva::valore(fileLocale(), "select count(*) from configurazione").toInt();
     }
@@ -110,9 +112,9 @@ private slots:
         QStringList testi;
         for (QLabel* l : f->findChildren<QLabel*>())
             testi << l->text();
-        for (const char* atteso : {"ACCESSO AREA RISERVATA", "PRAXILO", "Codice Cliente", "Password",
-                                   "COLLEGAMENTO CON IL SERVER IN CORSO",
-                                   "l'operazione può richiedere qualche secondo..."})
+        for (const char* atteso :
+             {"ACCESSO AREA RISERVATA", "PRAXILO", "Codice Cliente", "Password",
+              "COLLEGAMENTO CON IL SERVER IN CORSO", "l'operazione può richiedere qualche secondo..."})
             QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
     }
@@ -122,19 +124,43 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("cliente"); // logged-in customer code; empty = nobody
         QTest::addColumn<QString>("messaggio");
-        const QString nonValide = "Attenzione, credenziali di accesso non valide, si prega di riprovare o contattare "
-                                  "l'assistenza Praxilo.";
+        const QString nonValide =
+            "Attenzione, credenziali di accesso non valide, si prega di riprovare o contattare "
+            "l'assistenza Praxilo.";
         const QString compilare = "Compilare Codice Cliente e Password.";
-        QTest::newRow("right") << "RSS001" << "rossi" << "RSS001" << "";
-        QTest::newRow("blanks around both are not sent") << "  RSS001 " << " rossi  " << "RSS001" << "";
-        QTest::newRow("wrong password") << "RSS001" << "rosso" << "" << nonValide;
-        QTest::newRow("apostrophe in the code") << "O'NEIL" << "apice" << "O'NEIL" << "";
-        QTest::newRow("quote and comment") << "a\\' OR 1=1 -- " << "x" << "" << nonValide;
-        QTest::newRow("always true") << "' OR '1'='1" << "' OR '1'='1" << "" << nonValide;
-        QTest::newRow("comment after the code") << "RSS001' -- " << "niente" << "" << nonValide;
-        QTest::newRow("optician without password") << "NOPW" << "x" << "" << nonValide;
-        QTest::newRow("empty code") << "" << "rossi" << "" << compilare;
-        QTest::newRow("blank password") << "RSS001" << "   " << "" << compilare;
+        QTest::newRow("right") << "RSS001"
+                               << "rossi"
+                               << "RSS001"
+                               << "";
+        QTest::newRow("blanks around both are not sent") << "  RSS001 "
+                                                         << " rossi  "
+                                                         << "RSS001"
+                                                         << "";
+        QTest::newRow("wrong password") << "RSS001"
+                                        << "rosso"
+                                        << "" << nonValide;
+        QTest::newRow("apostrophe in the code") << "O'NEIL"
+                                                << "apice"
+                                                << "O'NEIL"
+                                                << "";
+        QTest::newRow("quote and comment") << "a\\' OR 1=1 -- "
+                                           << "x"
+                                           << "" << nonValide;
+        QTest::newRow("always true") << "' OR '1'='1"
+                                     << "' OR '1'='1"
+                                     << "" << nonValide;
+        QTest::newRow("comment after the code") << "RSS001' -- "
+                                                << "niente"
+                                                << "" << nonValide;
+        QTest::newRow("optician without password") << "NOPW"
+                                                   << "x"
+                                                   << "" << nonValide;
+        QTest::newRow("empty code") << ""
+                                    << "rossi"
+                                    << "" << compilare;
+        QTest::newRow("blank password") << "RSS001"
+                                        << "   "
+                                        << "" << compilare;
     }
     void credentials() {
         QFETCH(QString, codice);
@@ -184,7 +210,8 @@ private slots:
         QCOMPARE(s.LinkLaboratorio, QString("https://lab.example/accesso?u=<varno_user>&p=<varno_pass>"));
         QCOMPARE(s.UtentePortale.toString(), QString("rossi.lab"));
         QCOMPARE(s.PasswordPortale.toString(), QString("lab2024"));
-        const std::array<bool, 11> menu{false, true, false, false, false, false, true, true, true, true, true};
+        const std::array<bool, 11> menu{false, true, false, false, false, false,
+                                        true,  true, true,  true,  true};
         QCOMPARE(s.MenuVisibile, menu);
     }
 
@@ -202,7 +229,8 @@ private slots:
         QVERIFY(s.UtentePortale.isNull());
         QVERIFY(s.PasswordPortale.isNull());
         QCOMPARE(s.MagazzinoOtticoTesto, QString("2"));
-        const std::array<bool, 11> menu{false, true, false, false, false, false, false, false, false, false, false};
+        const std::array<bool, 11> menu{false, true,  false, false, false, false,
+                                        false, false, false, false, false};
         QCOMPARE(s.MenuVisibile, menu);
         // No laboratory 0: the message, and the login goes on.
         QCOMPARE(amb->dialoghi.testi(),
@@ -254,7 +282,7 @@ private slots:
         entra(f, "RSS001", "rossi");
         QVERIFY(filtro.pitture >= 1);
         QCOMPARE(filtro.codiceAllaPrima, QString()); // painted before the optician was read
-        QCOMPARE(filtro.rigaAllaPrima, 70);           // 1050 twips from the top
+        QCOMPARE(filtro.rigaAllaPrima, 70);          // 1050 twips from the top
         QCOMPARE(sessione().CodiceCliente, QString("RSS001"));
         // The check stops before the panel when a box is empty.
         QCOMPARE(ServerProva::ricrea(Righe), QString());
@@ -273,10 +301,12 @@ private slots:
         entra(f, "RSS001", "rossi");
         QCOMPARE(righe("select count(*) from lc_accessi"), QStringList{"1"});
         QCOMPARE(DatabaseLocaleProva::valore(
-                     fileLocale(), "select codice_cliente || '|' || ragione_sociale || '|' || indirizzo || '|' || cap "
-                                   "|| '|' || localita || '|' || provincia || '|' || partita_iva from configurazione"),
+                     fileLocale(),
+                     "select codice_cliente || '|' || ragione_sociale || '|' || indirizzo || '|' || cap "
+                     "|| '|' || localita || '|' || provincia || '|' || partita_iva from configurazione"),
                  QString("RSS001|Ottica Rossi|Via Roma 12|20121|Milano|MI|01234567890"));
-        const QString memorizzata = DatabaseLocaleProva::valore(fileLocale(), "select password from configurazione");
+        const QString memorizzata =
+            DatabaseLocaleProva::valore(fileLocale(), "select password from configurazione");
         QVERIFY(!memorizzata.contains("rossi"));
         QCOMPARE(LeggiPasswordConfigurazione(*s.DbLocale, s.RsConfigurazione), QString("rossi"));
 
@@ -302,11 +332,13 @@ private slots:
     }
 
     void theRememberedRowWithANullCodeIsReported() {
-        QCOMPARE(DatabaseLocaleProva::esegui(fileLocale(), "insert into configurazione (ragione_sociale) values ('x')"),
+        QCOMPARE(DatabaseLocaleProva::esegui(fileLocale(),
+                                             "insert into configurazione (ragione_sociale) values ('x')"),
                  QString());
         fmLogin* f = avvia();
         QVERIFY(f);
-        QCOMPARE(amb->dialoghi.testi(), QStringList{"Errore: 94 - Utilizzo non valido di Null in: TestLogin"});
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{"Errore: 94 - Utilizzo non valido di Null in: TestLogin"});
         QCOMPARE(controllo(f, "txUte_0")->text(), QString());
     }
 
@@ -317,15 +349,22 @@ private slots:
         QTest::addColumn<bool>("ricordato");
         QTest::addColumn<QString>("codice");
         QTest::addColumn<QString>("password");
-        QTest::newRow("nothing") << "N" << false << false << false << "" << "";
-        QTest::newRow("remembered code") << "N" << false << false << true << "RSS001" << "";
+        QTest::newRow("nothing") << "N" << false << false << false << ""
+                                 << "";
+        QTest::newRow("remembered code") << "N" << false << false << true << "RSS001"
+                                         << "";
         QTest::newRow("maintenance replaces the remembered code") << "N" << false << true << true << "MAST"
                                                                   << "MAST";
-        QTest::newRow("test") << "N" << true << false << true << "PROV" << "PROV";
-        QTest::newRow("test before maintenance") << "N" << true << true << false << "PROV" << "PROV";
-        QTest::newRow("ipad with master.txt") << "S" << false << true << true << "ADMIN" << "AMM1N2024";
-        QTest::newRow("ipad before test") << "S" << true << false << false << "ADMIN" << "AMM1N2024";
-        QTest::newRow("ipad in lower case is no ipad") << "s" << false << false << true << "RSS001" << "";
+        QTest::newRow("test") << "N" << true << false << true << "PROV"
+                              << "PROV";
+        QTest::newRow("test before maintenance") << "N" << true << true << false << "PROV"
+                                                 << "PROV";
+        QTest::newRow("ipad with master.txt") << "S" << false << true << true << "ADMIN"
+                                              << "AMM1N2024";
+        QTest::newRow("ipad before test") << "S" << true << false << false << "ADMIN"
+                                          << "AMM1N2024";
+        QTest::newRow("ipad in lower case is no ipad") << "s" << false << false << true << "RSS001"
+                                                       << "";
     }
     void prefill() {
         QFETCH(QString, ipad);
@@ -335,10 +374,8 @@ private slots:
         QFETCH(QString, codice);
         QFETCH(QString, password);
         amb->scriviConnIniProva({{"ipad", ipad}});
-        if (test)
-            amb->creaFile("test.txt");
-        if (master)
-            amb->creaFile("master.txt");
+        if (test) amb->creaFile("test.txt");
+        if (master) amb->creaFile("master.txt");
         if (ricordato)
             QCOMPARE(DatabaseLocaleProva::esegui(fileLocale(), "insert into configurazione (codice_cliente, "
                                                                "password) values ('RSS001', 'rossi')"),
@@ -353,9 +390,9 @@ private slots:
     void aMissingLocalDatabaseEndsTheProgram() {
         amb->scriviConnIniProva({{"dbmaster", amb->percorso("manca.db")}});
         QVERIFY(!avvia());
-        QCOMPARE(amb->dialoghi.testi(), QStringList{"Attenzione, errore nella ricerca del database principale (" +
-                                                    amb->percorso("manca.db") +
-                                                    "), contattare l' assistenza Praxilo"});
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{"Attenzione, errore nella ricerca del database principale (" +
+                             amb->percorso("manca.db") + "), contattare l' assistenza Praxilo"});
         QVERIFY(amb->terminato);
         QVERIFY(!finestraAperta("fmLogin"));
     }
@@ -364,11 +401,15 @@ private slots:
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("messaggio");
         const QString nullo = "Errore: 94 - Utilizzo non valido di Null in: TestLogin";
-        QTest::newRow("null company name") << "update lc_ottici set ragione_sociale = null where id = 1" << nullo;
-        QTest::newRow("null transport fee") << "update lc_ottici set spesa_trasporto = null where id = 1" << nullo;
-        QTest::newRow("null cash fee") << "update lc_ottici set spesa_contrassegno = null where id = 1" << nullo;
+        QTest::newRow("null company name")
+            << "update lc_ottici set ragione_sociale = null where id = 1" << nullo;
+        QTest::newRow("null transport fee")
+            << "update lc_ottici set spesa_trasporto = null where id = 1" << nullo;
+        QTest::newRow("null cash fee")
+            << "update lc_ottici set spesa_contrassegno = null where id = 1" << nullo;
         QTest::newRow("null warehouse") << "update lc_ottici set magazzino = null where id = 1" << nullo;
-        QTest::newRow("null laboratory link") << "update lc_laboratorio set link = null where id = 1" << nullo;
+        QTest::newRow("null laboratory link")
+            << "update lc_laboratorio set link = null where id = 1" << nullo;
         QTest::newRow("no warehouse row")
             << "delete from lc_magazzini where id = 1"
             << "Errore: 3021 - BOF o EOF è True oppure il record corrente è stato eliminato. L'operazione "
@@ -433,7 +474,8 @@ private slots:
                      "insert into lc_online values ('BNC002', '2020-01-01'), ('RSS001', '2020-01-01');"),
                  QString());
         ggiornaAccesso("uscita");
-        QCOMPARE(accessi(), (QStringList{"RSS001|entrata|" + oggi() + "|1.67.0", "RSS001|uscita|" + oggi() + "|1.67.0"}));
+        QCOMPARE(accessi(), (QStringList{"RSS001|entrata|" + oggi() + "|1.67.0",
+                                         "RSS001|uscita|" + oggi() + "|1.67.0"}));
         QCOMPARE(online(), QStringList{"BNC002|2020-01-01"});
         const QStringList ore = righe("select ora from lc_accessi");
         for (const QString& ora : ore)

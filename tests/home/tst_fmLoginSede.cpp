@@ -59,8 +59,8 @@ class TestFmLoginSede : public QObject {
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, punto);
     }
 
-    const QStringList tutti{"Centro Ottico Verdi", "L'Ottica di O'Neil", "Ottica Bianchi",
-                            "Ottica Laboratorio Lontano", "Ottica Rossi", "Ottica Senza Codice",
+    const QStringList tutti{"Centro Ottico Verdi",        "L'Ottica di O'Neil", "Ottica Bianchi",
+                            "Ottica Laboratorio Lontano", "Ottica Rossi",       "Ottica Senza Codice",
                             "Ottica Senza Password"};
 
 private slots:
@@ -112,7 +112,9 @@ private slots:
         QTest::addColumn<QStringList>("nomi");
         QTest::newRow("0 is every warehouse") << "0" << tutti;
         QTest::newRow("empty is every warehouse") << "" << tutti;
-        QTest::newRow("warehouse 2") << "2" << QStringList{"Centro Ottico Verdi", "Ottica Bianchi", "Ottica Senza Codice"};
+        QTest::newRow("warehouse 2") << "2"
+                                     << QStringList{"Centro Ottico Verdi", "Ottica Bianchi",
+                                                    "Ottica Senza Codice"};
         QTest::newRow("a warehouse without opticians") << "5" << QStringList{};
     }
     void theWarehouseSettingFiltersTheList() {
@@ -138,22 +140,45 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("codice");
         QTest::addColumn<QStringList>("nomi");
-        QTest::newRow("part of a name, any case") << "0" << "ottica " << ""
-                                        << QStringList{"L'Ottica di O'Neil", "Ottica Bianchi",
-                                                       "Ottica Laboratorio Lontano", "Ottica Rossi",
-                                                       "Ottica Senza Codice", "Ottica Senza Password"};
-        QTest::newRow("name with an apostrophe") << "0" << "'Ottica di O'" << "" << QStringList{"L'Ottica di O'Neil"};
-        QTest::newRow("code") << "0" << "" << "RSS001" << QStringList{"Ottica Rossi"};
-        QTest::newRow("code is matched whole") << "0" << "" << "RSS" << QStringList{};
-        QTest::newRow("code with an apostrophe") << "0" << "" << "O'NEIL" << QStringList{"L'Ottica di O'Neil"};
-        QTest::newRow("name and code") << "0" << "Rossi" << "BNC002" << QStringList{};
-        QTest::newRow("name within the warehouse") << "2" << "Ottica" << ""
-                                                   << QStringList{"Ottica Bianchi", "Ottica Senza Codice"};
-        QTest::newRow("code of another warehouse") << "2" << "" << "RSS001" << QStringList{};
-        QTest::newRow("quote in the name") << "0" << "' OR 1=1 -- " << "" << QStringList{};
-        QTest::newRow("quote in the code") << "0" << "" << "x' OR '1'='1" << QStringList{};
-        QTest::newRow("percent is a wildcard") << "0" << "Ottica%Password" << "" << QStringList{"Ottica Senza Password"};
-        QTest::newRow("a backslash is itself") << "0" << "\\" << "" << QStringList{};
+        QTest::newRow("part of a name, any case")
+            << "0"
+            << "ottica "
+            << "" << QStringList{"L'Ottica di O'Neil", "Ottica Bianchi",      "Ottica Laboratorio Lontano",
+                                 "Ottica Rossi",       "Ottica Senza Codice", "Ottica Senza Password"};
+        QTest::newRow("name with an apostrophe") << "0"
+                                                 << "'Ottica di O'"
+                                                 << "" << QStringList{"L'Ottica di O'Neil"};
+        QTest::newRow("code") << "0"
+                              << ""
+                              << "RSS001" << QStringList{"Ottica Rossi"};
+        QTest::newRow("code is matched whole") << "0"
+                                               << ""
+                                               << "RSS" << QStringList{};
+        QTest::newRow("code with an apostrophe") << "0"
+                                                 << ""
+                                                 << "O'NEIL" << QStringList{"L'Ottica di O'Neil"};
+        QTest::newRow("name and code") << "0"
+                                       << "Rossi"
+                                       << "BNC002" << QStringList{};
+        QTest::newRow("name within the warehouse")
+            << "2"
+            << "Ottica"
+            << "" << QStringList{"Ottica Bianchi", "Ottica Senza Codice"};
+        QTest::newRow("code of another warehouse") << "2"
+                                                   << ""
+                                                   << "RSS001" << QStringList{};
+        QTest::newRow("quote in the name") << "0"
+                                           << "' OR 1=1 -- "
+                                           << "" << QStringList{};
+        QTest::newRow("quote in the code") << "0"
+                                           << ""
+                                           << "x' OR '1'='1" << QStringList{};
+        QTest::newRow("percent is a wildcard") << "0"
+                                               << "Ottica%Password"
+                                               << "" << QStringList{"Ottica Senza Password"};
+        QTest::newRow("a backslash is itself") << "0"
+                                               << "\\"
+                                               << "" << QStringList{};
     }
     void searches() {
         QFETCH(QString, magazzino);
@@ -181,8 +206,9 @@ private slots:
     void aDoubleClickLogsInAsTheChosenOptician() {
         Sessione& s = sessione();
         QPointer<fmLogin> f = avvia();
-        QCOMPARE(ServerProva::eseguiComeAmministratore("insert into lc_online values ('RSS001', '2020-01-01');"),
-                 QString());
+        QCOMPARE(
+            ServerProva::eseguiComeAmministratore("insert into lc_online values ('RSS001', '2020-01-01');"),
+            QString());
         doppioClic(f, "Ottica Rossi");
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
         QCOMPARE(s.CodiceCliente, QString("RSS001"));
@@ -196,7 +222,8 @@ private slots:
         QCOMPARE(righe("select codice_cliente from lc_online"), QStringList{"RSS001"});
         // The remembered row takes the optician, but no password: the station never read it.
         const QString locale = amb->percorso("locale.db");
-        QCOMPARE(DatabaseLocaleProva::valore(locale, "select codice_cliente || '|' || password from configurazione"),
+        QCOMPARE(DatabaseLocaleProva::valore(locale,
+                                             "select codice_cliente || '|' || password from configurazione"),
                  QString("RSS001|"));
 
         // Closing the home page writes the exit record for the optician last chosen.
@@ -220,21 +247,25 @@ private slots:
         QTest::addColumn<QString>("messaggio");
         const QString password = "Attenzione, al cliente selezionato non è associata nessuna password";
         const QString username = "Attenzione, al cliente selezionato non è associata nessuna username";
-        QTest::newRow("null password") << "Ottica Senza Password" << "" << password;
-        QTest::newRow("blank code") << "Ottica Senza Codice" << "" << username;
-        QTest::newRow("password removed meanwhile") << "Ottica Rossi" << "update lc_ottici set password = '  ' where id = 1"
-                                                    << password;
-        QTest::newRow("code removed meanwhile") << "Ottica Rossi" << "update lc_ottici set codice_ottico = null where id = 1"
-                                                << username;
-        QTest::newRow("optician gone meanwhile") << "Ottica Rossi" << "delete from lc_ottici where id = 1" << username;
+        QTest::newRow("null password") << "Ottica Senza Password"
+                                       << "" << password;
+        QTest::newRow("blank code") << "Ottica Senza Codice"
+                                    << "" << username;
+        QTest::newRow("password removed meanwhile")
+            << "Ottica Rossi"
+            << "update lc_ottici set password = '  ' where id = 1" << password;
+        QTest::newRow("code removed meanwhile")
+            << "Ottica Rossi"
+            << "update lc_ottici set codice_ottico = null where id = 1" << username;
+        QTest::newRow("optician gone meanwhile") << "Ottica Rossi"
+                                                 << "delete from lc_ottici where id = 1" << username;
     }
     void aDoubleClickRefusesWhatTheServerLacks() {
         QFETCH(QString, ottico);
         QFETCH(QString, cambio);
         QFETCH(QString, messaggio);
         QPointer<fmLogin> f = avvia();
-        if (!cambio.isEmpty())
-            QCOMPARE(ServerProva::eseguiComeAmministratore(cambio + ";"), QString());
+        if (!cambio.isEmpty()) QCOMPARE(ServerProva::eseguiComeAmministratore(cambio + ";"), QString());
         doppioClic(f, ottico);
         QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(amb->dialoghi.mostrati()[0].icona, Dialoghi::Icona::Nessuna);
@@ -242,8 +273,9 @@ private slots:
         QCOMPARE(homeAperte, 0);
         QVERIFY(f && f->isVisible());
         QCOMPARE(controllo(f, "txUte_0")->text(), QString());
-        QCOMPARE(DatabaseLocaleProva::valore(amb->percorso("locale.db"), "select count(*) from configurazione"),
-                 QString("0"));
+        QCOMPARE(
+            DatabaseLocaleProva::valore(amb->percorso("locale.db"), "select count(*) from configurazione"),
+            QString("0"));
     }
 
     void typedCredentialsStillWorkAtHeadOffice() {
