@@ -20,6 +20,7 @@
 #include "Twips.h"
 #include "ggiornaAccesso.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QFrame>
@@ -86,6 +87,7 @@ QScrollBar::handle:vertical { background: #b8c4cf; border-radius: 4px; min-heigh
 QScrollBar::handle:vertical:hover { background: #8fa6b6; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QHeaderView { background: #dfe7ed; }
 QHeaderView::section { background: #dfe7ed; color: #0f2a47; border: none; border-right: 1px solid #c8d3dc;
                        border-bottom: 1px solid #c8d3dc; padding: 4px 6px; font-weight: bold; font-size: 12px; }
 )";
@@ -159,7 +161,12 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
         txUte_[i]->setGeometry(XCampi, i == 0 ? 172 : 244, LarghezzaCampi, 38);
         txUte_[i]->installEventFilter(this);
     }
+    // The password shows "*" for every character: the style sheet's password character, which the box
+    // reads only on a style change once it is polished with the sheet.
     txUte_[1]->setEchoMode(QLineEdit::Password);
+    txUte_[1]->ensurePolished();
+    QEvent cambioStile(QEvent::StyleChange);
+    QCoreApplication::sendEvent(txUte_[1], &cambioStile);
 
     butEsci_ = new QPushButton("chiudi", this);
     butEsci_->setObjectName("butEsci");

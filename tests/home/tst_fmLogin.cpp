@@ -106,6 +106,8 @@ private slots:
         QCOMPARE(controllo<QPushButton>(f, "butEsci")->text(), QString("chiudi"));
         QCOMPARE(controllo<QWidget>(f, "imgExit")->toolTip(), QString("Chiudi "));
         QCOMPARE(controllo(f, "txUte_1")->echoMode(), QLineEdit::Password);
+        controllo(f, "txUte_1")->setText("segreta");
+        QCOMPARE(controllo(f, "txUte_1")->displayText(), QString("*******"));
         QVERIFY(!controllo<QWidget>(f, "picCollegamento")->isVisible());
         QVERIFY(!controllo<QWidget>(f, "picOttici")->isVisible());
         QVERIFY(!controllo<QWidget>(f, "lbSede")->isVisible());
