@@ -256,6 +256,7 @@ private slots:
         QCOMPARE(s.MenuVisibile, (std::array<bool, 11>{}));
         QCOMPARE(homeAperte, 1);
         QCOMPARE(accessi(), QStringList{"admin|entrata|" + oggi() + "|1.67.0"});
+        QCOMPARE(online(), QStringList{"admin|" + oggi()});
         QCOMPARE(righeConfigurazione(), 0);
     }
 
@@ -268,12 +269,16 @@ private slots:
         QVERIFY(f && f->isVisible());
         QCOMPARE(sessione().CodiceCliente, QString());
         QCOMPARE(accessi(), QStringList());
+        QCOMPARE(online(), QStringList());
+        QCOMPARE(righeConfigurazione(), 0);
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
         QTest::keyClick(controllo(f, "txUte_1"), Qt::Key_Return);
         QCOMPARE(sessione().CodiceCliente, QString("RSS001"));
         QTRY_VERIFY(f.isNull());
         QCOMPARE(homeAperte, 1);
         QCOMPARE(accessi().size(), 1);
+        QCOMPARE(online(), QStringList{"RSS001|" + oggi()});
+        QCOMPARE(righeConfigurazione(), 1);
     }
 
     void theWaitingPanelIsPaintedBeforeTheServerAnswers() {
@@ -320,6 +325,9 @@ private slots:
         QCOMPARE(f->focusWidget(), controllo<QWidget>(f, "txUte_1"));
         entra(f, "BNC002", "bianchi");
         QCOMPARE(s.CodiceCliente, QString("BNC002"));
+        QCOMPARE(righe("select codice_cliente, modo from lc_accessi order by id"),
+                 (QStringList{"RSS001|entrata", "BNC002|entrata"}));
+        QCOMPARE(online(), (QStringList{"BNC002|" + oggi(), "RSS001|" + oggi()}));
         QCOMPARE(righeConfigurazione(), 1);
         QCOMPARE(DatabaseLocaleProva::valore(fileLocale(), "select codice_cliente from configurazione"),
                  QString("RSS001"));

@@ -276,6 +276,8 @@ private slots:
         QCOMPARE(
             DatabaseLocaleProva::valore(amb->percorso("locale.db"), "select count(*) from configurazione"),
             QString("0"));
+        QCOMPARE(righe("select (select count(*) from lc_accessi) + (select count(*) from lc_online)"),
+                 QStringList{"0"});
     }
 
     void typedCredentialsStillWorkAtHeadOffice() {
