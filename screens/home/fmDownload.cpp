@@ -9,11 +9,11 @@
 fmDownload::fmDownload(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("fmDownload");
     setWindowTitle("Praxilo - Aggiornamento");
-    setFixedSize(420, 130);
+    setFixedSize(500, 130);
     auto* titolo = new QLabel("DOWNLOAD AGGIORNAMENTO IN CORSO...", this);
     titolo->setObjectName("lbDownload");
     titolo->setAlignment(Qt::AlignCenter);
-    titolo->setStyleSheet("color: #0f2a47; font-size: 15px; font-weight: bold; letter-spacing: 1px;");
+    titolo->setStyleSheet("color: #0f2a47; font-size: 15px; font-weight: bold;");
     auto* attesa = new QLabel("attendere prego..", this);
     attesa->setObjectName("lbAttendere");
     attesa->setAlignment(Qt::AlignCenter);
