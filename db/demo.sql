@@ -1,5 +1,6 @@
 -- Demo rows for the distributor's database: loaded after dblucenta.sql by tools/demo.sh.
--- The published version (lc_versioni) is written by the demo script itself, equal to the build.
+-- The published version (lc_versioni) is written by the demo script itself, equal to the build and
+-- signed with the demo's own key.
 
 -- Two warehouses with different home tiles, and the head office's own warehouse 0.
 INSERT INTO lc_magazzini (id, MENU1_VISIBILE, MENU2_VISIBILE, MENU3_VISIBILE, MENU4_VISIBILE, MENU5_VISIBILE,
@@ -12,7 +13,8 @@ INSERT INTO lc_laboratorio (id, link) VALUES
   (1, 'https://laboratorio.lucenta.example/accesso?utente=<varno_user>&password=<varno_pass>'),
   (2, 'https://laboratorio.lucenta.example/');
 
--- Opticians of both warehouses. Demo logins: RSS001 / rossi, BNC002 / bianchi, VRD003 / verdi.
+-- Opticians of both warehouses. Demo logins: RSS001 / rossi, BNC002 / bianchi, VRD003 / verdi (and each
+-- code below with its password).
 INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva,
                        esclusivo, pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio,
                        VARNO_USER, VARNO_PASS) VALUES
@@ -23,7 +25,29 @@ INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap,
   ('VRD003', 'verdi', 'Centro Ottico Verdi', 'Piazza Duomo 1', '50122', 'Firenze', 'FI', '11223344556',
    1, 'S', 'S', 0, 0, 1, 1, 'verdi.lab', 'v3rd1'),
   ('GLL004', 'gialli', 'Ottica Gialli & Figli', 'Via Garibaldi 40', '16121', 'Genova', 'GE', '66554433221',
+   3, 'N', 'N', 8.00, 5.00, 2, 2, NULL, NULL),
+  ('AZZ006', 'azzurri', 'Ottica Azzurri', 'Via Mazzini 7', '40121', 'Bologna', 'BO', '22334455667',
+   1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL),
+  ('BRN007', 'bruni', 'Bruni Occhiali', 'Corso Vittorio Emanuele 88', '80121', 'Napoli', 'NA', '33445566778',
+   3, 'S', 'N', 9.00, 6.00, 2, 2, NULL, NULL),
+  ('CLD008', 'celeste', 'Centro Vista Celeste', 'Via dei Mille 15', '90139', 'Palermo', 'PA', '44556677889',
+   1, 'N', 'N', 9.50, 6.50, 1, 1, 'celeste.lab', 'c3l3st3'),
+  ('MRR009', 'marroni', 'Ottica Marroni di Marroni Luca', 'Via Cavour 21', '35121', 'Padova', 'PD', '55667788990',
+   3, 'N', 'N', 6.50, 4.50, 2, 2, NULL, NULL),
+  ('ARG010', 'argento', 'Argento Ottica & Contattologia', 'Viale Europa 102', '00144', 'Roma', 'RM', '66778899001',
+   1, 'S', 'N', 7.50, 5.00, 1, 1, NULL, NULL),
+  ('VIO011', 'viola', 'Ottica Viola', 'Piazza Garibaldi 3', '43121', 'Parma', 'PR', '77889900112',
    3, 'N', 'N', 8.00, 5.00, 2, 2, NULL, NULL);
+
+-- Two opticians the head office's list shows but cannot log in as: one without a password (Null), one
+-- whose customer code is blank.
+INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva,
+                       esclusivo, pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio,
+                       VARNO_USER, VARNO_PASS) VALUES
+  ('NRI005', NULL, 'Ottica Neri (in attivazione)', 'Via Verdi 9', '37121', 'Verona', 'VR', '88990011223',
+   1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL),
+  ('   ', 'senzacodice', 'Ottica Grigi (codice da assegnare)', 'Via Dante 2', '34121', 'Trieste', 'TS', '99001122334',
+   1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL);
 
 -- The card-payment gateway settings: exactly one row.
 INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPassword, language, ResponseUrl,

@@ -2,8 +2,15 @@
 # Builds the client and starts it on a demo installation: its own private MariaDB with a demo dblucenta
 # database, and a demo program folder (build/demo/programma) with conn.ini, the installation settings
 # and a local database. The server stops when the client ends.
-#   tools/demo.sh            the demo as a shop sees it
-#   DEMO_SEDE=S tools/demo.sh   the head-office station
+#   tools/demo.sh                    the demo as a shop sees it
+#   DEMO_SEDE=S tools/demo.sh        the head-office station (DEMO_MAGAZZINO=1 lists warehouse 1 only)
+#   DEMO_MASTER=S tools/demo.sh      a maintenance station (master.txt): credentials MAST, publishing
+#   DEMO_IPAD=S tools/demo.sh        an ipad station: the administrator login prefilled
+#   DEMO_VERSIONE=1.68.0 tools/demo.sh   publishes another version: the client offers the update
+#   DEMO_FIRMA=N                     publishes that version without a signature: the client refuses it
+#   DEMO_LOCALE_NUOVO=S              starts from a new, empty local database (no remembered login)
+# The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
+# The update key pair lives in build/demo/chiavi (made on the first run).
 # Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +20,7 @@ cd "$root"
 build=${BUILD_DIR:-build}
 host=${DEMO_HOST:-127.0.0.5}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target praxilo
+cmake --build "$build" -j "$(nproc)" --target praxilo firma_aggiornamento
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -22,10 +29,28 @@ mkdir -p "$programma"
 trap '"$root/tools/mariadb.sh" stop "$server" >/dev/null 2>&1 || true' EXIT INT TERM
 "$root/tools/mariadb.sh" start "$server" "$host"
 
-versione=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+versione_build=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+versione=${DEMO_VERSIONE:-$versione_build}
+firma="$build/tools/firma_aggiornamento/firma_aggiornamento"
+
+# The distributor's update key pair and the updater the demo publishes, signed with it.
+chiavi="$demo/chiavi"
+mkdir -p "$chiavi"
+chmod 700 "$chiavi"
+[ -f "$chiavi/aggiornamenti.key" ] || "$firma" genera "$chiavi/aggiornamenti.key" >/dev/null
+chiave_pubblica=$("$firma" chiave-pubblica "$chiavi/aggiornamenti.key")
+aggiornamento="$demo/aggiornamento/aggiorna_lc.exe"
+mkdir -p "$(dirname "$aggiornamento")"
+cat > "$aggiornamento" <<'SH'
+#!/bin/sh
+# The demo's updater: it only records that the client started it.
+echo "aggiornamento avviato il $(date '+%Y-%m-%d %H:%M:%S')" >> "$(dirname "$0")/aggiornamento-avviato.txt"
+SH
+chiave_firma="$chiavi/aggiornamenti.key"
+[ "${DEMO_FIRMA:-S}" = "N" ] && chiave_firma="-"
 {
   cat "$root/db/demo.sql"
-  echo "INSERT INTO lc_versioni (programma, versione) VALUES ('client', '$versione');"
+  "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
 
@@ -38,7 +63,7 @@ database=dblucenta
 username=dblucenta
 dbmaster=$programma/lucenta.db
 sede=${DEMO_SEDE:-N}
-ipad=N
+ipad=${DEMO_IPAD:-N}
 sede_magazzino_nr=${DEMO_MAGAZZINO:-0}
 INI
 password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
@@ -56,8 +81,13 @@ CredenzialiMaster=MAST
 SitoAssistenza=www.lucenta.example/assistenza
 LinkCatalogo=https://www.lucenta.example/catalogo.pdf
 LinkVisore360=https://www.lucenta.example/visore360
+ChiavePubblicaAggiornamenti=$chiave_pubblica
+PercorsoAggiornamento=$aggiornamento
+ChiavePrivataAggiornamenti=$chiavi/aggiornamenti.key
 INI
 umask 022
+if [ "${DEMO_MASTER:-N}" = "S" ]; then : > "$programma/master.txt"; else rm -f "$programma/master.txt"; fi
+if [ "${DEMO_LOCALE_NUOVO:-N}" = "S" ]; then rm -f "$programma/lucenta.db" "$programma/lucenta.db.chiave"; fi
 if [ -x "$root/tools/nuovo-db-locale.sh" ] && [ ! -f "$programma/lucenta.db" ]; then
   "$root/tools/nuovo-db-locale.sh" "$programma/lucenta.db"
 fi

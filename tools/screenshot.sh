@@ -17,9 +17,12 @@ xvfb=$!
 export DISPLAY=$display
 demo_pid=""
 finisci() {
-  [ -n "$demo_pid" ] && kill -- -"$demo_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  if [ -n "$demo_pid" ]; then
+    kill -- -"$demo_pid" 2>/dev/null || true
+    wait "$demo_pid" 2>/dev/null || true
+  fi
   kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
 }
 trap finisci EXIT INT TERM
 sleep 1
