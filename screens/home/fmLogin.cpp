@@ -8,7 +8,7 @@
 #include "CnAperta.h"
 #include "Dialoghi.h"
 #include "GestioneErrore.h"
-#include "GrigliaRecordset.h"
+#include "GrigliaDati.h"
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
 #include "Navigazione.h"
@@ -202,14 +202,10 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
         txCerca_[i]->setGeometry(i == 0 ? 16 : 298, 82, i == 0 ? 270 : 166, 36);
         txCerca_[i]->installEventFilter(this);
     }
-    griOttici_ = new GrigliaRecordset(picOttici_);
+    griOttici_ = new GrigliaDati(picOttici_);
     griOttici_->setObjectName("griOttici");
     griOttici_->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
-    griOttici_->impostaLayout({{"id", true, -1, {}},
-                               {"codice_ottico", true, -1, {}},
-                               {"ragione_sociale", false, 4608, "ragione sociale"},
-                               {"localita", false, 1800, "localita"}});
-    connect(griOttici_, &GrigliaRecordset::DblClick, this, [this] { griOttici_DblClick(); });
+    connect(griOttici_, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
     picOttici_->hide();
     lbSede_->hide();
 
@@ -391,7 +387,15 @@ void fmLogin::caricaOttici() {
                 (condizioni.isEmpty() ? QString() : " where " + condizioni.join(" and ")) +
                 " order by ragione_sociale ";
     parametriOttici_ = parametri;
-    griOttici_->collega(CnAperta().interroga(SqlOttici, parametriOttici_));
+    rsOttici_ = CnAperta().interroga(SqlOttici, parametriOttici_);
+    griOttici_->setDataSource(&rsOttici_);
+    // The list's layout: the key and the code are there for the double click, not to be seen.
+    griOttici_->columns("id").setHidden(true);
+    griOttici_->columns("codice_ottico").setHidden(true);
+    griOttici_->columns("ragione_sociale").setCaption("ragione sociale");
+    griOttici_->columns("ragione_sociale").setWidth(4608);
+    griOttici_->columns("localita").setCaption("localita");
+    griOttici_->columns("localita").setWidth(1800);
 }
 
 void fmLogin::txUte_KeyDown(int indice, int codiceTasto) {
@@ -477,7 +481,7 @@ void fmLogin::imgExit_Click() {
 
 void fmLogin::griOttici_DblClick() {
     Trappa("griOttici_DblClick", [&] {
-        Recordset& rs = griOttici_->recordset();
+        Recordset& rs = rsOttici_;
         if (rs.recordCount() == 0) return;
         const qint64 id = rs.value("id").toLongLong();
         // Whether the chosen optician has a code and a password is asked of the server: the list holds

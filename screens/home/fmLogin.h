@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QVariantList>
+#include "Recordset.h"
+
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-class GrigliaRecordset;
+class GrigliaDati;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -37,6 +39,8 @@ public:
     void butEsci_Click();
     void imgExit_Click();
     void griOttici_DblClick();
+    // The head-office list's rows (ids, codes, names and towns; never passwords).
+    const Recordset& rsOttici() const { return rsOttici_; }
 
     // How a successful login opens the home page: MostraHomePage unless another step is set (tests);
     // an empty function puts MostraHomePage back.
@@ -69,7 +73,8 @@ private:
     QLabel* lbVersione_ = nullptr;
     QLabel* lbSede_ = nullptr;
     QLabel* lbProdotto_ = nullptr;
-    GrigliaRecordset* griOttici_ = nullptr;
+    GrigliaDati* griOttici_ = nullptr;
+    Recordset rsOttici_; // the head-office list, bound to griOttici
 
     // The optician list's query: the columns it shows and the key, never the passwords.
     QString SqlOttici;

@@ -4,7 +4,7 @@
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "DatabaseLocaleProva.h"
-#include "GrigliaRecordset.h"
+#include "GrigliaDati.h"
 #include "Navigazione.h"
 #include "OtticiProva.h"
 #include "ServerProva.h"
@@ -31,12 +31,12 @@ class TestFmLoginSede : public QObject {
         Main(passi);
         return login();
     }
-    static GrigliaRecordset* griglia(fmLogin* f) { return controllo<GrigliaRecordset>(f, "griOttici"); }
+    static GrigliaDati* griglia(fmLogin* f) { return controllo<GrigliaDati>(f, "griOttici"); }
     // The company names the list shows, in its order.
     static QStringList elenco(fmLogin* f) {
         QStringList nomi;
         QAbstractItemModel* m = griglia(f)->model();
-        const int c = griglia(f)->recordset().fieldIndex("ragione_sociale");
+        const int c = f->rsOttici().fieldIndex("ragione_sociale");
         for (int r = 0; r < m->rowCount(); ++r)
             nomi << m->index(r, c).data().toString();
         return nomi;
@@ -49,8 +49,8 @@ class TestFmLoginSede : public QObject {
     static void doppioClic(fmLogin* f, const QString& ragioneSociale) {
         const int riga = elenco(f).indexOf(ragioneSociale);
         QVERIFY2(riga >= 0, qPrintable(ragioneSociale));
-        GrigliaRecordset* g = griglia(f);
-        const QModelIndex i = g->model()->index(riga, g->recordset().fieldIndex("ragione_sociale"));
+        GrigliaDati* g = griglia(f);
+        const QModelIndex i = g->model()->index(riga, f->rsOttici().fieldIndex("ragione_sociale"));
         g->scrollTo(i);
         // As the window system sends a double click: press, release, double click, release.
         const QPoint punto = g->visualRect(i).center();
@@ -86,8 +86,8 @@ private slots:
         QVERIFY(controllo<QWidget>(f, "picOttici")->isVisible());
         QCOMPARE(f->focusWidget(), controllo<QWidget>(f, "txCerca_0"));
         QCOMPARE(elenco(f), tutti);
-        GrigliaRecordset* g = griglia(f);
-        const Recordset& rs = g->recordset();
+        GrigliaDati* g = griglia(f);
+        const Recordset& rs = f->rsOttici();
         QStringList campi;
         for (int c = 0; c < rs.fieldCount(); ++c)
             campi << rs.fieldName(c);
