@@ -204,6 +204,15 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     }
     griOttici_ = new GrigliaDati(picOttici_);
     griOttici_->setObjectName("griOttici");
+    {
+        // The list in the screen's own colours: deep teal headings, light rows.
+        AspettoGriglia aspetto;
+        aspetto.sfondoIntestazione = 0x6E5412;
+        aspetto.rigaSeconda = 0xF7F3EF;
+        aspetto.selezione = 0x6E5412;
+        aspetto.testoSelezione = 0xFFFFFF;
+        griOttici_->impostaAspetto(aspetto);
+    }
     griOttici_->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
     connect(griOttici_, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
     picOttici_->hide();
