@@ -54,7 +54,8 @@ void EtichettaComando::mouseDoubleClickEvent(QMouseEvent* evento) {
 }
 
 void EtichettaComando::mouseMoveEvent(QMouseEvent* evento) {
-    if (premuto_ && (evento->globalPosition() - inizio_).manhattanLength() >= QApplication::startDragDistance())
+    if (premuto_ &&
+        (evento->globalPosition() - inizio_).manhattanLength() >= QApplication::startDragDistance())
         premuto_ = false;
     emit movimento(evento->buttons(), evento->globalPosition());
     // The move stays here: it never reaches the window behind, whose moves clear the hover effects.

@@ -26,9 +26,9 @@ constexpr int Larghezza = 480;
 constexpr int AltezzaTitolo = 32;
 constexpr int AltezzaInterno = 292;
 
-constexpr uint32_t PulsanteRiposo = 0xFFC0C0;   // light blue
-constexpr uint32_t PulsanteSopra = 0xC0FFFF;    // light yellow
-constexpr uint32_t TestoPannello = 0x3A1A0B;    // dark navy
+constexpr uint32_t PulsanteRiposo = 0xFFC0C0; // light blue
+constexpr uint32_t PulsanteSopra = 0xC0FFFF;  // light yellow
+constexpr uint32_t TestoPannello = 0x3A1A0B;  // dark navy
 
 QFont verdana(double punti, bool grassetto = false) {
     QFont f(QStringLiteral("Verdana"));
@@ -44,7 +44,8 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(posto);
     l->setFont(verdana(punti, grassetto));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(TestoPannello).name()));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(TestoPannello).name()));
     return l;
 }
 
@@ -70,8 +71,8 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
     titolo->setObjectName(QStringLiteral("fondoTitoloQuantita"));
     titolo->setGeometry(1, 1, Larghezza - 2, AltezzaTitolo - 1);
     titolo->setAttribute(Qt::WA_StyledBackground, true);
-    titolo->setStyleSheet(QStringLiteral(
-        "#fondoTitoloQuantita { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }"));
+    titolo->setStyleSheet(QStringLiteral("#fondoTitoloQuantita { background: qlineargradient(x1:0, y1:0, "
+                                         "x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }"));
     lbTitolo_ = new EtichettaComando(QStringLiteral("QUANTITA' DA MODIFICARE "), titolo);
     lbTitolo_->setObjectName(QStringLiteral("lbQuantitaCarrello(0)"));
     lbTitolo_->setGeometry(12, 0, Larghezza - 60, AltezzaTitolo - 1);
@@ -136,7 +137,8 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
     lbTotale1_ = etichetta(picQuantita1_, "lbTotale1", {}, {236, 110, w - 256, 24}, 12, true);
     lbTotale1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lbNotaRiga_ = etichetta(picQuantita1_, "lbNotaRiga", QStringLiteral("nota articolo"), {20, 142, 200, 20}, 9);
+    lbNotaRiga_ =
+        etichetta(picQuantita1_, "lbNotaRiga", QStringLiteral("nota articolo"), {20, 142, 200, 20}, 9);
     txNotaRiga_ = new QLineEdit(picQuantita1_);
     txNotaRiga_->setObjectName(QStringLiteral("txNotaRiga"));
     txNotaRiga_->setGeometry(20, 164, w - 40, 32);
@@ -171,9 +173,10 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
 }
 
 void PannelloQuantita::coloraPulsante(uint32_t colore) {
-    shpAggiungi1_->setStyleSheet(QStringLiteral("#shpAggiungi1 { background-color: %1; border: 1px solid #5a6fb0;"
-                                                " border-radius: 8px; }")
-                                     .arg(ColoriVb::qt(colore).name()));
+    shpAggiungi1_->setStyleSheet(
+        QStringLiteral("#shpAggiungi1 { background-color: %1; border: 1px solid #5a6fb0;"
+                       " border-radius: 8px; }")
+            .arg(ColoriVb::qt(colore).name()));
     shpAggiungi1_->setProperty("colore", uint(colore));
 }
 

@@ -36,9 +36,9 @@ namespace {
 constexpr QRect PostoGriglia{20, 154, 963, 302};
 constexpr int AltezzaElaborazione = 5865; // twips, the busy panel's height
 
-constexpr uint32_t TestoChiaro = 0xFFE6DF;  // the home page's light captions
-constexpr uint32_t TestoMenu = 0xFF8080;    // menu captions
-constexpr uint32_t TestoVuoto = 0xC0C0C0;   // the empty cart's caption
+constexpr uint32_t TestoChiaro = 0xFFE6DF; // the home page's light captions
+constexpr uint32_t TestoMenu = 0xFF8080;   // menu captions
+constexpr uint32_t TestoVuoto = 0xC0C0C0;  // the empty cart's caption
 
 const char* const DomandaElimina = "Confermi l'eliminazione dell'articolo: ";
 const char* const DomandaSvuota = "Confermi l'eliminazione di tutti gli articoli nel carrello?";
@@ -147,10 +147,9 @@ void fmCarrello::costruisci() {
 
     lbMenu_ = etichetta(this, "lbMenu", "ELENCO ARTICOLI NEL CARRELLO", {80, 18, 640, 44}, 0xFFC0C0,
                         verdana(20, true));
-    lbEsenteIva_ = etichetta(this, "lbEsenteIva", "ESENTE IVA", {843, 24, 140, 32}, 0x3A1A0B, verdana(11, true),
-                             Qt::AlignCenter);
-    lbEsenteIva_->setStyleSheet(
-        QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
+    lbEsenteIva_ = etichetta(this, "lbEsenteIva", "ESENTE IVA", {843, 24, 140, 32}, 0x3A1A0B,
+                             verdana(11, true), Qt::AlignCenter);
+    lbEsenteIva_->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
     lbEsenteIva_->hide();
 
     // The menu: four entries, each a picture with its tooltip and a caption below it.
@@ -190,7 +189,8 @@ void fmCarrello::costruisci() {
         lb->setFont(verdana(12));
         lb->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore(TestoMenu)));
         lb->setCursor(Qt::PointingHandCursor);
-        if (*voci[i].suggerimentoDidascalia) lb->setToolTip(QString::fromUtf8(voci[i].suggerimentoDidascalia));
+        if (*voci[i].suggerimentoDidascalia)
+            lb->setToolTip(QString::fromUtf8(voci[i].suggerimentoDidascalia));
         for (EtichettaComando* e : {img, lb}) {
             connect(e, &EtichettaComando::clic, this, [this, i] { imgMenu_Click(i); });
             connect(e, &EtichettaComando::entrata, this, [this, i] { evidenziaVoce(i); });
@@ -210,8 +210,8 @@ void fmCarrello::costruisci() {
         disegno->impostaDisegno(QStringLiteral(":/orders/immagini/carrello_vuoto.svg"), {96, 96});
     }
     lbRicerca_ = etichetta(this, "lbRicerca", "i l    c a r r e l l o   è   v u o t o ",
-                           {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44}, TestoVuoto,
-                           verdana(18, true), Qt::AlignCenter);
+                           {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
+                           TestoVuoto, verdana(18, true), Qt::AlignCenter);
 
     griCarrello_ = new GrigliaDati(this);
     griCarrello_->setObjectName(QStringLiteral("griCarrello"));
@@ -235,10 +235,11 @@ void fmCarrello::costruisci() {
         " padding: 0 8px; }"
         "QComboBox::drop-down { border: none; width: 28px; }"
         "QComboBox::down-arrow { image: url(:/orders/immagini/freccia_giu.svg); width: 12px; height: 8px; }"
-        "QComboBox QAbstractItemView { background: #f6f7fd; color: #0b1a3a; selection-background-color: #c0c0ff;"
+        "QComboBox QAbstractItemView { background: #f6f7fd; color: #0b1a3a; selection-background-color: "
+        "#c0c0ff;"
         " selection-color: #0b1a3a; }"));
-    lbNota_ = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20}, TestoChiaro,
-                        didascalie);
+    lbNota_ = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20},
+                        TestoChiaro, didascalie);
     txNota_ = new QLineEdit(this);
     txNota_->setObjectName(QStringLiteral("txNota"));
     txNota_->setGeometry(20, 562, 580, 34);
@@ -255,9 +256,9 @@ void fmCarrello::costruisci() {
         "#schedaTotali { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f7fd, stop:1 #e6eaf7);"
         " border: 1px solid #d6e2ff; border-radius: 10px; }"));
     const char* const didascalieTotali[6] = {"Totale Pezzi", "Imponibile", "Imposta",
-                                             "Totale Ivato", "Trasporto", "Contrassegno"};
-    const char* const nomiValori[6] = {"lbTotaliPz",      "lbTotaleValore",   "lbTotaleImposta",
-                                       "lbTotaleIvato",   "lbSpesaTrasporto", "lbContrassegno"};
+                                             "Totale Ivato", "Trasporto",  "Contrassegno"};
+    const char* const nomiValori[6] = {"lbTotaliPz",    "lbTotaleValore",   "lbTotaleImposta",
+                                       "lbTotaleIvato", "lbSpesaTrasporto", "lbContrassegno"};
     // Rows of the card, top to bottom: pieces, fees, taxable amount, VAT, and the total with VAT.
     const int rigaDi[6] = {0, 3, 4, 5, 1, 2};
     QLabel* valori[6] = {};
@@ -268,8 +269,8 @@ void fmCarrello::costruisci() {
         const uint32_t tinta = finale ? 0xC00000 : 0x3A1A0B;
         lbTotali_[k] = etichetta(scheda, QStringLiteral("lbTotali(%1)").arg(k), didascalieTotali[k],
                                  {14, y, 150, 24}, tinta, f);
-        valori[k] = etichetta(scheda, nomiValori[k], "0", {160, y, 169, 24}, tinta, verdana(finale ? 12 : 10, true),
-                              Qt::AlignRight | Qt::AlignVCenter);
+        valori[k] = etichetta(scheda, nomiValori[k], "0", {160, y, 169, 24}, tinta,
+                              verdana(finale ? 12 : 10, true), Qt::AlignRight | Qt::AlignVCenter);
     }
     auto* separatore = new QFrame(scheda);
     separatore->setGeometry(14, 8 + 5 * 26 + 1, 315, 1);
@@ -281,17 +282,18 @@ void fmCarrello::costruisci() {
     lbSpesaTrasporto_ = valori[4];
     lbContrassegno_ = valori[5];
 
-    Label1_ = etichetta(this, "Label1",
-                        "*** CON UN ACQUISTO MINIMO DI 100 EURO VERRANNO AZZERATE LE SPESE DI CONTRASSEGNO ***",
-                        {20, 652, 963, 24}, 0x57C8FF, verdana(9, true), Qt::AlignCenter);
+    Label1_ =
+        etichetta(this, "Label1",
+                  "*** CON UN ACQUISTO MINIMO DI 100 EURO VERRANNO AZZERATE LE SPESE DI CONTRASSEGNO ***",
+                  {20, 652, 963, 24}, 0x57C8FF, verdana(9, true), Qt::AlignCenter);
 
     // The busy panel of the discount rules.
     picElabInCorso_ = pannello(this, "picElabInCorso",
                                {LarghezzaCarrello / 2 - 320, 150, 640, PixelDaTwips(AltezzaElaborazione)});
     etichetta(picElabInCorso_, "lbElab(0)", "R I C A L C O L O    C A R R E L L O   I N    C O R S O  . . .",
               {0, 150, 640, 40}, 0x3A1A0B, verdana(13, true), Qt::AlignCenter);
-    etichetta(picElabInCorso_, "lbElab(1)", "a t t e n d e r e   q u a l c h e   s e c o n d o", {0, 196, 640, 30},
-              0x3A1A0B, verdana(10), Qt::AlignCenter);
+    etichetta(picElabInCorso_, "lbElab(1)", "a t t e n d e r e   q u a l c h e   s e c o n d o",
+              {0, 196, 640, 30}, 0x3A1A0B, verdana(10), Qt::AlignCenter);
 
     // The sending panel: a title row and its inner area with the gradient.
     picInvioOrdine_ = pannello(this, "picInvioOrdine", {0, 0, 600, 196});
@@ -304,8 +306,8 @@ void fmCarrello::costruisci() {
     picInvioOrdine1_->setGeometry(1, 32, 598, 163);
     etichetta(picInvioOrdine1_, "lbInvio(0)", "I N V I O   O R D I N E   I N  C O R S O", {0, 44, 598, 36},
               0x3A1A0B, verdana(13, true), Qt::AlignCenter);
-    etichetta(picInvioOrdine1_, "lbInvio(1)", "a t t e n d e r e   g r a z i e....", {0, 86, 598, 30}, 0x3A1A0B,
-              verdana(10), Qt::AlignCenter);
+    etichetta(picInvioOrdine1_, "lbInvio(1)", "a t t e n d e r e   g r a z i e....", {0, 86, 598, 30},
+              0x3A1A0B, verdana(10), Qt::AlignCenter);
 
     picQuantita_ = new PannelloQuantita(this);
     connect(picQuantita_, &PannelloQuantita::aggiornata, this, [this] { aggiornaCarrello(); });
@@ -418,8 +420,8 @@ void fmCarrello::mostraTotali() {
 void fmCarrello::vistaVuota() {
     griCarrello_->hide();
     mostraMenu(false);
-    for (QLabel* l : {lbTotaliPz_, lbTotaleValore_, lbTotaleImposta_, lbTotaleIvato_, lbSpesaTrasporto_,
-                      lbContrassegno_})
+    for (QLabel* l :
+         {lbTotaliPz_, lbTotaleValore_, lbTotaleImposta_, lbTotaleIvato_, lbSpesaTrasporto_, lbContrassegno_})
         l->setText(QStringLiteral("0"));
 }
 
@@ -434,7 +436,9 @@ void fmCarrello::mostraMenu(bool visibile) {
 void fmCarrello::sbFormattaColonneCarrello() {
     for (const char* chiave : {"qta", "udm"}) {
         griCarrello_->columns(QString::fromLatin1(chiave)).style().setTextAlignment(sgAlignCenterCenter);
-        griCarrello_->columns(QString::fromLatin1(chiave)).headingStyle().setTextAlignment(sgAlignCenterCenter);
+        griCarrello_->columns(QString::fromLatin1(chiave))
+            .headingStyle()
+            .setTextAlignment(sgAlignCenterCenter);
     }
 }
 
@@ -468,7 +472,8 @@ void fmCarrello::mostraInvioInCorso(bool visibile) {
         picInvioOrdine_->hide();
         return;
     }
-    picInvioOrdine_->move(width() / 2 - picInvioOrdine_->width() / 2, height() / 2 - picInvioOrdine_->height() / 2);
+    picInvioOrdine_->move(width() / 2 - picInvioOrdine_->width() / 2,
+                          height() / 2 - picInvioOrdine_->height() / 2);
     Sfumatura(picInvioOrdine1_, 0x808080, 0xE0E0E0, 1);
     picInvioOrdine_->show();
     picInvioOrdine_->raise();
@@ -548,6 +553,8 @@ void fmCarrello::chiudiPannelloQuantita() {
 }
 
 void fmCarrello::Form_KeyDown(int& keyCode, int) {
+    // A key that was on its way when the screen closed.
+    if (chiuso_) return;
     switch (keyCode) {
     case 121: // F10
         keyCode = 0;
@@ -579,7 +586,8 @@ void fmCarrello::imgBack_Click() {
 
 void fmCarrello::keyPressEvent(QKeyEvent* evento) {
     // Esc and Enter never close the screen behind the key preview's back.
-    if (evento->key() == Qt::Key_Escape || evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+    if (evento->key() == Qt::Key_Escape || evento->key() == Qt::Key_Return ||
+        evento->key() == Qt::Key_Enter) {
         evento->accept();
         return;
     }
@@ -608,7 +616,8 @@ void fmCarrello::evidenziaVoce(int indice) {
 }
 
 void fmCarrello::spegniEvidenze() {
-    for (int i = 1; i <= 4; ++i) lbTastiMenu_[i]->setFont(verdana(12));
+    for (int i = 1; i <= 4; ++i)
+        lbTastiMenu_[i]->setFont(verdana(12));
     lineEsci_->hide();
 }
 

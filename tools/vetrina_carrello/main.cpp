@@ -6,8 +6,8 @@
 //   VETRINA_FOTO=<file>   saves a picture of the whole screen into <file> and ends
 // For looking at the cart screen and for its screenshots; not part of the product.
 #include "AggiornaDatabaseLocale.h"
-#include "ApriCarrello.h"
 #include "AperturaDatabase.h"
+#include "ApriCarrello.h"
 #include "Avvio.h"
 #include "CnAperta.h"
 #include "DatabaseLocale.h"
@@ -87,16 +87,19 @@ RigaCarrello riga(int genere, const QString& codice, const QString& fornitore, c
 void riempiCarrello() {
     Sessione& s = sessione();
     s.DbLocale->esegui("Delete from Carrello");
-    AggiungiRigaCarrello(riga(3, "LAC-M-001", "LUCENTA VISION", "OASYS MENSILE 6 LENTI  POT: -2,50  RB: 8,40  DIA: 14,00",
-                              "LAC_FIRMATO", "Mensili", "PZ", 4, "22.5"));
-    AggiungiRigaCarrello(riga(3, "LAC-G-030", "LUCENTA VISION", "DAILY COMFORT 30 LENTI  POT: -1,75  RB: 8,50  DIA: 14,20",
-                              "LAC_FIRMATO", "Giornaliere", "PZ", 6, "18.4"));
+    AggiungiRigaCarrello(riga(3, "LAC-M-001", "LUCENTA VISION",
+                              "OASYS MENSILE 6 LENTI  POT: -2,50  RB: 8,40  DIA: 14,00", "LAC_FIRMATO",
+                              "Mensili", "PZ", 4, "22.5"));
+    AggiungiRigaCarrello(riga(3, "LAC-G-030", "LUCENTA VISION",
+                              "DAILY COMFORT 30 LENTI  POT: -1,75  RB: 8,50  DIA: 14,20", "LAC_FIRMATO",
+                              "Giornaliere", "PZ", 6, "18.4"));
     AggiungiRigaCarrello(riga(3, "LIQ-360", "PURACARE", "SOLUZIONE UNICA PURACARE 360 ML  CONF: CARTONE",
                               "LIQUIDI_FIRMATO", "Multiuso", "CARTONE", 1, "6.9", 24));
     AggiungiRigaCarrello(riga(3, "LIQ-060", "PURACARE", "SOLUZIONE UNICA PURACARE 60 ML DA VIAGGIO",
                               "LIQUIDI_FIRMATO", "Multiuso", "PZ", 2, "3.2", 2));
-    RigaCarrello montatura = riga(1, "8053672611120", "RAY-BAN", "RB5154 CLUBMASTER 49-21 TIPO: OCCHIALE COMPLETO",
-                                  "MONTFIRM", "Clubmaster", "PZ", 1, "68");
+    RigaCarrello montatura =
+        riga(1, "8053672611120", "RAY-BAN", "RB5154 CLUBMASTER 49-21 TIPO: OCCHIALE COMPLETO", "MONTFIRM",
+             "Clubmaster", "PZ", 1, "68");
     montatura.altro1 = "S";
     montatura.altro3 = "consegnare entro venerdì";
     AggiungiRigaCarrello(montatura);
