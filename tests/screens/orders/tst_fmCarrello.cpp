@@ -553,6 +553,45 @@ private slots:
         QVERIFY(schermo->griglia()->isEnabled());
     }
 
+    // The title drags the panel like a window's caption; a click on it without moving closes the panel.
+    void theTitleDragsThePanelAndAClickClosesIt() {
+        prepara({lac("A1", 3)}, {}, false);
+        apri();
+        schermo->imgMenu_Click(4);
+        QWidget* p = schermo->pannelloQuantita();
+        QWidget* titolo = trova("lbQuantitaCarrello(0)");
+        const QPoint prima = p->pos();
+        const QPoint presa = titolo->mapToGlobal(QPoint(20, 10));
+        const auto mouse = [&](QEvent::Type tipo, QPoint globale, Qt::MouseButton b,
+                               Qt::MouseButtons tenuti) {
+            QMouseEvent e(tipo, titolo->mapFromGlobal(QPointF(globale)), QPointF(globale), b, tenuti,
+                          Qt::NoModifier);
+            QApplication::sendEvent(titolo, &e);
+        };
+        mouse(QEvent::MouseButtonPress, presa, Qt::LeftButton, Qt::LeftButton);
+        // The drag starts with the first move and follows the pointer from there.
+        mouse(QEvent::MouseMove, presa + QPoint(2, 1), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, presa + QPoint(42, 21), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, presa + QPoint(62, 31), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(p->pos(), prima + QPoint(60, 30));
+        QVERIFY(pannelloAperto());
+        clic("lbQuantitaCarrello(0)");
+        QVERIFY(!pannelloAperto());
+        QVERIFY(schermo->griglia()->isEnabled());
+    }
+
+    void theUpdateButtonsHoverColours() {
+        prepara({lac("A1", 3)}, {}, false);
+        apri();
+        schermo->imgMenu_Click(4);
+        QWidget* fondo = trova("shpAggiungi1");
+        QCOMPARE(fondo->property("colore").toUInt(), 0xFFC0C0u);
+        QTest::mouseMove(trova("lbAggiungi1"));
+        QCOMPARE(fondo->property("colore").toUInt(), 0xC0FFFFu);
+        QTest::mouseMove(trova("picQuantita1"), {10, 10});
+        QCOMPARE(fondo->property("colore").toUInt(), 0xFFC0C0u);
+    }
+
     void thePanelsPrices_data() {
         QTest::addColumn<RigaProva>("riga");
         QTest::addColumn<QString>("quantita");
