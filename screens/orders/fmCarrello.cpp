@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -208,6 +207,7 @@ void fmCarrello::costruisci() {
         auto* disegno = new EtichettaComando(imgVuoto_);
         disegno->setGeometry(0, 0, 96, 96);
         disegno->impostaDisegno(QStringLiteral(":/orders/immagini/carrello_vuoto.svg"), {96, 96});
+        disegno->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     lbRicerca_ = etichetta(this, "lbRicerca", "i l    c a r r e l l o   è   v u o t o ",
                            {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
@@ -327,7 +327,6 @@ void fmCarrello::mostraModale(QWidget* sopra) {
 void fmCarrello::apri() {
     if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
     show();
-    QApplication::processEvents();
     Form_Load();
 }
 
@@ -600,11 +599,8 @@ void fmCarrello::reject() {
 
 void fmCarrello::closeEvent(QCloseEvent* evento) {
     // Closed by the window system: the same way back as the back command.
-    if (!chiuso_) {
-        chiuso_ = true;
-        ChiusuraVersoHome();
-    }
-    QDialog::closeEvent(evento);
+    imgBack_Click();
+    evento->accept();
 }
 
 // --- hover and look --------------------------------------------------------------------------------

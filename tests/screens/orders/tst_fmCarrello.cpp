@@ -93,6 +93,7 @@ class TestFmCarrello : public QObject {
     void apri() {
         schermo = std::make_unique<fmCarrello>();
         schermo->apri();
+        QVERIFY(QTest::qWaitForWindowActive(schermo.get()));
     }
 
     template <class T = QWidget> T* trova(const QString& nome) {
@@ -127,9 +128,8 @@ class TestFmCarrello : public QObject {
     }
     // A key pressed while the screen has the focus: it reaches the focused control through the preview.
     void tasto(Qt::Key k) {
-        QWidget* w = QApplication::focusWidget();
-        if (!w || w->window() != schermo.get()) w = schermo.get();
-        QTest::keyClick(w, k);
+        QWidget* w = schermo->focusWidget();
+        QTest::keyClick(w ? w : schermo.get(), k);
     }
     void clic(const QString& nome) {
         QWidget* w = trova(nome);
@@ -428,6 +428,35 @@ private slots:
         QVERIFY(schermo->isHidden());
         QCOMPARE(home->chiamate, QStringList({"oscura-", "menu+"}));
         QCOMPARE(trova("imgBack")->toolTip(), QString("Torna alla Home Page"));
+    }
+
+    // Shown modally it runs until it closes (here by Esc) and is gone when the call returns.
+    void shownModally() {
+        prepara({lac("A1", 3)}, {}, false);
+        bool modale = false;
+        QTimer::singleShot(0, [&] {
+            auto* aperto = qobject_cast<fmCarrello*>(QApplication::activeModalWidget());
+            modale = aperto && aperto->isVisible() && aperto->righe().recordCount() == 1 &&
+                     aperto->windowModality() == Qt::ApplicationModal;
+            QWidget* w = aperto ? aperto : QApplication::activeModalWidget();
+            if (w)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
+                                Qt::Key_Escape);
+        });
+        fmCarrello::mostraModale(nullptr);
+        QVERIFY(modale);
+        QCOMPARE(home->chiamate, QStringList({"oscura-", "menu+"}));
+        const QWidgetList finestre = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(finestre.cbegin(), finestre.cend(),
+                             [](QWidget* w) { return qobject_cast<fmCarrello*>(w) != nullptr; }));
+    }
+
+    void closedByTheWindowSystem() {
+        prepara({lac("A1", 3)});
+        apri();
+        QVERIFY(schermo->close());
+        QVERIFY(schermo->isHidden());
+        QCOMPARE(home->chiamate, QStringList({"oscura-", "menu+"}));
     }
 
     void hoverEffects() {
@@ -820,7 +849,7 @@ private slots:
         amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato& m) {
             if (m.testo == QString::fromUtf8(MessaggiInvio::Domanda)) tasto(Qt::Key_F10);
         };
-        QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : schermo.get();
+        QWidget* fuoco = schermo->focusWidget() ? schermo->focusWidget() : schermo.get();
         OsservaF10 f10;
         for (int i = 0; i < 2; ++i) {
             QCoreApplication::postEvent(fuoco, new QKeyEvent(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier));
