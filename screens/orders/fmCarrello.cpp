@@ -394,6 +394,8 @@ void fmCarrello::leggiCarrello() {
         }
     }
     griCarrello_->reBind();
+    // Binding scrolls to the top: the selected line comes back into sight.
+    if (const int r = griCarrello_->recordCorrente(); r > 0) griCarrello_->impostaRecordCorrente(r);
 }
 
 bool fmCarrello::rigaSelezionata(qint64& id, QString& descrizione) const {
