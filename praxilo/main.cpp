@@ -1,6 +1,7 @@
 #include "AvvioProgramma.h"
 #include "DialoghiQt.h"
 #include "Servizi.h"
+#include "Sessione.h"
 #include "ShellQt.h"
 
 #include <QApplication>
@@ -22,5 +23,8 @@ int main(int argc, char** argv) {
     const QWidgetList finestre = QApplication::topLevelWidgets();
     if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); }))
         return 0;
-    return app.exec();
+    const int esito = app.exec();
+    // The session's databases close while Qt's drivers are still there.
+    azzeraSessione();
+    return esito;
 }
