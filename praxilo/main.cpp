@@ -2,6 +2,7 @@
 #include "DialoghiQt.h"
 #include "Servizi.h"
 #include "ShellQt.h"
+#include "fmRegistra.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     ShellQt shell;
     Servizi::impostaDialoghi(&dialoghi);
     Servizi::impostaShell(&shell);
+    // Error 429 (a component that cannot be created) shows the payment-component registration window.
+    Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
 
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.
