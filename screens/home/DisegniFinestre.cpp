@@ -124,7 +124,7 @@ QPixmap DisegniFinestre::ConfermaRegistrazione(int larghezza, int altezza) {
     p.setPen(QColor(0xd0, 0xd0, 0xd0));
     p.drawLine(0, barra, larghezza, barra);
     // The information sign.
-    const QRectF segno(20, barra + 20, 34, 34);
+    const QRectF segno(20, barra + 18, 34, 34);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1e, 0x64, 0xc8));
     p.drawEllipse(segno);
@@ -138,12 +138,12 @@ QPixmap DisegniFinestre::ConfermaRegistrazione(int larghezza, int altezza) {
     // The confirmation text.
     p.setFont(f);
     p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawText(QRect(68, barra + 16, larghezza - 84, 44), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+    p.drawText(QRect(68, barra + 12, larghezza - 84, 46), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                QStringLiteral("DllRegisterServer in e24PaymentPipe.dll completata."));
     // The button band.
-    const int banda = 44;
+    const int banda = 46;
     p.fillRect(QRect(1, altezza - banda, larghezza - 2, banda - 1), QColor(0xe4, 0xe4, 0xe4));
-    const QRectF ok(larghezza - 96, altezza - banda + 9, 80, 26);
+    const QRectF ok(larghezza - 96, altezza - banda + 10, 80, 26);
     p.setPen(QPen(QColor(0x00, 0x78, 0xd7), 1.5));
     p.setBrush(QColor(0xe5, 0xf1, 0xfb));
     p.drawRect(ok);

@@ -58,7 +58,7 @@ QPushButton#Command1 { background: #12607a; color: white; border: none; border-r
 QPushButton#Command1:hover { background: #17779a; }
 QPushButton#Command1:pressed { background: #0e4c61; }
 QPushButton#Command1:focus { border: 2px solid #f0a020; }
-QFrame#Shape2 { background: rgba(255, 255, 255, 110); border: 1px solid #9aa6b0; border-radius: 6px; }
+QFrame#Shape2 { background: rgba(255, 255, 255, 150); border: 1px solid #9aa6b0; border-radius: 6px; }
 QFrame#picCollegamento { border: 1px solid #3c4a56; border-top: 5px solid #12607a; }
 QFrame#picCollegamento QLabel { background: transparent; border: none; color: #12202c; }
 QLabel#lbArticoloDettaglio_9 { font-size: 14px; font-weight: bold; letter-spacing: 1px; }

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int Larghezza = 640;
-constexpr int Altezza = 616;
+constexpr int Altezza = 640;
 constexpr int Margine = 32;
 
 // Colours as 0x00BBGGRR.
@@ -115,7 +115,7 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     lbFinePunto2_->hide();
 
     // Step 2.
-    shpMenu2_ = riquadro(this, "shpMenu_2", {Margine, 328, largo, 200});
+    shpMenu2_ = riquadro(this, "shpMenu_2", {Margine, 328, largo, 222});
     shpMenu2_->hide();
     lbNumero2_ = etichetta("lbNumeroPunto2", "2", {Margine + 20, 346, 38, 38}, "numero");
     lbNumero2_->setAlignment(Qt::AlignCenter);
@@ -124,13 +124,13 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     lbFinale3_->hide();
     imgOK_ = new QLabel(this);
     imgOK_->setObjectName("imgOK");
-    imgOK_->setGeometry(Margine + 76, 386, 322, 126);
-    imgOK_->setPixmap(DisegniFinestre::ConfermaRegistrazione(320, 124));
+    imgOK_->setGeometry(Margine + 76, 388, 322, 142);
+    imgOK_->setPixmap(DisegniFinestre::ConfermaRegistrazione(320, 140));
     imgOK_->hide();
     for (int i = 0; i < 2; ++i) {
         chkOpt_[i] = new QCheckBox(i == 0 ? "SI" : "NO", this);
         chkOpt_[i]->setObjectName(QString("chkOpt_%1").arg(i));
-        chkOpt_[i]->setGeometry(Margine + 430, 414 + 40 * i, 110, 28);
+        chkOpt_[i]->setGeometry(Margine + 430, 422 + 40 * i, 110, 28);
         chkOpt_[i]->setCursor(Qt::PointingHandCursor);
         chkOpt_[i]->hide();
         connect(chkOpt_[i], &QCheckBox::clicked, this, [this, i] { chkOpt_Click(i); });
@@ -140,21 +140,21 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     imgSi_ = new QLabel(this);
     imgSi_->setObjectName("imgSi");
     imgSi_->setPixmap(DisegniFinestre::Esito(true, 44));
-    imgSi_->setGeometry(Margine, 548, 44, 44);
+    imgSi_->setGeometry(Margine, 570, 44, 44);
     imgNo_ = new QLabel(this);
     imgNo_->setObjectName("imgNo");
     imgNo_->setPixmap(DisegniFinestre::Esito(false, 44));
-    imgNo_->setGeometry(Margine, 548, 44, 44);
+    imgNo_->setGeometry(Margine, 570, 44, 44);
     lbAggiornamentoOK_[0] = etichetta("lbAggiornamentoOK_0", "AGGIORNAMENTO TERMINATO CON SUCCESSO",
-                                      {Margine + 60, 546, largo - 60, 24}, "riuscito");
+                                      {Margine + 60, 568, largo - 60, 24}, "riuscito");
     lbAggiornamentoOK_[1] =
         etichetta("lbAggiornamentoOK_1", "clicca qui per chiudere questa videata e tornare in Quorvia",
-                  {Margine + 60, 572, largo - 60, 20}, "riuscito-collegamento");
+                  {Margine + 60, 594, largo - 60, 20}, "riuscito-collegamento");
     lbAggiornamentoNO_[0] = etichetta("lbAggiornamentoNO_0", "L' AGGIORNAMENTO NON E' ANDATO A BUON FINE",
-                                      {Margine + 60, 546, largo - 60, 24}, "fallito");
+                                      {Margine + 60, 568, largo - 60, 24}, "fallito");
     lbAggiornamentoNO_[1] =
         etichetta("lbAggiornamentoNO_1", "contattare il servizio clienti Quorvia per ricevere assistenza",
-                  {Margine + 60, 572, largo - 60, 20}, "fallito-testo");
+                  {Margine + 60, 594, largo - 60, 20}, "fallito-testo");
     for (QLabel* l : {lbAggiornamentoOK_[0], lbAggiornamentoOK_[1]})
         l->setCursor(Qt::PointingHandCursor);
     for (QWidget* w : {static_cast<QWidget*>(imgSi_), static_cast<QWidget*>(imgNo_),
@@ -244,7 +244,7 @@ void fmRegistra::coloreRiquadro1(uint32_t colore) {
 
 bool fmRegistra::eventFilter(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (oggetto == lbMenuClick1_ && tipo == QEvent::MouseMove) coloreRiquadro1(RiquadroEvidenziato);
+    if (oggetto == lbMenuClick1_ && (tipo == QEvent::MouseMove || tipo == QEvent::Enter)) coloreRiquadro1(RiquadroEvidenziato);
     if (tipo == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
         auto* w = static_cast<QWidget*>(oggetto);

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int Larghezza = 560;
-constexpr int Altezza = 330;
+constexpr int Altezza = 300;
 constexpr int AltezzaTitolo = 84;
 
 // Colours as 0x00BBGGRR: the title band, left to right.
@@ -66,8 +66,8 @@ QString cartellaFoto() {
 
 // The closing message of a run that skipped files.
 QString MessaggioSaltate(const QStringList& saltate) {
-    QString testo = QString("Attenzione, upload terminato: %1 foto non caricate perché il file manca o non è "
-                            "leggibile (le righe conservano la foto che avevano):")
+    QString testo = QString("Attenzione, upload terminato con foto non caricate.\r\nFile mancanti o non "
+                            "leggibili (%1; le righe conservano la foto che avevano):")
                         .arg(saltate.size());
     for (qsizetype i = 0; i < saltate.size() && i < NomiMostrati; ++i)
         testo += "\r\n" + (saltate[i].isEmpty() ? QString("(nome vuoto)") : saltate[i]);
