@@ -119,6 +119,7 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     imgBack_->setGeometry(20, 20, 44, 44);
     imgBack_->setCursor(Qt::PointingHandCursor);
     imgBack_->setFocusPolicy(Qt::NoFocus);
+    imgBack_->setMouseTracking(true);
     imgBack_->installEventFilter(this);
     connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
     lineEsci_ = new QFrame(this);
@@ -139,6 +140,7 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     imgMenu0_->setGeometry(570, 20, 44, 44);
     imgMenu0_->setCursor(Qt::PointingHandCursor);
     imgMenu0_->setFocusPolicy(Qt::NoFocus);
+    imgMenu0_->setMouseTracking(true);
     imgMenu0_->installEventFilter(this);
     connect(imgMenu0_, &QToolButton::clicked, this, [this] { imgMenu_Click(0); });
     lbMenu_[0] = new QLabel("salva", this);
@@ -444,8 +446,11 @@ void fmConfigura::Form_MouseMove() {
 bool fmConfigura::eventFilter(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     const bool sopra = tipo == QEvent::Enter || tipo == QEvent::MouseMove;
+    // A move over the save or back picture is theirs alone: passed on to the window, it would undo the
+    // effect at once.
     if (oggetto == imgMenu0_ || oggetto == lbMenu_[0]) {
         if (sopra) impostaCaratteriMenu(true);
+        if (tipo == QEvent::MouseMove) return true;
         if (oggetto == lbMenu_[0] && tipo == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
             lbMenu_[0]->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
@@ -454,6 +459,7 @@ bool fmConfigura::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     } else if (oggetto == imgBack_) {
         if (sopra) lineEsci_->show();
+        if (tipo == QEvent::MouseMove) return true;
     } else if (oggetto == pic_ && tipo == QEvent::MouseMove) {
         Form_MouseMove();
     }

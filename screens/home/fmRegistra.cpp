@@ -244,7 +244,11 @@ void fmRegistra::coloreRiquadro1(uint32_t colore) {
 
 bool fmRegistra::eventFilter(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (oggetto == lbMenuClick1_ && (tipo == QEvent::MouseMove || tipo == QEvent::Enter)) coloreRiquadro1(RiquadroEvidenziato);
+    if (oggetto == lbMenuClick1_ && (tipo == QEvent::MouseMove || tipo == QEvent::Enter)) {
+        coloreRiquadro1(RiquadroEvidenziato);
+        // Passed on to the window, the move would take the colour back at once.
+        if (tipo == QEvent::MouseMove) return true;
+    }
     if (tipo == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
         auto* w = static_cast<QWidget*>(oggetto);

@@ -95,6 +95,7 @@ fmUploadImmagini::fmUploadImmagini(QWidget* parent) : QWidget(parent, Qt::Window
     imgBack_->setGeometry(20, 20, 44, 44);
     imgBack_->setCursor(Qt::PointingHandCursor);
     imgBack_->setFocusPolicy(Qt::NoFocus);
+    imgBack_->setMouseTracking(true);
     imgBack_->installEventFilter(this);
     connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
     lineEsci_ = new QFrame(this);
@@ -224,8 +225,10 @@ void fmUploadImmagini::closeEvent(QCloseEvent* evento) {
 }
 
 bool fmUploadImmagini::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == imgBack_ && (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove))
+    if (oggetto == imgBack_ && (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove)) {
         lineEsci_->show();
+        if (evento->type() == QEvent::MouseMove) return true;
+    }
     return QWidget::eventFilter(oggetto, evento);
 }
 
