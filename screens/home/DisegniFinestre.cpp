@@ -116,7 +116,8 @@ QPixmap DisegniFinestre::ConfermaRegistrazione(int larghezza, int altezza) {
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawText(QRect(12, 0, larghezza - 60, barra), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("RegSvr32"));
+    p.drawText(QRect(12, 0, larghezza - 60, barra), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("RegSvr32"));
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.2));
     const int cx = larghezza - 22, cy = barra / 2;
     p.drawLine(QPointF(cx - 5, cy - 5), QPointF(cx + 5, cy + 5));

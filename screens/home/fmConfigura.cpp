@@ -162,12 +162,12 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     const int x = 40, larghezzaAccesso = 240;
     lbArticoloDettaglio_[0] = didascalia(pic_, "Codice Ottico", "etichetta", {x, 26, 200, 18});
     lbArticoloDettaglio_[1] = didascalia(pic_, "Password", "etichetta", {x, 92, 200, 18});
-    lbArticoloDettaglio_[2] = didascalia(pic_, "(contatta Lucenta per avere il tuo Codice e Password)", "nota",
-                                         {310, 52, 360, 22});
+    lbArticoloDettaglio_[2] =
+        didascalia(pic_, "(contatta Lucenta per avere il tuo Codice e Password)", "nota", {310, 52, 360, 22});
     lbArticoloDettaglio_[8] = didascalia(pic_, "oppure", "nota-forte", {310, 98, 360, 20});
     lbArticoloDettaglio_[7] = didascalia(
-        pic_, "inserire codice ottico: KAVO e password: KAVO per provare la dimostrazione del programma.", "nota",
-        {310, 118, 360, 40});
+        pic_, "inserire codice ottico: KAVO e password: KAVO per provare la dimostrazione del programma.",
+        "nota", {310, 118, 360, 40});
     lbArticoloDettaglio_[7]->setWordWrap(true);
     lbArticoloDettaglio_[2]->setWordWrap(true);
 
@@ -257,8 +257,9 @@ void fmConfigura::Form_Load() {
         NuovoRecord = rs.eof();
         if (!NuovoRecord) {
             rs.moveFirst();
-            const char* const colonne[8] = {"codice_cliente", "password", "ragione_sociale", "indirizzo",
-                                            "cap",            "localita", "provincia",       "partita_iva"};
+            const char* const colonne[8] = {"codice_cliente", "password",   "ragione_sociale",
+                                            "indirizzo",      "cap",        "localita",
+                                            "provincia",      "partita_iva"};
             for (int i = 0; i < 8; ++i) {
                 const QString valore =
                     i == 1 ? LeggiPasswordConfigurazione(*s.DbLocale, rs) : rs.textOrEmpty(colonne[i]);
@@ -312,8 +313,8 @@ void fmConfigura::Command1_Click() {
             picCollegamento_->hide();
             return;
         }
-        const char* const colonne[6] = {"ragione_sociale", "indirizzo", "cap", "localita", "provincia",
-                                        "partita_iva"};
+        const char* const colonne[6] = {"ragione_sociale", "indirizzo", "cap",
+                                        "localita",        "provincia", "partita_iva"};
         for (int i = 0; i < 6; ++i)
             txDati_[2 + i]->setText(ottico.textOrEmpty(colonne[i]));
         picCollegamento_->hide();

@@ -90,27 +90,27 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     etichetta("lbMenu_2",
               "L'installazione dell'ultima versione di Quorvia per funzionare correttamente richiede un",
               {Margine, 64, largo, 20}, nullptr);
-    etichetta("lbMenu_3", "aggiornamento aggiuntivo completabile in 2 semplici passaggi:", {Margine, 84, largo, 20},
+    etichetta("lbMenu_3",
+              "aggiornamento aggiuntivo completabile in 2 semplici passaggi:", {Margine, 84, largo, 20},
               nullptr);
 
     // Step 1.
     shpMenu0_ = riquadro(this, "shpMenu_0", {Margine, 120, largo, 156});
     etichetta("lbMenu_1", "1", {Margine + 20, 138, 38, 38}, "numero")->setAlignment(Qt::AlignCenter);
-    lbMenuClick1_ =
-        etichetta("lbMenuClick1", "Cliccare QUI per aprire la cartella QUORVIA", {Margine + 76, 138, 460, 24},
-                  "collegamento");
+    lbMenuClick1_ = etichetta("lbMenuClick1", "Cliccare QUI per aprire la cartella QUORVIA",
+                              {Margine + 76, 138, 460, 24}, "collegamento");
     lbMenuClick1_->setCursor(Qt::PointingHandCursor);
     lbMenuClick1_->setMouseTracking(true);
-    const char* const istruzioni[4] = {
-        "Dalla cartella che si aprirà,", "selezionare con il tasto destro del mouse il file \"registra\"",
-        "e infine cliccare sulla voce \"Esegui come amministratore\".",
-        "(confermare un eventuale richiesta di autorizzazione di Windows)"};
+    const char* const istruzioni[4] = {"Dalla cartella che si aprirà,",
+                                       "selezionare con il tasto destro del mouse il file \"registra\"",
+                                       "e infine cliccare sulla voce \"Esegui come amministratore\".",
+                                       "(confermare un eventuale richiesta di autorizzazione di Windows)"};
     for (int k = 0; k < 4; ++k)
         etichetta(QString("lbMenuClick2_%1").arg(k), QString::fromUtf8(istruzioni[k]),
                   {Margine + 76, 172 + 22 * k, 470, 20}, nullptr);
 
-    lbFinePunto2_ = etichetta("lbFinePunto2", "Cliccare QUI quando completato il punto 1", {Margine, 292, largo, 24},
-                              "collegamento");
+    lbFinePunto2_ = etichetta("lbFinePunto2", "Cliccare QUI quando completato il punto 1",
+                              {Margine, 292, largo, 24}, "collegamento");
     lbFinePunto2_->setCursor(Qt::PointingHandCursor);
     lbFinePunto2_->hide();
 
@@ -120,7 +120,8 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     lbNumero2_ = etichetta("lbNumeroPunto2", "2", {Margine + 20, 346, 38, 38}, "numero");
     lbNumero2_->setAlignment(Qt::AlignCenter);
     lbNumero2_->hide();
-    lbFinale3_ = etichetta("lbFinale_3", "E' comparsa questa finestra?", {Margine + 76, 352, 400, 24}, "domanda");
+    lbFinale3_ =
+        etichetta("lbFinale_3", "E' comparsa questa finestra?", {Margine + 76, 352, 400, 24}, "domanda");
     lbFinale3_->hide();
     imgOK_ = new QLabel(this);
     imgOK_->setObjectName("imgOK");
@@ -157,13 +158,15 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
                   {Margine + 60, 594, largo - 60, 20}, "fallito-testo");
     for (QLabel* l : {lbAggiornamentoOK_[0], lbAggiornamentoOK_[1]})
         l->setCursor(Qt::PointingHandCursor);
-    for (QWidget* w : {static_cast<QWidget*>(imgSi_), static_cast<QWidget*>(imgNo_),
-                       static_cast<QWidget*>(lbAggiornamentoOK_[0]), static_cast<QWidget*>(lbAggiornamentoOK_[1]),
-                       static_cast<QWidget*>(lbAggiornamentoNO_[0]), static_cast<QWidget*>(lbAggiornamentoNO_[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(imgSi_), static_cast<QWidget*>(imgNo_),
+          static_cast<QWidget*>(lbAggiornamentoOK_[0]), static_cast<QWidget*>(lbAggiornamentoOK_[1]),
+          static_cast<QWidget*>(lbAggiornamentoNO_[0]), static_cast<QWidget*>(lbAggiornamentoNO_[1])})
         w->hide();
 }
 
-QLabel* fmRegistra::etichetta(const QString& nome, const QString& testo, const QRect& dove, const char* ruolo) {
+QLabel* fmRegistra::etichetta(const QString& nome, const QString& testo, const QRect& dove,
+                              const char* ruolo) {
     auto* l = new QLabel(testo, this);
     l->setObjectName(nome);
     l->setGeometry(dove);
@@ -220,11 +223,11 @@ void fmRegistra::chkOpt_Click(int) {
     Trappa("chkOpt_Click", [&] {
         const bool si = chkOpt_[0]->isChecked();
         const bool no = !si && chkOpt_[1]->isChecked();
-        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoOK_[0]), static_cast<QWidget*>(lbAggiornamentoOK_[1]),
-                           static_cast<QWidget*>(imgSi_)})
+        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoOK_[0]),
+                           static_cast<QWidget*>(lbAggiornamentoOK_[1]), static_cast<QWidget*>(imgSi_)})
             w->setVisible(si);
-        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoNO_[0]), static_cast<QWidget*>(lbAggiornamentoNO_[1]),
-                           static_cast<QWidget*>(imgNo_)})
+        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoNO_[0]),
+                           static_cast<QWidget*>(lbAggiornamentoNO_[1]), static_cast<QWidget*>(imgNo_)})
             w->setVisible(no);
         QFile marcatore(PercorsoProgramma("e24PaymentPipe.txt"));
         if (!marcatore.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw erroreFile();

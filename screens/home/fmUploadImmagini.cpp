@@ -71,7 +71,8 @@ QString MessaggioSaltate(const QStringList& saltate) {
                         .arg(saltate.size());
     for (qsizetype i = 0; i < saltate.size() && i < NomiMostrati; ++i)
         testo += "\r\n" + (saltate[i].isEmpty() ? QString("(nome vuoto)") : saltate[i]);
-    if (saltate.size() > NomiMostrati) testo += QString("\r\n... e altre %1").arg(saltate.size() - NomiMostrati);
+    if (saltate.size() > NomiMostrati)
+        testo += QString("\r\n... e altre %1").arg(saltate.size() - NomiMostrati);
     return testo;
 }
 
@@ -175,8 +176,8 @@ void fmUploadImmagini::cmAvviaUpload_Click() {
     Trappa("cmAvviaUpload_Click", [&] {
         ConnessioneServer& cn = CnAperta();
         // The key and the file name only: every row's picture is read from its file, not fetched.
-        Recordset righe =
-            cn.interroga("Select id, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
+        Recordset righe = cn.interroga(
+            "Select id, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
         barAvanzamento_->setRange(0, int(righe.recordCount()));
         barAvanzamento_->setValue(0);
         barAvanzamento_->setVisible(righe.recordCount() > 0);
@@ -204,7 +205,8 @@ void fmUploadImmagini::cmAvviaUpload_Click() {
         close();
         return;
     }
-    if (finito) Servizi::dialoghi().avviso(saltate.isEmpty() ? QString("Finito!") : MessaggioSaltate(saltate));
+    if (finito)
+        Servizi::dialoghi().avviso(saltate.isEmpty() ? QString("Finito!") : MessaggioSaltate(saltate));
 }
 
 void fmUploadImmagini::imgBack_Click() {

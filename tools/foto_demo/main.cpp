@@ -16,7 +16,8 @@ namespace {
 
 void lenti(QPainter& p, const QRectF& area) {
     // An open blister with a lens, beside its box.
-    const QRectF scatola(area.left(), area.top() + area.height() * 0.15, area.width() * 0.5, area.height() * 0.7);
+    const QRectF scatola(area.left(), area.top() + area.height() * 0.15, area.width() * 0.5,
+                         area.height() * 0.7);
     QLinearGradient g(scatola.topLeft(), scatola.bottomRight());
     g.setColorAt(0, QColor(0x2b, 0x8f, 0xc4));
     g.setColorAt(1, QColor(0x12, 0x4f, 0x86));
@@ -55,7 +56,8 @@ void flacone(QPainter& p, const QRectF& area) {
 
 void montatura(QPainter& p, const QRectF& area) {
     const qreal r = area.height() * 0.27;
-    const QPointF sx(area.center().x() - r * 1.25, area.center().y()), dx(area.center().x() + r * 1.25, area.center().y());
+    const QPointF sx(area.center().x() - r * 1.25, area.center().y()),
+        dx(area.center().x() + r * 1.25, area.center().y());
     p.setBrush(QColor(0x30, 0x30, 0x30, 30));
     p.setPen(QPen(QColor(0x23, 0x23, 0x23), 9, Qt::SolidLine, Qt::RoundCap));
     p.drawEllipse(sx, r, r * 0.82);

@@ -121,8 +121,9 @@ class TestFmConfigura : public QObject {
     // The first row of configurazione as "codice|ragione_sociale|...", the password apart.
     QStringList righeLocali() const {
         const QString r = DatabaseLocaleProva::valore(
-            fileLocale(), "select group_concat(codice_cliente || '|' || ragione_sociale || '|' || indirizzo || '|' || "
-                          "cap || '|' || localita || '|' || provincia || '|' || partita_iva, ';') from configurazione");
+            fileLocale(),
+            "select group_concat(codice_cliente || '|' || ragione_sociale || '|' || indirizzo || '|' || "
+            "cap || '|' || localita || '|' || provincia || '|' || partita_iva, ';') from configurazione");
         return r.isEmpty() ? QStringList() : r.split(';');
     }
     QString passwordSalvata() const {
@@ -193,7 +194,8 @@ private slots:
         QTest::addColumn<bool>("protetta");
         QTest::newRow("password stored protected") << "" << true;
         QTest::newRow("clear password of an older file")
-            << "INSERT INTO configurazione VALUES ('RSS001', 'rossi', 'Ottica Rossi', 'Via Roma 12', '20121', "
+            << "INSERT INTO configurazione VALUES ('RSS001', 'rossi', 'Ottica Rossi', 'Via Roma 12', "
+               "'20121', "
                "'Milano', 'MI', '01234567890');"
             << false;
     }
@@ -202,16 +204,18 @@ private slots:
         QFETCH(bool, protetta);
         prepara(riga);
         if (protetta) {
-            DatiConfigurazione d{"RSS001", "rossi", "Ottica Rossi", "Via Roma 12", "20121", "Milano", "MI", "01234567890"};
+            DatiConfigurazione d{"RSS001", "rossi",  "Ottica Rossi", "Via Roma 12",
+                                 "20121",  "Milano", "MI",           "01234567890"};
             QVERIFY(AggiungiConfigurazioneSeVuota(*sessione().DbLocale, d));
             QVERIFY(passwordSalvata() != "rossi");
         }
         // A second row is never read.
-        QCOMPARE(DatabaseLocaleProva::esegui(fileLocale(), "INSERT INTO configurazione (codice_cliente) VALUES ('ALTRO')"),
+        QCOMPARE(DatabaseLocaleProva::esegui(fileLocale(),
+                                             "INSERT INTO configurazione (codice_cliente) VALUES ('ALTRO')"),
                  QString());
         apri();
-        QCOMPARE(campi(), (QStringList{"RSS001", "rossi", "Ottica Rossi", "Via Roma 12", "20121", "Milano", "MI",
-                                       "01234567890"}));
+        QCOMPARE(campi(), (QStringList{"RSS001", "rossi", "Ottica Rossi", "Via Roma 12", "20121", "Milano",
+                                       "MI", "01234567890"}));
         QVERIFY(!f->NuovoRecord);
         QVERIFY(!f->DatiModificati);
         QVERIFY(!f->CaricamentoInCorso);
@@ -236,7 +240,8 @@ private slots:
         // The company name was empty already: the block stays as it was.
         QVERIFY(bloccoVisibile());
         clic("Command1");
-        QCOMPARE(campi().mid(2), (QStringList{"Ottica Rossi", "Via Roma 12", "20121", "Milano", "MI", "01234567890"}));
+        QCOMPARE(campi().mid(2),
+                 (QStringList{"Ottica Rossi", "Via Roma 12", "20121", "Milano", "MI", "01234567890"}));
         QVERIFY(bloccoVisibile());
         QVERIFY(!w("picCollegamento")->isVisible());
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
@@ -246,7 +251,7 @@ private slots:
     void importCases_data() {
         QTest::addColumn<QString>("codice");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QString>("ragione");  // field 2 after the import
+        QTest::addColumn<QString>("ragione"); // field 2 after the import
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("apostrophes in code and password") << "O'NEIL"
                                                           << "ap'ice"
@@ -263,10 +268,12 @@ private slots:
                                                 << "" << NessunOttico;
         QTest::newRow("empty code") << ""
                                     << "rossi"
-                                    << "" << "Compilare Codice Ottico e Password.";
+                                    << ""
+                                    << "Compilare Codice Ottico e Password.";
         QTest::newRow("blank password") << "RSS001"
                                         << "   "
-                                        << "" << "Compilare Codice Ottico e Password.";
+                                        << ""
+                                        << "Compilare Codice Ottico e Password.";
     }
     void importCases() {
         QFETCH(QString, codice);
@@ -289,14 +296,17 @@ private slots:
     }
 
     void anImportThatFindsNobodyKeepsTheFields() {
-        prepara("INSERT INTO configurazione VALUES ('RSS001', 'rossi', 'Ottica Rossi', 'Via Roma 12', '20121', "
-                "'Milano', 'MI', '01234567890');");
+        prepara(
+            "INSERT INTO configurazione VALUES ('RSS001', 'rossi', 'Ottica Rossi', 'Via Roma 12', '20121', "
+            "'Milano', 'MI', '01234567890');");
         apri();
         // The server no longer knows the remembered password: the loaded shop data stay.
-        QVERIFY(ServerProva::connessione()->esegui("update lc_ottici set password = 'nuova' where id = 1") == 1);
+        QVERIFY(ServerProva::connessione()->esegui("update lc_ottici set password = 'nuova' where id = 1") ==
+                1);
         clic("Command1");
         QCOMPARE(amb->dialoghi.testi(), QStringList{NessunOttico});
-        QCOMPARE(campi().mid(2), (QStringList{"Ottica Rossi", "Via Roma 12", "20121", "Milano", "MI", "01234567890"}));
+        QCOMPARE(campi().mid(2),
+                 (QStringList{"Ottica Rossi", "Via Roma 12", "20121", "Milano", "MI", "01234567890"}));
     }
 
     void typingOneCharacterDiscardsTheImportedData() {
@@ -429,7 +439,8 @@ private slots:
     }
 
     void saveOnAnExistingRowEditsItInPlace() {
-        prepara("INSERT INTO configurazione VALUES ('RSS001', 'vecchia', 'Vecchio Nome', 'Via Vecchia 1', '00000', "
+        prepara("INSERT INTO configurazione VALUES ('RSS001', 'vecchia', 'Vecchio Nome', 'Via Vecchia 1', "
+                "'00000', "
                 "'Ovunque', 'XX', '1');");
         apri();
         scrivi(1, " rossi ");
@@ -444,7 +455,8 @@ private slots:
     }
 
     void theLoggedInOpticiansRowIsSavedWithoutTheServer() {
-        prepara("INSERT INTO configurazione VALUES ('RSS001', 'rossi', 'Ottica Rossi (negozio)', '', '', '', '', '');");
+        prepara("INSERT INTO configurazione VALUES ('RSS001', 'rossi', 'Ottica Rossi (negozio)', '', '', '', "
+                "'', '');");
         apri();
         sessione().Cn.reset();
         // A company name present: stored as it stands, nothing asked of the server.
@@ -494,13 +506,15 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("aggiornaServer");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("his warehouse has no row") << "" << "GHOST"
-                                                  << "ghost"
-                                                  << ""
-                                                  << "Errore: 3021 - " + Errore::nessunRecordCorrente().descrizione +
-                                                         " in: imgMenu_Click";
+        QTest::newRow("his warehouse has no row")
+            << ""
+            << "GHOST"
+            << "ghost"
+            << ""
+            << "Errore: 3021 - " + Errore::nessunRecordCorrente().descrizione + " in: imgMenu_Click";
         QTest::newRow("the server no longer knows the remembered password")
-            << "INSERT INTO configurazione VALUES ('BNC002', 'bianchi', 'Ottica Bianchi', '', '', '', '', '');"
+            << "INSERT INTO configurazione VALUES ('BNC002', 'bianchi', 'Ottica Bianchi', '', '', '', '', "
+               "'');"
             << ""
             << ""
             << "update lc_ottici set password = 'cambiata' where id = 2" << NessunOttico;
@@ -519,7 +533,8 @@ private slots:
             clic("Command1");
             QVERIFY(!tx(2)->text().isEmpty());
         }
-        if (!aggiornaServer.isEmpty()) QCOMPARE(ServerProva::connessione()->esegui(aggiornaServer), qint64(1));
+        if (!aggiornaServer.isEmpty())
+            QCOMPARE(ServerProva::connessione()->esegui(aggiornaServer), qint64(1));
         f->DatiModificati = true;
         salva();
         QCOMPARE(amb->dialoghi.ultimo(), messaggio);
@@ -534,7 +549,8 @@ private slots:
     void backWithUnsavedChanges_data() {
         QTest::addColumn<QList<Dialoghi::Risposta>>("risposte");
         QTest::addColumn<bool>("salvato");
-        QTest::newRow("No: stays open, nothing saved") << QList<Dialoghi::Risposta>{Dialoghi::Risposta::No} << false;
+        QTest::newRow("No: stays open, nothing saved")
+            << QList<Dialoghi::Risposta>{Dialoghi::Risposta::No} << false;
         QTest::newRow("Yes: saved and closed") << QList<Dialoghi::Risposta>{Dialoghi::Risposta::Si} << true;
     }
     void backWithUnsavedChanges() {
@@ -556,10 +572,12 @@ private slots:
     }
 
     void aSaveThatFailsAsksAgain() {
-        prepara("INSERT INTO configurazione VALUES ('BNC002', 'bianchi', 'Ottica Bianchi', '', '', '', '', '');");
+        prepara(
+            "INSERT INTO configurazione VALUES ('BNC002', 'bianchi', 'Ottica Bianchi', '', '', '', '', '');");
         apri();
-        QCOMPARE(ServerProva::connessione()->esegui("update lc_ottici set password = 'cambiata' where id = 2"),
-                 qint64(1));
+        QCOMPARE(
+            ServerProva::connessione()->esegui("update lc_ottici set password = 'cambiata' where id = 2"),
+            qint64(1));
         f->DatiModificati = true;
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si); // then unscripted: No
         clic("imgBack");

@@ -50,8 +50,9 @@ class TestFmRegistra : public QObject {
                         w("imgSi")->isVisible();
         const bool no = w("lbAggiornamentoNO_0")->isVisible() && w("lbAggiornamentoNO_1")->isVisible() &&
                         w("imgNo")->isVisible();
-        const bool qualcosa = w("lbAggiornamentoOK_0")->isVisible() || w("lbAggiornamentoOK_1")->isVisible() ||
-                              w("imgSi")->isVisible() || w("lbAggiornamentoNO_0")->isVisible() ||
+        const bool qualcosa = w("lbAggiornamentoOK_0")->isVisible() ||
+                              w("lbAggiornamentoOK_1")->isVisible() || w("imgSi")->isVisible() ||
+                              w("lbAggiornamentoNO_0")->isVisible() ||
                               w("lbAggiornamentoNO_1")->isVisible() || w("imgNo")->isVisible();
         if (si && !no && !w("lbAggiornamentoNO_0")->isVisible() && !w("imgNo")->isVisible()) return "SI";
         if (no && !w("lbAggiornamentoOK_0")->isVisible() && !w("imgSi")->isVisible()) return "NO";
@@ -76,7 +77,8 @@ private slots:
         QCOMPARE(f->windowTitle(), QString("Registrazione componenti aggiuntivi - Versione 1.0"));
         const QList<std::pair<const char*, const char*>> testi{
             {"lbMenu_0", "INSTALLAZIONE AGGIORNAMENTO QUORVIA"},
-            {"lbMenu_2", "L'installazione dell'ultima versione di Quorvia per funzionare correttamente richiede un"},
+            {"lbMenu_2",
+             "L'installazione dell'ultima versione di Quorvia per funzionare correttamente richiede un"},
             {"lbMenu_3", "aggiornamento aggiuntivo completabile in 2 semplici passaggi:"},
             {"lbMenu_1", "1"},
             {"lbMenuClick1", "Cliccare QUI per aprire la cartella QUORVIA"},
@@ -96,7 +98,8 @@ private slots:
         QCOMPARE(f->findChild<QCheckBox*>("chkOpt_1")->text(), QString("NO"));
         for (const char* visibile : {"lbMenu_0", "lbMenu_1", "lbMenuClick1", "lbMenuClick2_3", "shpMenu_0"})
             QVERIFY2(w(visibile)->isVisible(), visibile);
-        for (const char* nascosto : {"lbFinePunto2", "shpMenu_2", "lbFinale_3", "imgOK", "chkOpt_0", "chkOpt_1"})
+        for (const char* nascosto :
+             {"lbFinePunto2", "shpMenu_2", "lbFinale_3", "imgOK", "chkOpt_0", "chkOpt_1"})
             QVERIFY2(!w(nascosto)->isVisible(), nascosto);
         QCOMPARE(risultato(), QString());
         QCOMPARE(ColoriVb::sfondo(f.get()), 0xE0E0E0u);
@@ -110,7 +113,8 @@ private slots:
         QTest::newRow("plain folder") << "" << QByteArray();
         QTest::newRow("folder with blanks, unquoted") << "Programmi Lucenta/Praxilo 1" << QByteArray();
         QTest::newRow("an older file is replaced, not appended to")
-            << "" << QByteArray("regsvr32 C:\\vecchia cartella\\e24PaymentPipe.dll\r\npause\r\necho fine\r\n");
+            << ""
+            << QByteArray("regsvr32 C:\\vecchia cartella\\e24PaymentPipe.dll\r\npause\r\necho fine\r\n");
     }
     void theBatchFileHoldsTheRegistrationLine() {
         QFETCH(QString, sottocartella);
@@ -129,8 +133,10 @@ private slots:
         apri();
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
         // The folder as the system names it, then the backslash and the name, CR LF at the end.
-        QCOMPARE(leggi(cartella + "/registra.bat"), ("regsvr32 " + cartella + "\\e24PaymentPipe.dll\r\n").toUtf8());
-        QCOMPARE(fmRegistra::RigaRegistra("/opt/Praxilo"), QByteArray("regsvr32 /opt/Praxilo\\e24PaymentPipe.dll\r\n"));
+        QCOMPARE(leggi(cartella + "/registra.bat"),
+                 ("regsvr32 " + cartella + "\\e24PaymentPipe.dll\r\n").toUtf8());
+        QCOMPARE(fmRegistra::RigaRegistra("/opt/Praxilo"),
+                 QByteArray("regsvr32 /opt/Praxilo\\e24PaymentPipe.dll\r\n"));
         QVERIFY(!QFile::exists(cartella + "/e24PaymentPipe.txt"));
     }
 
@@ -246,9 +252,10 @@ private slots:
         GestioneErrore(Errore::componenteNonCreabile(), "Pagamento");
         QCOMPARE(aperture, 1);
         QVERIFY(chiusa);
-        QCOMPARE(amb->dialoghi.testi(),
-                 (QStringList{Mancante, QString::fromUtf8("Errore: 429 - Il componente ActiveX non può creare "
-                                                          "l'oggetto in: Form_Load")}));
+        QCOMPARE(
+            amb->dialoghi.testi(),
+            (QStringList{Mancante, QString::fromUtf8("Errore: 429 - Il componente ActiveX non può creare "
+                                                     "l'oggetto in: Form_Load")}));
         // Closed, the window is gone; a later 429 opens it again.
         for (QWidget* x : QApplication::topLevelWidgets())
             QVERIFY(x->objectName() != "fmRegistra" || !x->isVisible());
@@ -263,7 +270,8 @@ private slots:
         amb->creaFile("e24PaymentPipe.dll");
         QVERIFY(QDir(amb->cartella()).mkpath("registra.bat/dentro"));
         apri();
-        QCOMPARE(amb->dialoghi.testi(), QStringList{"Errore: 75 - Errore di accesso al percorso/file in: Form_Load"});
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{"Errore: 75 - Errore di accesso al percorso/file in: Form_Load"});
         QVERIFY(f->isVisible());
     }
 };

@@ -21,7 +21,8 @@ namespace {
 // Two different photos, with bytes that no text column would keep (a zero, a quote, non-UTF-8).
 const QByteArray FotoA = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(1, '\0') + "JFIF'a\\\"" +
                          QByteArray(70000, '\x9C') + QByteArray("\xFF\xD9", 2);
-const QByteArray FotoB = QByteArray("\xFF\xD8\xFF\xE1", 4) + QByteArray(300, '\0') + QByteArray("\xFF\xD9", 2);
+const QByteArray FotoB =
+    QByteArray("\xFF\xD8\xFF\xE1", 4) + QByteArray(300, '\0') + QByteArray("\xFF\xD9", 2);
 
 QString md5(const QByteArray& b) {
     return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
@@ -55,8 +56,8 @@ class TestFmUploadImmagini : public QObject {
     // "id=md5" of every row, Null as NULL.
     QStringList foto() const {
         QStringList r;
-        const Recordset rs =
-            ServerProva::connessione()->interroga("select id, coalesce(md5(binario), 'NULL') from lc_articoli_foto order by id");
+        const Recordset rs = ServerProva::connessione()->interroga(
+            "select id, coalesce(md5(binario), 'NULL') from lc_articoli_foto order by id");
         for (int i = 0; i < rs.recordCount(); ++i)
             r << rs.dati().testo(i, 0) + "=" + rs.dati().testo(i, 1);
         return r;
@@ -105,7 +106,8 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         QCOMPARE(foto(), (QStringList{"1=" + a, "2=" + b, prima[2], prima[3], "5=" + a, prima[5], prima[6]}));
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
         const QString messaggio = amb->dialoghi.ultimo();
-        QVERIFY2(messaggio.startsWith("Attenzione, upload terminato con foto non caricate."), qPrintable(messaggio));
+        QVERIFY2(messaggio.startsWith("Attenzione, upload terminato con foto non caricate."),
+                 qPrintable(messaggio));
         const QStringList righe = messaggio.split("\r\n");
         QCOMPARE(righe.mid(2), (QStringList{"../conn.ini", "cartella.jpg", "manca.jpg"}));
         QVERIFY(righe[1].contains("(3;"));
@@ -118,8 +120,9 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
     void finishedWhenEveryFileIsThere_data() {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("didascalia");
-        QTest::newRow("no row with a file name") << "INSERT INTO lc_articoli_foto (codice, libero5) VALUES ('X', NULL);"
-                                                 << "";
+        QTest::newRow("no row with a file name")
+            << "INSERT INTO lc_articoli_foto (codice, libero5) VALUES ('X', NULL);"
+            << "";
         QTest::newRow("no row at all") << ""
                                        << "";
         QTest::newRow("two rows, both files there")
@@ -139,7 +142,8 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
     }
 
     void theCommandIsDisabledWhileARunGoesOn() {
-        prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', 'b.jpg');");
+        prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', "
+                "'b.jpg');");
         apri();
         bool abilitatoDurante = true;
         bool inCorsoDurante = false;
@@ -160,13 +164,15 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
     }
 
     void aServerErrorStopsTheRunAndKeepsTheRowsWritten() {
-        prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', 'b.jpg'), "
-                "(3, 'C', 'c.jpg');");
+        prepara(
+            "INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', 'b.jpg'), "
+            "(3, 'C', 'c.jpg');");
         amb->creaFile("img/c.jpg", FotoB);
         QCOMPARE(ServerProva::eseguiComeAmministratore(
                      "DELIMITER //\n"
                      "CREATE TRIGGER rifiuta_b BEFORE UPDATE ON lc_articoli_foto FOR EACH ROW "
-                     "BEGIN IF NEW.libero5 = 'b.jpg' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'foto rifiutata'; "
+                     "BEGIN IF NEW.libero5 = 'b.jpg' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'foto "
+                     "rifiutata'; "
                      "END IF; END//\n"
                      "DELIMITER ;\n"),
                  QString());
@@ -180,7 +186,8 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
     }
 
     void closingDuringARunStopsItAndClosesTheWindow() {
-        prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', 'b.jpg');");
+        prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', "
+                "'b.jpg');");
         apri();
         QTimer::singleShot(0, this, [&] { f->findChild<QAbstractButton*>("imgBack")->click(); });
         avvia()->click();
@@ -194,8 +201,8 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         prepara({});
         apri();
         QWidget* indietro = f->findChild<QWidget*>("imgBack");
-        QMouseEvent sopra(QEvent::MouseMove, QPointF(3, 3), indietro->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
+        QMouseEvent sopra(QEvent::MouseMove, QPointF(3, 3), indietro->mapToGlobal(QPointF(3, 3)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(indietro, &sopra);
         QVERIFY(f->findChild<QWidget*>("lineEsci")->isVisible());
         QTest::mouseClick(indietro, Qt::LeftButton);
