@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.
     const QWidgetList finestre = QApplication::topLevelWidgets();
-    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); })) return 0;
+    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); }))
+        return 0;
     return app.exec();
 }
