@@ -27,7 +27,9 @@ public:
     static void Mostra();
 
     // The one line of registra.bat for the program folder `cartella` (no trailing separator): "regsvr32 "
-    // + cartella + "\" + "e24PaymentPipe.dll", unquoted, ended by CR LF.
+    // + cartella + "\" + "e24PaymentPipe.dll", unquoted, ended by CR LF. The file is for the Windows
+    // command interpreter regsvr32 belongs to, so its text keeps that backslash and line end on every
+    // system; the folder is written as this system names it. Text in the system's 8-bit encoding.
     static QByteArray RigaRegistra(const QString& cartella);
 
     // Title, the component test and the batch file; errors under "Form_Load".
