@@ -223,6 +223,29 @@ private slots:
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
     }
 
+    void aLoadThatFailsLeavesChangeHandlingOff() {
+        // A protected password the key does not open.
+        prepara("INSERT INTO configurazione VALUES ('RSS001', 'praxilo-sb1:AAAAguasto', 'Ottica Rossi', '', "
+                "'', '', "
+                "'', '');");
+        apri();
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().endsWith(" in: Form_Load"), qPrintable(amb->dialoghi.ultimo()));
+        QVERIFY(f->CaricamentoInCorso);
+        // Typing is neither tracked nor compared with the administrator entry...
+        credenziali("ADMIN", Amministratore);
+        QVERIFY(!f->DatiModificati);
+        QVERIFY(!sessione().ModalitaAmministratore);
+        // (loading stopped at the password: the fields after it stayed empty)
+        QCOMPARE(tx(0)->text(), QString("ADMIN"));
+        QCOMPARE(tx(2)->text(), QString());
+        // ...while the commands still validate.
+        amb->dialoghi.azzera();
+        scrivi(1, "");
+        clic("imgBack");
+        QCOMPARE(amb->dialoghi.testi(), QStringList{PasswordVuota});
+    }
+
     void anEmptyTableShowsEmptyFieldsAndTheBlock() {
         prepara();
         apri();
