@@ -86,7 +86,11 @@ void RegistraAccessoOttico(const AccessoOttico& a) {
     if (AggiungiConfigurazioneSeVuota(*s.DbLocale, a.configurazione)) {
         s.RsConfigurazione = s.DbLocale->interroga("Select * from configurazione");
     }
+    ScriviOtticoInSessione(a);
+}
 
+void ScriviOtticoInSessione(const AccessoOttico& a) {
+    Sessione& s = sessione();
     s.ModalitaAmministratore = false;
     s.CodiceCliente = a.CodiceCliente;
     s.RagioneSociale = a.RagioneSociale;

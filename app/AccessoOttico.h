@@ -48,6 +48,11 @@ std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& c
 
 // Writes the login: the `configurazione` row of the session's local database when the table is empty
 // (never changing an existing row) and `RsConfigurazione` read again, then the session's optician
-// fields, with `ModalitaAmministratore` False. Errore 91 when the local database is not open; the
-// session is written only after the local database.
+// fields (ScriviOtticoInSessione). Errore 91 when the local database is not open; the session is
+// written only after the local database.
 void RegistraAccessoOttico(const AccessoOttico& accesso);
+
+// Only the session's optician fields, as a login writes them, with `ModalitaAmministratore` False; the
+// local database is not touched (for a caller that has written its own `configurazione` row). The
+// laboratory link is kept when the optician's laboratory has no row.
+void ScriviOtticoInSessione(const AccessoOttico& accesso);

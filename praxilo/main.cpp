@@ -3,6 +3,7 @@
 #include "Servizi.h"
 #include "Sessione.h"
 #include "ShellQt.h"
+#include "fmRegistra.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     ShellQt shell;
     Servizi::impostaDialoghi(&dialoghi);
     Servizi::impostaShell(&shell);
+    // Error 429 (a component that cannot be created) shows the payment-component registration window.
+    Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
 
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.

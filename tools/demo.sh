@@ -9,6 +9,13 @@
 #   DEMO_VERSIONE=1.68.0 tools/demo.sh   publishes another version: the client offers the update
 #   DEMO_FIRMA=N                     publishes that version without a signature: the client refuses it
 #   DEMO_LOCALE_NUOVO=S              starts from a new, empty local database (no remembered login)
+#   DEMO_COMPONENTE=S                puts a stand-in e24PaymentPipe.dll in the program folder (the
+#                                    registration window then writes registra.bat)
+#   DEMO_FINESTRA=fmConfigura|fmRegistra|fmUploadImmagini   (developers) a tool that is not part of the
+#                                    product logs DEMO_OTTICO/DEMO_PASSWORD (default RSS001/rossi) in without
+#                                    the login screen and opens that window
+# The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
+# names a file that is missing, one has no file name), so that the picture upload can be tried.
 # The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
 # The update key pair lives in build/demo/chiavi (made on the first run).
 # Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
@@ -20,7 +27,13 @@ cd "$root"
 build=${BUILD_DIR:-build}
 host=${DEMO_HOST:-127.0.0.5}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target praxilo firma_aggiornamento
+programma_demo=praxilo
+cartella_demo=praxilo
+if [ -n "${DEMO_FINESTRA:-}" ]; then
+  programma_demo=praxilo_vetrina_finestre
+  cartella_demo=tools/vetrina_finestre
+fi
+cmake --build "$build" -j "$(nproc)" --target "$programma_demo" firma_aggiornamento praxilo_foto_demo
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -49,13 +62,17 @@ SH
 chiave_firma="$chiavi/aggiornamenti.key"
 [ "${DEMO_FIRMA:-S}" = "N" ] && chiave_firma="-"
 {
-  cat "$root/db/demo.sql"
+  cat "$root/db/demo.sql" "$root/db/demo-foto.sql"
   "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
-cp "$build/praxilo/praxilo" "$programma/praxilo"
+cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
+# The article photos that db/demo-foto.sql names (LIQ-360.jpg is left out on purpose).
+rm -rf "$programma/img"
+"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LAC-M-001.jpg LAC-G-001.jpg LIQ-060.jpg 8012345678901.jpg
+if [ "${DEMO_COMPONENTE:-N}" = "S" ]; then : > "$programma/e24PaymentPipe.dll"; else rm -f "$programma/e24PaymentPipe.dll"; fi
 cat > "$programma/conn.ini" <<INI
 [connessione]
 server=$host
@@ -93,4 +110,4 @@ if [ -x "$root/tools/nuovo-db-locale.sh" ] && [ ! -f "$programma/lucenta.db" ]; 
 fi
 
 export ODBCSYSINI="$server/odbc"
-"$programma/praxilo"
+"$programma/$programma_demo"
