@@ -30,3 +30,12 @@ INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPa
                          ErrorUrl, Currency, Udf1, Udf2, Udf3, Udf4, Udf5) VALUES
   ('pagamenti.banca.example', '443', '/IPGWeb/servlet', 'DEMO0001', 'demo-gateway', 'ITA',
    'https://www.lucenta.example/esito.asp', 'https://www.lucenta.example/errore.asp', '978', '', '', '', '', '');
+
+-- Promotions: the pages are the demo's own, in db/pagine-demo (tools/demo.sh writes their folder in place
+-- of @PAGINE_DEMO@). Group 3 (Ottica Bianchi, Ottica Gialli) sees the first two; the newest one is
+-- exclusive to group 1, whose opticians see every promotion; the hidden one is never listed.
+INSERT INTO lc_promozioni (id, descrizione, link, esclusivo, visibile) VALUES
+  (1, 'Lenti giornaliere: ogni 3 confezioni la quarta in omaggio', 'file://@PAGINE_DEMO@/promo-lenti.html', 3, TRUE),
+  (2, 'Liquidi per lenti a contatto: -20% fino al 31 marzo', 'file://@PAGINE_DEMO@/promo-liquidi.html', 3, TRUE),
+  (3, 'Collezione firmata: anteprima riservata ai partner', 'file://@PAGINE_DEMO@/promo-collezione.html', 1, TRUE),
+  (4, 'Promozione scaduta', 'file://@PAGINE_DEMO@/promo-liquidi.html', 1, FALSE);

@@ -1,4 +1,5 @@
 #include "AvvioProgramma.h"
+#include "BrowserWeb.h"
 #include "DialoghiQt.h"
 #include "Servizi.h"
 #include "ShellQt.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 int main(int argc, char** argv) {
+    // The embedded browser (Qt WebEngine) shares its OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
@@ -16,6 +19,7 @@ int main(int argc, char** argv) {
     ShellQt shell;
     Servizi::impostaDialoghi(&dialoghi);
     Servizi::impostaShell(&shell);
+    BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
 
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.

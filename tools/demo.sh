@@ -4,7 +4,10 @@
 # and a local database. The server stops when the client ends.
 #   tools/demo.sh            the demo as a shop sees it
 #   DEMO_SEDE=S tools/demo.sh   the head-office station
-# Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
+#   DEMO_OTTICO=RSS001 tools/demo.sh   (developers) skips the login screen: a tool that is not part of the
+#                      product logs that optician in (ADMIN: the administrator) and shows the home page
+# Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5), DEMO_MASTER=S (maintenance
+# station), DEMO_TEST=S (test mode).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,7 +16,13 @@ cd "$root"
 build=${BUILD_DIR:-build}
 host=${DEMO_HOST:-127.0.0.5}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target praxilo
+programma_demo=praxilo
+cartella_demo=praxilo
+if [ -n "${DEMO_OTTICO:-}" ]; then
+  programma_demo=praxilo_vetrina_home
+  cartella_demo=tools/vetrina_home
+fi
+cmake --build "$build" -j "$(nproc)" --target "$programma_demo"
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -24,13 +33,16 @@ trap '"$root/tools/mariadb.sh" stop "$server" >/dev/null 2>&1 || true' EXIT INT 
 
 versione=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 {
-  cat "$root/db/demo.sql"
+  sed "s|@PAGINE_DEMO@|$root/db/pagine-demo|g" "$root/db/demo.sql"
   echo "INSERT INTO lc_versioni (programma, versione) VALUES ('client', '$versione');"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
-cp "$build/praxilo/praxilo" "$programma/praxilo"
+cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
+rm -f "$programma/master.txt" "$programma/test.txt"
+[ "${DEMO_MASTER:-}" = S ] && touch "$programma/master.txt"
+[ "${DEMO_TEST:-}" = S ] && touch "$programma/test.txt"
 cat > "$programma/conn.ini" <<INI
 [connessione]
 server=$host
@@ -63,4 +75,9 @@ if [ -x "$root/tools/nuovo-db-locale.sh" ] && [ ! -f "$programma/lucenta.db" ]; 
 fi
 
 export ODBCSYSINI="$server/odbc"
-"$programma/praxilo"
+# The embedded browser (Qt WebEngine) does not start as root with its sandbox; no GPU under Xvfb.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
+fi
+"$programma/$programma_demo"
