@@ -82,13 +82,13 @@ void RidimensionaProporzionale::applica() {
     if (applicando_)
         return;
     applicando_ = true;
-    const qreal sx = scalaX(), sy = scalaY(), sf = std::min(sx, sy);
     QList<QWidget*> figli;
     raccogli(finestra_, figli);
-    // First take in what the program changed since the last pass (before any font is changed here, so
-    // that an inherited font is not mistaken for a change), then scale.
+    // First take in what the program changed or made since the last pass, at the scale it was done at
+    // (and before any font is changed here, so that an inherited font is not mistaken for a change).
     for (QWidget* w : figli)
-        registra(w, sx, sy);
+        registra(w, scalaApplicataX_, scalaApplicataY_);
+    const qreal sx = scalaX(), sy = scalaY(), sf = std::min(sx, sy);
     for (QWidget* w : figli) {
         Stato& s = stati_[w];
         const int x = int(std::lround(s.rettangolo.left() * sx));
@@ -108,6 +108,8 @@ void RidimensionaProporzionale::applica() {
         s.applicato = w->geometry();
         s.fontApplicato = dimensioneFont(w->font(), pixel);
     }
+    scalaApplicataX_ = sx;
+    scalaApplicataY_ = sy;
     applicando_ = false;
 }
 

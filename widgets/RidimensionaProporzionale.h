@@ -49,5 +49,7 @@ private:
     QSize progetto_;
     QHash<QWidget*, Stato> stati_;
     QSet<QWidget*> esclusi_;
+    qreal scalaApplicataX_ = 1; // the scale of the last pass: what the program did since was done at it
+    qreal scalaApplicataY_ = 1;
     bool applicando_ = false;
 };
