@@ -34,9 +34,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,15 +81,20 @@ const std::array<Tessera, 11> Tessere{{
     {"Assortimento Lenti Oftalmiche", 9, 13, "lenti_oftalmiche.svg"},
 }};
 
-// Where each tile sits: five columns, two rows, the catalogue download as a bar below.
+// The grid of the tiles: five columns, two rows, the catalogue download as a bar below. Each tile has
+// its cell in this order (frames, designer frames and accessories first, then lenses, instruments and
+// the laboratory); the tiles shown fill the first cells, so that no hole is left where one is hidden.
+constexpr std::array<int, 10> OrdineTessere{0, 1, 7, 6, 4, 2, 3, 10, 5, 8};
+
+QRect rettangoloCella(int cella) {
+    const int c = cella % 5, r = cella / 5;
+    return {20 + c * 144, 190 + r * 192, 132, 178};
+}
+
 QRect rettangoloTessera(int k) {
-    // Grid cell of each tile: frames, designer frames and accessories on the first row, lenses,
-    // instruments and the laboratory on the second.
-    static const std::array<int, 11> cella{0, 1, 5, 6, 4, 8, 3, 2, 9, -1, 7};
     if (k == 9)
         return {20, 572, 708, 44};
-    const int c = cella[k] % 5, r = cella[k] / 5;
-    return {20 + c * 144, 190 + r * 192, 132, 178};
+    return rettangoloCella(int(std::find(OrdineTessere.begin(), OrdineTessere.end(), k) - OrdineTessere.begin()));
 }
 
 QFont carattere(int pixel, bool grassetto = false) {
@@ -242,41 +250,51 @@ void fmHomePage::costruisciMenu() {
 void fmHomePage::costruisciTessere() {
     for (int k = 0; k < 11; ++k) {
         const Tessera& t = Tessere[k];
-        const QRect r = rettangoloTessera(k);
         shpContorno[k] = new Forma(this);
         shpContorno[k]->setObjectName(QString("shpContorno(%1)").arg(k));
-        shpContorno[k]->setGeometry(r);
         shpContorno[k]->impostaContorno(QColor(0x7a, 0xa2, 0xff, 120), 1.5);
         shpContorno[k]->impostaRiempimento(QColor(255, 255, 255, 22), QColor(255, 255, 255, 6));
         shpContorno[k]->impostaRaggio(12);
         shpCategoria[k] = new Forma(this);
         shpCategoria[k]->setObjectName(QString("shpCategoria(%1)").arg(k));
-        shpCategoria[k]->setGeometry(r);
         shpCategoria[k]->impostaContorno(QColor(0xd6, 0xe2, 0xff, 230), 2);
         shpCategoria[k]->impostaRiempimento(QColor(0x7a, 0xa2, 0xff, 80), QColor(0x7a, 0xa2, 0xff, 30));
         shpCategoria[k]->impostaRaggio(12);
         shpCategoria[k]->hide();
-
-        QRect didascalia;
-        if (k == 9) {
-            didascalia = r.adjusted(4, 2, -4, -2);
-        } else {
-            const QRect figura(r.x() + 14, r.y() + 12, r.width() - 28, 102);
-            ImmagineSvg* img = nullptr;
-            if (t.immagine < 0) {
-                img = immagine(this, "imgCategorie(8)", t.disegno, figura);
-                img->setCursor(Qt::PointingHandCursor);
-                imgCategorie[8] = img;
-            } else {
-                img = immagine(this, QString("imgMenu(%1)").arg(t.immagine), t.disegno, figura);
-                imgMenu[t.immagine] = img;
-            }
-            didascalia = QRect(r.x() + 4, r.y() + 118, r.width() - 8, 54);
+        if (t.immagine < 0) {
+            imgCategorie[8] = immagine(this, "imgCategorie(8)", t.disegno, {});
+            imgCategorie[8]->setCursor(Qt::PointingHandCursor);
+        } else if (t.immagine > 0) {
+            imgMenu[t.immagine] = immagine(this, QString("imgMenu(%1)").arg(t.immagine), t.disegno, {});
         }
-        lbCategorie[k] = etichetta(this, QString("lbCategorie(%1)").arg(k), t.didascalia, didascalia, 0xFF8080,
+        lbCategorie[k] = etichetta(this, QString("lbCategorie(%1)").arg(k), t.didascalia, {}, 0xFF8080,
                                    carattere(k == 9 ? 16 : 14), Qt::AlignCenter);
         lbCategorie[k]->setWordWrap(true);
         lbCategorie[k]->setCursor(Qt::PointingHandCursor);
+        posizionaTessera(k, rettangoloTessera(k));
+    }
+}
+
+void fmHomePage::posizionaTessera(int k, const QRect& r) {
+    shpContorno[k]->setGeometry(r);
+    shpCategoria[k]->setGeometry(r);
+    if (k == 9) {
+        lbCategorie[k]->setGeometry(r.adjusted(4, 2, -4, -2));
+        return;
+    }
+    immagineTessera(k)->setGeometry(r.x() + 14, r.y() + 12, r.width() - 28, 102);
+    lbCategorie[k]->setGeometry(r.x() + 4, r.y() + 118, r.width() - 8, 54);
+}
+
+void fmHomePage::disponiTessere() {
+    const qreal sx = resizeKit_->scalaX(), sy = resizeKit_->scalaY();
+    int cella = 0;
+    for (int k : OrdineTessere) {
+        if (lbCategorie[k]->isHidden())
+            continue;
+        const QRect r = rettangoloCella(cella++);
+        posizionaTessera(k, QRect(qRound(r.x() * sx), qRound(r.y() * sy), qRound(r.width() * sx),
+                                  qRound(r.height() * sy)));
     }
 }
 
@@ -295,6 +313,14 @@ void fmHomePage::costruisciPromozioni() {
     separatore->setGeometry(776, 230, 183, 2);
     separatore->impostaContorno(Qt::transparent, 0);
     separatore->impostaRiempimento(QColor(0xc0, 0x00, 0xc0, 110));
+    // Shown in the card while no promotion is listed.
+    lbNessunaPromozione = etichetta(this, "lbNessunaPromozione", "Nessuna comunicazione al momento.",
+                                    {764, 246, 207, 40}, 0xA0908C, carattere(12), Qt::AlignHCenter | Qt::AlignTop);
+    {
+        QFont f = lbNessunaPromozione->font();
+        f.setItalic(true);
+        lbNessunaPromozione->setFont(f);
+    }
     for (int i = 0; i < 10; ++i) {
         lbPromo[i] = etichetta(this, QString("lbPromo(%1)").arg(i), {}, {764, 238 + i * 37, 207, 35}, 0xC000C0,
                                carattere(12));
@@ -518,6 +544,7 @@ void fmHomePage::Form_Load() {
             shpCategoria[k]->setVisible(visibile);
             immagineTessera(k)->setVisible(visibile);
         }
+        disponiTessere();
     });
     passo([&] {
         if (s.MagazzinoOtticoTesto == QLatin1String("7")) {
@@ -845,11 +872,19 @@ void fmHomePage::Image1_Click() {
 }
 
 void fmHomePage::Image2_Click() {
+    // The window fills its screen's work area and goes back to its normal place and size; it does so
+    // itself, since a borderless window is not maximised by every window manager (nor without one).
     Trappa("Image2_Click", [this] {
-        if (isMaximized())
-            showNormal();
-        else
-            showMaximized();
+        if (ingrandita_) {
+            ingrandita_ = false;
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            setGeometry(geometriaNormale_);
+        } else {
+            geometriaNormale_ = geometry();
+            ingrandita_ = true;
+            const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+            setGeometry(schermo->availableGeometry());
+        }
     });
 }
 
@@ -966,6 +1001,7 @@ bool fmHomePage::ApriPromozioni() {
         Recordset& rs = s.RsPromozioni;
         for (int i = 0; !rs.eof() && i != 10; ++i) {
             riempita = true;
+            lbNessunaPromozione->hide();
             lbPromo[i]->show();
             lbPromo[i]->impostaTesto("- " + rs.textOrEmpty("descrizione"));
             lbPromo[i]->impostaTag(rs.text("link")); // a Null link stops the list here

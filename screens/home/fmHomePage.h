@@ -72,6 +72,8 @@ public:
     void CheckConfigurazione();
 
     bool bloccoPubblicita() const { return BloccoPubblicita; }
+    // True while the window fills its screen (Image2).
+    bool ingrandita() const { return ingrandita_; }
     // The countdown state of the advertising band: "0" at start, then "1", "2", "3" (ended).
     QString tagPubblicita() const { return tagPubblicita_; }
     RidimensionaProporzionale* ridimensionamento() const { return resizeKit_; }
@@ -109,6 +111,7 @@ public:
     EtichettaAttiva* lbTesto = nullptr;
     std::array<EtichettaAttiva*, 10> lbPromo{};
     std::array<EtichettaAttiva*, 2> lbPromozioni{};
+    EtichettaAttiva* lbNessunaPromozione = nullptr; // "Nessuna comunicazione al momento." in the empty card
     QWidget* picPromozioni = nullptr; // the card behind the promotion list
     BrowserIncorporato* WebBrowser1 = nullptr;
     QWidget* picEsciBrowser = nullptr;
@@ -134,6 +137,10 @@ private:
     void costruisciTessere();
     void costruisciPromozioni();
     void costruisciPannelli();
+    // Places tile k's frame, highlight, picture and caption in the rectangle `r` (window pixels).
+    void posizionaTessera(int k, const QRect& r);
+    // The tiles shown take the first cells of the grid, in the grid's order.
+    void disponiTessere();
     void collega();
     void Form_Load();
     // Form_Unload: false when the window must stay loaded.
@@ -144,6 +151,8 @@ private:
     QString tagPubblicita_ = QStringLiteral("0");
     bool segnalazioneKeepAlive_ = false;
     bool scaricato_ = false;
+    bool ingrandita_ = false;     // filling the screen (Image2)
+    QRect geometriaNormale_;      // the place and size to go back to
     RidimensionaProporzionale* resizeKit_ = nullptr;
     class QWindow* finestraTasti_ = nullptr;
 };

@@ -68,6 +68,7 @@ private slots:
             QCOMPARE(h->lbPromo[i]->tag(), QString("https://promo.example/%1").arg(12 - i));
         QCOMPARE(h->lbPromozioni[1]->text(), QString("COMUNICAZIONI"));
         QVERIFY(!visibile(h->picPromo));
+        QVERIFY(!visibile(h->lbNessunaPromozione));
     }
 
     void ogniGruppoVedeLeSue_data() {
@@ -236,6 +237,7 @@ private slots:
         sessione().ModalitaMaster = master;
         fmHomePage* h = amb->apri("RSS001");
         QCOMPARE(didascalie(*h).size(), elencate ? 2 : 0);
+        QCOMPARE(visibile(h->lbNessunaPromozione), !elencate);
         QVERIFY(!visibile(h->picPubblicita));
         QVERIFY(!visibile(h->WebBrowser1));
         QVERIFY(browser()->indirizzi.isEmpty());

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -134,6 +135,16 @@ private slots:
                 QCOMPARE(visibile(h->shpCategoria[k]), atteso);
             }
         }
+        // The tiles shown fill the first cells of the grid, in its order, leaving no hole.
+        QList<QRect> cornici;
+        for (int k = 0; k < 11; ++k)
+            if (k != 9 && visibile(h->shpContorno[k]))
+                cornici << h->shpContorno[k]->geometry();
+        std::sort(cornici.begin(), cornici.end(), [](const QRect& a, const QRect& b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        for (int i = 0; i < cornici.size(); ++i)
+            QCOMPARE(cornici[i], QRect(20 + (i % 5) * 144, 190 + (i / 5) * 192, 132, 178));
         // The crossed pairs: flag 7 shows picture 12, flag 8 picture 11.
         QCOMPARE(visibile(h->imgMenu[12]), tessere.contains(6));
         QCOMPARE(visibile(h->imgMenu[11]), tessere.contains(7));
@@ -723,10 +734,16 @@ private slots:
         QCOMPARE(h->Image1->toolTip(), QString("Minimizza Finestra"));
         QCOMPARE(h->Image2->toolTip(), QString("Schermo Intero / Normale"));
         QCOMPARE(h->lbChiudi[1]->toolTip(), QString("Esci dal programma"));
+        h->setGeometry(30, 40, 1003, 690);
         QTest::mouseClick(h->Image2, Qt::LeftButton);
-        QVERIFY(h->windowState() & Qt::WindowMaximized);
+        QVERIFY(h->ingrandita());
+        QCOMPARE(h->geometry(), h->screen()->availableGeometry());
+        // Every child follows in proportion.
+        QCOMPARE(h->lbCategorie[0]->x(), qRound(h->width() / 1003.0 * 24));
         QTest::mouseClick(h->Image2, Qt::LeftButton);
-        QVERIFY(!(h->windowState() & Qt::WindowMaximized));
+        QVERIFY(!h->ingrandita());
+        QCOMPARE(h->geometry(), QRect(30, 40, 1003, 690));
+        QCOMPARE(h->lbCategorie[0]->x(), 24);
         QTest::mouseClick(h->Image1, Qt::LeftButton);
         QVERIFY(h->windowState() & Qt::WindowMinimized);
     }
