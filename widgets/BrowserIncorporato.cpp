@@ -21,9 +21,10 @@ BrowserIncorporato::Fabbrica& fabbricaInstallata() {
 } // namespace
 
 BrowserIncorporato* BrowserIncorporato::crea(QWidget* genitore) {
-    if (const Fabbrica& f = fabbricaInstallata())
-        return f(genitore);
+    if (const Fabbrica& f = fabbricaInstallata()) return f(genitore);
     return new BrowserMuto(genitore);
 }
 
-void BrowserIncorporato::impostaFabbrica(Fabbrica fabbrica) { fabbricaInstallata() = std::move(fabbrica); }
+void BrowserIncorporato::impostaFabbrica(Fabbrica fabbrica) {
+    fabbricaInstallata() = std::move(fabbrica);
+}

@@ -15,16 +15,18 @@ public:
     using QWebEnginePage::QWebEnginePage;
 
 protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
 };
 
 } // namespace
 
 QString BrowserWeb::scriptSilenziaErrori() {
     // Registered first and in the capture phase, so it runs before any handler of the page's own.
-    return QStringLiteral("window.addEventListener('error', function (e) { e.preventDefault(); }, true);"
-                          "window.addEventListener('unhandledrejection', function (e) { e.preventDefault(); },"
-                          " true);");
+    return QStringLiteral(
+        "window.addEventListener('error', function (e) { e.preventDefault(); }, true);"
+        "window.addEventListener('unhandledrejection', function (e) { e.preventDefault(); },"
+        " true);");
 }
 
 BrowserWeb::BrowserWeb(QWidget* genitore) : BrowserIncorporato(genitore), vista_(new QWebEngineView(this)) {

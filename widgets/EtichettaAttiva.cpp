@@ -21,7 +21,9 @@ void EtichettaAttiva::impostaColore(uint32_t colore) {
     setPalette(p);
 }
 
-uint32_t EtichettaAttiva::colore() const { return ColoriVb::vb(palette().color(QPalette::WindowText)); }
+uint32_t EtichettaAttiva::colore() const {
+    return ColoriVb::vb(palette().color(QPalette::WindowText));
+}
 
 void EtichettaAttiva::impostaGrassetto(bool grassetto) {
     QFont f = font();
@@ -35,18 +37,18 @@ void EtichettaAttiva::impostaSottolineato(bool sottolineato) {
     setFont(f);
 }
 
-void EtichettaAttiva::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void EtichettaAttiva::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 void EtichettaAttiva::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clic();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
 }
 
 void EtichettaAttiva::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() == Qt::LeftButton)
-        emit doppioClic();
+    if (e->button() == Qt::LeftButton) emit doppioClic();
 }
 
 void EtichettaAttiva::mouseMoveEvent(QMouseEvent* e) {

@@ -15,7 +15,9 @@ void Forma::impostaContorno(const QColor& colore, qreal spessore) {
     update();
 }
 
-void Forma::impostaRiempimento(const QColor& colore) { impostaRiempimento(colore, colore); }
+void Forma::impostaRiempimento(const QColor& colore) {
+    impostaRiempimento(colore, colore);
+}
 
 void Forma::impostaRiempimento(const QColor& alto, const QColor& basso) {
     riempimentoAlto_ = alto;

@@ -9,8 +9,7 @@ ImmagineSvg::ImmagineSvg(const QString& disegno, QWidget* genitore)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    if (!disegno.isEmpty())
-        impostaDisegno(disegno);
+    if (!disegno.isEmpty()) impostaDisegno(disegno);
 }
 
 void ImmagineSvg::impostaDisegno(const QString& disegno) {
@@ -19,16 +18,15 @@ void ImmagineSvg::impostaDisegno(const QString& disegno) {
     update();
 }
 
-bool ImmagineSvg::disegnoValido() const { return svg_->isValid(); }
+bool ImmagineSvg::disegnoValido() const {
+    return svg_->isValid();
+}
 
 void ImmagineSvg::paintEvent(QPaintEvent*) {
-    if (!svg_->isValid() || width() <= 0 || height() <= 0)
-        return;
+    if (!svg_->isValid() || width() <= 0 || height() <= 0) return;
     QSizeF naturale = svg_->viewBoxF().size();
-    if (naturale.isEmpty())
-        naturale = svg_->defaultSize();
-    if (naturale.isEmpty())
-        return;
+    if (naturale.isEmpty()) naturale = svg_->defaultSize();
+    if (naturale.isEmpty()) return;
     const QSizeF dentro = naturale.scaled(size(), Qt::KeepAspectRatio);
     const QRectF area((width() - dentro.width()) / 2, (height() - dentro.height()) / 2, dentro.width(),
                       dentro.height());
@@ -38,12 +36,13 @@ void ImmagineSvg::paintEvent(QPaintEvent*) {
     svg_->render(&p, area);
 }
 
-void ImmagineSvg::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void ImmagineSvg::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 void ImmagineSvg::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clic();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
 }
 
 void ImmagineSvg::mouseMoveEvent(QMouseEvent* e) {

@@ -46,14 +46,11 @@ void RidimensionaProporzionale::escludi(QWidget* w) {
 }
 
 void RidimensionaProporzionale::raccogli(QWidget* w, QList<QWidget*>& elenco) const {
-    if (esclusi_.contains(w))
-        return;
+    if (esclusi_.contains(w)) return;
     for (QObject* o : w->children()) {
-        if (!o->isWidgetType())
-            continue;
+        if (!o->isWidgetType()) continue;
         auto* figlio = static_cast<QWidget*>(o);
-        if (figlio->isWindow() || postoDaLayout(figlio))
-            continue;
+        if (figlio->isWindow() || postoDaLayout(figlio)) continue;
         elenco << figlio;
         raccogli(figlio, elenco);
     }
@@ -74,13 +71,11 @@ void RidimensionaProporzionale::registra(QWidget* w, qreal sx, qreal sy) {
         s.font = f / std::min(sx, sy);
         s.fontApplicato = f;
     }
-    if (nuovo)
-        connect(w, &QObject::destroyed, this, [this, w] { stati_.remove(w); });
+    if (nuovo) connect(w, &QObject::destroyed, this, [this, w] { stati_.remove(w); });
 }
 
 void RidimensionaProporzionale::applica() {
-    if (applicando_)
-        return;
+    if (applicando_) return;
     applicando_ = true;
     QList<QWidget*> figli;
     raccogli(finestra_, figli);
@@ -114,7 +109,6 @@ void RidimensionaProporzionale::applica() {
 }
 
 bool RidimensionaProporzionale::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == finestra_ && evento->type() == QEvent::Resize)
-        applica();
+    if (oggetto == finestra_ && evento->type() == QEvent::Resize) applica();
     return QObject::eventFilter(oggetto, evento);
 }

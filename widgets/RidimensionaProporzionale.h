@@ -38,7 +38,7 @@ private:
         QRectF rettangolo; // in design units, in the parent's coordinates
         qreal font = 0;    // design size: pixels when `pixel`, else points
         bool pixel = false;
-        QRect applicato;   // the geometry this helper gave last
+        QRect applicato; // the geometry this helper gave last
         qreal fontApplicato = 0;
     };
 

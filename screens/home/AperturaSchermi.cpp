@@ -26,13 +26,21 @@ void MostraMontatureFirmate(QWidget* sopra, int16_t indiceScheda, int16_t indice
     mostraModale(sopra, "fmMontatureFirmate", "MONTATURE FIRMATE", false, indiceMenu, indiceScheda);
 }
 
-void MostraConfigura(QWidget* sopra) { mostraModale(sopra, "fmConfigura", "CONFIGURAZIONE", false); }
+void MostraConfigura(QWidget* sopra) {
+    mostraModale(sopra, "fmConfigura", "CONFIGURAZIONE", false);
+}
 
-void MostraStorico(QWidget* sopra) { mostraModale(sopra, "fmStorico", "STORICO ORDINI", false); }
+void MostraStorico(QWidget* sopra) {
+    mostraModale(sopra, "fmStorico", "STORICO ORDINI", false);
+}
 
-void MostraCarrello(QWidget* sopra) { mostraModale(sopra, "fmCarrello", "CARRELLO", false); }
+void MostraCarrello(QWidget* sopra) {
+    mostraModale(sopra, "fmCarrello", "CARRELLO", false);
+}
 
-void MostraAreaRiservata(QWidget* sopra) { mostraModale(sopra, "fmAreaRiservata", "AREA RISERVATA", false); }
+void MostraAreaRiservata(QWidget* sopra) {
+    mostraModale(sopra, "fmAreaRiservata", "AREA RISERVATA", false);
+}
 
 void MostraUploadImmagini(QWidget* sopra) {
     auto* finestra = new SchermoProvvisorio("fmUploadImmagini", "UPLOAD IMMAGINI", false, sopra);

@@ -38,8 +38,7 @@ SchermoProvvisorio::SchermoProvvisorio(const QString& nome, const QString& titol
 void SchermoProvvisorio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trappa("Form_Load", [this] {
-        if (PaginaIniziale* home = Servizi::paginaIniziale())
-            move(home->posizione());
+        if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
     });
 }
 
@@ -74,8 +73,8 @@ void SchermoProvvisorio::paintEvent(QPaintEvent*) {
     f.setPixelSize(qMax(10, height() / 40));
     p.setFont(f);
     p.setPen(QColor(0xdf, 0xe6, 0xff));
-    QString righe = QStringLiteral("%1\n\nQuesta schermata sarà disponibile in una prossima versione.")
-                        .arg(objectName());
+    QString righe =
+        QStringLiteral("%1\n\nQuesta schermata sarà disponibile in una prossima versione.").arg(objectName());
     if (IndiceMenu || IndiceScheda || objectName() == "fmShowRoom" || objectName() == "fmContattologia" ||
         objectName() == "fmMontatureFirmate") {
         righe += QStringLiteral("\n\nIndiceMenu: %1").arg(IndiceMenu);

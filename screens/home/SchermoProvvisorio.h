@@ -12,7 +12,8 @@
 class SchermoProvvisorio : public QDialog {
     Q_OBJECT
 public:
-    SchermoProvvisorio(const QString& nome, const QString& titolo, bool lasciaOscura, QWidget* genitore = nullptr);
+    SchermoProvvisorio(const QString& nome, const QString& titolo, bool lasciaOscura,
+                       QWidget* genitore = nullptr);
 
     // The public values the home page sets before showing the screen (shown on the window).
     int16_t IndiceMenu = 0;

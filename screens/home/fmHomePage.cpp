@@ -53,11 +53,17 @@ const QString Disegni = QStringLiteral(":/home/immagini/");
 const QString TestoPubblicita = QStringLiteral("M E S S A G G I O   P U B B L I C I T A R I O");
 
 // Text flags count only when they equal "S" exactly.
-bool sede() { return sessione().connIni.sede == QLatin1String("S"); }
-bool ipad() { return sessione().connIni.ipad == QLatin1String("S"); }
+bool sede() {
+    return sessione().connIni.sede == QLatin1String("S");
+}
+bool ipad() {
+    return sessione().connIni.ipad == QLatin1String("S");
+}
 
 // A session value that may hold the database Null.
-bool nullo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool nullo(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
 
 // Each tile: caption, the MenuVisibile flag that shows it (0 = always), its picture (imgMenu index, or
 // -1 for imgCategorie(8), 0 = none).
@@ -92,9 +98,9 @@ QRect rettangoloCella(int cella) {
 }
 
 QRect rettangoloTessera(int k) {
-    if (k == 9)
-        return {20, 572, 708, 44};
-    return rettangoloCella(int(std::find(OrdineTessere.begin(), OrdineTessere.end(), k) - OrdineTessere.begin()));
+    if (k == 9) return {20, 572, 708, 44};
+    return rettangoloCella(
+        int(std::find(OrdineTessere.begin(), OrdineTessere.end(), k) - OrdineTessere.begin()));
 }
 
 QFont carattere(int pixel, bool grassetto = false) {
@@ -109,15 +115,16 @@ QList<QWidget*> finestreCaricate() {
     QList<QWidget*> elenco;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType tipo = w->windowType();
-        if (w->isVisible() && tipo != Qt::ToolTip && tipo != Qt::Popup && tipo != Qt::Desktop)
-            elenco << w;
+        if (w->isVisible() && tipo != Qt::ToolTip && tipo != Qt::Popup && tipo != Qt::Desktop) elenco << w;
     }
     return elenco;
 }
 
 } // namespace
 
-void fmHomePage::impostaTimerAutomatici(bool automatici) { timerAutomatici = automatici; }
+void fmHomePage::impostaTimerAutomatici(bool automatici) {
+    timerAutomatici = automatici;
+}
 
 fmHomePage::fmHomePage(QWidget* genitore) : QWidget(genitore, Qt::FramelessWindowHint | Qt::Window) {
     setObjectName("fmHomePage");
@@ -134,16 +141,13 @@ fmHomePage::fmHomePage(QWidget* genitore) : QWidget(genitore, Qt::FramelessWindo
 }
 
 fmHomePage::~fmHomePage() {
-    if (Servizi::paginaIniziale() == this)
-        Servizi::impostaPaginaIniziale(nullptr);
+    if (Servizi::paginaIniziale() == this) Servizi::impostaPaginaIniziale(nullptr);
 }
 
 QWidget* fmHomePage::immagineTessera(int tessera) const {
-    if (tessera < 0 || tessera > 10)
-        return nullptr;
+    if (tessera < 0 || tessera > 10) return nullptr;
     const int n = Tessere[tessera].immagine;
-    if (n < 0)
-        return imgCategorie[8];
+    if (n < 0) return imgCategorie[8];
     return n ? imgMenu[n] : nullptr;
 }
 
@@ -161,7 +165,8 @@ void fmHomePage::costruisci() {
 namespace {
 
 EtichettaAttiva* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto,
-                           uint32_t colore, const QFont& f, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
+                           uint32_t colore, const QFont& f,
+                           Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* e = new EtichettaAttiva(testo, genitore);
     e->setObjectName(nome);
     e->setGeometry(posto);
@@ -231,12 +236,14 @@ void fmHomePage::costruisciMenu() {
     for (int k = 0; k < 5; ++k) {
         const Voce& v = voci[k];
         imgMenu[k] = immagine(this, QString("imgMenu(%1)").arg(k), v.disegno, {v.centro - 19, 112, 38, 36});
-        lbMenu[k] = etichetta(this, QString("lbMenu(%1)").arg(k), v.testo, {v.centro - v.larghezza / 2, 150, v.larghezza, 20},
-                              0xFFE6DF, carattere(13), Qt::AlignCenter);
+        lbMenu[k] = etichetta(this, QString("lbMenu(%1)").arg(k), v.testo,
+                              {v.centro - v.larghezza / 2, 150, v.larghezza, 20}, 0xFFE6DF, carattere(13),
+                              Qt::AlignCenter);
         imgMenu[k]->setCursor(Qt::PointingHandCursor);
         lbMenu[k]->setCursor(Qt::PointingHandCursor);
     }
-    lbQtaCarrello = etichetta(this, "lbQtaCarrello", "( 0pz )", {540, 118, 76, 22}, 0x47B3FF, carattere(14, true));
+    lbQtaCarrello =
+        etichetta(this, "lbQtaCarrello", "( 0pz )", {540, 118, 76, 22}, 0x47B3FF, carattere(14, true));
     lbQtaCarrello->setCursor(Qt::PointingHandCursor);
     // The second cart picture and count lie exactly over the cart entry and its count; the pointer
     // passes through them to the controls below.
@@ -290,8 +297,7 @@ void fmHomePage::disponiTessere() {
     const qreal sx = resizeKit_->scalaX(), sy = resizeKit_->scalaY();
     int cella = 0;
     for (int k : OrdineTessere) {
-        if (lbCategorie[k]->isHidden())
-            continue;
+        if (lbCategorie[k]->isHidden()) continue;
         const QRect r = rettangoloCella(cella++);
         posizionaTessera(k, QRect(qRound(r.x() * sx), qRound(r.y() * sy), qRound(r.width() * sx),
                                   qRound(r.height() * sy)));
@@ -314,16 +320,18 @@ void fmHomePage::costruisciPromozioni() {
     separatore->impostaContorno(Qt::transparent, 0);
     separatore->impostaRiempimento(QColor(0xc0, 0x00, 0xc0, 110));
     // Shown in the card while no promotion is listed.
-    lbNessunaPromozione = etichetta(this, "lbNessunaPromozione", "Nessuna comunicazione al momento.",
-                                    {764, 246, 207, 40}, 0xA0908C, carattere(12), Qt::AlignHCenter | Qt::AlignTop);
+    lbNessunaPromozione =
+        etichetta(this, "lbNessunaPromozione", "Nessuna comunicazione al momento.", {764, 246, 207, 40},
+                  0xA0908C, carattere(12), Qt::AlignHCenter | Qt::AlignTop);
     {
         QFont f = lbNessunaPromozione->font();
         f.setItalic(true);
         lbNessunaPromozione->setFont(f);
+        lbNessunaPromozione->setWordWrap(true);
     }
     for (int i = 0; i < 10; ++i) {
-        lbPromo[i] = etichetta(this, QString("lbPromo(%1)").arg(i), {}, {764, 238 + i * 37, 207, 35}, 0xC000C0,
-                               carattere(12));
+        lbPromo[i] = etichetta(this, QString("lbPromo(%1)").arg(i), {}, {764, 238 + i * 37, 207, 35},
+                               0xC000C0, carattere(12));
         lbPromo[i]->setWordWrap(true);
         lbPromo[i]->setCursor(Qt::PointingHandCursor);
         lbPromo[i]->hide();
@@ -369,8 +377,8 @@ void fmHomePage::costruisciPannelli() {
         fondo->impostaContorno(Qt::transparent, 0);
         fondo->impostaRiempimento(QColor(0xd9, 0x48, 0x0f), QColor(0xb0, 0x2a, 0x4a));
     }
-    lbTesto = etichetta(picPubblicita, "lbTesto", TestoPubblicita, {0, 0, Larghezza, PixelDaTwips(300)}, 0xFFFFFF,
-                        carattere(12, true), Qt::AlignCenter);
+    lbTesto = etichetta(picPubblicita, "lbTesto", TestoPubblicita, {0, 0, Larghezza, PixelDaTwips(300)},
+                        0xFFFFFF, carattere(12, true), Qt::AlignCenter);
 
     picEsciBrowser = new QWidget(this);
     picEsciBrowser->setObjectName("picEsciBrowser");
@@ -432,8 +440,7 @@ void fmHomePage::collega() {
     connect(imgCategorie[8], &ImmagineSvg::clic, this, [this] { imgCategorie_Click(8); });
     connect(imgCategorie[8], &ImmagineSvg::movimento, this, [this] { lbCategorie_MouseMove(8); });
     for (int k = 0; k < 14; ++k)
-        if (imgMenu[k])
-            connect(imgMenu[k], &ImmagineSvg::clic, this, [this, k] { imgMenu_Click(k); });
+        if (imgMenu[k]) connect(imgMenu[k], &ImmagineSvg::clic, this, [this, k] { imgMenu_Click(k); });
     for (int k = 0; k < 5; ++k) {
         connect(lbMenu[k], &EtichettaAttiva::clic, this, [this, k] { lbMenu_Click(k); });
         connect(lbMenu[k], &EtichettaAttiva::movimento, this, [this, k] { lbMenu_MouseMove(k); });
@@ -443,8 +450,9 @@ void fmHomePage::collega() {
         connect(lbPromo[i], &EtichettaAttiva::movimento, this, [this, i] { lbPromo_MouseMove(i); });
     }
     // lbQtaCarrello_Change: the second count follows the first.
-    connect(lbQtaCarrello, &EtichettaAttiva::testoCambiato, this,
-            [this](const QString& testo) { Trappa("lbQtaCarrello_Change", [&] { lbQtaCarrello2->impostaTesto(testo); }); });
+    connect(lbQtaCarrello, &EtichettaAttiva::testoCambiato, this, [this](const QString& testo) {
+        Trappa("lbQtaCarrello_Change", [&] { lbQtaCarrello2->impostaTesto(testo); });
+    });
     connect(lbQtaCarrello, &EtichettaAttiva::clic, this, &fmHomePage::lbQtaCarrello_Click);
     connect(Image1, &ImmagineSvg::clic, this, &fmHomePage::Image1_Click);
     connect(Image2, &ImmagineSvg::clic, this, &fmHomePage::Image2_Click);
@@ -456,16 +464,13 @@ void fmHomePage::collega() {
     connect(imgEsciBrowser, &ImmagineSvg::clic, this, &fmHomePage::imgEsciBrowser_Click);
 
     connect(Timer1, &QTimer::timeout, this, [this] {
-        if (timerAutomatici)
-            Timer1_Timer();
+        if (timerAutomatici) Timer1_Timer();
     });
     connect(Timer2, &QTimer::timeout, this, [this] {
-        if (timerAutomatici)
-            Timer2_Timer();
+        if (timerAutomatici) Timer2_Timer();
     });
     connect(timer_blocco, &QTimer::timeout, this, [this] {
-        if (timerAutomatici)
-            timer_blocco_Timer();
+        if (timerAutomatici) timer_blocco_Timer();
     });
 }
 
@@ -477,13 +482,11 @@ void fmHomePage::Form_Load() {
     // any other error is reported and the remaining steps are skipped.
     bool continua = true;
     auto passo = [&](auto&& corpo) {
-        if (!continua)
-            return;
+        if (!continua) return;
         try {
             corpo();
         } catch (const Errore& e) {
-            if (e.numero == 75 || e.numero == 426)
-                return;
+            if (e.numero == 75 || e.numero == 426) return;
             GestioneErrore(e, "Form_Load");
             continua = false;
         } catch (const std::exception& e) {
@@ -498,8 +501,9 @@ void fmHomePage::Form_Load() {
 
     passo([&] { CentraForm(this); });
     passo([&] {
-        lbVersione->impostaTesto("Versione " + s.VersioneProgramma + " " +
-                                 (sede() ? QStringLiteral("- CON FUNZIONALITA' PER SEDE CENTRALE") : QString()));
+        lbVersione->impostaTesto(
+            "Versione " + s.VersioneProgramma + " " +
+            (sede() ? QStringLiteral("- CON FUNZIONALITA' PER SEDE CENTRALE") : QString()));
     });
     passo([&] {
         imgUpload->setVisible(s.ModalitaMaster);
@@ -536,8 +540,7 @@ void fmHomePage::Form_Load() {
     });
     passo([&] {
         for (int k = 0; k < 11; ++k) {
-            if (k == 9)
-                continue;
+            if (k == 9) continue;
             const bool visibile = s.MenuVisibile[Tessere[k].flag];
             lbCategorie[k]->setVisible(visibile);
             shpContorno[k]->setVisible(visibile);
@@ -581,8 +584,7 @@ bool fmHomePage::Form_Unload() {
             resta = true;
             return;
         }
-        if (s.Connesso)
-            ggiornaAccesso("uscita");
+        if (s.Connesso) ggiornaAccesso("uscita");
     });
     return !resta;
 }
@@ -600,8 +602,7 @@ void fmHomePage::closeEvent(QCloseEvent* e) {
     Timer1->stop();
     Timer2->stop();
     timer_blocco->stop();
-    if (Servizi::paginaIniziale() == this)
-        Servizi::impostaPaginaIniziale(nullptr);
+    if (Servizi::paginaIniziale() == this) Servizi::impostaPaginaIniziale(nullptr);
     e->accept();
 }
 
@@ -610,8 +611,7 @@ void fmHomePage::showEvent(QShowEvent* e) {
     // Key preview: the window's own keys are seen before the control that has the focus (the browser
     // included), once each, at the level of the window system's window.
     if (QWindow* w = windowHandle(); w && w != finestraTasti_) {
-        if (finestraTasti_)
-            finestraTasti_->removeEventFilter(this);
+        if (finestraTasti_) finestraTasti_->removeEventFilter(this);
         finestraTasti_ = w;
         w->installEventFilter(this);
     }
@@ -619,8 +619,7 @@ void fmHomePage::showEvent(QShowEvent* e) {
 }
 
 bool fmHomePage::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
     return QWidget::event(e);
 }
 
@@ -684,15 +683,16 @@ void fmHomePage::paintEvent(QPaintEvent*) {
 
 void fmHomePage::mouseMoveEvent(QMouseEvent* e) {
     // Form_MouseMove: only the window's own background, not a control lying over it.
-    if (!childAt(e->position().toPoint()))
-        AzzeraEvidenziazioni();
+    if (!childAt(e->position().toPoint())) AzzeraEvidenziazioni();
     QWidget::mouseMoveEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // PaginaIniziale
 
-QPoint fmHomePage::posizione() const { return pos(); }
+QPoint fmHomePage::posizione() const {
+    return pos();
+}
 
 void fmHomePage::visualizzaMenu(bool visibile) {
     for (int k : {0, 1, 2, 4})
@@ -704,19 +704,24 @@ void fmHomePage::visualizzaMenu(bool visibile) {
         imgMenu[k]->setVisible(visibile);
 }
 
-void fmHomePage::nascondiOscura() { picOscura->hide(); }
+void fmHomePage::nascondiOscura() {
+    picOscura->hide();
+}
 
-void fmHomePage::scriviQuantitaCarrello(const QString& testo) { lbQtaCarrello->impostaTesto(testo); }
+void fmHomePage::scriviQuantitaCarrello(const QString& testo) {
+    lbQtaCarrello->impostaTesto(testo);
+}
 
-QString fmHomePage::quantitaCarrello() const { return lbQtaCarrello->text(); }
+QString fmHomePage::quantitaCarrello() const {
+    return lbQtaCarrello->text();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Tiles and menu
 
 void fmHomePage::imgCategorie_Click(int index) {
     Trappa("imgCategorie_Click", [&] {
-        if (index < 0 || index > 10)
-            return;
+        if (index < 0 || index > 10) return;
         Sessione& s = sessione();
         if (index != 8 && index != 9) {
             imgMenuCarrello->show();
@@ -724,15 +729,33 @@ void fmHomePage::imgCategorie_Click(int index) {
             visualizzaMenu(false);
         }
         switch (index) {
-        case 0: MostraShowRoom(this, 0); break;
-        case 1: MostraShowRoom(this, 1); break;
-        case 2: MostraContattologia(this, 0); break;
-        case 3: MostraContattologia(this, 1); break;
-        case 4: MostraShowRoom(this, 4); break;
-        case 5: MostraShowRoom(this, 5); break;
-        case 6: MostraMontatureFirmate(this, 1, 1); break;
-        case 7: MostraMontatureFirmate(this, 1, 0); break;
-        case 10: MostraContattologia(this, 2); break;
+        case 0:
+            MostraShowRoom(this, 0);
+            break;
+        case 1:
+            MostraShowRoom(this, 1);
+            break;
+        case 2:
+            MostraContattologia(this, 0);
+            break;
+        case 3:
+            MostraContattologia(this, 1);
+            break;
+        case 4:
+            MostraShowRoom(this, 4);
+            break;
+        case 5:
+            MostraShowRoom(this, 5);
+            break;
+        case 6:
+            MostraMontatureFirmate(this, 1, 1);
+            break;
+        case 7:
+            MostraMontatureFirmate(this, 1, 0);
+            break;
+        case 10:
+            MostraContattologia(this, 2);
+            break;
         case 8: {
             // The optician's portal credentials go into the link percent-encoded; the session keeps the
             // link with its placeholders, so that the next optician's click fills in their own.
@@ -824,8 +847,7 @@ void fmHomePage::lbQtaCarrello_Click() {
 
 void fmHomePage::lbCategorie_MouseMove(int index) {
     Trappa("lbCategorie_MouseMove", [&] {
-        if (index < 0 || index > 10)
-            return;
+        if (index < 0 || index > 10) return;
         shpCategoria[index]->show();
         lbCategorie[index]->impostaGrassetto(true);
         lbCategorie[index]->impostaColore(0xFFFFFF);
@@ -834,15 +856,13 @@ void fmHomePage::lbCategorie_MouseMove(int index) {
 
 void fmHomePage::lbMenu_MouseMove(int index) {
     Trappa("lbMenu_MouseMove", [&] {
-        if (index >= 0 && index < 5 && !lbMenu[index]->grassetto())
-            lbMenu[index]->impostaGrassetto(true);
+        if (index >= 0 && index < 5 && !lbMenu[index]->grassetto()) lbMenu[index]->impostaGrassetto(true);
     });
 }
 
 void fmHomePage::lbPromo_MouseMove(int index) {
     Trappa("lbPromo_MouseMove", [&] {
-        if (index >= 0 && index < 10)
-            lbPromo[index]->impostaSottolineato(true);
+        if (index >= 0 && index < 10) lbPromo[index]->impostaSottolineato(true);
     });
 }
 
@@ -856,11 +876,9 @@ void fmHomePage::AzzeraEvidenziazioni() {
             }
         }
         for (EtichettaAttiva* m : lbMenu)
-            if (m->grassetto())
-                m->impostaGrassetto(false);
+            if (m->grassetto()) m->impostaGrassetto(false);
         for (EtichettaAttiva* p : lbPromo)
-            if (p->sottolineato())
-                p->impostaSottolineato(false);
+            if (p->sottolineato()) p->impostaSottolineato(false);
     });
 }
 
@@ -929,8 +947,7 @@ void fmHomePage::Timer1_Timer() {
     Trappa("Timer1_Timer", [this] {
         Sessione& s = sessione();
         // While the report of a failed keep-alive is open, the ticks wait for it.
-        if (segnalazioneKeepAlive_ || !s.Connesso)
-            return;
+        if (segnalazioneKeepAlive_ || !s.Connesso) return;
         if (s.ContatoreKeepAlive != 4) {
             ++s.ContatoreKeepAlive;
             return;
@@ -946,14 +963,12 @@ void fmHomePage::ConnessioneAttivaMySql() {
     });
     segnalazioneKeepAlive_ = false;
     // A failed query leaves the counter at 4: the next tick tries again.
-    if (riuscita)
-        sessione().ContatoreKeepAlive = 0;
+    if (riuscita) sessione().ContatoreKeepAlive = 0;
 }
 
 void fmHomePage::Timer2_Timer() {
     Trappa("Timer2_Timer", [this] {
-        if (picPubblicita->isHidden())
-            return;
+        if (picPubblicita->isHidden()) return;
         const QString base = TestoPubblicita + QStringLiteral("  -  ");
         if (tagPubblicita_ == QLatin1String("0")) {
             lbTesto->impostaTesto(base + "3 secondi...");
@@ -994,7 +1009,8 @@ bool fmHomePage::ApriPromozioni() {
         if (s.EsclusivoOttico == 1) {
             sql = QStringLiteral("Select * from lc_promozioni where visibile = true order by id desc");
         } else {
-            sql = QStringLiteral("Select * from lc_promozioni where esclusivo = ? and visibile = true order by id desc");
+            sql = QStringLiteral(
+                "Select * from lc_promozioni where esclusivo = ? and visibile = true order by id desc");
             parametri << int(s.EsclusivoOttico);
         }
         s.RsPromozioni = CnAperta().interroga(sql, parametri);
@@ -1014,8 +1030,7 @@ bool fmHomePage::ApriPromozioni() {
 
 void fmHomePage::lbPromo_Click(int index) {
     Trappa("lbPromo_Click", [&] {
-        if (index < 0 || index > 9)
-            return;
+        if (index < 0 || index > 9) return;
         WebBrowser1->setGeometry(0, 0, width(), height() - PixelDaTwips(20));
         QCoreApplication::processEvents();
         WebBrowser1->naviga(lbPromo[index]->tag());
@@ -1046,7 +1061,8 @@ void fmHomePage::CheckConfigurazione() {
         }
         rs.moveFirst();
         const QString codice = rs.textOrEmpty("codice_cliente");
-        const QString password = s.DbLocale ? LeggiPasswordConfigurazione(*s.DbLocale, rs) : rs.textOrEmpty("password");
+        const QString password =
+            s.DbLocale ? LeggiPasswordConfigurazione(*s.DbLocale, rs) : rs.textOrEmpty("password");
         s.RagioneSociale = rs.textOrEmpty("ragione_sociale");
         const QString amministratore = ImpostazioniInstallazione::valore("CodiceAmministratore");
         if (codice.trimmed().toUpper() == QLatin1String("ADMIN") && !amministratore.isEmpty() &&

@@ -88,8 +88,8 @@ public:
     std::array<EtichettaAttiva*, 11> lbCategorie{};
     std::array<Forma*, 11> shpContorno{};
     std::array<Forma*, 11> shpCategoria{};
-    std::array<ImmagineSvg*, 14> imgMenu{};       // 0..4 menu bar, 5..13 tile pictures
-    std::array<ImmagineSvg*, 9> imgCategorie{};   // only 8, the laboratory, exists
+    std::array<ImmagineSvg*, 14> imgMenu{};     // 0..4 menu bar, 5..13 tile pictures
+    std::array<ImmagineSvg*, 9> imgCategorie{}; // only 8, the laboratory, exists
     std::array<EtichettaAttiva*, 5> lbMenu{};
     EtichettaAttiva* lbQtaCarrello = nullptr;
     ImmagineSvg* imgMenuCarrello = nullptr;
@@ -112,7 +112,7 @@ public:
     std::array<EtichettaAttiva*, 10> lbPromo{};
     std::array<EtichettaAttiva*, 2> lbPromozioni{};
     EtichettaAttiva* lbNessunaPromozione = nullptr; // "Nessuna comunicazione al momento." in the empty card
-    QWidget* picPromozioni = nullptr; // the card behind the promotion list
+    QWidget* picPromozioni = nullptr;               // the card behind the promotion list
     BrowserIncorporato* WebBrowser1 = nullptr;
     QWidget* picEsciBrowser = nullptr;
     ImmagineSvg* imgEsciBrowser = nullptr;
@@ -151,8 +151,8 @@ private:
     QString tagPubblicita_ = QStringLiteral("0");
     bool segnalazioneKeepAlive_ = false;
     bool scaricato_ = false;
-    bool ingrandita_ = false;     // filling the screen (Image2)
-    QRect geometriaNormale_;      // the place and size to go back to
+    bool ingrandita_ = false; // filling the screen (Image2)
+    QRect geometriaNormale_;  // the place and size to go back to
     RidimensionaProporzionale* resizeKit_ = nullptr;
     class QWindow* finestraTasti_ = nullptr;
 };

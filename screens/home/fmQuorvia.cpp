@@ -12,7 +12,9 @@
 #include <algorithm>
 
 namespace {
-bool nullo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool nullo(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
 } // namespace
 
 fmQuorvia::fmQuorvia(QWidget* genitore) : QWidget(genitore, Qt::Window) {
@@ -45,8 +47,8 @@ fmQuorvia::fmQuorvia(QWidget* genitore) : QWidget(genitore, Qt::Window) {
 
 QString fmQuorvia::IndirizzoPortale() {
     const Sessione& s = sessione();
-    const QString host =
-        ImpostazioniInstallazione::valore("IndirizzoPortale", QStringLiteral("https://portale.quorvia.example"));
+    const QString host = ImpostazioniInstallazione::valore("IndirizzoPortale",
+                                                           QStringLiteral("https://portale.quorvia.example"));
     const QString account = ImpostazioniInstallazione::valore("AccountPortale", QStringLiteral("lucenta"));
     if (s.connIni.ipad != QLatin1String("S") && !nullo(s.UtentePortale) && !nullo(s.PasswordPortale))
         return host + "/pag/Menu.php?user=" + account + "&cana=" + s.UtentePortale.toString() +

@@ -3,8 +3,8 @@
 // link), the advertising page at start on each kind of station, the three countdown texts and the
 // release at the third tick, Esc and the close control before and after it, and the keep-alive query at
 // every fifth tick of its timer, with one report at a time when it fails.
-#include "AmbienteHome.h"
 #include "AccessoProva.h"
+#include "AmbienteHome.h"
 #include "BrowserFinto.h"
 #include "EtichettaAttiva.h"
 #include "ImmagineSvg.h"
@@ -17,7 +17,9 @@
 
 namespace {
 
-bool visibile(const QWidget* w) { return w && !w->isHidden(); }
+bool visibile(const QWidget* w) {
+    return w && !w->isHidden();
+}
 
 const QString Testo = QStringLiteral("M E S S A G G I O   P U B B L I C I T A R I O");
 
@@ -35,8 +37,7 @@ QString promozioni(int primo, int n, int gruppo) {
 QStringList didascalie(const fmHomePage& h) {
     QStringList r;
     for (EtichettaAttiva* e : h.lbPromo)
-        if (visibile(e))
-            r << e->text();
+        if (visibile(e)) r << e->text();
     return r;
 }
 
@@ -58,7 +59,8 @@ private slots:
     // ---- The list ------------------------------------------------------------------------------------
 
     void laListaPrendeLeDieciPiuRecenti() {
-        prepara(promozioni(1, 12, 3) + "INSERT INTO lc_promozioni VALUES (13, 'Nascosta', 'https://x', 3, FALSE);");
+        prepara(promozioni(1, 12, 3) +
+                "INSERT INTO lc_promozioni VALUES (13, 'Nascosta', 'https://x', 3, FALSE);");
         fmHomePage* h = amb->apri("RSS001"); // group 1: every visible promotion
         QStringList attese;
         for (int i = 12; i >= 3; --i)
@@ -74,8 +76,9 @@ private slots:
     void ogniGruppoVedeLeSue_data() {
         QTest::addColumn<int>("gruppo");
         QTest::addColumn<QStringList>("attese");
-        QTest::newRow("gruppo 1: tutte") << 1 << QStringList{"- Promozione 6", "- Promozione 5", "- Promozione 4",
-                                                              "- Promozione 3", "- Promozione 2", "- Promozione 1"};
+        QTest::newRow("gruppo 1: tutte")
+            << 1 << QStringList{"- Promozione 6", "- Promozione 5", "- Promozione 4",
+                                "- Promozione 3", "- Promozione 2", "- Promozione 1"};
         QTest::newRow("gruppo 3") << 3 << QStringList{"- Promozione 4", "- Promozione 3"};
         QTest::newRow("gruppo 0") << 0 << QStringList{"- Promozione 2", "- Promozione 1"};
         QTest::newRow("gruppo senza promozioni") << 7 << QStringList{};
@@ -89,8 +92,7 @@ private slots:
         QCOMPARE(didascalie(*h), attese);
         // With at least one promotion the newest opens as the advertising page.
         QCOMPARE(browser()->indirizzi.size(), attese.isEmpty() ? 0 : 1);
-        if (!attese.isEmpty())
-            QCOMPARE(browser()->indirizzi.first(), h->lbPromo[0]->tag());
+        if (!attese.isEmpty()) QCOMPARE(browser()->indirizzi.first(), h->lbPromo[0]->tag());
     }
 
     void unaDescrizioneNullDaSoloIlTrattino() {
@@ -149,7 +151,8 @@ private slots:
         QTest::keyClick(h->windowHandle(), Qt::Key_Escape);
         QVERIFY(visibile(h->WebBrowser1));
 
-        const QStringList testi{Testo + "  -  3 secondi...", Testo + "  -  2 secondi...", Testo + "  -  1 secondi..."};
+        const QStringList testi{Testo + "  -  3 secondi...", Testo + "  -  2 secondi...",
+                                Testo + "  -  1 secondi..."};
         for (int tick = 0; tick < 2; ++tick) {
             h->Timer2_Timer();
             QCOMPARE(h->lbTesto->text(), testi[tick]);
@@ -224,9 +227,12 @@ private slots:
         QTest::addColumn<QString>("ipad");
         QTest::addColumn<bool>("master");
         QTest::addColumn<bool>("elencate");
-        QTest::newRow("sede centrale") << "S" << "N" << false << false;
-        QTest::newRow("chiosco") << "N" << "S" << false << true;
-        QTest::newRow("manutenzione") << "N" << "N" << true << true;
+        QTest::newRow("sede centrale") << "S"
+                                       << "N" << false << false;
+        QTest::newRow("chiosco") << "N"
+                                 << "S" << false << true;
+        QTest::newRow("manutenzione") << "N"
+                                      << "N" << true << true;
     }
     void senzaPubblicitaLaBandaNonConta() {
         QFETCH(QString, sede);
@@ -265,8 +271,7 @@ private slots:
         for (int tick = 1; tick <= 10; ++tick) {
             const qint64 prima = AmbienteHome::selectEseguite();
             h->Timer1_Timer();
-            if (AmbienteHome::selectEseguite() - prima > 0)
-                interrogazioni << tick;
+            if (AmbienteHome::selectEseguite() - prima > 0) interrogazioni << tick;
         }
         QCOMPARE(interrogazioni, (QList<int>{5, 10}));
         QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
@@ -287,15 +292,15 @@ private slots:
     void unKeepAliveFallitoSegnalaUnaVoltaERiprova() {
         prepara({});
         fmHomePage* h = amb->apri("RSS001");
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ottici TO lc_ottici_via;"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ottici TO lc_ottici_via;"),
+                 QString());
         for (int tick = 1; tick <= 4; ++tick)
             h->Timer1_Timer();
         QVERIFY(amb->prova.dialoghi.mostrati().isEmpty());
         // While the report is open the timer keeps ticking: no second box, no query.
         int ticchettiDuranteIlMessaggio = 0;
         amb->prova.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
-            if (ticchettiDuranteIlMessaggio++)
-                return;
+            if (ticchettiDuranteIlMessaggio++) return;
             for (int i = 0; i < 3; ++i)
                 h->Timer1_Timer();
         };
@@ -309,7 +314,8 @@ private slots:
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 2);
         QCOMPARE(sessione().ContatoreKeepAlive, int16_t(4));
         // Once the server answers, the counting starts over.
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ottici_via TO lc_ottici;"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ottici_via TO lc_ottici;"),
+                 QString());
         h->Timer1_Timer();
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 2);
         QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));

@@ -3,8 +3,8 @@
 // menu open and what they find on the home page while they are open, the laboratory and catalogue
 // tiles, the closing rules with the access log, the change of optician at head office, the window's
 // keys and hover rules, and the proportional resizing.
-#include "AmbienteHome.h"
 #include "AccessoProva.h"
+#include "AmbienteHome.h"
 #include "ApriCarrello.h"
 #include "BrowserFinto.h"
 #include "DatabaseLocaleProva.h"
@@ -26,27 +26,26 @@
 
 namespace {
 
-bool visibile(const QWidget* w) { return w && !w->isHidden(); }
+bool visibile(const QWidget* w) {
+    return w && !w->isHidden();
+}
 
 // What a home page shows of its menu block (entries 0, 1, 2, 4, the title, its shadow and the version).
 bool menuVisibile(const fmHomePage& h) {
     for (int k : {0, 1, 2, 4})
-        if (!visibile(h.lbMenu[k]) || !visibile(h.imgMenu[k]))
-            return false;
+        if (!visibile(h.lbMenu[k]) || !visibile(h.imgMenu[k])) return false;
     return visibile(h.lbTitolo) && visibile(h.lbOmbreggiato) && visibile(h.lbVersione);
 }
 bool menuNascosto(const fmHomePage& h) {
     for (int k : {0, 1, 2, 4})
-        if (visibile(h.lbMenu[k]) || visibile(h.imgMenu[k]))
-            return false;
+        if (visibile(h.lbMenu[k]) || visibile(h.imgMenu[k])) return false;
     return !visibile(h.lbTitolo) && !visibile(h.lbOmbreggiato) && !visibile(h.lbVersione);
 }
 
 void muoviSu(QWidget* w, QPoint punto = {}) {
-    if (punto.isNull())
-        punto = w->rect().center();
-    QMouseEvent e(QEvent::MouseMove, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
+    if (punto.isNull()) punto = w->rect().center();
+    QMouseEvent e(QEvent::MouseMove, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -55,7 +54,9 @@ void muoviSu(QWidget* w, QPoint punto = {}) {
 QString magazzinoProva(const QString& flag) {
     QStringList valori;
     for (QChar c : flag)
-        valori << (c == '-' ? QStringLiteral("NULL") : c == '0' ? QStringLiteral("''") : QString("'%1'").arg(c));
+        valori << (c == '-'   ? QStringLiteral("NULL")
+                   : c == '0' ? QStringLiteral("''")
+                              : QString("'%1'").arg(c));
     return "INSERT INTO lc_magazzini VALUES (5, " + valori.join(", ") +
            ");\nINSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, esclusivo, spesa_trasporto, "
            "spesa_contrassegno, magazzino, laboratorio) VALUES ('PRV005', 'x', 'Prova', 1, 0, 0, 5, 2);";
@@ -101,8 +102,7 @@ class TestFmHomePage : public QObject {
 private slots:
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "fmLogin" || w->objectName() == "fmUploadImmagini")
-                delete w;
+            if (w->objectName() == "fmLogin" || w->objectName() == "fmUploadImmagini") delete w;
         amb.reset();
     }
 
@@ -138,8 +138,7 @@ private slots:
         // The tiles shown fill the first cells of the grid, in its order, leaving no hole.
         QList<QRect> cornici;
         for (int k = 0; k < 11; ++k)
-            if (k != 9 && visibile(h->shpContorno[k]))
-                cornici << h->shpContorno[k]->geometry();
+            if (k != 9 && visibile(h->shpContorno[k])) cornici << h->shpContorno[k]->geometry();
         std::sort(cornici.begin(), cornici.end(), [](const QRect& a, const QRect& b) {
             return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
         });
@@ -156,8 +155,9 @@ private slots:
     }
 
     void ilChioscoConPromozioniTieneOgniTessera() {
-        prepara(QString(RigheHomeBase) + Promozione + "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'BNC002';"
-                "UPDATE lc_ottici SET esclusivo = 1;",
+        prepara(QString(RigheHomeBase) + Promozione +
+                    "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'BNC002';"
+                    "UPDATE lc_ottici SET esclusivo = 1;",
                 {{"ipad", "S"}});
         fmHomePage* h = amb->apri("BNC002");
         for (int k = 0; k < 11; ++k)
@@ -182,7 +182,8 @@ private slots:
     }
 
     void ilMagazzinoSetteMostraICartelli() {
-        prepara(QString(RigheHomeBase) + "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'RSS001';");
+        prepara(QString(RigheHomeBase) +
+                "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'RSS001';");
         fmHomePage* h = amb->apri("RSS001");
         QVERIFY(visibile(h->imgAffittasi[0]));
         QVERIFY(visibile(h->imgAffittasi[1]));
@@ -252,15 +253,22 @@ private slots:
         QTest::addColumn<QString>("ragioneSociale");
         QTest::addColumn<bool>("amministratore");
         QTest::addColumn<QString>("saluto");
-        QTest::newRow("negozio") << "N" << "Ottica Rossi" << false << "Bentornato OTTICA ROSSI";
-        QTest::newRow("sede centrale") << "S" << "Ottica Rossi" << false
-                                       << "SEDE CENTRALE - Inserimento Ordini abilitato per: OTTICA ROSSI";
-        QTest::newRow("sede in minuscolo è un negozio") << "s" << "Ottica Rossi" << false << "Bentornato OTTICA ROSSI";
-        QTest::newRow("amministratore") << "N" << "" << true << "Attenzione, ragione sociale Ottico non trovata.";
-        QTest::newRow("ragione sociale vuota") << "S" << "" << false
-                                               << "Attenzione, ragione sociale Ottico non trovata.";
-        QTest::newRow("nome con segni") << "N" << "Ottica <b>Nera</b> & C." << false
-                                        << "Bentornato OTTICA <B>NERA</B> & C.";
+        QTest::newRow("negozio") << "N"
+                                 << "Ottica Rossi" << false << "Bentornato OTTICA ROSSI";
+        QTest::newRow("sede centrale")
+            << "S"
+            << "Ottica Rossi" << false << "SEDE CENTRALE - Inserimento Ordini abilitato per: OTTICA ROSSI";
+        QTest::newRow("sede in minuscolo è un negozio")
+            << "s"
+            << "Ottica Rossi" << false << "Bentornato OTTICA ROSSI";
+        QTest::newRow("amministratore") << "N"
+                                        << "" << true << "Attenzione, ragione sociale Ottico non trovata.";
+        QTest::newRow("ragione sociale vuota")
+            << "S"
+            << "" << false << "Attenzione, ragione sociale Ottico non trovata.";
+        QTest::newRow("nome con segni")
+            << "N"
+            << "Ottica <b>Nera</b> & C." << false << "Bentornato OTTICA <B>NERA</B> & C.";
     }
     void ilSalutoDipendeDallaStazione() {
         QFETCH(QString, sede);
@@ -455,8 +463,7 @@ private slots:
         QTest::mouseClick(h->imgUpload, Qt::LeftButton);
         QWidget* upload = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "fmUploadImmagini" && w->isVisible())
-                upload = w;
+            if (w->objectName() == "fmUploadImmagini" && w->isVisible()) upload = w;
         QVERIFY(upload);
         QVERIFY(!upload->isModal());
         QVERIFY(!visibile(h->picOscura));
@@ -468,25 +475,29 @@ private slots:
     // ---- Laboratory and catalogue ---------------------------------------------------------------
 
     void ilLaboratorioRiempieIlLinkSenzaCambiarloNellaSessione() {
-        prepara(QString(RigheHomeBase) +
-                "UPDATE lc_ottici SET VARNO_USER = 'rossi lab&1', VARNO_PASS = 'p@ss/w?rd=%' WHERE codice_ottico "
-                "= 'RSS001';");
+        prepara(
+            QString(RigheHomeBase) +
+            "UPDATE lc_ottici SET VARNO_USER = 'rossi lab&1', VARNO_PASS = 'p@ss/w?rd=%' WHERE codice_ottico "
+            "= 'RSS001';");
         fmHomePage* h = amb->apri("RSS001");
         const QString conSegnaposto = sessione().LinkLaboratorio;
         QTest::mouseClick(h->imgCategorie[8], Qt::LeftButton);
         QTest::mouseClick(h->lbCategorie[8], Qt::LeftButton);
-        const QString atteso = "https://lab.example/entra?u=rossi%20lab%261&p=p%40ss%2Fw%3Frd%3D%25&r=rossi%20lab%261";
+        const QString atteso =
+            "https://lab.example/entra?u=rossi%20lab%261&p=p%40ss%2Fw%3Frd%3D%25&r=rossi%20lab%261";
         QCOMPARE(amb->prova.shell.aperti, QStringList({atteso, atteso}));
         QCOMPARE(sessione().LinkLaboratorio, conSegnaposto);
         // The laboratory tile opens no screen: the menu stays as it was.
         QVERIFY(visibile(h->lbMenu[0]));
 
         // Another optician logged in later (head office) gets their own credentials, never the first's.
-        ServerProva::eseguiComeAmministratore("UPDATE lc_ottici SET VARNO_USER = 'bianchi', VARNO_PASS = 'b1', "
-                                              "laboratorio = 1 WHERE codice_ottico = 'BNC002';");
+        ServerProva::eseguiComeAmministratore(
+            "UPDATE lc_ottici SET VARNO_USER = 'bianchi', VARNO_PASS = 'b1', "
+            "laboratorio = 1 WHERE codice_ottico = 'BNC002';");
         SimulaAccessoOttico("BNC002");
         QTest::mouseClick(h->lbCategorie[8], Qt::LeftButton);
-        QCOMPARE(amb->prova.shell.aperti.last(), QString("https://lab.example/entra?u=bianchi&p=b1&r=bianchi"));
+        QCOMPARE(amb->prova.shell.aperti.last(),
+                 QString("https://lab.example/entra?u=bianchi&p=b1&r=bianchi"));
     }
 
     void ilLaboratorioSenzaCredenzialiApreIlLinkComE_data() {
@@ -496,7 +507,8 @@ private slots:
     }
     void ilLaboratorioSenzaCredenzialiApreIlLinkComE() {
         QFETCH(QString, aggiornamento);
-        prepara(QString(RigheHomeBase) + "UPDATE lc_ottici SET " + aggiornamento + " WHERE codice_ottico = 'RSS001';");
+        prepara(QString(RigheHomeBase) + "UPDATE lc_ottici SET " + aggiornamento +
+                " WHERE codice_ottico = 'RSS001';");
         fmHomePage* h = amb->apri("RSS001");
         QTest::mouseClick(h->lbCategorie[8], Qt::LeftButton);
         QCOMPARE(amb->prova.shell.aperti,
@@ -529,7 +541,8 @@ private slots:
 
     void laChiusuraScriveLUscita() {
         prepara();
-        ServerProva::eseguiComeAmministratore("INSERT INTO lc_online VALUES ('RSS001', CURDATE()), ('BNC002', CURDATE());");
+        ServerProva::eseguiComeAmministratore(
+            "INSERT INTO lc_online VALUES ('RSS001', CURDATE()), ('BNC002', CURDATE());");
         fmHomePage* h = amb->apri("RSS001");
         QVERIFY(h->close());
         QCOMPARE(righeAccessi(), QStringList{"RSS001/uscita/1.67.0"});
@@ -606,9 +619,11 @@ private slots:
         QTest::mouseClick(h->lbMenu[1], Qt::LeftButton);
         const QStringList testi = amb->prova.dialoghi.testi();
         QVERIFY(testi.size() >= domande);
-        QCOMPARE(testi[0], QString("Attenzione, ci sono degli articoli nel carrello, vuoi cambiare cliente comunque?"));
+        QCOMPARE(testi[0],
+                 QString("Attenzione, ci sono degli articoli nel carrello, vuoi cambiare cliente comunque?"));
         if (domande == 2)
-            QCOMPARE(testi[1], QString("Attenzione, ci sono degli articoli nel carrello, vuoi uscire comunque?"));
+            QCOMPARE(testi[1],
+                     QString("Attenzione, ci sono degli articoli nel carrello, vuoi uscire comunque?"));
         QCOMPARE(h->isVisible(), homeCaricata);
         bool loginMostrato = false;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -616,8 +631,9 @@ private slots:
         QCOMPARE(loginMostrato, login);
         QCOMPARE(righeAccessi().size(), homeCaricata ? 0 : 1);
         // The cart is kept.
-        QCOMPARE(DatabaseLocaleProva::valore(amb->prova.percorso("locale.db"), "select count(*) from Carrello"),
-                 QString("1"));
+        QCOMPARE(
+            DatabaseLocaleProva::valore(amb->prova.percorso("locale.db"), "select count(*) from Carrello"),
+            QString("1"));
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     }
 
@@ -628,6 +644,53 @@ private slots:
         QVERIFY(amb->prova.dialoghi.mostrati().isEmpty());
         QVERIFY(!h->isVisible());
         QCOMPARE(righeAccessi(), QStringList{"RSS001/uscita/1.67.0"});
+    }
+
+    // ---- The remembered login -----------------------------------------------------------------------
+
+    void rileggereLaConfigurazione_data() {
+        QTest::addColumn<QString>("riga");
+        QTest::addColumn<bool>("amministratore");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("ragioneSociale");
+        QTest::newRow("amministratore") << "(' admin ', ' amm1n2024 ', 'Sede')" << true << "ADMIN"
+                                        << "Sede";
+        QTest::newRow("ottico") << "('RSS001', 'rossi', 'Ottica Rossi')" << false << "RSS001"
+                                << "Ottica Rossi";
+        QTest::newRow("valori Null") << "(NULL, NULL, NULL)" << false << ""
+                                     << "";
+    }
+    void rileggereLaConfigurazione() {
+        QFETCH(QString, riga);
+        QFETCH(bool, amministratore);
+        QFETCH(QString, codice);
+        QFETCH(QString, ragioneSociale);
+        prepara();
+        fmHomePage* h = amb->apri("BNC002");
+        QCOMPARE(DatabaseLocaleProva::esegui(
+                     amb->prova.percorso("locale.db"),
+                     "INSERT INTO configurazione (codice_cliente, password, ragione_sociale) "
+                     "VALUES " +
+                         riga + ";"),
+                 QString());
+        sessione().ModalitaAmministratore = !amministratore;
+        h->CheckConfigurazione();
+        QCOMPARE(sessione().ModalitaAmministratore, amministratore);
+        QCOMPARE(sessione().CodiceCliente, codice);
+        QCOMPARE(sessione().RagioneSociale, ragioneSociale);
+        QVERIFY(amb->prova.dialoghi.mostrati().isEmpty());
+    }
+
+    void senzaConfigurazioneSiApreLaConfigurazione() {
+        prepara();
+        fmHomePage* h = amb->apri("RSS001");
+        QString aperto;
+        AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
+            aperto = w->objectName();
+            static_cast<SchermoProvvisorio*>(w)->imgBack_Click();
+        });
+        h->CheckConfigurazione();
+        QCOMPARE(aperto, QString("fmConfigura"));
     }
 
     // ---- Keys, hover, window ------------------------------------------------------------------------
@@ -683,8 +746,8 @@ private slots:
         QMouseEvent sposta(QEvent::MouseMove, QPointF(40, 30), QPointF(presa + QPoint(30, 20)), Qt::NoButton,
                            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(h->lbOmbreggiato, &sposta);
-        QMouseEvent su(QEvent::MouseButtonRelease, QPointF(40, 30), QPointF(presa + QPoint(30, 20)), Qt::LeftButton,
-                       Qt::NoButton, Qt::NoModifier);
+        QMouseEvent su(QEvent::MouseButtonRelease, QPointF(40, 30), QPointF(presa + QPoint(30, 20)),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(h->lbOmbreggiato, &su);
         QCOMPARE(h->pos(), QPoint(130, 120));
     }
@@ -697,8 +760,7 @@ private slots:
         QList<QRect> prima;
         QList<int> caratteri;
         for (QWidget* w : h->findChildren<QWidget*>()) {
-            if (w->isWindow() || w->parentWidget() != h || w == h->WebBrowser1)
-                continue;
+            if (w->isWindow() || w->parentWidget() != h || w == h->WebBrowser1) continue;
             figli << w;
             prima << w->geometry();
             caratteri << w->font().pixelSize();
@@ -706,15 +768,19 @@ private slots:
         QVERIFY(figli.size() > 80);
         h->resize(1505, 1035);
         for (int i = 0; i < figli.size(); ++i) {
-            const QRect atteso(qRound(prima[i].x() * 1.5), qRound(prima[i].y() * 1.5), qRound(prima[i].width() * 1.5),
-                               qRound(prima[i].height() * 1.5));
+            const QRect atteso(qRound(prima[i].x() * 1.5), qRound(prima[i].y() * 1.5),
+                               qRound(prima[i].width() * 1.5), qRound(prima[i].height() * 1.5));
             const QRect ora = figli[i]->geometry();
             const QString nome = figli[i]->objectName();
-            QVERIFY2(qAbs(ora.x() - atteso.x()) <= 1 && qAbs(ora.y() - atteso.y()) <= 1 &&
-                         qAbs(ora.width() - atteso.width()) <= 1 && qAbs(ora.height() - atteso.height()) <= 1,
-                     qPrintable(nome + QString(": %1,%2 %3x%4").arg(ora.x()).arg(ora.y()).arg(ora.width()).arg(ora.height())));
+            QVERIFY2(
+                qAbs(ora.x() - atteso.x()) <= 1 && qAbs(ora.y() - atteso.y()) <= 1 &&
+                    qAbs(ora.width() - atteso.width()) <= 1 && qAbs(ora.height() - atteso.height()) <= 1,
+                qPrintable(
+                    nome +
+                    QString(": %1,%2 %3x%4").arg(ora.x()).arg(ora.y()).arg(ora.width()).arg(ora.height())));
             if (caratteri[i] > 0)
-                QVERIFY2(qAbs(figli[i]->font().pixelSize() - qRound(caratteri[i] * 1.5)) <= 1, qPrintable(nome));
+                QVERIFY2(qAbs(figli[i]->font().pixelSize() - qRound(caratteri[i] * 1.5)) <= 1,
+                         qPrintable(nome));
         }
         QCOMPARE(h->picOscura->geometry(), QRect(0, 0, 1505, 1035));
         // A promotion page shown now covers the enlarged window and follows it back.
@@ -734,6 +800,9 @@ private slots:
         QCOMPARE(h->Image1->toolTip(), QString("Minimizza Finestra"));
         QCOMPARE(h->Image2->toolTip(), QString("Schermo Intero / Normale"));
         QCOMPARE(h->lbChiudi[1]->toolTip(), QString("Esci dal programma"));
+        // Every picture is one of our drawings, found and readable.
+        for (ImmagineSvg* i : h->findChildren<ImmagineSvg*>())
+            QVERIFY2(i->disegnoValido(), qPrintable(i->objectName() + " " + i->disegno()));
         h->setGeometry(30, 40, 1003, 690);
         QTest::mouseClick(h->Image2, Qt::LeftButton);
         QVERIFY(h->ingrandita());

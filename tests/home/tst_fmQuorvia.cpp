@@ -15,7 +15,8 @@ class TestFmQuorvia : public QObject {
 private slots:
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        amb->scriviImpostazioni({{"IndirizzoPortale", "https://portale.example"}, {"AccountPortale", "LUC01"}});
+        amb->scriviImpostazioni(
+            {{"IndirizzoPortale", "https://portale.example"}, {"AccountPortale", "LUC01"}});
         BrowserFinto::installa();
     }
     void cleanup() {
@@ -31,7 +32,8 @@ private slots:
         const QString menu = "https://portale.example/pag/Menu.php?user=LUC01&cana=rossi&senu=x y&z";
         const QString indice = "https://portale.example/index.php?user=LUC01";
         QTest::newRow("credenziali") << "N" << QVariant("rossi") << QVariant("x y&z") << menu;
-        QTest::newRow("ipad minuscolo non è chiosco") << "s" << QVariant("rossi") << QVariant("x y&z") << menu;
+        QTest::newRow("ipad minuscolo non è chiosco")
+            << "s" << QVariant("rossi") << QVariant("x y&z") << menu;
         QTest::newRow("chiosco") << "S" << QVariant("rossi") << QVariant("x y&z") << indice;
         QTest::newRow("utente Null") << "N" << QVariant() << QVariant("x") << indice;
         QTest::newRow("password Null") << "N" << QVariant("rossi") << QVariant() << indice;

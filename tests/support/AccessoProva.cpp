@@ -14,18 +14,15 @@ void SimulaAccessoOttico(const QString& codice) {
     Sessione& s = sessione();
     ConnessioneServer& cn = CnAperta();
     const Recordset rs = cn.interroga("Select * from lc_ottici where codice_ottico = ?", {codice});
-    if (rs.eof())
-        throw Errore(3021, "ottico non trovato: " + codice);
+    if (rs.eof()) throw Errore(3021, "ottico non trovato: " + codice);
     s.ModalitaAmministratore = false;
     s.CodiceCliente = rs.text("codice_ottico");
     s.RagioneSociale = rs.textOrEmpty("ragione_sociale");
     s.EsclusivoOttico = intero(rs, "esclusivo");
-    if (!rs.isNull("pag_online"))
-        s.PagamentoOnline = rs.text("pag_online").toUpper() != QLatin1String("N");
+    if (!rs.isNull("pag_online")) s.PagamentoOnline = rs.text("pag_online").toUpper() != QLatin1String("N");
     s.SpesaTrasportoOttico = rs.value("spesa_trasporto").toDouble();
     s.SpesaContrassegnoOttico = rs.value("spesa_contrassegno").toDouble();
-    if (!rs.isNull("esente_iva"))
-        s.EsenteIva = rs.text("esente_iva").toUpper() != QLatin1String("N");
+    if (!rs.isNull("esente_iva")) s.EsenteIva = rs.text("esente_iva").toUpper() != QLatin1String("N");
     s.MagazzinoOttico = intero(rs, "magazzino");
     s.LaboratorioOttico = intero(rs, "laboratorio");
     s.MagazzinoOtticoTesto = QString::number(s.MagazzinoOttico);
@@ -38,8 +35,7 @@ void SimulaAccessoOttico(const QString& codice) {
         s.MenuVisibile[n] = !m.eof() && !m.isNull(colonna) && m.text(colonna) == QLatin1String("S");
     }
     const Recordset l = cn.interroga("Select * from lc_laboratorio where id = ?", {int(s.LaboratorioOttico)});
-    if (!l.eof())
-        s.LinkLaboratorio = l.textOrEmpty("link");
+    if (!l.eof()) s.LinkLaboratorio = l.textOrEmpty("link");
 }
 
 void SimulaAccessoAmministratore(const QString& codiceAmministratore) {

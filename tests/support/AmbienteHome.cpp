@@ -32,14 +32,16 @@ AmbienteHome::AmbienteHome(const QString& righeServer, const QMap<QString, QStri
                               {"LinkVisore360", "https://visore.example/360/m1.html"}});
     errore = ServerProva::ricrea(righeServer);
     const QString locale = prova.percorso("locale.db");
-    if (errore.isEmpty())
-        errore = DatabaseLocaleProva::crea(locale);
+    if (errore.isEmpty()) errore = DatabaseLocaleProva::crea(locale);
     Sessione& s = sessione();
     s.connIni = {ServerProva::host(), "dblucenta", "dblucenta", locale, "N", "N", "0"};
     for (auto it = connIni.begin(); it != connIni.end(); ++it) {
-        if (it.key() == "sede") s.connIni.sede = it.value();
-        else if (it.key() == "ipad") s.connIni.ipad = it.value();
-        else if (it.key() == "sede_magazzino_nr") s.connIni.sede_magazzino_nr = it.value();
+        if (it.key() == "sede")
+            s.connIni.sede = it.value();
+        else if (it.key() == "ipad")
+            s.connIni.ipad = it.value();
+        else if (it.key() == "sede_magazzino_nr")
+            s.connIni.sede_magazzino_nr = it.value();
     }
     s.VersioneProgramma = "1.67.0";
     if (errore.isEmpty() && Apri_Databas(s.DbLocale, locale, "SI", "SI") != 1)
@@ -56,22 +58,22 @@ AmbienteHome::~AmbienteHome() {
 }
 
 fmHomePage* AmbienteHome::apri(const QString& codice) {
-    if (!codice.isEmpty())
-        SimulaAccessoOttico(codice);
+    if (!codice.isEmpty()) SimulaAccessoOttico(codice);
     home_ = std::make_unique<fmHomePage>();
     home_->show();
     return home_.get();
 }
 
-void AmbienteHome::chiudiHome() { (void)home_.release(); }
+void AmbienteHome::chiudiHome() {
+    (void)home_.release();
+}
 
 void AmbienteHome::allaFinestraModale(QObject* contesto, std::function<void(QWidget*)> azione) {
     auto* attesa = new QTimer(contesto);
     attesa->setInterval(5);
     QObject::connect(attesa, &QTimer::timeout, [attesa, azione] {
         QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible())
-            return;
+        if (!modale || !modale->isVisible()) return;
         attesa->stop();
         attesa->deleteLater();
         azione(modale);

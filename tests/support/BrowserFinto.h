@@ -12,8 +12,7 @@ class BrowserFinto : public BrowserIncorporato {
 public:
     using BrowserIncorporato::BrowserIncorporato;
     ~BrowserFinto() override {
-        if (ultimo_ == this)
-            ultimo_ = nullptr;
+        if (ultimo_ == this) ultimo_ = nullptr;
     }
 
     void naviga(const QString& indirizzo) override { indirizzi << indirizzo; }

@@ -25,24 +25,25 @@ class TestBrowserWeb : public QObject {
             risultato = v;
             finito = true;
         });
-        if (!QTest::qWaitFor([&] { return finito; }, 10000))
-            return QStringLiteral("nessuna risposta");
+        if (!QTest::qWaitFor([&] { return finito; }, 10000)) return QStringLiteral("nessuna risposta");
         return risultato;
     }
 
 private slots:
     void gliErroriDegliScriptSonoGestiti() {
         // The page records, in its own handler (which runs after ours), whether the error was handled.
-        const QString cornice = pagina("cornice.html", "<html><body><script>"
-                                                       "window.addEventListener('error', function (e) {"
-                                                       "  window.parent.esitoCornice = e.defaultPrevented; });"
-                                                       "nonEsisteNellaCornice();</script></body></html>");
+        const QString cornice =
+            pagina("cornice.html", "<html><body><script>"
+                                   "window.addEventListener('error', function (e) {"
+                                   "  window.parent.esitoCornice = e.defaultPrevented; });"
+                                   "nonEsisteNellaCornice();</script></body></html>");
         const QString indirizzo =
-            pagina("pagina.html", "<html><body><h1>Prova</h1><script>"
-                                  "window.esito = 'nessun errore'; window.esitoCornice = 'nessun errore';"
-                                  "window.addEventListener('error', function (e) { window.esito = e.defaultPrevented; });"
-                                  "</script><script>nonEsiste();</script>"
-                                  "<iframe src='cornice.html'></iframe></body></html>");
+            pagina("pagina.html",
+                   "<html><body><h1>Prova</h1><script>"
+                   "window.esito = 'nessun errore'; window.esitoCornice = 'nessun errore';"
+                   "window.addEventListener('error', function (e) { window.esito = e.defaultPrevented; });"
+                   "</script><script>nonEsiste();</script>"
+                   "<iframe src='cornice.html'></iframe></body></html>");
         Q_UNUSED(cornice);
         BrowserWeb browser;
         browser.resize(400, 300);

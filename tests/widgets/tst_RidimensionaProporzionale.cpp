@@ -47,10 +47,10 @@ private slots:
         QTest::addColumn<QRect>("pannello");
         QTest::addColumn<QRect>("interna");
         QTest::addColumn<int>("carattere");
-        QTest::newRow("una volta e mezza") << QSize(600, 450) << QRect(15, 30, 150, 45) << QRect(300, 150, 225, 225)
-                                           << QRect(23, 23, 90, 31) << 18;
-        QTest::newRow("più larga che alta") << QSize(800, 300) << QRect(20, 20, 200, 30) << QRect(400, 100, 300, 150)
-                                            << QRect(30, 15, 120, 21) << 12;
+        QTest::newRow("una volta e mezza") << QSize(600, 450) << QRect(15, 30, 150, 45)
+                                           << QRect(300, 150, 225, 225) << QRect(23, 23, 90, 31) << 18;
+        QTest::newRow("più larga che alta") << QSize(800, 300) << QRect(20, 20, 200, 30)
+                                            << QRect(400, 100, 300, 150) << QRect(30, 15, 120, 21) << 12;
         QTest::newRow("metà") << QSize(200, 150) << QRect(5, 10, 50, 15) << QRect(100, 50, 75, 75)
                               << QRect(8, 8, 30, 10) << 6;
     }

@@ -41,14 +41,12 @@ int main(int argc, char** argv) {
                 SimulaAccessoAmministratore(ImpostazioniInstallazione::valore("CodiceAmministratore"));
             else
                 SimulaAccessoOttico(codice);
-            if (s.connIni.sede != QLatin1String("S") && s.Connesso)
-                ggiornaAccesso("entrata");
+            if (s.connIni.sede != QLatin1String("S") && s.Connesso) ggiornaAccesso("entrata");
             MostraHomePage();
         });
     };
     Main(passi);
     const QWidgetList finestre = QApplication::topLevelWidgets();
-    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); }))
-        return 0;
+    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); })) return 0;
     return app.exec();
 }
