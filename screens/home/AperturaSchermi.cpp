@@ -2,13 +2,18 @@
 
 #include "SchermoProvvisorio.h"
 
+#include <optional>
+
 namespace {
 
+// The stand-in of a screen not built yet, shown modally over the home page.
 void mostraModale(QWidget* sopra, const QString& nome, const QString& titolo, bool lasciaOscura,
-                  int16_t indiceMenu = 0, int16_t indiceScheda = 0) {
+                  std::optional<int16_t> indiceMenu = {}, std::optional<int16_t> indiceScheda = {}) {
     SchermoProvvisorio schermo(nome, titolo, lasciaOscura, sopra);
-    schermo.IndiceMenu = indiceMenu;
-    schermo.IndiceScheda = indiceScheda;
+    schermo.IndiceMenu = indiceMenu.value_or(0);
+    schermo.IndiceScheda = indiceScheda.value_or(0);
+    schermo.conIndiceMenu = indiceMenu.has_value();
+    schermo.conIndiceScheda = indiceScheda.has_value();
     schermo.exec();
 }
 

@@ -75,13 +75,9 @@ void SchermoProvvisorio::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0xdf, 0xe6, 0xff));
     QString righe =
         QStringLiteral("%1\n\nQuesta schermata sarà disponibile in una prossima versione.").arg(objectName());
-    if (IndiceMenu || IndiceScheda || objectName() == "fmShowRoom" || objectName() == "fmContattologia" ||
-        objectName() == "fmMontatureFirmate") {
-        righe += QStringLiteral("\n\nIndiceMenu: %1").arg(IndiceMenu);
-        if (objectName() == "fmMontatureFirmate")
-            righe += QStringLiteral("   IndiceScheda: %1").arg(IndiceScheda);
-    }
-    if (objectName() == "fmCarrello")
+    if (conIndiceMenu) righe += QStringLiteral("\n\nIndiceMenu: %1").arg(IndiceMenu);
+    if (conIndiceScheda) righe += QStringLiteral("   IndiceScheda: %1").arg(IndiceScheda);
+    if (objectName() == QLatin1String("fmCarrello"))
         righe += QStringLiteral("\n\nArticoli nel carrello: %1 pz").arg(sessione().TotalePezziCarrello);
     p.drawText(scheda.adjusted(20, 80, -20, -20), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, righe);
 }

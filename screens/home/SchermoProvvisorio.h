@@ -18,6 +18,9 @@ public:
     // The public values the home page sets before showing the screen (shown on the window).
     int16_t IndiceMenu = 0;
     int16_t IndiceScheda = 0;
+    // Which of the two the screen has (and the window shows).
+    bool conIndiceMenu = false;
+    bool conIndiceScheda = false;
 
     // The back command.
     void imgBack_Click();
