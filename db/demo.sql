@@ -67,3 +67,12 @@ INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, linea, Articolo, qta_m
   ('RSS001', 'GENERE',   'STOCK_FIRMATO',   NULL,          NULL,        1, 9999, '-', 0,     20),   -- Rossi: 20% off discounted stock
   ('RSS001', 'LINEA',    'LAC_FIRMATO',     'Mensili',     NULL,        2, 9999, '-', 2.00,  0),    -- Rossi: monthly lenses 2,00 off from 2 boxes
   ('RSS001', 'ARTICOLO', NULL,              NULL,          'LAC-M-001', 4, 9999, '=', 18.90, 0);    -- Rossi: a fixed price from 4 boxes
+
+-- Promotions: the pages are the demo's own, in db/pagine-demo (tools/demo.sh writes their folder in place
+-- of @PAGINE_DEMO@). Group 3 (Ottica Bianchi, Ottica Gialli) sees the first two; the newest one is
+-- exclusive to group 1, whose opticians see every promotion; the hidden one is never listed.
+INSERT INTO lc_promozioni (id, descrizione, link, esclusivo, visibile) VALUES
+  (1, 'Lenti giornaliere: ogni 3 confezioni la quarta in omaggio', 'file://@PAGINE_DEMO@/promo-lenti.html', 3, TRUE),
+  (2, 'Liquidi per lenti a contatto: -20% fino al 31 marzo', 'file://@PAGINE_DEMO@/promo-liquidi.html', 3, TRUE),
+  (3, 'Collezione firmata: anteprima riservata ai partner', 'file://@PAGINE_DEMO@/promo-collezione.html', 1, TRUE),
+  (4, 'Promozione scaduta', 'file://@PAGINE_DEMO@/promo-liquidi.html', 1, FALSE);

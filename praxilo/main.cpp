@@ -1,4 +1,5 @@
 #include "AvvioProgramma.h"
+#include "BrowserWeb.h"
 #include "DialoghiQt.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 int main(int argc, char** argv) {
+    // The embedded browser (Qt WebEngine) shares its OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
     Servizi::impostaShell(&shell);
     // Error 429 (a component that cannot be created) shows the payment-component registration window.
     Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
+    BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
 
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.

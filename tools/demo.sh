@@ -14,6 +14,10 @@
 #   DEMO_FINESTRA=fmConfigura|fmRegistra|fmUploadImmagini   (developers) a tool that is not part of the
 #                                    product logs DEMO_OTTICO/DEMO_PASSWORD (default RSS001/rossi) in without
 #                                    the login screen and opens that window
+#   DEMO_TEST=S                      test mode (test.txt)
+#   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
+#                                    product logs that optician in (ADMIN: the administrator) and shows
+#                                    the home page
 # The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
 # names a file that is missing, one has no file name), so that the picture upload can be tried.
 # The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
@@ -32,6 +36,9 @@ cartella_demo=praxilo
 if [ -n "${DEMO_FINESTRA:-}" ]; then
   programma_demo=praxilo_vetrina_finestre
   cartella_demo=tools/vetrina_finestre
+elif [ -n "${DEMO_OTTICO:-}" ]; then
+  programma_demo=praxilo_vetrina_home
+  cartella_demo=tools/vetrina_home
 fi
 cmake --build "$build" -j "$(nproc)" --target "$programma_demo" firma_aggiornamento praxilo_foto_demo
 
@@ -62,7 +69,8 @@ SH
 chiave_firma="$chiavi/aggiornamenti.key"
 [ "${DEMO_FIRMA:-S}" = "N" ] && chiave_firma="-"
 {
-  cat "$root/db/demo.sql" "$root/db/demo-foto.sql"
+  sed "s|@PAGINE_DEMO@|$root/db/pagine-demo|g" "$root/db/demo.sql"
+  cat "$root/db/demo-foto.sql"
   "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
@@ -73,6 +81,8 @@ cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
 rm -rf "$programma/img"
 "$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LAC-M-001.jpg LAC-G-001.jpg LIQ-060.jpg 8012345678901.jpg
 if [ "${DEMO_COMPONENTE:-N}" = "S" ]; then : > "$programma/e24PaymentPipe.dll"; else rm -f "$programma/e24PaymentPipe.dll"; fi
+rm -f "$programma/test.txt"
+[ "${DEMO_TEST:-}" = S ] && touch "$programma/test.txt"
 cat > "$programma/conn.ini" <<INI
 [connessione]
 server=$host
@@ -110,4 +120,9 @@ if [ -x "$root/tools/nuovo-db-locale.sh" ] && [ ! -f "$programma/lucenta.db" ]; 
 fi
 
 export ODBCSYSINI="$server/odbc"
+# The embedded browser (Qt WebEngine) does not start as root with its sandbox; no GPU under Xvfb.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
+fi
 "$programma/$programma_demo"
