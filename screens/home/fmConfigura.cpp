@@ -4,6 +4,7 @@
 #include "AperturaDatabase.h"
 #include "CentraForm.h"
 #include "CnAperta.h"
+#include "ComandoIndietro.h"
 #include "ConfigurazioneLocale.h"
 #include "DatabaseLocale.h"
 #include "Dialoghi.h"
@@ -111,21 +112,10 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setFont(base);
 
     // The title band: back picture, title, save picture and caption.
-    imgBack_ = new QToolButton(this);
-    imgBack_->setObjectName("imgBack");
-    imgBack_->setToolTip("Torna alla Home Page");
-    imgBack_->setIcon(DisegniFinestre::Indietro(88, Qt::white));
-    imgBack_->setIconSize(QSize(40, 40));
-    imgBack_->setGeometry(20, 20, 44, 44);
-    imgBack_->setCursor(Qt::PointingHandCursor);
-    imgBack_->setFocusPolicy(Qt::NoFocus);
-    imgBack_->setMouseTracking(true);
-    imgBack_->installEventFilter(this);
+    const ComandoIndietro indietro = CreaComandoIndietro(this, this);
+    imgBack_ = indietro.imgBack;
+    lineEsci_ = indietro.lineEsci;
     connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
-    lineEsci_ = new QFrame(this);
-    lineEsci_->setObjectName("lineEsci");
-    lineEsci_->setGeometry(24, 68, 36, 3);
-    lineEsci_->hide();
 
     lbMenu_[1] = new QLabel("CONFIGURAZIONE PROGRAMMA", this);
     lbMenu_[1]->setObjectName("lbMenu_1");
@@ -322,20 +312,25 @@ void fmConfigura::Command1_Click() {
     if (!completato) picCollegamento_->hide();
 }
 
+bool fmConfigura::codiceEPasswordPresenti() {
+    if (campo(0).isEmpty()) {
+        Servizi::dialoghi().messaggio("Attezione, il campo codice cliente non può essere vuoto",
+                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+        txDati_[0]->setFocus();
+        return false;
+    }
+    if (campo(1).isEmpty()) {
+        Servizi::dialoghi().messaggio("Attezione, il campo password non può essere vuoto",
+                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+        txDati_[1]->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void fmConfigura::imgMenu_Click(int) {
     Trappa("imgMenu_Click", [&] {
-        if (campo(0).isEmpty()) {
-            Servizi::dialoghi().messaggio("Attezione, il campo codice cliente non può essere vuoto",
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            txDati_[0]->setFocus();
-            return;
-        }
-        if (campo(1).isEmpty()) {
-            Servizi::dialoghi().messaggio("Attezione, il campo password non può essere vuoto",
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            txDati_[1]->setFocus();
-            return;
-        }
+        if (!codiceEPasswordPresenti()) return;
         if (campo(2).isEmpty()) {
             Command1_Click();
             if (campo(2).isEmpty()) {
@@ -397,18 +392,7 @@ void fmConfigura::lbMenu_Click(int indice) {
 
 void fmConfigura::imgBack_Click() {
     Trappa("imgBack_Click", [&] {
-        if (campo(0).isEmpty()) {
-            Servizi::dialoghi().messaggio("Attezione, il campo codice cliente non può essere vuoto",
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            txDati_[0]->setFocus();
-            return;
-        }
-        if (campo(1).isEmpty()) {
-            Servizi::dialoghi().messaggio("Attezione, il campo password non può essere vuoto",
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            txDati_[1]->setFocus();
-            return;
-        }
+        if (!codiceEPasswordPresenti()) return;
         if (campo(2).isEmpty()) {
             Servizi::dialoghi().messaggio(
                 "Attezione, codice cliente non trovato, contattare l'assistenza di Praxilo.\r\n"

@@ -61,6 +61,8 @@ protected:
 
 private:
     QString campo(int indice) const;
+    // The code and password fields are filled; otherwise the message of the first empty one, its focus.
+    bool codiceEPasswordPresenti();
     void impostaCaratteriMenu(bool evidenziato);
     // The mouse over the window itself: the save caption back to regular, the underline hidden.
     void Form_MouseMove();

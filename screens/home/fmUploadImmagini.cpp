@@ -2,6 +2,7 @@
 
 #include "CentraForm.h"
 #include "CnAperta.h"
+#include "ComandoIndietro.h"
 #include "Dialoghi.h"
 #include "DisegniFinestre.h"
 #include "GestioneErrore.h"
@@ -88,21 +89,10 @@ fmUploadImmagini::fmUploadImmagini(QWidget* parent) : QWidget(parent, Qt::Window
     base.setPixelSize(13);
     setFont(base);
 
-    imgBack_ = new QToolButton(this);
-    imgBack_->setObjectName("imgBack");
-    imgBack_->setToolTip("Torna alla Home Page");
-    imgBack_->setIcon(DisegniFinestre::Indietro(88, Qt::white));
-    imgBack_->setIconSize(QSize(40, 40));
-    imgBack_->setGeometry(20, 20, 44, 44);
-    imgBack_->setCursor(Qt::PointingHandCursor);
-    imgBack_->setFocusPolicy(Qt::NoFocus);
-    imgBack_->setMouseTracking(true);
-    imgBack_->installEventFilter(this);
+    const ComandoIndietro indietro = CreaComandoIndietro(this, this);
+    imgBack_ = indietro.imgBack;
+    lineEsci_ = indietro.lineEsci;
     connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
-    lineEsci_ = new QFrame(this);
-    lineEsci_->setObjectName("lineEsci");
-    lineEsci_->setGeometry(24, 68, 36, 3);
-    lineEsci_->hide();
 
     lbMenu1_ = new QLabel("UPLOAD IMMAGINI", this);
     lbMenu1_->setObjectName("lbMenu_1");
