@@ -3,27 +3,13 @@
 #include "Dialoghi.h"
 #include "Errore.h"
 #include "GestioneErrore.h"
+#include "SenzaSpazi.h"
 #include "Servizi.h"
-
-namespace {
-
-// Trim as the runtime did it: blanks only.
-QString senzaSpaziEsterni(const QString& s) {
-    qsizetype inizio = 0, fine = s.size();
-    while (inizio < fine && s[inizio] == ' ')
-        ++inizio;
-    while (fine > inizio && s[fine - 1] == ' ')
-        --fine;
-    return s.mid(inizio, fine - inizio);
-}
-
-} // namespace
 
 int32_t Apri_Databas(std::shared_ptr<DatabaseLocale>& db, const QString& percorso, const QString& scrittura,
                      const QString& condiviso, const QString& password) {
     Q_UNUSED(password);
-    if (senzaSpaziEsterni(percorso).isEmpty())
-        return 0;
+    if (SenzaSpazi(percorso).isEmpty()) return 0;
     DatabaseLocale::Opzioni opzioni;
     opzioni.soloLettura = scrittura != QLatin1String("SI");
     opzioni.esclusivo = condiviso != QLatin1String("SI");
@@ -51,17 +37,14 @@ int32_t Apri_Recordset_con_SQL(Recordset& rs, const std::shared_ptr<DatabaseLoca
                                const QString& ordinamento, bool bSilenzioso) {
     Errore errore;
     try {
-        if (!ordinamento.isEmpty())
-            sql = sql + " order by " + ordinamento;
-        if (!db)
-            throw Errore::oggettoNonImpostato();
+        if (!ordinamento.isEmpty()) sql = sql + " order by " + ordinamento;
+        if (!db) throw Errore::oggettoNonImpostato();
         rs = db->interroga(sql);
     } catch (const Errore& e) {
         errore = e;
     } catch (const std::exception& e) {
         errore = ErroreDa(e);
     }
-    if (!bSilenzioso)
-        GestioneErrore(errore, "Apri_Recordset_con_SQL");
+    if (!bSilenzioso) GestioneErrore(errore, "Apri_Recordset_con_SQL");
     return errore.numero;
 }

@@ -13,6 +13,7 @@
 #include "ImpostazioniInstallazione.h"
 #include "PaginaIniziale.h"
 #include "RidisegnaOra.h"
+#include "SenzaSpazi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Sfumatura.h"
@@ -69,23 +70,13 @@ QToolButton:hover { background: rgba(255, 255, 255, 30); }
 QFrame#lineEsci { background: #f0a020; border: none; }
 )";
 
-// VB's Trim: blanks only.
-QString senzaSpazi(const QString& s) {
-    qsizetype inizio = 0, fine = s.size();
-    while (inizio < fine && s[inizio] == ' ')
-        ++inizio;
-    while (fine > inizio && s[fine - 1] == ' ')
-        --fine;
-    return s.mid(inizio, fine - inizio);
-}
-
 // The administrator entry: code "ADMIN" and the administrator code (upper case, as installations
 // write it) as password, both typed in any case, blanks around them ignored. A missing setting matches
 // no password.
 bool CredenzialiAmministratore(const QString& codice, const QString& password) {
     const QString amministratore = ImpostazioniInstallazione::valore("CodiceAmministratore");
-    return senzaSpazi(codice).toUpper() == "ADMIN" && !amministratore.isEmpty() &&
-           senzaSpazi(password).toUpper() == amministratore;
+    return SenzaSpazi(codice).toUpper() == "ADMIN" && !amministratore.isEmpty() &&
+           SenzaSpazi(password).toUpper() == amministratore;
 }
 
 QLabel* didascalia(QWidget* genitore, const QString& testo, const char* ruolo, const QRect& dove) {
@@ -232,7 +223,7 @@ void fmConfigura::Mostra(QWidget* sopra) {
 }
 
 QString fmConfigura::campo(int indice) const {
-    return senzaSpazi(txDati_[indice]->text());
+    return SenzaSpazi(txDati_[indice]->text());
 }
 
 void fmConfigura::Form_Load() {

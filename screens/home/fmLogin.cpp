@@ -13,6 +13,7 @@
 #include "InfoProgramma.h"
 #include "Navigazione.h"
 #include "RidisegnaOra.h"
+#include "SenzaSpazi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Sfumatura.h"
@@ -91,16 +92,6 @@ QHeaderView { background: #dfe7ed; }
 QHeaderView::section { background: #dfe7ed; color: #0f2a47; border: none; border-right: 1px solid #c8d3dc;
                        border-bottom: 1px solid #c8d3dc; padding: 4px 6px; font-weight: bold; font-size: 12px; }
 )";
-
-// VB's Trim: blanks only.
-QString senzaSpazi(const QString& s) {
-    qsizetype inizio = 0, fine = s.size();
-    while (inizio < fine && s[inizio] == ' ')
-        ++inizio;
-    while (fine > inizio && s[fine - 1] == ' ')
-        --fine;
-    return s.mid(inizio, fine - inizio);
-}
 
 QLabel* etichetta(const QString& testo, QWidget* genitore) {
     auto* l = new QLabel(testo, genitore);
@@ -420,8 +411,8 @@ void fmLogin::txCerca_KeyDown(int, int codiceTasto) {
 bool fmLogin::TestLogin() {
     bool esito = false;
     Trappa("TestLogin", [&] {
-        const QString codice = senzaSpazi(txUte_[0]->text());
-        const QString password = senzaSpazi(txUte_[1]->text());
+        const QString codice = SenzaSpazi(txUte_[0]->text());
+        const QString password = SenzaSpazi(txUte_[1]->text());
         if (!otticoScelto_ && (codice.isEmpty() || password.isEmpty())) {
             Servizi::dialoghi().messaggio("Compilare Codice Cliente e Password.", Dialoghi::Pulsanti::Ok,
                                           Dialoghi::Icona::Informazione);
@@ -499,7 +490,7 @@ void fmLogin::griOttici_DblClick() {
                                                       "0) as con_password from lc_ottici where id = ?",
                                                       {id});
         if (ottico.recordCount() == 0 || ottico.isNull("codice_ottico") ||
-            senzaSpazi(ottico.text("codice_ottico")).isEmpty()) {
+            SenzaSpazi(ottico.text("codice_ottico")).isEmpty()) {
             Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna username");
             return;
         }
