@@ -4,7 +4,9 @@
 # and a local database. The server stops when the client ends.
 #   tools/demo.sh            the demo as a shop sees it
 #   DEMO_SEDE=S tools/demo.sh   the head-office station
-# Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
+# Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5); for developers, DEMO_PROGRAMMA
+# names another program target to run in the demo folder in place of the client, with the arguments in
+# DEMO_ARGOMENTI (e.g. DEMO_PROGRAMMA=anteprima_contattologia DEMO_ARGOMENTI="2 RSS001").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,7 +15,8 @@ cd "$root"
 build=${BUILD_DIR:-build}
 host=${DEMO_HOST:-127.0.0.5}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target praxilo
+eseguibile=${DEMO_PROGRAMMA:-praxilo}
+cmake --build "$build" -j "$(nproc)" --target praxilo foto_demo "$eseguibile"
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -28,9 +31,13 @@ versione=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
   echo "INSERT INTO lc_versioni (programma, versione) VALUES ('client', '$versione');"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
+password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
+# The product photos of the demo articles, drawn by a program of ours.
+ODBCSYSINI="$server/odbc" "$build/tools/foto_demo" "$host" "$password_server"
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
 cp "$build/praxilo/praxilo" "$programma/praxilo"
+if [ "$eseguibile" != praxilo ]; then cp "$(find "$build" -type f -name "$eseguibile" -perm -u+x | head -n 1)" "$programma/"; fi
 cat > "$programma/conn.ini" <<INI
 [connessione]
 server=$host
@@ -41,7 +48,6 @@ sede=${DEMO_SEDE:-N}
 ipad=N
 sede_magazzino_nr=${DEMO_MAGAZZINO:-0}
 INI
-password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
 password_test=$(sed -n 's/^PasswordTest=//p' "$server/impostazioni.ini")
 umask 077
 cat > "$programma/impostazioni.ini" <<INI
@@ -63,4 +69,5 @@ if [ -x "$root/tools/nuovo-db-locale.sh" ] && [ ! -f "$programma/lucenta.db" ]; 
 fi
 
 export ODBCSYSINI="$server/odbc"
-"$programma/praxilo"
+# shellcheck disable=SC2086
+"$programma/$eseguibile" ${DEMO_ARGOMENTI:-}
