@@ -229,9 +229,10 @@ CREATE TABLE `lc_disp_linee` (
   KEY `ix_lc_disp_linee_descrizione` (`DESCRIZIONE`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Order headers: one row per order sent. The client inserts the row (the database numbers it)
--- and may then store the optician's note; state, payment flags and the distributor's notes are
--- the distributor's. Amounts are as the cart screen showed them, rounded to cents.
+-- Order headers: one row per order sent. The client inserts the header, its note and all its lines
+-- in one transaction (the database numbers the header); state, payment flags and the distributor's
+-- notes are the distributor's. Amounts are the cart totals as the cart screen shows them, rounded
+-- to cents.
 CREATE TABLE `lc_ordine_testa` (
   `id` INT NOT NULL AUTO_INCREMENT,           -- order number
   `codice_cliente` VARCHAR(100) NULL,
@@ -244,7 +245,7 @@ CREATE TABLE `lc_ordine_testa` (
   `totale_ivato` DECIMAL(12,4) NULL,          -- total with VAT
   `spesa_trasporto` DECIMAL(12,4) NULL,
   `spesa_contrassegno` DECIMAL(12,4) NULL,
-  `note_cliente` VARCHAR(2000) NULL,          -- the optician's note for the order
+  `note_cliente` TEXT NULL,                   -- the optician's note for the order, trimmed, as typed; Null when blank
   `data_ordine` DATETIME NULL DEFAULT CURRENT_TIMESTAMP,
   `pagato` VARCHAR(1) NULL DEFAULT 'n',       -- "S" once paid; unpaid orders carry "n"
   `autorizza_pagamento` VARCHAR(1) NULL DEFAULT 'N', -- "S" once the distributor allows the card payment
@@ -261,15 +262,15 @@ CREATE TABLE `lc_ordine_corpo` (
   `Genere` VARCHAR(50) NULL,                  -- "Montatura", "Contattologia", "Marchio"; Null for other origins
   `fornitore` VARCHAR(100) NULL,
   `codice_articolo` VARCHAR(100) NULL,        -- article code, or a designer frame's barcode
-  `descrizione` VARCHAR(1000) NULL,
+  `descrizione` TEXT NULL,                    -- the cart line's description
   `Quantita` INT NULL,                        -- quantity in units of udm
   `udm` VARCHAR(20) NULL,                     -- "PZ" or "CARTONE"
   `tot_pezzi` INT NULL,                       -- pieces: quantity, times pieces per carton for a carton line
   `unitario` DECIMAL(12,4) NULL,              -- unit price after the discount rules
   `Totale` DECIMAL(12,4) NULL,                -- line total after the discount rules
   `stato` VARCHAR(50) NULL,                   -- as the header's at insert, then the distributor's
-  `disponibile` VARCHAR(1) NULL,              -- designer frames: "S", "A" (other warehouse) or "N"
-  `note_cliente` VARCHAR(2000) NULL,          -- the optician's note on the line
+  `disponibile` VARCHAR(20) NULL,             -- designer frames: "S", "A" (other warehouse) or "N"; Null otherwise
+  `note_cliente` TEXT NULL,                   -- the optician's note on the line, as typed; Null when none
   `magazzino` INT NULL,                       -- the optician's warehouse
   `note_per_il_cliente` VARCHAR(2000) NULL,   -- the distributor's note for the optician
   PRIMARY KEY (`id`),
@@ -279,7 +280,9 @@ CREATE TABLE `lc_ordine_corpo` (
 -- Discount and special-price rules of the price list. A rule selects cart lines by family
 -- ("GENERE"), by line within a family ("LINEA") or by article ("ARTICOLO"); when the group's
 -- quantity lies in qta_min..qta_max the unit price is raised ("+"), lowered ("-") by Prezzo when it
--- is above 0, else by Sconto per cent of the line's base price, or set ("=") to Prezzo.
+-- is above 0, else by Sconto per cent of the line's base price, or set ("=") to Prezzo, which must
+-- then be above 0. A solution line bought by the carton counts its pieces (cartons x pieces per
+-- carton) in the group's quantity and in its line total.
 -- cliente "TUTTI" = every optician, else one customer code, whose rules are applied last.
 CREATE TABLE `lc_prezzario` (
   `id` INT NOT NULL AUTO_INCREMENT,
@@ -290,7 +293,7 @@ CREATE TABLE `lc_prezzario` (
   `Articolo` VARCHAR(100) NULL,               -- article code
   `qta_min` INT NULL,                         -- inclusive; Null disables the rule
   `qta_max` INT NULL,                         -- inclusive; Null disables the rule
-  `segno` VARCHAR(1) NULL,                    -- "+", "-" or "="
+  `segno` VARCHAR(10) NULL,                   -- "+", "-" or "="; any other text makes the rule wrong
   `Prezzo` DECIMAL(12,4) NULL,                -- amount per piece, or the fixed price for "="
   `Sconto` DECIMAL(12,4) NULL,                -- percentage of the line's base price
   PRIMARY KEY (`id`),

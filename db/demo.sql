@@ -1,5 +1,6 @@
 -- Demo rows for the distributor's database: loaded after dblucenta.sql by tools/demo.sh.
--- The published version (lc_versioni) is written by the demo script itself, equal to the build.
+-- The published version (lc_versioni) is written by the demo script itself, equal to the build and
+-- signed with the demo's own key.
 
 -- Two warehouses with different home tiles, and the head office's own warehouse 0.
 INSERT INTO lc_magazzini (id, MENU1_VISIBILE, MENU2_VISIBILE, MENU3_VISIBILE, MENU4_VISIBILE, MENU5_VISIBILE,
@@ -12,7 +13,8 @@ INSERT INTO lc_laboratorio (id, link) VALUES
   (1, 'https://laboratorio.lucenta.example/accesso?utente=<varno_user>&password=<varno_pass>'),
   (2, 'https://laboratorio.lucenta.example/');
 
--- Opticians of both warehouses. Demo logins: RSS001 / rossi, BNC002 / bianchi, VRD003 / verdi.
+-- Opticians of both warehouses. Demo logins: RSS001 / rossi, BNC002 / bianchi, VRD003 / verdi (and each
+-- code below with its password).
 INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva,
                        esclusivo, pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio,
                        VARNO_USER, VARNO_PASS) VALUES
@@ -23,7 +25,29 @@ INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap,
   ('VRD003', 'verdi', 'Centro Ottico Verdi', 'Piazza Duomo 1', '50122', 'Firenze', 'FI', '11223344556',
    1, 'S', 'S', 0, 0, 1, 1, 'verdi.lab', 'v3rd1'),
   ('GLL004', 'gialli', 'Ottica Gialli & Figli', 'Via Garibaldi 40', '16121', 'Genova', 'GE', '66554433221',
+   3, 'N', 'N', 8.00, 5.00, 2, 2, NULL, NULL),
+  ('AZZ006', 'azzurri', 'Ottica Azzurri', 'Via Mazzini 7', '40121', 'Bologna', 'BO', '22334455667',
+   1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL),
+  ('BRN007', 'bruni', 'Bruni Occhiali', 'Corso Vittorio Emanuele 88', '80121', 'Napoli', 'NA', '33445566778',
+   3, 'S', 'N', 9.00, 6.00, 2, 2, NULL, NULL),
+  ('CLD008', 'celeste', 'Centro Vista Celeste', 'Via dei Mille 15', '90139', 'Palermo', 'PA', '44556677889',
+   1, 'N', 'N', 9.50, 6.50, 1, 1, 'celeste.lab', 'c3l3st3'),
+  ('MRR009', 'marroni', 'Ottica Marroni di Marroni Luca', 'Via Cavour 21', '35121', 'Padova', 'PD', '55667788990',
+   3, 'N', 'N', 6.50, 4.50, 2, 2, NULL, NULL),
+  ('ARG010', 'argento', 'Argento Ottica & Contattologia', 'Viale Europa 102', '00144', 'Roma', 'RM', '66778899001',
+   1, 'S', 'N', 7.50, 5.00, 1, 1, NULL, NULL),
+  ('VIO011', 'viola', 'Ottica Viola', 'Piazza Garibaldi 3', '43121', 'Parma', 'PR', '77889900112',
    3, 'N', 'N', 8.00, 5.00, 2, 2, NULL, NULL);
+
+-- Two opticians the head office's list shows but cannot log in as: one without a password (Null), one
+-- whose customer code is blank.
+INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva,
+                       esclusivo, pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio,
+                       VARNO_USER, VARNO_PASS) VALUES
+  ('NRI005', NULL, 'Ottica Neri (in attivazione)', 'Via Verdi 9', '37121', 'Verona', 'VR', '88990011223',
+   1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL),
+  ('   ', 'senzacodice', 'Ottica Grigi (codice da assegnare)', 'Via Dante 2', '34121', 'Trieste', 'TS', '99001122334',
+   1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL);
 
 -- The card-payment gateway settings: exactly one row.
 INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPassword, language, ResponseUrl,
@@ -35,11 +59,11 @@ INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPa
 -- power list), branded solutions (one sold by the carton only, one without a carton), ophthalmic lenses;
 -- over the exclusivity groups 1 (every optician of group 1 sees all) and 3, in stock in several warehouses.
 INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, MATERIALE, INDICE, TRATTAMENTO, FORNITORE, SFERO, CILINDRO, CONF, CONF_12PZ, CONF_36PZ, PEZZI_CARTONE, CONF_CARTONE, ASSE, addizione, DIAMETRO, RBASE, tipo_lac, IVA, ESCLUSIVO, ORDINAMENTO, libero5, note_tecniche, DISPONIBILITA, PUBB, Esaurito, Maga1, Maga2, Maga3, Maga4, Maga5, DATA_INSERIMENTO) VALUES
-  ('LAC_FIRMATO', 'LC-AQ30', 'AQUAVISTA DAILY 30 PZ', 'DAILY', NULL, NULL, NULL, 'AQUAVISTA', '-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00', NULL, 18.9, 17.5, 16.2, NULL, NULL, NULL, NULL, '14,20', '8,50|8,90', 'S', 22, 1, 1, 'aq30.jpg', NULL, 'S', 32.0, 'N', 'S', 'S', 'N', 'N', 'N', NOW()),
-  ('LAC_FIRMATO', 'LC-AQ90', 'AQUAVISTA DAILY 90 PZ', 'DAILY', NULL, NULL, NULL, 'AQUAVISTA', '-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00', NULL, 46.5, 44.9, 42.0, NULL, NULL, NULL, NULL, '14,20', '8,50|8,90', 'S', 22, 1, 1, 'aq90.jpg', NULL, 'S', 79.0, 'N', 'N', 'S', 'N', 'N', 'N', NOW()),
-  ('LAC_FIRMATO', 'LC-AQ30G3', 'AQUAVISTA DAILY 30 PZ', 'DAILY', NULL, NULL, NULL, 'AQUAVISTA', '-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00', NULL, 19.9, 18.4, 17.1, NULL, NULL, NULL, NULL, '14,20', '8,50|8,90', 'S', 22, 3, 1, 'aq30.jpg', NULL, 'S', 32.0, 'N', 'N', 'S', 'N', 'N', 'N', NOW()),
-  ('LAC_FIRMATO', 'LC-VF6', 'VISIOFLEX MENSILE 6 PZ', 'MENSILE', NULL, NULL, NULL, 'VISIOFLEX', '-12,00|-11,75|-11,50|-11,25|-11,00|-10,75|-10,50|-10,25|-10,00|-9,75|-9,50|-9,25|-9,00|-8,75|-8,50|-8,25|-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00|6,25|6,50|6,75|7,00|7,25|7,50|7,75|8,00', NULL, 21.4, 19.9, 18.6, NULL, NULL, NULL, NULL, '14,00|14,20', '8,60', 'S', 22, 1, 2, 'vf6.jpg', NULL, 'N', 36.0, 'N', 'N', 'N', 'S', 'N', 'N', NOW()),
-  ('LAC_FIRMATO', 'LC-VF3', 'VISIOFLEX MENSILE 3 PZ', 'MENSILE', NULL, NULL, NULL, 'VISIOFLEX', '-12,00|-11,75|-11,50|-11,25|-11,00|-10,75|-10,50|-10,25|-10,00|-9,75|-9,50|-9,25|-9,00|-8,75|-8,50|-8,25|-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00|6,25|6,50|6,75|7,00|7,25|7,50|7,75|8,00', NULL, 11.9, 11.2, 10.5, NULL, NULL, NULL, NULL, '14,20', '8,60', 'S', 22, 1, 2, NULL, NULL, 'N', 19.5, 'S', 'N', 'N', 'N', 'N', 'N', NOW()),
+  ('LAC_FIRMATO', 'LC-AQ30', 'AQUAVISTA DAILY 30 PZ', 'Giornaliere', NULL, NULL, NULL, 'AQUAVISTA', '-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00', NULL, 18.9, 17.5, 16.2, NULL, NULL, NULL, NULL, '14,20', '8,50|8,90', 'S', 22, 1, 1, 'aq30.jpg', NULL, 'S', 32.0, 'N', 'S', 'S', 'N', 'N', 'N', NOW()),
+  ('LAC_FIRMATO', 'LC-AQ90', 'AQUAVISTA DAILY 90 PZ', 'Giornaliere', NULL, NULL, NULL, 'AQUAVISTA', '-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00', NULL, 46.5, 44.9, 42.0, NULL, NULL, NULL, NULL, '14,20', '8,50|8,90', 'S', 22, 1, 1, 'aq90.jpg', NULL, 'S', 79.0, 'N', 'N', 'S', 'N', 'N', 'N', NOW()),
+  ('LAC_FIRMATO', 'LC-AQ30G3', 'AQUAVISTA DAILY 30 PZ', 'Giornaliere', NULL, NULL, NULL, 'AQUAVISTA', '-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00', NULL, 19.9, 18.4, 17.1, NULL, NULL, NULL, NULL, '14,20', '8,50|8,90', 'S', 22, 3, 1, 'aq30.jpg', NULL, 'S', 32.0, 'N', 'N', 'S', 'N', 'N', 'N', NOW()),
+  ('LAC_FIRMATO', 'LC-VF6', 'VISIOFLEX MENSILE 6 PZ', 'Mensili', NULL, NULL, NULL, 'VISIOFLEX', '-12,00|-11,75|-11,50|-11,25|-11,00|-10,75|-10,50|-10,25|-10,00|-9,75|-9,50|-9,25|-9,00|-8,75|-8,50|-8,25|-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00|6,25|6,50|6,75|7,00|7,25|7,50|7,75|8,00', NULL, 21.4, 19.9, 18.6, NULL, NULL, NULL, NULL, '14,00|14,20', '8,60', 'S', 22, 1, 2, 'vf6.jpg', NULL, 'N', 36.0, 'N', 'N', 'N', 'S', 'N', 'N', NOW()),
+  ('LAC_FIRMATO', 'LC-VF3', 'VISIOFLEX MENSILE 3 PZ', 'Mensili', NULL, NULL, NULL, 'VISIOFLEX', '-12,00|-11,75|-11,50|-11,25|-11,00|-10,75|-10,50|-10,25|-10,00|-9,75|-9,50|-9,25|-9,00|-8,75|-8,50|-8,25|-8,00|-7,75|-7,50|-7,25|-7,00|-6,75|-6,50|-6,25|-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00|4,25|4,50|4,75|5,00|5,25|5,50|5,75|6,00|6,25|6,50|6,75|7,00|7,25|7,50|7,75|8,00', NULL, 11.9, 11.2, 10.5, NULL, NULL, NULL, NULL, '14,20', '8,60', 'S', 22, 1, 2, NULL, NULL, 'N', 19.5, 'S', 'N', 'N', 'N', 'N', 'N', NOW()),
   ('LAC_FIRMATO', 'LC-VFT', 'VISIOFLEX TORICA MENSILE 6 PZ', 'TORICA', NULL, NULL, NULL, 'VISIOFLEX', '-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00', '-0,75|-1,25|-1,75|-2,25', 28.9, 27.5, 25.9, NULL, NULL, '10|20|30|40|50|60|70|80|90|100|110|120|130|140|150|160|170|180', NULL, '14,50', '8,70', 'T', 22, 1, 3, 'vft.jpg', NULL, 'S', 45.0, 'N', 'S', 'N', 'N', 'N', 'N', NOW()),
   ('LAC_FIRMATO', 'LC-VFTG3', 'VISIOFLEX TORICA MENSILE 6 PZ', 'TORICA', NULL, NULL, NULL, 'VISIOFLEX', '-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00', '-0,75|-1,25|-1,75', 29.9, 28.4, 26.8, NULL, NULL, '10|20|30|40|50|60|70|80|90|100|110|120|130|140|150|160|170|180', NULL, '14,50', '8,70', 'T', 22, 3, 3, 'vft.jpg', NULL, 'S', 45.0, 'N', 'N', 'S', 'N', 'S', 'N', NOW()),
   ('LAC_FIRMATO', 'LC-OPM', 'OPTIMA MULTIFOCALE MENSILE 6 PZ', 'MULTIFOCALE', NULL, NULL, NULL, 'OPTIMA', '-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00|-1,75|-1,50|-1,25|-1,00|-0,75|-0,50|-0,25|0,00|0,25|0,50|0,75|1,00|1,25|1,50|1,75|2,00|2,25|2,50|2,75|3,00|3,25|3,50|3,75|4,00', NULL, 32.0, 30.5, 28.9, NULL, NULL, '90|180', 'LOW|MED|HIGH', '14,20', '8,60', 'M', 22, 1, 4, 'opm.jpg', NULL, 'S', 52.0, 'N', 'N', 'N', 'N', 'S', 'N', NOW()),
@@ -62,3 +86,25 @@ INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, MATERIALE, INDICE, TRAT
 -- The variants of a coloured lens.
 INSERT INTO lc_articoli_varianti (codice, variante) VALUES
   ('LC-CR1', 'AZZURRO'), ('LC-CR1', 'VERDE'), ('LC-CR1', 'NOCCIOLA'), ('LC-CR1', NULL), ('LC-CR1', 'GRIGIO');
+
+-- Price-list rules of every kind and sign, for every optician and for Ottica Rossi (RSS001) alone, so that
+-- the cart shows discounts. Families are the catalogue's codes; the lines and article codes are those the
+-- demo catalogue carries. Quantities are pieces (a carton of solutions counts its pieces).
+INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, linea, Articolo, qta_min, qta_max, segno, Prezzo, Sconto) VALUES
+  ('TUTTI',  'GENERE',   'LAC_FIRMATO',     NULL,          NULL,        6, 9999, '-', 0,     10),   -- 10% off from 6 boxes
+  ('TUTTI',  'GENERE',   'LIQUIDI_FIRMATO', NULL,          NULL,       24, 9999, '-', 0.50,  0),    -- 0,50 off a piece from 24 pieces
+  ('TUTTI',  'GENERE',   'MONTFIRM',        NULL,          NULL,        3, 9999, '-', 0,     5),    -- 5% off from 3 designer frames
+  ('TUTTI',  'LINEA',    'LAC_FIRMATO',     'Giornaliere', NULL,       12, 9999, '-', 0,     15),   -- daily lenses: 15% off from 12 boxes
+  ('TUTTI',  'ARTICOLO', NULL,              NULL,          'LQ-AV100',   1,    2, '+', 1.00,  0),    -- the small bottle costs 1,00 more below 3
+  ('RSS001', 'GENERE',   'STOCK_FIRMATO',   NULL,          NULL,        1, 9999, '-', 0,     20),   -- Rossi: 20% off discounted stock
+  ('RSS001', 'LINEA',    'LAC_FIRMATO',     'Mensili',     NULL,        2, 9999, '-', 2.00,  0),    -- Rossi: monthly lenses 2,00 off from 2 boxes
+  ('RSS001', 'ARTICOLO', NULL,              NULL,          'LC-VF6', 4, 9999, '=', 18.90, 0);    -- Rossi: a fixed price from 4 boxes
+
+-- Promotions: the pages are the demo's own, in db/pagine-demo (tools/demo.sh writes their folder in place
+-- of @PAGINE_DEMO@). Group 3 (Ottica Bianchi, Ottica Gialli) sees the first two; the newest one is
+-- exclusive to group 1, whose opticians see every promotion; the hidden one is never listed.
+INSERT INTO lc_promozioni (id, descrizione, link, esclusivo, visibile) VALUES
+  (1, 'Lenti giornaliere: ogni 3 confezioni la quarta in omaggio', 'file://@PAGINE_DEMO@/promo-lenti.html', 3, TRUE),
+  (2, 'Liquidi per lenti a contatto: -20% fino al 31 marzo', 'file://@PAGINE_DEMO@/promo-liquidi.html', 3, TRUE),
+  (3, 'Collezione firmata: anteprima riservata ai partner', 'file://@PAGINE_DEMO@/promo-collezione.html', 1, TRUE),
+  (4, 'Promozione scaduta', 'file://@PAGINE_DEMO@/promo-liquidi.html', 1, FALSE);

@@ -1,7 +1,10 @@
 #include "AvvioProgramma.h"
+#include "BrowserWeb.h"
 #include "DialoghiQt.h"
 #include "Servizi.h"
+#include "Sessione.h"
 #include "ShellQt.h"
+#include "fmRegistra.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -9,6 +12,8 @@
 #include <algorithm>
 
 int main(int argc, char** argv) {
+    // The embedded browser (Qt WebEngine) shares its OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
@@ -16,11 +21,17 @@ int main(int argc, char** argv) {
     ShellQt shell;
     Servizi::impostaDialoghi(&dialoghi);
     Servizi::impostaShell(&shell);
+    // Error 429 (a component that cannot be created) shows the payment-component registration window.
+    Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
+    BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
 
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.
     const QWidgetList finestre = QApplication::topLevelWidgets();
     if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); }))
         return 0;
-    return app.exec();
+    const int esito = app.exec();
+    // The session's databases close while Qt's drivers are still there.
+    azzeraSessione();
+    return esito;
 }

@@ -2,11 +2,30 @@
 # Builds the client and starts it on a demo installation: its own private MariaDB with a demo dblucenta
 # database, and a demo program folder (build/demo/programma) with conn.ini, the installation settings
 # and a local database. The server stops when the client ends.
-#   tools/demo.sh            the demo as a shop sees it
-#   DEMO_SEDE=S tools/demo.sh   the head-office station
-# Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5); for developers, DEMO_PROGRAMMA
-# names another program target to run in the demo folder in place of the client, with the arguments in
-# DEMO_ARGOMENTI (e.g. DEMO_PROGRAMMA=anteprima_contattologia DEMO_ARGOMENTI="2 RSS001").
+#   tools/demo.sh                    the demo as a shop sees it
+#   DEMO_SEDE=S tools/demo.sh        the head-office station (DEMO_MAGAZZINO=1 lists warehouse 1 only)
+#   DEMO_MASTER=S tools/demo.sh      a maintenance station (master.txt): credentials MAST, publishing
+#   DEMO_IPAD=S tools/demo.sh        an ipad station: the administrator login prefilled
+#   DEMO_VERSIONE=1.68.0 tools/demo.sh   publishes another version: the client offers the update
+#   DEMO_FIRMA=N                     publishes that version without a signature: the client refuses it
+#   DEMO_LOCALE_NUOVO=S              starts from a new, empty local database (no remembered login)
+#   DEMO_COMPONENTE=S                puts a stand-in e24PaymentPipe.dll in the program folder (the
+#                                    registration window then writes registra.bat)
+#   DEMO_FINESTRA=fmConfigura|fmRegistra|fmUploadImmagini   (developers) a tool that is not part of the
+#                                    product logs DEMO_OTTICO/DEMO_PASSWORD (default RSS001/rossi) in without
+#                                    the login screen and opens that window
+#   DEMO_TEST=S                      test mode (test.txt)
+#   DEMO_PROGRAMMA=praxilo_anteprima_contattologia DEMO_ARGOMENTI="2 RSS001"   (developers) runs
+#                                    that tool of tools/ in the demo folder in place of the client
+#   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
+#                                    product logs that optician in (ADMIN: the administrator) and shows
+#                                    the home page
+# The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
+# names a file that is missing, one has no file name); the catalogue's photos are drawn into the server's
+# rows by tools/foto_catalogo, so that the picture upload can be tried.
+# The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
+# The update key pair lives in build/demo/chiavi (made on the first run).
+# Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -15,8 +34,19 @@ cd "$root"
 build=${BUILD_DIR:-build}
 host=${DEMO_HOST:-127.0.0.5}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-eseguibile=${DEMO_PROGRAMMA:-praxilo}
-cmake --build "$build" -j "$(nproc)" --target praxilo foto_demo "$eseguibile"
+programma_demo=praxilo
+cartella_demo=praxilo
+if [ -n "${DEMO_FINESTRA:-}" ]; then
+  programma_demo=praxilo_vetrina_finestre
+  cartella_demo=tools/vetrina_finestre
+elif [ -n "${DEMO_PROGRAMMA:-}" ]; then
+  programma_demo=$DEMO_PROGRAMMA
+  cartella_demo=tools/${DEMO_PROGRAMMA#praxilo_}
+elif [ -n "${DEMO_OTTICO:-}" ]; then
+  programma_demo=praxilo_vetrina_home
+  cartella_demo=tools/vetrina_home
+fi
+cmake --build "$build" -j "$(nproc)" --target "$programma_demo" firma_aggiornamento praxilo_foto_demo praxilo_foto_catalogo
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -25,19 +55,44 @@ mkdir -p "$programma"
 trap '"$root/tools/mariadb.sh" stop "$server" >/dev/null 2>&1 || true' EXIT INT TERM
 "$root/tools/mariadb.sh" start "$server" "$host"
 
-versione=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+versione_build=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+versione=${DEMO_VERSIONE:-$versione_build}
+firma="$build/tools/firma_aggiornamento/firma_aggiornamento"
+
+# The distributor's update key pair and the updater the demo publishes, signed with it.
+chiavi="$demo/chiavi"
+mkdir -p "$chiavi"
+chmod 700 "$chiavi"
+[ -f "$chiavi/aggiornamenti.key" ] || "$firma" genera "$chiavi/aggiornamenti.key" >/dev/null
+chiave_pubblica=$("$firma" chiave-pubblica "$chiavi/aggiornamenti.key")
+aggiornamento="$demo/aggiornamento/aggiorna_lc.exe"
+mkdir -p "$(dirname "$aggiornamento")"
+cat > "$aggiornamento" <<'SH'
+#!/bin/sh
+# The demo's updater: it only records that the client started it.
+echo "aggiornamento avviato il $(date '+%Y-%m-%d %H:%M:%S')" >> "$(dirname "$0")/aggiornamento-avviato.txt"
+SH
+chiave_firma="$chiavi/aggiornamenti.key"
+[ "${DEMO_FIRMA:-S}" = "N" ] && chiave_firma="-"
 {
-  cat "$root/db/demo.sql"
-  echo "INSERT INTO lc_versioni (programma, versione) VALUES ('client', '$versione');"
+  sed "s|@PAGINE_DEMO@|$root/db/pagine-demo|g" "$root/db/demo.sql"
+  cat "$root/db/demo-foto.sql"
+  "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
 password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
 # The product photos of the demo articles, drawn by a program of ours.
-ODBCSYSINI="$server/odbc" "$build/tools/foto_demo" "$host" "$password_server"
+ODBCSYSINI="$server/odbc" "$build/tools/foto_catalogo/praxilo_foto_catalogo" "$host" "$password_server"
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
-cp "$build/praxilo/praxilo" "$programma/praxilo"
-if [ "$eseguibile" != praxilo ]; then cp "$(find "$build" -type f -name "$eseguibile" -perm -u+x | head -n 1)" "$programma/"; fi
+cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
+# The article photos that db/demo-foto.sql names (LQ-CRKIT.jpg is left out on purpose).
+rm -rf "$programma/img"
+"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LC-VF3.jpg LQ-AV100.jpg LQ-VFG.jpg 8012345678901.jpg \
+  aq30.jpg aq90.jpg vf6.jpg vft.jpg opm.jpg opmt.jpg cr1.jpg av360.jpg opper.jpg
+if [ "${DEMO_COMPONENTE:-N}" = "S" ]; then : > "$programma/e24PaymentPipe.dll"; else rm -f "$programma/e24PaymentPipe.dll"; fi
+rm -f "$programma/test.txt"
+[ "${DEMO_TEST:-}" = S ] && touch "$programma/test.txt"
 cat > "$programma/conn.ini" <<INI
 [connessione]
 server=$host
@@ -45,7 +100,7 @@ database=dblucenta
 username=dblucenta
 dbmaster=$programma/lucenta.db
 sede=${DEMO_SEDE:-N}
-ipad=N
+ipad=${DEMO_IPAD:-N}
 sede_magazzino_nr=${DEMO_MAGAZZINO:-0}
 INI
 password_test=$(sed -n 's/^PasswordTest=//p' "$server/impostazioni.ini")
@@ -62,12 +117,22 @@ CredenzialiMaster=MAST
 SitoAssistenza=www.lucenta.example/assistenza
 LinkCatalogo=https://www.lucenta.example/catalogo.pdf
 LinkVisore360=https://www.lucenta.example/visore360
+ChiavePubblicaAggiornamenti=$chiave_pubblica
+PercorsoAggiornamento=$aggiornamento
+ChiavePrivataAggiornamenti=$chiavi/aggiornamenti.key
 INI
 umask 022
+if [ "${DEMO_MASTER:-N}" = "S" ]; then : > "$programma/master.txt"; else rm -f "$programma/master.txt"; fi
+if [ "${DEMO_LOCALE_NUOVO:-N}" = "S" ]; then rm -f "$programma/lucenta.db" "$programma/lucenta.db.chiave"; fi
 if [ -x "$root/tools/nuovo-db-locale.sh" ] && [ ! -f "$programma/lucenta.db" ]; then
   "$root/tools/nuovo-db-locale.sh" "$programma/lucenta.db"
 fi
 
 export ODBCSYSINI="$server/odbc"
+# The embedded browser (Qt WebEngine) does not start as root with its sandbox; no GPU under Xvfb.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
+fi
 # shellcheck disable=SC2086
-"$programma/$eseguibile" ${DEMO_ARGOMENTI:-}
+"$programma/$programma_demo" ${DEMO_ARGOMENTI:-}

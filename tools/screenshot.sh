@@ -11,18 +11,28 @@ titolo=${2:?window title}
 shift 2
 "$root/tools/setup.sh" >/dev/null
 
-display=:$((90 + RANDOM % 9))
+# A display of its own: one that no other X server (another run's, perhaps) holds.
+numero=$((90 + RANDOM % 9))
+while [ -e "/tmp/.X$numero-lock" ] || [ -e "/tmp/.X11-unix/X$numero" ]; do numero=$((numero + 1)); done
+display=:$numero
 Xvfb "$display" -screen 0 "${SCREEN:-1366x768x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 demo_pid=""
 finisci() {
-  [ -n "$demo_pid" ] && kill -- -"$demo_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  if [ -n "$demo_pid" ]; then
+    kill -- -"$demo_pid" 2>/dev/null || true
+    wait "$demo_pid" 2>/dev/null || true
+  fi
   kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
 }
 trap finisci EXIT INT TERM
 sleep 1
+if ! kill -0 "$xvfb" 2>/dev/null; then
+  echo "screenshot: Xvfb did not start on $display" >&2
+  exit 1
+fi
 setsid "$root/tools/demo.sh" >"${TMPDIR:-/tmp}/praxilo-demo.log" 2>&1 &
 demo_pid=$!
 if ! timeout 300 xdotool search --sync --name "$titolo" >/dev/null 2>&1; then

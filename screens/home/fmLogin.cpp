@@ -1,7 +1,519 @@
 #include "fmLogin.h"
 
-fmLogin::fmLogin(QWidget* parent) : QWidget(parent) {
+#include "AccessoOttico.h"
+#include "AggiornaDatabaseLocale.h"
+#include "AperturaDatabase.h"
+#include "CentraForm.h"
+#include "ClausolaRicerca.h"
+#include "CnAperta.h"
+#include "Dialoghi.h"
+#include "GestioneErrore.h"
+#include "GrigliaDati.h"
+#include "ImpostazioniInstallazione.h"
+#include "InfoProgramma.h"
+#include "Navigazione.h"
+#include "RidisegnaOra.h"
+#include "Servizi.h"
+#include "Sessione.h"
+#include "Sfumatura.h"
+#include "TrascinaFinestra.h"
+#include "Twips.h"
+#include "ggiornaAccesso.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<void()>& aperturaHomePage() {
+    static std::function<void()> apri;
+    return apri;
+}
+
+// Sizes of the screen, in pixels.
+constexpr int LarghezzaMarchio = 300; // the product band on the left
+constexpr int LarghezzaAccesso = 760; // the band and the login fields: the shop station's width
+constexpr int LarghezzaElenco = 480;  // the head office's optician list, on the right
+constexpr int Altezza = 460;
+constexpr int XCampi = 340;
+constexpr int LarghezzaCampi = 380;
+
+// Colours as 0x00BBGGRR.
+constexpr uint32_t MarchioAlto = 0x00472A0F;  // #0F2A47
+constexpr uint32_t MarchioBasso = 0x007A6012; // #12607A
+
+const char* const Stile = R"(
+fmLogin { background: #f7f9fb; }
+QLabel[ruolo="etichetta"] { color: #4a5a6a; font-size: 12px; }
+QLabel#lbTitolo { color: #0f2a47; font-size: 19px; font-weight: bold; letter-spacing: 1px; }
+QLabel#lbProdotto { color: white; font-size: 40px; font-weight: bold; letter-spacing: 7px; background: transparent; }
+QLabel#lbData { color: #d3e3ec; font-size: 13px; background: transparent; }
+QLabel#lbVersione { color: #9fbccc; font-size: 12px; background: transparent; }
+QLabel#lbSede { color: #9a5b00; font-size: 13px; font-weight: bold; letter-spacing: 1px; }
+QLineEdit { border: 1px solid #b8c4cf; border-radius: 4px; padding: 4px 9px; font-size: 15px;
+            background: white; color: #1b2a38; selection-background-color: #12607a; }
+QLineEdit:focus { border: 2px solid #12607a; padding: 3px 8px; }
+QLineEdit#txUte_1 { lineedit-password-character: 42; }
+QPushButton { border-radius: 4px; font-size: 14px; min-height: 38px; }
+QPushButton#butConferma { background: #12607a; color: white; border: none; font-weight: bold; }
+QPushButton#butConferma:hover { background: #17779a; }
+QPushButton#butConferma:pressed { background: #0e4c61; }
+QPushButton#butEsci { background: white; color: #12607a; border: 1px solid #12607a; }
+QPushButton#butEsci:hover { background: #eaf3f6; }
+QPushButton:focus { outline: none; border: 2px solid #f0a020; }
+QToolButton#imgExit { border: none; background: transparent; border-radius: 4px; }
+QToolButton#imgExit:hover { background: #dde6ec; }
+QFrame#picCollegamento { background: white; border: 1px solid #8fa6b6; border-top: 5px solid #12607a; border-radius: 3px; }
+QFrame#picCollegamento QLabel { border: none; background: transparent; }
+QLabel#lbCollegamento { color: #0f2a47; font-size: 14px; font-weight: bold; letter-spacing: 1px; }
+QLabel#lbAttesa { color: #4a5a6a; font-size: 12px; }
+QFrame#picOttici { background: #eef2f5; border: none; border-left: 1px solid #d0d9e0; }
+QTableView { background: white; alternate-background-color: #f3f7fa; border: 1px solid #b8c4cf;
+             selection-background-color: #12607a; selection-color: white; gridline-color: #e2e8ed;
+             font-size: 13px; color: #1b2a38; }
+QScrollBar:vertical { background: #eef2f5; width: 12px; margin: 0; }
+QScrollBar::handle:vertical { background: #b8c4cf; border-radius: 4px; min-height: 30px; margin: 2px; }
+QScrollBar::handle:vertical:hover { background: #8fa6b6; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QHeaderView { background: #dfe7ed; }
+QHeaderView::section { background: #dfe7ed; color: #0f2a47; border: none; border-right: 1px solid #c8d3dc;
+                       border-bottom: 1px solid #c8d3dc; padding: 4px 6px; font-weight: bold; font-size: 12px; }
+)";
+
+// VB's Trim: blanks only.
+QString senzaSpazi(const QString& s) {
+    qsizetype inizio = 0, fine = s.size();
+    while (inizio < fine && s[inizio] == ' ')
+        ++inizio;
+    while (fine > inizio && s[fine - 1] == ' ')
+        --fine;
+    return s.mid(inizio, fine - inizio);
+}
+
+QLabel* etichetta(const QString& testo, QWidget* genitore) {
+    auto* l = new QLabel(testo, genitore);
+    l->setProperty("ruolo", "etichetta");
+    return l;
+}
+
+QIcon iconaChiudi() {
+    QPixmap px(32, 32);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x4a, 0x5a, 0x6a), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(9, 9, 23, 23);
+    p.drawLine(23, 9, 9, 23);
+    return QIcon(px);
+}
+
+// The warehouse of the head office's list as a number for the query; a text that is no whole number
+// is a type mismatch.
+QVariant numeroMagazzino(const QString& testo) {
+    bool ok = false;
+    const qlonglong n = testo.toLongLong(&ok);
+    if (!ok) throw Errore::tipoNonCorrispondente();
+    return n;
+}
+
+} // namespace
+
+void fmLogin::impostaAperturaHomePage(std::function<void()> apri) {
+    aperturaHomePage() = std::move(apri);
+}
+
+fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("fmLogin");
     setWindowTitle("Lucenta - Accesso al Programma");
-    resize(640, 480);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(Stile);
+
+    lbProdotto_ = new QLabel("PRAXILO", this);
+    lbProdotto_->setObjectName("lbProdotto");
+    lbProdotto_->setAlignment(Qt::AlignCenter);
+    lbData_ = new QLabel(this);
+    lbData_->setObjectName("lbData");
+    lbData_->setAlignment(Qt::AlignCenter);
+    lbVersione_ = new QLabel(this);
+    lbVersione_->setObjectName("lbVersione");
+    lbVersione_->setAlignment(Qt::AlignCenter);
+
+    auto* titolo = new QLabel("ACCESSO AREA RISERVATA", this);
+    titolo->setObjectName("lbTitolo");
+    titolo->setGeometry(XCampi, 92, LarghezzaCampi, 30);
+    etichetta("Codice Cliente", this)->setGeometry(XCampi, 152, LarghezzaCampi, 18);
+    etichetta("Password", this)->setGeometry(XCampi, 224, LarghezzaCampi, 18);
+    for (int i = 0; i < 2; ++i) {
+        txUte_[i] = new QLineEdit(this);
+        txUte_[i]->setObjectName(QString("txUte_%1").arg(i));
+        txUte_[i]->setGeometry(XCampi, i == 0 ? 172 : 244, LarghezzaCampi, 38);
+        txUte_[i]->installEventFilter(this);
+    }
+    // The password shows "*" for every character: the style sheet's password character, which the box
+    // reads only on a style change once it is polished with the sheet.
+    txUte_[1]->setEchoMode(QLineEdit::Password);
+    txUte_[1]->ensurePolished();
+    QEvent cambioStile(QEvent::StyleChange);
+    QCoreApplication::sendEvent(txUte_[1], &cambioStile);
+
+    butEsci_ = new QPushButton("chiudi", this);
+    butEsci_->setObjectName("butEsci");
+    butEsci_->setGeometry(XCampi, 318, 180, 40);
+    butEsci_->setCursor(Qt::PointingHandCursor);
+    butConferma_ = new QPushButton("entra", this);
+    butConferma_->setObjectName("butConferma");
+    butConferma_->setGeometry(XCampi + LarghezzaCampi - 180, 318, 180, 40);
+    butConferma_->setCursor(Qt::PointingHandCursor);
+    connect(butConferma_, &QPushButton::clicked, this, [this] { butConferma_Click(); });
+    connect(butEsci_, &QPushButton::clicked, this, [this] { butEsci_Click(); });
+
+    imgExit_ = new QToolButton(this);
+    imgExit_->setObjectName("imgExit");
+    imgExit_->setToolTip("Chiudi ");
+    imgExit_->setIcon(iconaChiudi());
+    imgExit_->setIconSize(QSize(22, 22));
+    imgExit_->setCursor(Qt::PointingHandCursor);
+    imgExit_->setFocusPolicy(Qt::NoFocus);
+    connect(imgExit_, &QToolButton::clicked, this, [this] { imgExit_Click(); });
+
+    // The head office's list of opticians.
+    picOttici_ = new QFrame(this);
+    picOttici_->setObjectName("picOttici");
+    lbSede_ = new QLabel("VERSIONE PER SEDE CENTRALE", picOttici_);
+    lbSede_->setObjectName("lbSede");
+    lbSede_->setGeometry(16, 24, 400, 22);
+    etichetta("ragione sociale", picOttici_)->setGeometry(16, 62, 270, 18);
+    etichetta("codice", picOttici_)->setGeometry(298, 62, 166, 18);
+    for (int i = 0; i < 2; ++i) {
+        txCerca_[i] = new QLineEdit(picOttici_);
+        txCerca_[i]->setObjectName(QString("txCerca_%1").arg(i));
+        txCerca_[i]->setGeometry(i == 0 ? 16 : 298, 82, i == 0 ? 270 : 166, 36);
+        txCerca_[i]->installEventFilter(this);
+    }
+    griOttici_ = new GrigliaDati(picOttici_);
+    griOttici_->setObjectName("griOttici");
+    {
+        // The list in the screen's own colours: deep teal headings, light rows.
+        AspettoGriglia aspetto;
+        aspetto.sfondoIntestazione = 0x6E5412;
+        aspetto.rigaSeconda = 0xF7F3EF;
+        aspetto.selezione = 0x6E5412;
+        aspetto.testoSelezione = 0xFFFFFF;
+        griOttici_->impostaAspetto(aspetto);
+    }
+    griOttici_->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
+    connect(griOttici_, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
+    picOttici_->hide();
+    lbSede_->hide();
+
+    // The waiting panel, shown over the login fields while the server is asked.
+    picCollegamento_ = new QFrame(this);
+    picCollegamento_->setObjectName("picCollegamento");
+    auto* collegamento = new QLabel("COLLEGAMENTO CON IL SERVER IN CORSO", picCollegamento_);
+    collegamento->setObjectName("lbCollegamento");
+    collegamento->setAlignment(Qt::AlignCenter);
+    auto* attesa = new QLabel("l'operazione può richiedere qualche secondo...", picCollegamento_);
+    attesa->setObjectName("lbAttesa");
+    attesa->setAlignment(Qt::AlignCenter);
+    auto* l = new QVBoxLayout(picCollegamento_);
+    l->setContentsMargins(16, 22, 16, 18);
+    l->setSpacing(8);
+    l->addWidget(collegamento);
+    l->addWidget(attesa);
+    picCollegamento_->resize(420, 104);
+    picCollegamento_->hide();
+
+    setTabOrder(txUte_[0], txUte_[1]);
+    setTabOrder(txUte_[1], butConferma_);
+    setTabOrder(butConferma_, butEsci_);
+    setFixedSize(LarghezzaAccesso, Altezza);
+    posizionaControlli();
+}
+
+void fmLogin::posizionaControlli() {
+    lbProdotto_->setGeometry(0, 196, LarghezzaMarchio, 56);
+    lbData_->setGeometry(0, 392, LarghezzaMarchio, 20);
+    lbVersione_->setGeometry(0, 414, LarghezzaMarchio, 20);
+    picOttici_->setGeometry(LarghezzaAccesso, 0, LarghezzaElenco, Altezza);
+    imgExit_->setGeometry(width() - 40, 8, 32, 32);
+    imgExit_->raise();
+}
+
+void fmLogin::mostraSede() {
+    lbSede_->show();
+    picOttici_->show();
+    setFixedSize(LarghezzaAccesso + LarghezzaElenco, Altezza);
+    posizionaControlli();
+}
+
+void fmLogin::paintEvent(QPaintEvent* evento) {
+    QWidget::paintEvent(evento);
+    QPainter p(this);
+    DisegnaSfumatura(p, LarghezzaMarchio, height(), MarchioAlto, MarchioBasso, 1);
+    // The product mark: a pair of lenses above the name.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 4));
+    p.setBrush(QColor(255, 255, 255, 28));
+    const int cy = 150;
+    p.drawEllipse(QPointF(LarghezzaMarchio / 2.0 - 34, cy), 27, 23);
+    p.drawEllipse(QPointF(LarghezzaMarchio / 2.0 + 34, cy), 27, 23);
+    QPainterPath ponte;
+    ponte.moveTo(LarghezzaMarchio / 2.0 - 8, cy - 4);
+    ponte.quadTo(LarghezzaMarchio / 2.0, cy - 12, LarghezzaMarchio / 2.0 + 8, cy - 4);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(ponte);
+    p.setPen(QPen(QColor(0x7f, 0xc4, 0xd8), 2));
+    p.drawLine(LarghezzaMarchio / 2 - 40, 264, LarghezzaMarchio / 2 + 40, 264);
+    // The accent under the title, and the window's edge.
+    p.fillRect(QRect(XCampi, 126, 48, 3), QColor(0x12, 0x60, 0x7a));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0xa9, 0xb8, 0xc4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(LarghezzaMarchio, 0, width() - LarghezzaMarchio - 1, height() - 1));
+}
+
+void fmLogin::mousePressEvent(QMouseEvent* evento) {
+    TrascinaFinestra(evento->buttons(), this, evento->globalPosition());
+}
+
+void fmLogin::mouseMoveEvent(QMouseEvent* evento) {
+    TrascinaFinestra(evento->buttons(), this, evento->globalPosition());
+}
+
+bool fmLogin::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        const int codice =
+            (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) ? 13 : tasto->key();
+        for (int i = 0; i < 2; ++i) {
+            if (oggetto == txUte_[i]) {
+                txUte_KeyDown(i, codice);
+                return codice == 13;
+            }
+            if (oggetto == txCerca_[i]) {
+                txCerca_KeyDown(i, codice);
+                return codice == 13;
+            }
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void fmLogin::AggiornaDatabase() {
+    AggiornaDatabaseLocale();
+}
+
+void fmLogin::Form_Load() {
+    Sessione& s = sessione();
+    const ImpostazioniConnIni& ini = s.connIni;
+    if (!QFileInfo(ini.dbmaster).isFile()) {
+        Servizi::dialoghi().avviso("Attenzione, errore nella ricerca del database principale (" +
+                                   ini.dbmaster + "), contattare l' assistenza Praxilo");
+        TerminaProgramma();
+        return;
+    }
+    const bool completato = Trappa("TestLogin", [&] {
+        Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI");
+        QString sql = "Select * from configurazione";
+        Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+        AggiornaDatabase();
+
+        lbData_->setText(
+            QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), "dddd d MMMM yyyy"));
+        lbVersione_->setText("release " + InfoProgramma::corrente().versione());
+
+        if (ini.sede != "S") {
+            CentraForm(this);
+            show();
+            activateWindow();
+            if (ini.ipad == "S") {
+                txUte_[0]->setText("ADMIN");
+                txUte_[1]->setText(ImpostazioniInstallazione::valore("CodiceAmministratore"));
+                txUte_[1]->setFocus();
+                return;
+            }
+            if (s.ModalitaTest) {
+                const QString prova = ImpostazioniInstallazione::valore("CredenzialiProva");
+                txUte_[0]->setText(prova);
+                txUte_[1]->setText(prova);
+                txUte_[1]->setFocus();
+                return;
+            }
+            if (s.RsConfigurazione.recordCount() > 0) {
+                s.RsConfigurazione.moveFirst();
+                txUte_[0]->setText(s.RsConfigurazione.text("codice_cliente"));
+                txUte_[1]->setFocus();
+            } else {
+                txUte_[0]->setFocus();
+            }
+        } else {
+            mostraSede();
+            caricaOttici();
+            CentraForm(this);
+            show();
+            activateWindow();
+            txCerca_[0]->setFocus();
+        }
+        if (s.ModalitaMaster) {
+            const QString master = ImpostazioniInstallazione::valore("CredenzialiMaster");
+            txUte_[0]->setText(master);
+            txUte_[1]->setText(master);
+        }
+        picCollegamento_->hide();
+    });
+    if (!completato) picCollegamento_->hide();
+}
+
+void fmLogin::caricaOttici() {
+    const ImpostazioniConnIni& ini = sessione().connIni;
+    QStringList condizioni;
+    QVariantList parametri;
+    if (!ini.sede_magazzino_nr.isEmpty() && ini.sede_magazzino_nr != "0") {
+        condizioni << "magazzino = ?";
+        parametri << numeroMagazzino(ini.sede_magazzino_nr);
+    }
+    if (!txCerca_[0]->text().isEmpty()) {
+        condizioni << "ragione_sociale like ?";
+        parametri << "%" + TestoPerLike(txCerca_[0]->text()) + "%";
+    }
+    if (!txCerca_[1]->text().isEmpty()) {
+        condizioni << "codice_ottico = ?";
+        parametri << txCerca_[1]->text();
+    }
+    SqlOttici = "Select id, codice_ottico, ragione_sociale, localita from lc_ottici" +
+                (condizioni.isEmpty() ? QString() : " where " + condizioni.join(" and ")) +
+                " order by ragione_sociale ";
+    parametriOttici_ = parametri;
+    rsOttici_ = CnAperta().interroga(SqlOttici, parametriOttici_);
+    griOttici_->setDataSource(&rsOttici_);
+    // The list's layout: the key and the code are there for the double click, not to be seen.
+    griOttici_->columns("id").setHidden(true);
+    griOttici_->columns("codice_ottico").setHidden(true);
+    griOttici_->columns("ragione_sociale").setCaption("ragione sociale");
+    griOttici_->columns("ragione_sociale").setWidth(4608);
+    griOttici_->columns("localita").setCaption("localita");
+    griOttici_->columns("localita").setWidth(1800);
+}
+
+void fmLogin::txUte_KeyDown(int indice, int codiceTasto) {
+    if (indice == 1 && codiceTasto == 13) butConferma_Click();
+}
+
+void fmLogin::txCerca_KeyDown(int, int codiceTasto) {
+    Trappa("txCerca_KeyDown", [&] {
+        if (codiceTasto == 13) caricaOttici();
+    });
+}
+
+bool fmLogin::TestLogin() {
+    bool esito = false;
+    Trappa("TestLogin", [&] {
+        const QString codice = senzaSpazi(txUte_[0]->text());
+        const QString password = senzaSpazi(txUte_[1]->text());
+        if (!otticoScelto_ && (codice.isEmpty() || password.isEmpty())) {
+            Servizi::dialoghi().messaggio("Compilare Codice Cliente e Password.", Dialoghi::Pulsanti::Ok,
+                                          Dialoghi::Icona::Informazione);
+            return;
+        }
+        picCollegamento_->move(XCampi + LarghezzaCampi / 2 - picCollegamento_->width() / 2,
+                               PixelDaTwips(1050));
+        RidisegnaOra(picCollegamento_);
+
+        Sessione& s = sessione();
+        const QString amministratore = ImpostazioniInstallazione::valore("CodiceAmministratore");
+        if (!otticoScelto_ && codice.toUpper() == "ADMIN" && password.toUpper() == amministratore) {
+            s.ModalitaAmministratore = true;
+            s.UtentePortale = QString("ADMIN");
+            s.PasswordPortale = amministratore;
+            s.CodiceCliente = "admin";
+            s.MagazzinoOttico = 0;
+            picCollegamento_->hide();
+            esito = true;
+            return;
+        }
+
+        const ConnessioneServer& cn = CnAperta();
+        const std::optional<AccessoOttico> accesso = otticoScelto_
+                                                         ? LeggiAccessoOtticoScelto(cn, *otticoScelto_)
+                                                         : LeggiAccessoOttico(cn, codice, password);
+        if (!accesso) {
+            Servizi::dialoghi().avviso(
+                "Attenzione, credenziali di accesso non valide, si prega di riprovare o "
+                "contattare l'assistenza Praxilo.");
+            picCollegamento_->hide();
+            return;
+        }
+        if (!accesso->LinkLaboratorio)
+            Servizi::dialoghi().avviso(
+                "Attenzione, informazioni non trovate in lc_laboratorio per Identificativo: " +
+                QString::number(accesso->LaboratorioOttico));
+        RegistraAccessoOttico(*accesso);
+        picCollegamento_->hide();
+        esito = true;
+    });
+    if (!esito) picCollegamento_->hide();
+    return esito;
+}
+
+void fmLogin::butConferma_Click() {
+    Trappa("butConferma_Click", [&] {
+        if (!TestLogin()) return;
+        const Sessione& s = sessione();
+        if (s.connIni.sede != "S" && s.Connesso) ggiornaAccesso("entrata");
+        if (aperturaHomePage())
+            aperturaHomePage()();
+        else
+            MostraHomePage();
+        close();
+    });
+}
+
+void fmLogin::butEsci_Click() {
+    close();
+}
+
+void fmLogin::imgExit_Click() {
+    close();
+}
+
+void fmLogin::griOttici_DblClick() {
+    Trappa("griOttici_DblClick", [&] {
+        Recordset& rs = rsOttici_;
+        if (rs.recordCount() == 0) return;
+        const qint64 id = rs.value("id").toLongLong();
+        // Whether the chosen optician has a code and a password is asked of the server: the list holds
+        // no passwords.
+        const Recordset ottico = CnAperta().interroga("Select codice_ottico, coalesce(trim(password) <> '', "
+                                                      "0) as con_password from lc_ottici where id = ?",
+                                                      {id});
+        if (ottico.recordCount() == 0 || ottico.isNull("codice_ottico") ||
+            senzaSpazi(ottico.text("codice_ottico")).isEmpty()) {
+            Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna username");
+            return;
+        }
+        if (ottico.value("con_password").toLongLong() == 0) {
+            Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna password");
+            return;
+        }
+        txUte_[0]->setText(ottico.text("codice_ottico"));
+        txUte_[1]->clear();
+        struct Scelta {
+            std::optional<qint64>& v;
+            ~Scelta() { v.reset(); }
+        } scelta{otticoScelto_};
+        otticoScelto_ = id;
+        butConferma_Click();
+    });
 }

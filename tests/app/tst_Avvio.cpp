@@ -115,7 +115,7 @@ private slots:
     void testModeFailureNamesTheConnIniServer() {
         AmbienteProva ambiente;
         ambiente.scriviConnIniProva({{"server", "server.del.connini"}});
-        ambiente.scriviImpostazioni({{"ServerTest", "127.0.0.10"}}); // nobody listens there
+        ambiente.scriviImpostazioni({{"ServerTest", ServerProva::indirizzoSenzaServer()}}); // nobody listens there
         ambiente.creaFile("test.txt");
         QVERIFY(!avvia());
         QCOMPARE(ambiente.dialoghi.mostrati().value(0).testo,
@@ -125,16 +125,16 @@ private slots:
 
     void aServerThatNeverAnswersEndsStartUpWithinTheTimeOut() {
         QTcpServer muto; // takes connections and never sends the server's greeting
-        QVERIFY(muto.listen(QHostAddress("127.0.0.9"), 3306));
+        QVERIFY(muto.listen(QHostAddress(ServerProva::indirizzoMuto()), 3306));
         AmbienteProva ambiente;
-        ambiente.scriviConnIniProva({{"server", "127.0.0.9"}});
+        ambiente.scriviConnIniProva({{"server", ServerProva::indirizzoMuto()}});
         ambiente.scriviImpostazioni({{"TimeOutConnessione", "2"}});
         QElapsedTimer t;
         t.start();
         QVERIFY(!avvia());
         QVERIFY2(t.elapsed() < 10000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(ambiente.dialoghi.mostrati().size(), 2);
-        QCOMPARE(ambiente.dialoghi.mostrati()[0].testo, QString("Connessione con il server MySQL 127.0.0.9 fallita"));
+        QCOMPARE(ambiente.dialoghi.mostrati()[0].testo, "Connessione con il server MySQL " + ServerProva::indirizzoMuto() + " fallita");
         QVERIFY(ambiente.terminato);
     }
 

@@ -137,12 +137,12 @@ private slots:
     void aServerThatNeverAnswersGivesUpWithinTheTimeOut() {
         // A listener that takes the connection and never sends the server's greeting.
         QTcpServer muto;
-        QVERIFY(muto.listen(QHostAddress("127.0.0.9"), 3306));
+        QVERIFY(muto.listen(QHostAddress(ServerProva::indirizzoMuto()), 3306));
         ConnessioneServer c;
         QElapsedTimer t;
         t.start();
         try {
-            c.apri("DRIVER={MySQL ODBC 5.1 Driver};SERVER=127.0.0.9;DATABASE=dblucenta;UID=x;PWD=y;OPTION=18475",
+            c.apri("DRIVER={MySQL ODBC 5.1 Driver};SERVER=" + ServerProva::indirizzoMuto() + ";DATABASE=dblucenta;UID=x;PWD=y;OPTION=18475",
                    {2, 2});
             QFAIL("must not connect");
         } catch (const Errore& e) {

@@ -42,6 +42,13 @@ QString ServerProva::cartellaSorgenti() {
 
 QString ServerProva::host() { return leggiFile(cartella() + "/host"); }
 
+namespace {
+QString ultimoOttetto() { return ServerProva::host().section('.', 3, 3); }
+} // namespace
+
+QString ServerProva::indirizzoMuto() { return "127.0.1." + ultimoOttetto(); }
+QString ServerProva::indirizzoSenzaServer() { return "127.0.2." + ultimoOttetto(); }
+
 QString ServerProva::passwordServer() {
     return ProfiloPrivato::leggi(cartella() + "/impostazioni.ini", "impostazioni", "PasswordServer", "");
 }

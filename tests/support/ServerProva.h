@@ -15,6 +15,10 @@ QString host();
 QString passwordServer();
 QString passwordTest();
 QString cartellaSorgenti();
+// Loopback addresses of this run's own, apart from every other run's: one where a listener may stand
+// that never answers, one where nobody listens.
+QString indirizzoMuto();
+QString indirizzoSenzaServer();
 
 // Drops and recreates dblucenta from the schema, then runs `sqlAggiuntivo` in it. Empty on success,
 // otherwise what the server said.

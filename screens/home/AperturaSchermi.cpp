@@ -1,0 +1,55 @@
+#include "AperturaSchermi.h"
+
+#include "SchermoProvvisorio.h"
+
+#include <optional>
+
+namespace {
+
+// The stand-in of a screen not built yet, shown modally over the home page.
+void mostraModale(QWidget* sopra, const QString& nome, const QString& titolo, bool lasciaOscura,
+                  std::optional<int16_t> indiceMenu = {}, std::optional<int16_t> indiceScheda = {}) {
+    SchermoProvvisorio schermo(nome, titolo, lasciaOscura, sopra);
+    schermo.IndiceMenu = indiceMenu.value_or(0);
+    schermo.IndiceScheda = indiceScheda.value_or(0);
+    schermo.conIndiceMenu = indiceMenu.has_value();
+    schermo.conIndiceScheda = indiceScheda.has_value();
+    schermo.exec();
+}
+
+} // namespace
+
+void MostraShowRoom(QWidget* sopra, int16_t indiceMenu) {
+    mostraModale(sopra, "fmShowRoom", "SHOWROOM", true, indiceMenu);
+}
+
+void MostraContattologia(QWidget* sopra, int16_t indiceMenu) {
+    mostraModale(sopra, "fmContattologia", "CONTATTOLOGIA E LENTI", false, indiceMenu);
+}
+
+void MostraMontatureFirmate(QWidget* sopra, int16_t indiceScheda, int16_t indiceMenu) {
+    mostraModale(sopra, "fmMontatureFirmate", "MONTATURE FIRMATE", false, indiceMenu, indiceScheda);
+}
+
+void MostraConfigura(QWidget* sopra) {
+    mostraModale(sopra, "fmConfigura", "CONFIGURAZIONE", false);
+}
+
+void MostraStorico(QWidget* sopra) {
+    mostraModale(sopra, "fmStorico", "STORICO ORDINI", false);
+}
+
+void MostraCarrello(QWidget* sopra) {
+    mostraModale(sopra, "fmCarrello", "CARRELLO", false);
+}
+
+void MostraAreaRiservata(QWidget* sopra) {
+    mostraModale(sopra, "fmAreaRiservata", "AREA RISERVATA", false);
+}
+
+void MostraUploadImmagini(QWidget* sopra) {
+    auto* finestra = new SchermoProvvisorio("fmUploadImmagini", "UPLOAD IMMAGINI", false, sopra);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->setModal(false);
+    finestra->show();
+}

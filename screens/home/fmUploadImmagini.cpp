@@ -1,0 +1,254 @@
+#include "fmUploadImmagini.h"
+
+#include "CentraForm.h"
+#include "CnAperta.h"
+#include "Dialoghi.h"
+#include "DisegniFinestre.h"
+#include "GestioneErrore.h"
+#include "PaginaIniziale.h"
+#include "Percorsi.h"
+#include "Servizi.h"
+#include "Sfumatura.h"
+#include "TrascinaFinestra.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int Larghezza = 560;
+constexpr int Altezza = 300;
+constexpr int AltezzaTitolo = 84;
+
+// Colours as 0x00BBGGRR: the title band, left to right.
+constexpr uint32_t TitoloSinistra = 0x00472A0F; // #0F2A47
+constexpr uint32_t TitoloDestra = 0x007A6012;   // #12607A
+
+// How many skipped files the closing message names one by one.
+constexpr int NomiMostrati = 15;
+
+const char* const Stile = R"(
+QLabel#lbMenu_1 { color: white; font-size: 20px; font-weight: bold; letter-spacing: 1px; background: transparent; }
+QLabel#lbAggiorno { color: #0f2a47; font-size: 14px; font-weight: bold; background: transparent; }
+QLabel#lbCartella { color: #5a6a7a; font-size: 12px; background: transparent; }
+QPushButton#cmAvviaUpload { background: #12607a; color: white; border: none; border-radius: 4px; font-size: 15px;
+                            font-weight: bold; padding: 0 22px; }
+QPushButton#cmAvviaUpload:hover { background: #17779a; }
+QPushButton#cmAvviaUpload:pressed { background: #0e4c61; }
+QPushButton#cmAvviaUpload:disabled { background: #9fb3bd; color: #eef3f5; }
+QPushButton#cmAvviaUpload:focus { border: 2px solid #f0a020; }
+QProgressBar { border: none; background: #dde5eb; border-radius: 4px; }
+QProgressBar::chunk { background: #12607a; border-radius: 4px; }
+QToolButton { border: none; background: transparent; border-radius: 22px; }
+QToolButton:hover { background: rgba(255, 255, 255, 30); }
+QFrame#lineEsci { background: #f0a020; border: none; }
+)";
+
+QPointer<fmUploadImmagini>& finestraAperta() {
+    static QPointer<fmUploadImmagini> f;
+    return f;
+}
+
+QString cartellaFoto() {
+    return QDir::cleanPath(CartellaProgramma() + "/img");
+}
+
+// The closing message of a run that skipped files.
+QString MessaggioSaltate(const QStringList& saltate) {
+    QString testo = QString("Attenzione, upload terminato con foto non caricate.\r\nFile mancanti o non "
+                            "leggibili (%1; le righe conservano la foto che avevano):")
+                        .arg(saltate.size());
+    for (qsizetype i = 0; i < saltate.size() && i < NomiMostrati; ++i)
+        testo += "\r\n" + (saltate[i].isEmpty() ? QString("(nome vuoto)") : saltate[i]);
+    if (saltate.size() > NomiMostrati)
+        testo += QString("\r\n... e altre %1").arg(saltate.size() - NomiMostrati);
+    return testo;
+}
+
+} // namespace
+
+fmUploadImmagini::fmUploadImmagini(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName("fmUploadImmagini");
+    setWindowTitle("UPLOAD IMMAGINI");
+    setFixedSize(Larghezza, Altezza);
+    setStyleSheet(Stile);
+    setMouseTracking(true);
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPixelSize(13);
+    setFont(base);
+
+    imgBack_ = new QToolButton(this);
+    imgBack_->setObjectName("imgBack");
+    imgBack_->setToolTip("Torna alla Home Page");
+    imgBack_->setIcon(DisegniFinestre::Indietro(88, Qt::white));
+    imgBack_->setIconSize(QSize(40, 40));
+    imgBack_->setGeometry(20, 20, 44, 44);
+    imgBack_->setCursor(Qt::PointingHandCursor);
+    imgBack_->setFocusPolicy(Qt::NoFocus);
+    imgBack_->setMouseTracking(true);
+    imgBack_->installEventFilter(this);
+    connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
+    lineEsci_ = new QFrame(this);
+    lineEsci_->setObjectName("lineEsci");
+    lineEsci_->setGeometry(24, 68, 36, 3);
+    lineEsci_->hide();
+
+    lbMenu1_ = new QLabel("UPLOAD IMMAGINI", this);
+    lbMenu1_->setObjectName("lbMenu_1");
+    lbMenu1_->setGeometry(82, 0, 400, AltezzaTitolo);
+    lbMenu1_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+
+    lbCartella_ = new QLabel(this);
+    lbCartella_->setObjectName("lbCartella");
+    lbCartella_->setGeometry(30, AltezzaTitolo + 22, Larghezza - 60, 18);
+    lbCartella_->setAlignment(Qt::AlignCenter);
+
+    cmAvviaUpload_ = new QPushButton("AVVIA UPLOAD", this);
+    cmAvviaUpload_->setObjectName("cmAvviaUpload");
+    cmAvviaUpload_->setIcon(DisegniFinestre::Caricamento(48, Qt::white));
+    cmAvviaUpload_->setIconSize(QSize(22, 22));
+    cmAvviaUpload_->setGeometry((Larghezza - 240) / 2, AltezzaTitolo + 62, 240, 48);
+    cmAvviaUpload_->setCursor(Qt::PointingHandCursor);
+    connect(cmAvviaUpload_, &QPushButton::clicked, this, [this] { cmAvviaUpload_Click(); });
+
+    lbAggiorno_ = new QLabel(this);
+    lbAggiorno_->setObjectName("lbAggiorno");
+    lbAggiorno_->setGeometry(30, AltezzaTitolo + 140, Larghezza - 60, 24);
+    lbAggiorno_->setAlignment(Qt::AlignCenter);
+
+    barAvanzamento_ = new QProgressBar(this);
+    barAvanzamento_->setObjectName("barAvanzamento");
+    barAvanzamento_->setGeometry(60, AltezzaTitolo + 178, Larghezza - 120, 8);
+    barAvanzamento_->setTextVisible(false);
+    barAvanzamento_->hide();
+
+    lbCartella_->setText("Foto lette dalla cartella " + QDir::toNativeSeparators(cartellaFoto()));
+    lbCartella_->setToolTip(QDir::toNativeSeparators(cartellaFoto()));
+}
+
+void fmUploadImmagini::Mostra(QWidget* sopra) {
+    QPointer<fmUploadImmagini>& aperta = finestraAperta();
+    if (!aperta) {
+        aperta = new fmUploadImmagini;
+        aperta->setAttribute(Qt::WA_DeleteOnClose);
+        if (sopra)
+            aperta->move(sopra->frameGeometry().center() - aperta->rect().center());
+        else
+            CentraForm(aperta);
+    }
+    aperta->show();
+    aperta->raise();
+    aperta->activateWindow();
+}
+
+std::optional<QByteArray> fmUploadImmagini::LeggiFoto(const QString& nome) {
+    if (nome.isEmpty()) return std::nullopt;
+    const QString cartella = cartellaFoto();
+    const QString percorso = QDir::cleanPath(cartella + "/" + nome);
+    if (!percorso.startsWith(cartella + "/")) return std::nullopt;
+    if (!QFileInfo(percorso).isFile()) return std::nullopt;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray byte = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return byte;
+}
+
+void fmUploadImmagini::cmAvviaUpload_Click() {
+    if (uploadInCorso_) return;
+    uploadInCorso_ = true;
+    interrompi_ = false;
+    cmAvviaUpload_->setEnabled(false);
+    QPointer<fmUploadImmagini> io(this);
+    QStringList saltate;
+    bool finito = false;
+    Trappa("cmAvviaUpload_Click", [&] {
+        ConnessioneServer& cn = CnAperta();
+        // The key and the file name only: every row's picture is read from its file, not fetched.
+        Recordset righe = cn.interroga(
+            "Select id, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
+        barAvanzamento_->setRange(0, int(righe.recordCount()));
+        barAvanzamento_->setValue(0);
+        barAvanzamento_->setVisible(righe.recordCount() > 0);
+        int fatte = 0;
+        for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
+            QCoreApplication::processEvents();
+            if (!io || interrompi_) return;
+            const QString nome = righe.text("libero5");
+            lbAggiorno_->setText("Foto: " + nome);
+            QCoreApplication::processEvents();
+            if (!io || interrompi_) return;
+            const std::optional<QByteArray> foto = LeggiFoto(nome);
+            if (foto)
+                cn.esegui("update lc_articoli_foto set binario = ? where id = ?", {*foto, righe.value("id")});
+            else
+                saltate << nome;
+            barAvanzamento_->setValue(++fatte);
+        }
+        finito = true;
+    });
+    if (!io) return;
+    uploadInCorso_ = false;
+    cmAvviaUpload_->setEnabled(true);
+    if (interrompi_) {
+        close();
+        return;
+    }
+    if (finito)
+        Servizi::dialoghi().avviso(saltate.isEmpty() ? QString("Finito!") : MessaggioSaltate(saltate));
+}
+
+void fmUploadImmagini::imgBack_Click() {
+    Trappa("imgBack_Click", [&] {
+        ChiusuraVersoHome();
+        close();
+    });
+}
+
+void fmUploadImmagini::closeEvent(QCloseEvent* evento) {
+    if (uploadInCorso_) {
+        interrompi_ = true;
+        hide();
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
+}
+
+bool fmUploadImmagini::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == imgBack_ && (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove)) {
+        lineEsci_->show();
+        if (evento->type() == QEvent::MouseMove) return true;
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void fmUploadImmagini::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xf4, 0xf7, 0xfa));
+    QPixmap banda(Larghezza, AltezzaTitolo);
+    Sfumatura(banda, TitoloSinistra, TitoloDestra, 2);
+    p.drawPixmap(0, 0, banda);
+    p.setPen(QColor(0x9a, 0xad, 0xbd));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void fmUploadImmagini::mousePressEvent(QMouseEvent* evento) {
+    TrascinaFinestra(evento->buttons(), this, evento->globalPosition());
+}
+
+void fmUploadImmagini::mouseMoveEvent(QMouseEvent* evento) {
+    TrascinaFinestra(evento->buttons(), this, evento->globalPosition());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The pieces in one carton of the article `codice` (lc_articoli.pezzi_cartone, read on the session's
+// server connection), rounded to a 16-bit integer with halves to even. 1 when the article is missing
+// or its value is Null, no number or below 1. Errors are reported under "NumeroPezziInCartone" and
+// give 1.
+int16_t NumeroPezziInCartone(const QString& codice);

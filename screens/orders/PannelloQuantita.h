@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Valuta.h"
+
+#include <QFrame>
+#include <QtGlobal>
+#include <optional>
+
+class EtichettaComando;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Recordset;
+
+// The cart screen's quantity panel (`picQuantita`): the quantity and the note of one cart line, with
+// the unit price after the discount rules and the line total for the typed quantity, and the update
+// "Aggiorna Carrello". A child of the cart screen, hidden until the screen opens it on its selected
+// line; it keeps what it read of that line until it opens again (the grid is disabled meanwhile, so
+// the line cannot change under it).
+//
+// Prices are per piece: the total is the unit price × the quantity, × `altro2` on a "CARTONE" line (a
+// Null `altro2` counts 1). Amounts are shown in the Italian currency format ("€ 108,00").
+class PannelloQuantita : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PannelloQuantita(QWidget* schermo);
+
+    // Opening, first half: centred in the screen's window, its inner area painted with the grey
+    // gradient, shown. No trap: errors go to the caller.
+    void mostra();
+    // Opening, second half: the line `riga` (the current row of a recordset of the cart table) read
+    // into the panel: its description, its quantity (which runs the quantity change), its note (empty
+    // for Null), then the prices. No trap: errors go to the caller.
+    void carica(const Recordset& riga);
+    // Hidden, nothing written; `grigliaLibera` follows.
+    void chiudi();
+
+    // Confidential mode: the two price labels are hidden while it is on.
+    void impostaConfidenziale(bool confidenziale);
+
+    // The cart line the panel was opened on (its ID), 0 before the first opening.
+    qint64 idRiga() const { return id_; }
+
+    // The handlers of the panel's controls, as the screen and its tests call them.
+    void CalcolaTotaleOcchiali();
+    void txQuantita1_Change();
+    void cmdPiuMeno_Click(int indice);
+    void lbAggiungi1_Click();
+    void lbQuantitaCarrello_Click();
+
+signals:
+    // The update wrote the line (and ran the rules and the totals): the screen re-reads the cart.
+    void aggiornata();
+    // The screen's grid may be used again: after the update (written or refused) and after closing.
+    void grigliaLibera();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void coloraPulsante(uint32_t colore);
+
+    QFrame* picQuantita1_;
+    EtichettaComando* lbTitolo_;
+    EtichettaComando* lbChiudi_;
+    QLabel* lbModello1_;
+    QLabel* lbQuantita_;
+    QLineEdit* txQuantita1_;
+    QPushButton* cmdPiu_;
+    QPushButton* cmdMeno_;
+    QLabel* lbNotaRiga_;
+    QLineEdit* txNotaRiga_;
+    QLabel* lbAcquisto1_;
+    QLabel* lbTotale1_;
+    QFrame* shpAggiungi1_;
+    EtichettaComando* lbAggiungi1_;
+
+    qint64 id_ = 0;
+    std::optional<Valuta> unitario_; // acquisto_variaz; nothing when Null or no number
+    qint64 fattore_ = 1;             // altro2 on a carton line, else 1
+};

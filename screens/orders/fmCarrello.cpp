@@ -1,0 +1,645 @@
+#include "fmCarrello.h"
+
+#include "AnteprimaTasti.h"
+#include "ApriCarrello.h"
+#include "CasellaCombinata.h"
+#include "ColoriVb.h"
+#include "DatabaseLocale.h"
+#include "Dialoghi.h"
+#include "EliminaRigaCarrello.h"
+#include "EtichettaComando.h"
+#include "FormatoItaliano.h"
+#include "GestioneErrore.h"
+#include "GrigliaDati.h"
+#include "InviaOrdine.h"
+#include "PaginaIniziale.h"
+#include "PannelloQuantita.h"
+#include "RicalcolaCarrello.h"
+#include "Servizi.h"
+#include "Sessione.h"
+#include "Sfumatura.h"
+#include "SvuotaCarrello.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+// Where the cart's grid and the controls around it lie, in pixels of the screen.
+constexpr QRect PostoGriglia{20, 154, 963, 302};
+constexpr int AltezzaElaborazione = 5865; // twips, the busy panel's height
+
+constexpr uint32_t TestoChiaro = 0xFFE6DF; // the home page's light captions
+constexpr uint32_t TestoMenu = 0xFF8080;   // menu captions
+constexpr uint32_t TestoVuoto = 0xC0C0C0;  // the empty cart's caption
+
+const char* const DomandaElimina = "Confermi l'eliminazione dell'articolo: ";
+const char* const DomandaSvuota = "Confermi l'eliminazione di tutti gli articoli nel carrello?";
+const char* const CartaDiCredito = "CARTA DI CREDITO";
+
+QFont verdana(double punti, bool grassetto = false) {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
+QString colore(uint32_t vb) {
+    return ColoriVb::qt(vb).name();
+}
+
+QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, uint32_t vb,
+                  const QFont& carattere, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(posto);
+    l->setFont(carattere);
+    l->setAlignment(allineamento);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore(vb)));
+    return l;
+}
+
+// The grid's design-time layout: these columns in this order, so that `unitario_var` is column 10 and
+// `totale_acq_var` column 11. Widths in twips; the unit and the two prices shown are a little wider
+// than the original layout's, so that "CARTONE" and "€ 1.234,50" fit in their cells.
+QVector<ColonnaProgetto> colonneCarrello() {
+    return {
+        {"id", "id", "id", 1200, true, ""},
+        {"genere", "genere_articolo", "genere", 1200, true, ""},
+        {"codice", "codice", "codice", 1392, true, ""},
+        {"descrizione", "descrizione", "descrizione", 9000, false, ""},
+        {"qta", "Quantita", "qta", 456, false, ""},
+        {"udm", "udm", "um", 1100, false, ""},
+        {"unitario", "acquisto", "unitario", 1008, true, ""},
+        {"totale", "totale_acquisto", "totale", 1008, true, ""},
+        {"variazione", "variazione", "variazione", 1200, true, "Currency"},
+        {"unitario_var", "acquisto_variaz", "unitario", 1200, false, "Currency"},
+        {"totale_acq_var", "totale_acquisto_variaz", "totale", 1200, false, "Currency"},
+        {"note_riga", "altro3", "note", 1200, false, ""},
+    };
+}
+
+AspettoGriglia aspettoCarrello() {
+    AspettoGriglia a;
+    a.sfondoIntestazione = 0xC00000;
+    a.testoIntestazione = 0xFFFFFF;
+    a.rigaPrima = 0xE0E0E0;   // rows 1, 3, 5, ...
+    a.rigaSeconda = 0xFFC0C0; // rows 2, 4, 6, ...
+    a.selezione = 0xC87A3A;
+    a.testoSelezione = 0xFFFFFF;
+    a.puntiCelle = 9;
+    a.puntiIntestazione = 8.4;
+    return a;
+}
+
+// A panel of the busy kind: a frame with a border, whose own background the gradient paints.
+QFrame* pannello(QWidget* genitore, const QString& nome, QRect posto) {
+    auto* p = new QFrame(genitore);
+    p->setObjectName(nome);
+    p->setGeometry(posto);
+    p->setFrameStyle(QFrame::Box | QFrame::Plain);
+    p->setLineWidth(1);
+    QPalette tinte = p->palette();
+    tinte.setColor(QPalette::WindowText, QColor(0x7a, 0xa2, 0xff));
+    p->setPalette(tinte);
+    p->hide();
+    return p;
+}
+
+} // namespace
+
+fmCarrello::fmCarrello(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("fmCarrello"));
+    setWindowTitle(QStringLiteral("Praxilo - Carrello"));
+    setFixedSize(LarghezzaCarrello, AltezzaCarrello);
+    setMouseTracking(true);
+    costruisci();
+    anteprima_ = new AnteprimaTasti(
+        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, [](int&) {});
+}
+
+fmCarrello::~fmCarrello() = default;
+
+void fmCarrello::costruisci() {
+    // Title row: back to the home page, the screen's title, the VAT exemption.
+    imgBack_ = new EtichettaComando(this);
+    imgBack_->setObjectName(QStringLiteral("imgBack"));
+    imgBack_->setGeometry(20, 18, 44, 44);
+    imgBack_->impostaDisegno(QStringLiteral(":/orders/immagini/indietro.svg"), {44, 44});
+    imgBack_->setToolTip(QStringLiteral("Torna alla Home Page"));
+    imgBack_->setCursor(Qt::PointingHandCursor);
+    connect(imgBack_, &EtichettaComando::clic, this, [this] { imgBack_Click(); });
+    connect(imgBack_, &EtichettaComando::entrata, this, [this] { lineEsci_->show(); });
+    connect(imgBack_, &EtichettaComando::movimento, this, [this] { lineEsci_->show(); });
+    lineEsci_ = new QFrame(this);
+    lineEsci_->setObjectName(QStringLiteral("lineEsci"));
+    lineEsci_->setGeometry(20, 66, 44, 2);
+    lineEsci_->setStyleSheet(QStringLiteral("background: %1;").arg(colore(TestoChiaro)));
+    lineEsci_->hide();
+
+    lbMenu_ = etichetta(this, "lbMenu", "ELENCO ARTICOLI NEL CARRELLO", {80, 18, 640, 44}, 0xFFC0C0,
+                        verdana(20, true));
+    lbEsenteIva_ = etichetta(this, "lbEsenteIva", "ESENTE IVA", {843, 24, 140, 32}, 0x3A1A0B,
+                             verdana(11, true), Qt::AlignCenter);
+    lbEsenteIva_->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
+    lbEsenteIva_->hide();
+
+    // The menu: four entries, each a picture with its tooltip and a caption below it.
+    fondoMenu_ = new QFrame(this);
+    QFrame* fondoMenu = fondoMenu_;
+    fondoMenu->setObjectName(QStringLiteral("fondoMenu"));
+    fondoMenu->setGeometry(12, 76, 560, 68);
+    fondoMenu->setStyleSheet(QStringLiteral(
+        "#fondoMenu { background: rgba(122, 162, 255, 28); border: 1px solid rgba(122, 162, 255, 60);"
+        " border-radius: 10px; }"));
+    fondoMenu->lower();
+    struct Voce {
+        const char* disegno;
+        const char* didascalia;
+        const char* suggerimentoImmagine;
+        const char* suggerimentoDidascalia;
+    };
+    const Voce voci[5] = {
+        {},
+        {"invia_ordine", "invia ordine", "Invia Ordine", "F10 - Invia Ordine"},
+        {"elimina_articolo", "articolo", "Elimina Articolo Selezionato", ""},
+        {"svuota_carrello", "svuota", "Vuota il carrello", ""},
+        {"modifica_articolo", "modifica", "Modifica Articolo nel carrello", ""},
+    };
+    for (int i = 1; i <= 4; ++i) {
+        const int x = 20 + (i - 1) * 138;
+        auto* img = new EtichettaComando(this);
+        img->setObjectName(QStringLiteral("imgMenu(%1)").arg(i));
+        img->setGeometry(x + 45, 80, 34, 34);
+        img->impostaDisegno(QStringLiteral(":/orders/immagini/%1.svg").arg(voci[i].disegno), {34, 34});
+        img->setToolTip(QString::fromUtf8(voci[i].suggerimentoImmagine));
+        img->setCursor(Qt::PointingHandCursor);
+        auto* lb = new EtichettaComando(QString::fromUtf8(voci[i].didascalia), this);
+        lb->setObjectName(QStringLiteral("lbTastiMenu(%1)").arg(i));
+        lb->setGeometry(x, 114, 124, 26);
+        lb->setAlignment(Qt::AlignCenter);
+        lb->setFont(verdana(12));
+        lb->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore(TestoMenu)));
+        lb->setCursor(Qt::PointingHandCursor);
+        if (*voci[i].suggerimentoDidascalia)
+            lb->setToolTip(QString::fromUtf8(voci[i].suggerimentoDidascalia));
+        for (EtichettaComando* e : {img, lb}) {
+            connect(e, &EtichettaComando::clic, this, [this, i] { imgMenu_Click(i); });
+            connect(e, &EtichettaComando::entrata, this, [this, i] { evidenziaVoce(i); });
+            connect(e, &EtichettaComando::movimento, this, [this, i] { evidenziaVoce(i); });
+        }
+        imgMenu_[i] = img;
+        lbTastiMenu_[i] = lb;
+    }
+
+    // The empty cart's caption lies under the grid, which covers it while it is shown.
+    imgVuoto_ = new QLabel(this);
+    imgVuoto_->setObjectName(QStringLiteral("imgCarrelloVuoto"));
+    imgVuoto_->setGeometry(PostoGriglia.center().x() - 48, PostoGriglia.top() + 70, 96, 96);
+    {
+        auto* disegno = new EtichettaComando(imgVuoto_);
+        disegno->setGeometry(0, 0, 96, 96);
+        disegno->impostaDisegno(QStringLiteral(":/orders/immagini/carrello_vuoto.svg"), {96, 96});
+        disegno->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    lbRicerca_ = etichetta(this, "lbRicerca", "i l    c a r r e l l o   è   v u o t o ",
+                           {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
+                           TestoVuoto, verdana(18, true), Qt::AlignCenter);
+
+    griCarrello_ = new GrigliaDati(this);
+    griCarrello_->setObjectName(QStringLiteral("griCarrello"));
+    griCarrello_->setGeometry(PostoGriglia);
+    griCarrello_->impostaAspetto(aspettoCarrello());
+    griCarrello_->impostaColonneProgetto(colonneCarrello());
+    griCarrello_->setDataSource(&rsCarrello_);
+    connect(griCarrello_, &GrigliaDati::dblClick, this, [this] { griCarrello_DblClick(); });
+
+    // Payment mode and order note.
+    const QFont didascalie = verdana(9, true);
+    lbPagamento_ = etichetta(this, "lbPagamento", "SELEZIONA LA MODALITA' DI PAGAMENTO", {20, 472, 560, 20},
+                             TestoChiaro, didascalie);
+    cbPagamento_ = new CasellaCombinata(this);
+    cbPagamento_->setObjectName(QStringLiteral("cbPagamento"));
+    cbPagamento_->setGeometry(20, 494, 300, 32);
+    cbPagamento_->setFont(verdana(10, true));
+    cbPagamento_->impostaSoloElenco(true);
+    cbPagamento_->setStyleSheet(QStringLiteral(
+        "QComboBox { background: #f6f7fd; color: #0b1a3a; border: 1px solid #7aa2ff; border-radius: 6px;"
+        " padding: 0 8px; }"
+        "QComboBox::drop-down { border: none; width: 28px; }"
+        "QComboBox::down-arrow { image: url(:/orders/immagini/freccia_giu.svg); width: 12px; height: 8px; }"
+        "QComboBox QAbstractItemView { background: #f6f7fd; color: #0b1a3a; selection-background-color: "
+        "#c0c0ff;"
+        " selection-color: #0b1a3a; }"));
+    lbNota_ = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20},
+                        TestoChiaro, didascalie);
+    txNota_ = new QLineEdit(this);
+    txNota_->setObjectName(QStringLiteral("txNota"));
+    txNota_->setGeometry(20, 562, 580, 34);
+    txNota_->setFont(verdana(10));
+    txNota_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #f6f7fd; color: #0b1a3a; border: 1px solid #7aa2ff; border-radius: 6px;"
+        " padding: 0 8px; }"));
+
+    // The totals: a card on the right, captions on the left of their values.
+    auto* scheda = new QFrame(this);
+    scheda->setObjectName(QStringLiteral("schedaTotali"));
+    scheda->setGeometry(640, 468, 343, 174);
+    scheda->setStyleSheet(QStringLiteral(
+        "#schedaTotali { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f7fd, stop:1 #e6eaf7);"
+        " border: 1px solid #d6e2ff; border-radius: 10px; }"));
+    const char* const didascalieTotali[6] = {"Totale Pezzi", "Imponibile", "Imposta",
+                                             "Totale Ivato", "Trasporto",  "Contrassegno"};
+    const char* const nomiValori[6] = {"lbTotaliPz",    "lbTotaleValore",   "lbTotaleImposta",
+                                       "lbTotaleIvato", "lbSpesaTrasporto", "lbContrassegno"};
+    // Rows of the card, top to bottom: pieces, fees, taxable amount, VAT, and the total with VAT.
+    const int rigaDi[6] = {0, 3, 4, 5, 1, 2};
+    QLabel* valori[6] = {};
+    for (int k = 0; k < 6; ++k) {
+        const bool finale = k == 3;
+        const int y = 8 + rigaDi[k] * 26 + (finale ? 4 : 0);
+        const QFont f = verdana(finale ? 11 : 10, finale);
+        const uint32_t tinta = finale ? 0xC00000 : 0x3A1A0B;
+        lbTotali_[k] = etichetta(scheda, QStringLiteral("lbTotali(%1)").arg(k), didascalieTotali[k],
+                                 {14, y, 150, 24}, tinta, f);
+        valori[k] = etichetta(scheda, nomiValori[k], "0", {160, y, 169, 24}, tinta,
+                              verdana(finale ? 12 : 10, true), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* separatore = new QFrame(scheda);
+    separatore->setGeometry(14, 8 + 5 * 26 + 1, 315, 1);
+    separatore->setStyleSheet(QStringLiteral("background: #9fb4e8;"));
+    lbTotaliPz_ = valori[0];
+    lbTotaleValore_ = valori[1];
+    lbTotaleImposta_ = valori[2];
+    lbTotaleIvato_ = valori[3];
+    lbSpesaTrasporto_ = valori[4];
+    lbContrassegno_ = valori[5];
+
+    Label1_ =
+        etichetta(this, "Label1",
+                  "*** CON UN ACQUISTO MINIMO DI 100 EURO VERRANNO AZZERATE LE SPESE DI CONTRASSEGNO ***",
+                  {20, 652, 963, 24}, 0x57C8FF, verdana(9, true), Qt::AlignCenter);
+
+    // The busy panel of the discount rules.
+    picElabInCorso_ = pannello(this, "picElabInCorso",
+                               {LarghezzaCarrello / 2 - 320, 150, 640, PixelDaTwips(AltezzaElaborazione)});
+    etichetta(picElabInCorso_, "lbElab(0)", "R I C A L C O L O    C A R R E L L O   I N    C O R S O  . . .",
+              {0, 150, 640, 40}, 0x3A1A0B, verdana(13, true), Qt::AlignCenter);
+    etichetta(picElabInCorso_, "lbElab(1)", "a t t e n d e r e   q u a l c h e   s e c o n d o",
+              {0, 196, 640, 30}, 0x3A1A0B, verdana(10), Qt::AlignCenter);
+
+    // The sending panel: a title row and its inner area with the gradient.
+    picInvioOrdine_ = pannello(this, "picInvioOrdine", {0, 0, 600, 196});
+    picInvioOrdine_->setStyleSheet(
+        QStringLiteral("#picInvioOrdine { background: #0000c0; border: 1px solid #7aa2ff; }"));
+    etichetta(picInvioOrdine_, "lbQuantitaCarrello(2)", "INVIO ORDINE", {12, 1, 560, 31}, 0xFFFFFF,
+              verdana(10, true));
+    picInvioOrdine1_ = new QFrame(picInvioOrdine_);
+    picInvioOrdine1_->setObjectName(QStringLiteral("picInvioOrdine1"));
+    picInvioOrdine1_->setGeometry(1, 32, 598, 163);
+    etichetta(picInvioOrdine1_, "lbInvio(0)", "I N V I O   O R D I N E   I N  C O R S O", {0, 44, 598, 36},
+              0x3A1A0B, verdana(13, true), Qt::AlignCenter);
+    etichetta(picInvioOrdine1_, "lbInvio(1)", "a t t e n d e r e   g r a z i e....", {0, 86, 598, 30},
+              0x3A1A0B, verdana(10), Qt::AlignCenter);
+
+    picQuantita_ = new PannelloQuantita(this);
+    connect(picQuantita_, &PannelloQuantita::aggiornata, this, [this] { aggiornaCarrello(); });
+    connect(picQuantita_, &PannelloQuantita::grigliaLibera, this, [this] { griCarrello_->setEnabled(true); });
+}
+
+// --- showing and loading ---------------------------------------------------------------------------
+
+void fmCarrello::mostraModale(QWidget* sopra) {
+    auto* schermo = new fmCarrello(sopra);
+    schermo->setWindowModality(Qt::ApplicationModal);
+    schermo->apri();
+    if (!schermo->chiuso_) schermo->exec();
+    delete schermo;
+}
+
+void fmCarrello::apri() {
+    if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
+    show();
+    Form_Load();
+}
+
+void fmCarrello::Form_Load() {
+    Trappa("Form_LOAD", [&] {
+        Sessione& s = sessione();
+        lbEsenteIva_->setVisible(s.EsenteIva);
+
+        daoCarrello_ = std::make_unique<DatabaseLocale>();
+        DatabaseLocale::Opzioni opzioni;
+        opzioni.soloLettura = true;
+        daoCarrello_->apri(s.connIni.dbmaster, opzioni);
+        leggiCarrello();
+
+        if (rsCarrello_.recordCount() == 0) {
+            vistaVuota();
+        } else {
+            mostraMenu(true);
+            griCarrello_->show();
+            sbFormattaColonneCarrello();
+            ApriCarrello();
+            mostraTotali();
+        }
+
+        if (s.CarrelloDaRicalcolare) RicalcolaCarrelloConAttesa(this);
+
+        s.ModalitaConfidenziale = false;
+        GestioneConfidenziale();
+
+        cbPagamento_->svuotaElenco();
+        if (s.PagamentoOnline) {
+            cbPagamento_->aggiungiVoce(QString::fromUtf8(CartaDiCredito));
+            cbPagamento_->aggiungiVoce(QStringLiteral("CONTRASSEGNO"));
+            cbPagamento_->aggiungiVoce(QString());
+            cbPagamento_->impostaTesto(QString::fromUtf8(CartaDiCredito));
+            cbPagamento_->show();
+            lbPagamento_->show();
+        } else {
+            cbPagamento_->aggiungiVoce(QString());
+            cbPagamento_->impostaTesto(QString());
+            lbPagamento_->hide();
+            cbPagamento_->hide();
+        }
+
+        if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
+    });
+    picElabInCorso_->hide();
+}
+
+// --- the cart table --------------------------------------------------------------------------------
+
+void fmCarrello::leggiCarrello() {
+    if (!daoCarrello_ || !daoCarrello_->aperto()) return;
+    qint64 id = 0;
+    QString descrizione;
+    const bool selezionata = rigaSelezionata(id, descrizione);
+    rsCarrello_ = daoCarrello_->interroga(QStringLiteral("Select * from Carrello order by ID"));
+    rsCarrello_.moveFirst();
+    if (selezionata) {
+        for (Recordset r = rsCarrello_; !r.eof(); r.moveNext()) {
+            if (r.value("ID").toLongLong() == id) {
+                rsCarrello_.vaiA(r.riga());
+                break;
+            }
+        }
+    }
+    griCarrello_->reBind();
+    // Binding scrolls to the top: the selected line comes back into sight.
+    if (const int r = griCarrello_->recordCorrente(); r > 0) griCarrello_->impostaRecordCorrente(r);
+}
+
+bool fmCarrello::rigaSelezionata(qint64& id, QString& descrizione) const {
+    const int r = griCarrello_->recordCorrente();
+    if (r < 0 || r >= rsCarrello_.recordCount()) return false;
+    Recordset riga = rsCarrello_;
+    riga.vaiA(r);
+    id = riga.value("ID").toLongLong();
+    descrizione = riga.textOrEmpty("descrizione");
+    return true;
+}
+
+void fmCarrello::mostraTotali() {
+    const Sessione& s = sessione();
+    lbTotaliPz_->setText(QString::number(s.TotalePezziCarrello));
+    lbTotaleValore_->setText(FormattaImporto(s.TotaleCarrello));
+    lbTotaleImposta_->setText(FormattaImporto(s.TotaleImpostaCarrello));
+    lbTotaleIvato_->setText(FormattaImporto(s.TotaleIvatoCarrello));
+    lbSpesaTrasporto_->setText(FormattaImporto(s.SpesaTrasportoCarrello));
+    lbContrassegno_->setText(FormattaImporto(s.SpesaContrassegnoCarrello));
+}
+
+void fmCarrello::vistaVuota() {
+    griCarrello_->hide();
+    mostraMenu(false);
+    for (QLabel* l :
+         {lbTotaliPz_, lbTotaleValore_, lbTotaleImposta_, lbTotaleIvato_, lbSpesaTrasporto_, lbContrassegno_})
+        l->setText(QStringLiteral("0"));
+}
+
+void fmCarrello::mostraMenu(bool visibile) {
+    fondoMenu_->setVisible(visibile);
+    for (int i = 1; i <= 4; ++i) {
+        imgMenu_[i]->setVisible(visibile);
+        lbTastiMenu_[i]->setVisible(visibile);
+    }
+}
+
+void fmCarrello::sbFormattaColonneCarrello() {
+    for (const char* chiave : {"qta", "udm"}) {
+        griCarrello_->columns(QString::fromLatin1(chiave)).style().setTextAlignment(sgAlignCenterCenter);
+        griCarrello_->columns(QString::fromLatin1(chiave))
+            .headingStyle()
+            .setTextAlignment(sgAlignCenterCenter);
+    }
+}
+
+void fmCarrello::GestioneConfidenziale() {
+    Trappa("GestioneConfidenziale", [&] {
+        const bool confidenziale = sessione().ModalitaConfidenziale;
+        griCarrello_->columns(10).setHidden(confidenziale);
+        griCarrello_->columns(11).setHidden(confidenziale);
+        lbTotaleValore_->setVisible(!confidenziale);
+        picQuantita_->impostaConfidenziale(confidenziale);
+    });
+}
+
+// --- VistaCarrello ---------------------------------------------------------------------------------
+
+void fmCarrello::mostraRicalcoloInCorso(bool visibile) {
+    if (!visibile) {
+        picElabInCorso_->hide();
+        return;
+    }
+    picElabInCorso_->resize(picElabInCorso_->width(), PixelDaTwips(AltezzaElaborazione));
+    picElabInCorso_->show();
+    picElabInCorso_->raise();
+    Sfumatura(picElabInCorso_, 0x808080, 0xE0E0E0, 1);
+    picElabInCorso_->repaint();
+    QApplication::processEvents();
+}
+
+void fmCarrello::mostraInvioInCorso(bool visibile) {
+    if (!visibile) {
+        picInvioOrdine_->hide();
+        return;
+    }
+    picInvioOrdine_->move(width() / 2 - picInvioOrdine_->width() / 2,
+                          height() / 2 - picInvioOrdine_->height() / 2);
+    Sfumatura(picInvioOrdine1_, 0x808080, 0xE0E0E0, 1);
+    picInvioOrdine_->show();
+    picInvioOrdine_->raise();
+    picInvioOrdine_->repaint();
+    QApplication::processEvents();
+}
+
+void fmCarrello::aggiornaCarrello() {
+    Trappa("daoCarrello_Refresh", [&] { leggiCarrello(); });
+    mostraTotali();
+}
+
+void fmCarrello::mostraCarrelloVuoto() {
+    if (!picQuantita_->isHidden()) chiudiPannelloQuantita();
+    Trappa("daoCarrello_Refresh", [&] { leggiCarrello(); });
+    vistaVuota();
+}
+
+void fmCarrello::chiudi() {
+    imgBack_Click();
+}
+
+// --- menu, keys, back ------------------------------------------------------------------------------
+
+void fmCarrello::imgMenu_Click(int indice) {
+    Dialoghi& dialoghi = Servizi::dialoghi();
+    switch (indice) {
+    case 1:
+        ComandoInviaOrdine(txNota_->text(), cbPagamento_->testo(), this);
+        break;
+    case 2: {
+        if (griCarrello_->isHidden()) return;
+        qint64 id = 0;
+        QString descrizione;
+        if (!rigaSelezionata(id, descrizione)) return;
+        if (!dialoghi.domanda(QString::fromUtf8(DomandaElimina) + descrizione)) return;
+        // The panel's line may be the one that goes.
+        if (!picQuantita_->isHidden()) chiudiPannelloQuantita();
+        EliminaRigaCarrello(id, this);
+        break;
+    }
+    case 3:
+        if (griCarrello_->isHidden()) return;
+        if (!dialoghi.domanda(QString::fromUtf8(DomandaSvuota))) return;
+        if (!picQuantita_->isHidden()) chiudiPannelloQuantita();
+        SvuotaCarrello(this);
+        ApriCarrello();
+        ScriviQuantitaCarrelloHome();
+        break;
+    case 4:
+        griCarrello_DblClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void fmCarrello::griCarrello_DblClick() {
+    Trappa("griCarrello_DblClick", [&] {
+        if (!picQuantita_->isHidden()) {
+            chiudiPannelloQuantita();
+            return;
+        }
+        if (griCarrello_->rowCount() <= 1) return;
+        const int r = griCarrello_->recordCorrente();
+        if (r < 0 || r >= rsCarrello_.recordCount()) return;
+        Recordset riga = rsCarrello_;
+        riga.vaiA(r);
+        picQuantita_->mostra();
+        griCarrello_->setEnabled(false);
+        picQuantita_->carica(riga);
+    });
+}
+
+void fmCarrello::chiudiPannelloQuantita() {
+    picQuantita_->chiudi();
+}
+
+void fmCarrello::Form_KeyDown(int& keyCode, int) {
+    // A key that was on its way when the screen closed.
+    if (chiuso_) return;
+    switch (keyCode) {
+    case 121: // F10
+        keyCode = 0;
+        imgMenu_Click(1);
+        break;
+    case 122: // F11
+        keyCode = 0;
+        sessione().ModalitaConfidenziale = !sessione().ModalitaConfidenziale;
+        GestioneConfidenziale();
+        break;
+    case 27: // Esc
+        keyCode = 0;
+        if (!picQuantita_->isHidden())
+            chiudiPannelloQuantita();
+        else
+            imgBack_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void fmCarrello::imgBack_Click() {
+    if (chiuso_) return;
+    chiuso_ = true;
+    ChiusuraVersoHome();
+    QDialog::done(QDialog::Accepted);
+}
+
+void fmCarrello::keyPressEvent(QKeyEvent* evento) {
+    // Esc and Enter never close the screen behind the key preview's back.
+    if (evento->key() == Qt::Key_Escape || evento->key() == Qt::Key_Return ||
+        evento->key() == Qt::Key_Enter) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void fmCarrello::reject() {
+    imgBack_Click();
+}
+
+void fmCarrello::closeEvent(QCloseEvent* evento) {
+    // Closed by the window system: the same way back as the back command.
+    imgBack_Click();
+    evento->accept();
+}
+
+// --- hover and look --------------------------------------------------------------------------------
+
+void fmCarrello::evidenziaVoce(int indice) {
+    EtichettaComando* lb = lbTastiMenu_[indice];
+    if (lb->font().bold()) return;
+    lb->setFont(verdana(13, true));
+}
+
+void fmCarrello::spegniEvidenze() {
+    for (int i = 1; i <= 4; ++i)
+        lbTastiMenu_[i]->setFont(verdana(12));
+    lineEsci_->hide();
+}
+
+void fmCarrello::mouseMoveEvent(QMouseEvent* evento) {
+    spegniEvidenze();
+    QDialog::mouseMoveEvent(evento);
+}
+
+void fmCarrello::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sfondo(0, 0, 0, height());
+    sfondo.setColorAt(0, QColor(0x16, 0x2a, 0x58));
+    sfondo.setColorAt(0.55, QColor(0x10, 0x1f, 0x45));
+    sfondo.setColorAt(1, QColor(0x09, 0x13, 0x2c));
+    p.fillRect(rect(), sfondo);
+    QRadialGradient bagliore(QPointF(width() * 0.85, height() * 0.05), width() * 0.6);
+    bagliore.setColorAt(0, QColor(0x5a, 0x7c, 0xd8, 60));
+    bagliore.setColorAt(1, QColor(0x5a, 0x7c, 0xd8, 0));
+    p.fillRect(rect(), bagliore);
+    // Thin separators under the title and above the note of the order.
+    p.setPen(QPen(QColor(0x7a, 0xa2, 0xff, 60), 1));
+    p.drawLine(QPointF(20, 148.5), QPointF(width() - 20, 148.5));
+    p.drawLine(QPointF(20, 462.5), QPointF(width() - 20, 462.5));
+    p.setPen(QPen(QColor(0x7a, 0xa2, 0xff, 90), 1));
+    p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+}

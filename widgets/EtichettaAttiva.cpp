@@ -1,0 +1,57 @@
+#include "EtichettaAttiva.h"
+
+#include "ColoriVb.h"
+
+#include <QMouseEvent>
+
+EtichettaAttiva::EtichettaAttiva(const QString& testo, QWidget* genitore) : QLabel(testo, genitore) {
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void EtichettaAttiva::impostaTesto(const QString& testo) {
+    setText(testo);
+    emit testoCambiato(testo);
+}
+
+void EtichettaAttiva::impostaColore(uint32_t colore) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ColoriVb::qt(colore));
+    setPalette(p);
+}
+
+uint32_t EtichettaAttiva::colore() const {
+    return ColoriVb::vb(palette().color(QPalette::WindowText));
+}
+
+void EtichettaAttiva::impostaGrassetto(bool grassetto) {
+    QFont f = font();
+    f.setBold(grassetto);
+    setFont(f);
+}
+
+void EtichettaAttiva::impostaSottolineato(bool sottolineato) {
+    QFont f = font();
+    f.setUnderline(sottolineato);
+    setFont(f);
+}
+
+void EtichettaAttiva::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+
+void EtichettaAttiva::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
+}
+
+void EtichettaAttiva::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton) emit doppioClic();
+}
+
+void EtichettaAttiva::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit movimento(e->buttons(), e->globalPosition());
+}

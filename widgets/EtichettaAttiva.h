@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointF>
+
+// A label with the events the screens handle: click (on release of the left button inside the label),
+// double click, pointer moves (with the buttons held and the pointer's global position, also without
+// any button: the label tracks the mouse) and a change of its caption. A pointer move over the label
+// stays with the label: it never reaches the window behind it. Captions are plain text (never markup).
+// `tag` holds a text of the caller's, as the original controls' Tag did.
+class EtichettaAttiva : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtichettaAttiva(const QString& testo = {}, QWidget* genitore = nullptr);
+
+    // Writes the caption and raises `testoCambiato`, also when the text stays the same.
+    void impostaTesto(const QString& testo);
+
+    QString tag() const { return tag_; }
+    void impostaTag(const QString& tag) { tag_ = tag; }
+
+    // Text colour as 0x00BBGGRR.
+    void impostaColore(uint32_t colore);
+    uint32_t colore() const;
+
+    void impostaGrassetto(bool grassetto);
+    bool grassetto() const { return font().bold(); }
+    void impostaSottolineato(bool sottolineato);
+    bool sottolineato() const { return font().underline(); }
+
+signals:
+    void clic();
+    void doppioClic();
+    void movimento(Qt::MouseButtons pulsanti, QPointF posizioneGlobale);
+    void testoCambiato(const QString& testo);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QString tag_;
+};
