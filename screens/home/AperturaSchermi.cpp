@@ -1,6 +1,9 @@
 #include "AperturaSchermi.h"
 
 #include "SchermoProvvisorio.h"
+#include "fmCarrello.h"
+#include "fmConfigura.h"
+#include "fmUploadImmagini.h"
 
 #include <optional>
 
@@ -31,25 +34,16 @@ void MostraMontatureFirmate(QWidget* sopra, int16_t indiceScheda, int16_t indice
     mostraModale(sopra, "fmMontatureFirmate", "MONTATURE FIRMATE", false, indiceMenu, indiceScheda);
 }
 
-void MostraConfigura(QWidget* sopra) {
-    mostraModale(sopra, "fmConfigura", "CONFIGURAZIONE", false);
-}
+void MostraConfigura(QWidget* sopra) { fmConfigura::Mostra(sopra); }
 
 void MostraStorico(QWidget* sopra) {
     mostraModale(sopra, "fmStorico", "STORICO ORDINI", false);
 }
 
-void MostraCarrello(QWidget* sopra) {
-    mostraModale(sopra, "fmCarrello", "CARRELLO", false);
-}
+void MostraCarrello(QWidget* sopra) { fmCarrello::mostraModale(sopra); }
 
 void MostraAreaRiservata(QWidget* sopra) {
     mostraModale(sopra, "fmAreaRiservata", "AREA RISERVATA", false);
 }
 
-void MostraUploadImmagini(QWidget* sopra) {
-    auto* finestra = new SchermoProvvisorio("fmUploadImmagini", "UPLOAD IMMAGINI", false, sopra);
-    finestra->setAttribute(Qt::WA_DeleteOnClose);
-    finestra->setModal(false);
-    finestra->show();
-}
+void MostraUploadImmagini(QWidget* sopra) { fmUploadImmagini::Mostra(sopra); }

@@ -17,7 +17,10 @@
 #include "SchermoProvvisorio.h"
 #include "ServerProva.h"
 #include "Sessione.h"
+#include "fmCarrello.h"
+#include "fmConfigura.h"
 #include "fmHomePage.h"
+#include "fmUploadImmagini.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +28,20 @@
 #include <QtTest>
 
 namespace {
+
+// Closes a screen the home page opened as its own back command does.
+void chiudiSchermo(QWidget* w) {
+    if (auto* s = qobject_cast<SchermoProvvisorio*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmCarrello*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmConfigura*>(w)) {
+        // The test's local configuration is empty, and the screen keeps itself open until it is
+        // filled: close it as its back command does once it may.
+        ChiusuraVersoHome();
+        return s->done(QDialog::Rejected);
+    }
+    if (auto* s = qobject_cast<fmUploadImmagini*>(w)) return s->imgBack_Click();
+    QFAIL(qPrintable("no back command known for " + w->objectName()));
+}
 
 bool visibile(const QWidget* w) {
     return w && !w->isHidden();
@@ -355,7 +372,7 @@ private slots:
         bool aperto = false;
         AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
             aperto = true;
-            static_cast<SchermoProvvisorio*>(w)->imgBack_Click();
+            chiudiSchermo(w);
         });
         for (int n = 5; n <= 13; ++n)
             QTest::mouseClick(h->imgMenu[n], Qt::LeftButton);
@@ -393,7 +410,7 @@ private slots:
             QCOMPARE(visibile(h->imgMenuCarrello), secondoCarrello);
             QCOMPARE(visibile(h->lbQtaCarrello2), secondoCarrello);
             QCOMPARE(sessione().CarrelloDaRicalcolare, carrelloDaRicalcolare);
-            static_cast<SchermoProvvisorio*>(w)->imgBack_Click();
+            chiudiSchermo(w);
         });
         QTest::mouseClick(h->lbMenu[voce], Qt::LeftButton);
         QCOMPARE(aperto, schermo);
@@ -425,7 +442,7 @@ private slots:
         fmHomePage* h = amb->apri("RSS001");
         AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
             h->picOscura->show();
-            static_cast<SchermoProvvisorio*>(w)->imgBack_Click();
+            chiudiSchermo(w);
         });
         QTest::mouseClick(h->lbCategorie[0], Qt::LeftButton);
         QVERIFY(visibile(h->picOscura));
@@ -468,7 +485,7 @@ private slots:
         QVERIFY(!upload->isModal());
         QVERIFY(!visibile(h->picOscura));
         VisualizzaMenuHome(false);
-        static_cast<SchermoProvvisorio*>(upload)->imgBack_Click();
+        chiudiSchermo(upload);
         QVERIFY(menuVisibile(*h));
     }
 
@@ -687,7 +704,7 @@ private slots:
         QString aperto;
         AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
             aperto = w->objectName();
-            static_cast<SchermoProvvisorio*>(w)->imgBack_Click();
+            chiudiSchermo(w);
         });
         h->CheckConfigurazione();
         QCOMPARE(aperto, QString("fmConfigura"));
