@@ -9,7 +9,7 @@ class AnteprimaTasti;
 class CampoMascherato;
 class CasellaCombinata;
 class ControlloDati;
-class EtichettaCliccabile;
+class EtichettaAttiva;
 class GrigliaDati;
 class LegendaDisponibilita;
 class QCheckBox;
@@ -19,7 +19,7 @@ class SchedeAttive;
 struct FiltriArticoli;
 
 // The catalogue screen of branded contact lenses, branded lens-care solutions and ophthalmic lenses
-// ("SELEZIONA ARTICOLI"). The home page sets IndiceMenu and shows it modally (ApriContattologia); it
+// ("SELEZIONA ARTICOLI"). The home page sets IndiceMenu and shows it modally (mostraModale); it
 // opens at the home page's position, loads the family IndiceMenu names (0 contact lenses, 1 solutions,
 // 2 ophthalmic lenses; any other value opens an empty grid) and stays until the optician leaves it with
 // the back image, Esc or the window's close button, which all go back to the home page.
@@ -37,6 +37,10 @@ class fmContattologia : public QDialog {
 public:
     explicit fmContattologia(QWidget* parent = nullptr);
     ~fmContattologia() override;
+
+    // Shows the screen modally over `sopra` for the family of a home-page tile (IndiceMenu) and returns
+    // when the optician has gone back to the home page.
+    static void mostraModale(QWidget* sopra, int16_t indiceMenu);
 
     // Family chosen on the home page, read when the screen loads.
     int16_t IndiceMenu = 0;
@@ -148,10 +152,10 @@ private:
     AnteprimaTasti* anteprima_ = nullptr;
     QFrame* picTestata = nullptr;
     QLabel* lbTitolo = nullptr;
-    QVector<EtichettaCliccabile*> imgMenu, lbMenu;
+    QVector<EtichettaAttiva*> imgMenu, lbMenu;
     QVector<QFrame*> shpMenu, Line1;
     QLabel* lbGenere = nullptr;
-    EtichettaCliccabile* imgBack = nullptr;
+    EtichettaAttiva* imgBack = nullptr;
     QFrame* lineEsci = nullptr;
     SchedeAttive* ssTab_Principale = nullptr;
     QVector<CasellaCombinata*> cbOrd, cbCerca;
@@ -160,14 +164,14 @@ private:
     QCheckBox* chkLiqDisp = nullptr;
     QCheckBox* chkOccDispo = nullptr;
     QFrame* shpShape = nullptr;
-    EtichettaCliccabile* imgCerca = nullptr;
+    EtichettaAttiva* imgCerca = nullptr;
     QLabel* lbRicerca = nullptr;
     GrigliaDati* griDati = nullptr;
     QLabel* cmTips = nullptr;
     QLabel* imgFoto = nullptr;
     QLabel* lbNonDisp = nullptr;
-    EtichettaCliccabile* imgDettaglioArticolo = nullptr;
-    EtichettaCliccabile* imgAggiungiCarrello = nullptr;
-    QVector<EtichettaCliccabile*> lbTastiMenu;
+    EtichettaAttiva* imgDettaglioArticolo = nullptr;
+    EtichettaAttiva* imgAggiungiCarrello = nullptr;
+    QVector<EtichettaAttiva*> lbTastiMenu;
     LegendaDisponibilita* picLegenda = nullptr;
 };
