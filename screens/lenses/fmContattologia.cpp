@@ -1,20 +1,24 @@
 #include "fmContattologia.h"
 
 #include "AnteprimaTasti.h"
+#include "CallFoto.h"
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
 #include "CnAperta.h"
 #include "ColoraGrigliaDisponibilita.h"
 #include "ControlloDati.h"
+#include "DettaglioArticolo.h"
 #include "DisegniContattologia.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
 #include "FiltroTasti.h"
 #include "FormatoItaliano.h"
+#include "FotoLarga.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "LegendaDisponibilita.h"
 #include "PaginaIniziale.h"
+#include "Percorsi.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
 #include "SorgenteArticoli.h"
@@ -412,17 +416,21 @@ void fmContattologia::costruisciGriglia() {
     cmTips->setGeometry(10, 642, 673, 20);
     cmTips->hide();
 
-    imgFoto = new QLabel(this);
+    imgFoto = new EtichettaAttiva({}, this);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
-    imgFoto->setGeometry(691, 204, 325, 255);
+    imgFoto->setGeometry(691, 204, PixelDaTwips(4875), PixelDaTwips(3825));
     imgFoto->setScaledContents(true);
     imgFoto->setToolTip(QStringLiteral("Doppio click per ingrandire"));
+    imgFoto->setCursor(Qt::PointingHandCursor);
+    connect(imgFoto, &EtichettaAttiva::clic, this, [this] { imgFoto_Click(); });
     imgFoto->hide();
     lbNonDisp = new QLabel(QStringLiteral("foto non disponibile"), this);
     lbNonDisp->setObjectName(QStringLiteral("lbNonDisp"));
     lbNonDisp->setAlignment(Qt::AlignCenter);
     lbNonDisp->setWordWrap(true);
-    lbNonDisp->setGeometry(691, 204, 325, 255);
+    lbNonDisp->setGeometry(imgFoto->geometry());
+    // Over the photo box, letting its clicks through to it.
+    lbNonDisp->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbNonDisp->hide();
 
     imgDettaglioArticolo = new EtichettaAttiva({}, this);
@@ -430,11 +438,15 @@ void fmContattologia::costruisciGriglia() {
     imgDettaglioArticolo->setPixmap(DisegniContattologia::dettaglio(44));
     imgDettaglioArticolo->setGeometry(735, 474, 44, 44);
     imgDettaglioArticolo->setCursor(Qt::PointingHandCursor);
+    connect(imgDettaglioArticolo, &EtichettaAttiva::clic, this, [this] { imgDettaglioArticolo_Click(); });
+    connect(imgDettaglioArticolo, &EtichettaAttiva::movimento, this,
+            [this] { imgDettaglioArticolo_MouseMove(); });
     imgAggiungiCarrello = new EtichettaAttiva({}, this);
     imgAggiungiCarrello->setObjectName(QStringLiteral("imgAggiungiCarrello"));
     imgAggiungiCarrello->setPixmap(DisegniContattologia::carrello(44));
     imgAggiungiCarrello->setGeometry(913, 474, 44, 44);
     imgAggiungiCarrello->setCursor(Qt::PointingHandCursor);
+    connect(imgAggiungiCarrello, &EtichettaAttiva::clic, this, [this] { imgAggiungiCarrello_Click(); });
     const QStringList azioni{QStringLiteral("dettaglio"), QStringLiteral("aggiungi")};
     for (int i = 0; i < 2; ++i) {
         auto* l = new EtichettaAttiva(azioni[i], this);
@@ -452,6 +464,11 @@ void fmContattologia::costruisciGriglia() {
 
     picLegenda = new LegendaDisponibilita(this);
     picLegenda->setGeometry(691, 566, 325, 68);
+
+    // The panels over the grid, above every other control.
+    picDettaglio = new DettaglioArticolo(this);
+    connect(picDettaglio, &DettaglioArticolo::chiusura, this, [this] { lbDettaglio_Click(0); });
+    picFotoLarga = new FotoLarga(this);
 }
 
 // --- set-up and family loading ---------------------------------------------------------------------------
@@ -467,6 +484,7 @@ void fmContattologia::Form_Load() {
     Trappa(QStringLiteral("Form_Load"), [&] {
         CaricamentoInCorso = true;
         sbInizializza_Dati();
+        picFotoLarga->move(PixelDaTwips(3015), PixelDaTwips(1200));
         CaricamentoInCorso = false;
         sessione().ModalitaConfidenziale = false;
         GestioneConfidenziale();
@@ -981,19 +999,15 @@ void fmContattologia::txModello_LostFocus(int indice) {
 
 // --- grid events, purchase and detail panels -------------------------------------------------------
 
-void fmContattologia::griDati_DblClick() {}
+// --- purchase panel hooks: nothing yet (the purchase panel comes with its own class) -------------
 
-void fmContattologia::griDati_RowColChange() {}
+void fmContattologia::griDati_DblClick() {}
 
 void fmContattologia::imgAggiungiCarrello_Click() {
     griDati_DblClick();
 }
 
-void fmContattologia::imgDettaglioArticolo_Click() {}
-
 void fmContattologia::lbAggiungi1_Click() {}
-
-void fmContattologia::lbDettaglio_Click(int) {}
 
 void fmContattologia::chiudiQuantitaConEsc() {}
 
@@ -1001,12 +1015,93 @@ bool fmContattologia::pannelloQuantitaAperto() const {
     return false;
 }
 
+// --- photo and detail panel --------------------------------------------------------------------------
+
+void fmContattologia::griDati_RowColChange() {
+    if (CaricamentoInCorso || griDati->isHidden()) return;
+    Trappa(QStringLiteral("griDati_RowcolChange"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        // No current row reads as a Null photo name.
+        const QVariant libero5 =
+            articolo.eof() || articolo.bof() ? QVariant() : articolo.value(QStringLiteral("libero5"));
+        if (libero5.isNull()) {
+            fotoNonDisponibile(false);
+            return;
+        }
+        const QString nome = TestoValore(libero5);
+        if (nome.isEmpty()) {
+            fotoNonDisponibile(true);
+            return;
+        }
+        // The picture of the article before goes first: whatever happens next, it is not shown for this
+        // one. CallFoto leaves an earlier file in place when this article has no stored photo.
+        imgFoto->clear();
+        if (!CallFoto(nome, TestoValore(articolo.value(QStringLiteral("CODICE"))))) {
+            fotoNonDisponibile(false);
+            return;
+        }
+        QPixmap foto;
+        if (!foto.load(PercorsoProgramma(QStringLiteral("temp_foto.jpg")))) {
+            lbNonDisp->show();
+            throw Errore::immagineNonValida();
+        }
+        imgFoto->setPixmap(foto);
+        imgFoto->show();
+        lbNonDisp->hide();
+    });
+}
+
+void fmContattologia::fotoNonDisponibile(bool nascondiFoto) {
+    imgFoto->clear();
+    if (nascondiFoto) imgFoto->hide();
+    lbNonDisp->show();
+}
+
+void fmContattologia::imgFoto_Click() {
+    Trappa(QStringLiteral("imgFoto_Click"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        // Without a current article (or with a Null model) the caption stays empty.
+        QString modello;
+        if (!articolo.eof() && !articolo.bof()) modello = articolo.textOrEmpty(QStringLiteral("MODELLO"));
+        picFotoLarga->mostra(imgFoto->pixmap(), modello);
+    });
+}
+
+void fmContattologia::imgDettaglioArticolo_Click() {
+    Trappa(QStringLiteral("imgDettaglioArticolo_Click"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        if (articolo.recordCount() == 0) return;
+        if (pannelloDettaglioAperto()) {
+            lbDettaglio_Click(1);
+            return;
+        }
+        picDettaglio->compila(famiglia(), articolo, imgFoto->pixmap());
+        mostraLatoGriglia(false);
+        const QRect esterno = frameGeometry();
+        picDettaglio->move(esterno.width() / 2 - picDettaglio->width() / 2,
+                           esterno.height() / 2 - picDettaglio->height() / 2);
+        picDettaglio->show();
+        picDettaglio->raise();
+    });
+}
+
+void fmContattologia::imgDettaglioArticolo_MouseMove() {
+    lbTastiMenu_MouseMove(0);
+}
+
+void fmContattologia::lbDettaglio_Click(int) {
+    picDettaglio->hide();
+    mostraLatoGriglia(true);
+}
+
 bool fmContattologia::pannelloDettaglioAperto() const {
-    return false;
+    return !picDettaglio->isHidden();
 }
 
 bool fmContattologia::pannelloAperto() const {
     return pannelloQuantitaAperto() || pannelloDettaglioAperto();
 }
 
-void fmContattologia::applicaConfidenzialePannelli(bool) {}
+void fmContattologia::applicaConfidenzialePannelli(bool confidenziale) {
+    picDettaglio->applicaConfidenziale(confidenziale);
+}
