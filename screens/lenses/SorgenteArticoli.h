@@ -55,7 +55,8 @@ SorgenteArticoli SorgenteFamiglia(const QString& codiceGenere, int16_t esclusivo
 // with two decimals ("8,6" searches 8,60); sphere and cylinder through
 // FormattaValorePerRicercaPositiviNegativi; the axis as typed. In every LIKE pattern a typed "%" or "_"
 // stays a wildcard and a typed backslash matches itself.
-SorgenteArticoli SorgenteRicerca(const QString& codice, const FiltriArticoli& filtri, int16_t esclusivoOttico);
+SorgenteArticoli SorgenteRicerca(const QString& codice, const FiltriArticoli& filtri,
+                                 int16_t esclusivoOttico);
 
 // The search form of a power in a "|"-separated value list: every "+" removed, and "|" in front when the
 // text holds no "-" (+1,00 and 1,00 give |1,00; -0,75 stays -0,75). So a positive power that is the

@@ -1,20 +1,24 @@
 #include "fmContattologia.h"
 
 #include "AnteprimaTasti.h"
+#include "CallFoto.h"
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
 #include "CnAperta.h"
 #include "ColoraGrigliaDisponibilita.h"
 #include "ControlloDati.h"
+#include "DettaglioArticolo.h"
 #include "DisegniContattologia.h"
 #include "Errore.h"
-#include "EtichettaCliccabile.h"
+#include "EtichettaAttiva.h"
 #include "FiltroTasti.h"
 #include "FormatoItaliano.h"
+#include "FotoLarga.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "LegendaDisponibilita.h"
 #include "PaginaIniziale.h"
+#include "Percorsi.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
 #include "SorgenteArticoli.h"
@@ -138,6 +142,12 @@ fmContattologia::fmContattologia(QWidget* parent) : QDialog(parent) {
 
 fmContattologia::~fmContattologia() = default;
 
+void fmContattologia::mostraModale(QWidget* sopra, int16_t indiceMenu) {
+    fmContattologia schermo(sopra);
+    schermo.IndiceMenu = indiceMenu;
+    schermo.exec();
+}
+
 // --- construction --------------------------------------------------------------------------------------
 
 void fmContattologia::costruisci() {
@@ -156,7 +166,8 @@ void fmContattologia::costruisciTestata() {
     lbTitolo = new QLabel(QStringLiteral("SELEZIONA ARTICOLI"), picTestata);
     lbTitolo->setObjectName(QStringLiteral("lbTitolo"));
     lbTitolo->setGeometry(22, 18, 300, 28);
-    auto* sottotitolo = new QLabel(QStringLiteral("Lenti a contatto, liquidi e lenti oftalmiche"), picTestata);
+    auto* sottotitolo =
+        new QLabel(QStringLiteral("Lenti a contatto, liquidi e lenti oftalmiche"), picTestata);
     sottotitolo->setObjectName(QStringLiteral("lbSottotitolo"));
     sottotitolo->setGeometry(24, 48, 300, 16);
 
@@ -178,23 +189,24 @@ void fmContattologia::costruisciTestata() {
         shp->hide();
         shpMenu << shp;
 
-        auto* img = new EtichettaCliccabile(picTestata);
+        auto* img = new EtichettaAttiva({}, picTestata);
         img->setObjectName(QStringLiteral("imgMenu_%1").arg(i));
         img->setPixmap(disegni[i]);
         img->setGeometry(x + 34, PixelDaTwips(TopImmagineRiposo), 48, 48);
         img->setCursor(Qt::PointingHandCursor);
-        connect(img, &EtichettaCliccabile::clic, this, [this, i] { imgMenu_Click(i); });
-        connect(img, &EtichettaCliccabile::movimento, this, [this, i] { imgMenu_MouseMove(i); });
+        connect(img, &EtichettaAttiva::clic, this, [this, i] { imgMenu_Click(i); });
+        connect(img, &EtichettaAttiva::movimento, this, [this, i] { imgMenu_MouseMove(i); });
         imgMenu << img;
 
-        auto* lb = new EtichettaCliccabile(caption[i], picTestata);
+        auto* lb = new EtichettaAttiva(caption[i], picTestata);
         lb->setObjectName(QStringLiteral("lbMenu_%1").arg(i));
         lb->setAlignment(Qt::AlignCenter);
         lb->setGeometry(x, 60, 116, 16);
         lb->setCursor(Qt::PointingHandCursor);
-        lb->setStyleSheet(QStringLiteral("font-size: 7.5pt; font-weight: bold; color: %1;").arg(coloreCss(MenuRiposo)));
-        connect(lb, &EtichettaCliccabile::clic, this, [this, i] { imgMenu_Click(i); });
-        connect(lb, &EtichettaCliccabile::movimento, this, [this, i] { imgMenu_MouseMove(i); });
+        lb->setStyleSheet(
+            QStringLiteral("font-size: 7.5pt; font-weight: bold; color: %1;").arg(coloreCss(MenuRiposo)));
+        connect(lb, &EtichettaAttiva::clic, this, [this, i] { imgMenu_Click(i); });
+        connect(lb, &EtichettaAttiva::movimento, this, [this, i] { imgMenu_MouseMove(i); });
         lbMenu << lb;
 
         auto* linea = new QFrame(picTestata);
@@ -209,14 +221,14 @@ void fmContattologia::costruisciTestata() {
         }
     }
 
-    imgBack = new EtichettaCliccabile(picTestata);
+    imgBack = new EtichettaAttiva({}, picTestata);
     imgBack->setObjectName(QStringLiteral("imgBack"));
     imgBack->setPixmap(DisegniContattologia::indietro(40));
     imgBack->setGeometry(947, 12, 40, 40);
     imgBack->setCursor(Qt::PointingHandCursor);
     imgBack->setToolTip(QStringLiteral("Torna alla pagina iniziale"));
-    connect(imgBack, &EtichettaCliccabile::clic, this, [this] { imgBack_Click(); });
-    connect(imgBack, &EtichettaCliccabile::movimento, this, [this] { lineEsci->show(); });
+    connect(imgBack, &EtichettaAttiva::clic, this, [this] { imgBack_Click(); });
+    connect(imgBack, &EtichettaAttiva::movimento, this, [this] { lineEsci->show(); });
     auto* indietro = new QLabel(QStringLiteral("INDIETRO"), picTestata);
     indietro->setObjectName(QStringLiteral("lbIndietro"));
     indietro->setAlignment(Qt::AlignCenter);
@@ -332,7 +344,8 @@ void fmContattologia::costruisciSchede() {
     didascalia(QStringLiteral("Modello"), lof, 508, 10, 200);
     txModello[4] = nuovoCampo(4, {}, lof);
     txModello[4]->setGeometry(508, 28, 220, 24);
-    const QStringList nascosti{QStringLiteral("Diametro"), QStringLiteral("Sfero"), QStringLiteral("Cilindro")};
+    const QStringList nascosti{QStringLiteral("Diametro"), QStringLiteral("Sfero"),
+                               QStringLiteral("Cilindro")};
     for (int k = 10; k <= 12; ++k) {
         cbOrd[k] = nuovaCombo(k, QStringLiteral("cbOrd"), lof);
         cbOrd[k]->setToolTip({});
@@ -354,7 +367,8 @@ void fmContattologia::costruisciSchede() {
     cbOrd[0]->hide();
 
     for (int i = 0; i < cbOrd.size(); ++i)
-        if (cbOrd[i]) connect(cbOrd[i], &CasellaCombinata::testoCambiato, this, [this, i] { cbOrd_Change(i); });
+        if (cbOrd[i])
+            connect(cbOrd[i], &CasellaCombinata::testoCambiato, this, [this, i] { cbOrd_Change(i); });
     for (int i = 0; i < cbCerca.size(); ++i)
         connect(cbCerca[i], &CasellaCombinata::voceScelta, this, [this, i] { cbCerca_Seleziona(i); });
     // The design's texts of the frames filters, which this screen never fills.
@@ -365,13 +379,13 @@ void fmContattologia::costruisciSchede() {
     shpShape = new QFrame(this);
     shpShape->setObjectName(QStringLiteral("shpShape"));
     shpShape->setGeometry(912, 102, 104, 86);
-    imgCerca = new EtichettaCliccabile(shpShape);
+    imgCerca = new EtichettaAttiva({}, shpShape);
     imgCerca->setObjectName(QStringLiteral("imgCerca"));
     imgCerca->setPixmap(DisegniContattologia::cerca(44));
     imgCerca->setGeometry(30, 10, 44, 44);
     imgCerca->setCursor(Qt::PointingHandCursor);
     imgCerca->setToolTip(QStringLiteral("Cerca"));
-    connect(imgCerca, &EtichettaCliccabile::clic, this, [this] { imgCerca_Click(); });
+    connect(imgCerca, &EtichettaAttiva::clic, this, [this] { imgCerca_Click(); });
     auto* cercaTesto = new QLabel(QStringLiteral("CERCA"), shpShape);
     cercaTesto->setObjectName(QStringLiteral("lbCerca"));
     cercaTesto->setAlignment(Qt::AlignCenter);
@@ -402,39 +416,47 @@ void fmContattologia::costruisciGriglia() {
     cmTips->setGeometry(10, 642, 673, 20);
     cmTips->hide();
 
-    imgFoto = new QLabel(this);
+    imgFoto = new EtichettaAttiva({}, this);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
-    imgFoto->setGeometry(691, 204, 325, 255);
+    imgFoto->setGeometry(691, 204, PixelDaTwips(4875), PixelDaTwips(3825));
     imgFoto->setScaledContents(true);
     imgFoto->setToolTip(QStringLiteral("Doppio click per ingrandire"));
+    imgFoto->setCursor(Qt::PointingHandCursor);
+    connect(imgFoto, &EtichettaAttiva::clic, this, [this] { imgFoto_Click(); });
     imgFoto->hide();
     lbNonDisp = new QLabel(QStringLiteral("foto non disponibile"), this);
     lbNonDisp->setObjectName(QStringLiteral("lbNonDisp"));
     lbNonDisp->setAlignment(Qt::AlignCenter);
     lbNonDisp->setWordWrap(true);
-    lbNonDisp->setGeometry(691, 204, 325, 255);
+    lbNonDisp->setGeometry(imgFoto->geometry());
+    // Over the photo box, letting its clicks through to it.
+    lbNonDisp->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbNonDisp->hide();
 
-    imgDettaglioArticolo = new EtichettaCliccabile(this);
+    imgDettaglioArticolo = new EtichettaAttiva({}, this);
     imgDettaglioArticolo->setObjectName(QStringLiteral("imgDettaglioArticolo"));
     imgDettaglioArticolo->setPixmap(DisegniContattologia::dettaglio(44));
     imgDettaglioArticolo->setGeometry(735, 474, 44, 44);
     imgDettaglioArticolo->setCursor(Qt::PointingHandCursor);
-    imgAggiungiCarrello = new EtichettaCliccabile(this);
+    connect(imgDettaglioArticolo, &EtichettaAttiva::clic, this, [this] { imgDettaglioArticolo_Click(); });
+    connect(imgDettaglioArticolo, &EtichettaAttiva::movimento, this,
+            [this] { imgDettaglioArticolo_MouseMove(); });
+    imgAggiungiCarrello = new EtichettaAttiva({}, this);
     imgAggiungiCarrello->setObjectName(QStringLiteral("imgAggiungiCarrello"));
     imgAggiungiCarrello->setPixmap(DisegniContattologia::carrello(44));
     imgAggiungiCarrello->setGeometry(913, 474, 44, 44);
     imgAggiungiCarrello->setCursor(Qt::PointingHandCursor);
+    connect(imgAggiungiCarrello, &EtichettaAttiva::clic, this, [this] { imgAggiungiCarrello_Click(); });
     const QStringList azioni{QStringLiteral("dettaglio"), QStringLiteral("aggiungi")};
     for (int i = 0; i < 2; ++i) {
-        auto* l = new EtichettaCliccabile(azioni[i], this);
+        auto* l = new EtichettaAttiva(azioni[i], this);
         l->setObjectName(QStringLiteral("lbTastiMenu_%1").arg(i));
         l->setProperty("azione", true);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(i == 0 ? 697 : 875, 520, 120, 24);
         l->setCursor(Qt::PointingHandCursor);
-        connect(l, &EtichettaCliccabile::clic, this, [this, i] { lbTastiMenu_Click(i); });
-        connect(l, &EtichettaCliccabile::movimento, this, [this, i] { lbTastiMenu_MouseMove(i); });
+        connect(l, &EtichettaAttiva::clic, this, [this, i] { lbTastiMenu_Click(i); });
+        connect(l, &EtichettaAttiva::movimento, this, [this, i] { lbTastiMenu_MouseMove(i); });
         lbTastiMenu << l;
     }
     Form_MouseMove();
@@ -442,6 +464,11 @@ void fmContattologia::costruisciGriglia() {
 
     picLegenda = new LegendaDisponibilita(this);
     picLegenda->setGeometry(691, 566, 325, 68);
+
+    // The panels over the grid, above every other control.
+    picDettaglio = new DettaglioArticolo(this);
+    connect(picDettaglio, &DettaglioArticolo::chiusura, this, [this] { lbDettaglio_Click(0); });
+    picFotoLarga = new FotoLarga(this);
 }
 
 // --- set-up and family loading ---------------------------------------------------------------------------
@@ -457,6 +484,7 @@ void fmContattologia::Form_Load() {
     Trappa(QStringLiteral("Form_Load"), [&] {
         CaricamentoInCorso = true;
         sbInizializza_Dati();
+        picFotoLarga->move(PixelDaTwips(3015), PixelDaTwips(1200));
         CaricamentoInCorso = false;
         sessione().ModalitaConfidenziale = false;
         GestioneConfidenziale();
@@ -503,9 +531,9 @@ void fmContattologia::Carica_Tabelle_Supporto(const QString& genere, const QStri
         testoCombo(combo, Tutto);
         combo->svuotaElenco();
         // `campo` is one of the screen's fixed column names; the family is a parameter.
-        Recordset rs = CnAperta().interroga(
-            QStringLiteral("Select distinct ") + campo + QStringLiteral(" as campo from lc_articoli where GENERE = ?"),
-            {genere});
+        Recordset rs = CnAperta().interroga(QStringLiteral("Select distinct ") + campo +
+                                                QStringLiteral(" as campo from lc_articoli where GENERE = ?"),
+                                            {genere});
         combo->aggiungiVoce(Tutto);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             if (!rs.isNull(QStringLiteral("campo"))) combo->aggiungiVoce(rs.text(QStringLiteral("campo")));
@@ -553,7 +581,8 @@ void fmContattologia::sbCaricaGriglie() {
         const int16_t esclusivo = sessione().EsclusivoOttico;
         if (f == FamigliaLac) {
             if (!TabelleCaricateLac) {
-                Carica_Tabelle_Supporto(QStringLiteral("LAC_FIRMATO"), QStringLiteral("FORNITORE"), cbCerca[0]);
+                Carica_Tabelle_Supporto(QStringLiteral("LAC_FIRMATO"), QStringLiteral("FORNITORE"),
+                                        cbCerca[0]);
                 TabelleCaricateLac = true;
             }
             ssTab_Principale->selezionaScheda(3);
@@ -655,7 +684,7 @@ void fmContattologia::mouseMoveEvent(QMouseEvent* evento) {
 }
 
 void fmContattologia::Form_MouseMove() {
-    for (EtichettaCliccabile* l : lbTastiMenu)
+    for (EtichettaAttiva* l : lbTastiMenu)
         l->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: normal;"));
     if (lineEsci) lineEsci->hide();
 }
@@ -803,18 +832,20 @@ void fmContattologia::sbRicaricaGriglie(const QString& codice) {
 void fmContattologia::sbFormattaGriglia(const QString& genere) {
     Trappa(QStringLiteral("sbFormattaGriglia"), [&] {
         GrigliaDati& g = *griDati;
-        auto nascondi = [&](int k, bool nascosta) { passoColonna([&] { g.columns(k).setHidden(nascosta); }); };
+        auto nascondi = [&](int k, bool nascosta) {
+            passoColonna([&] { g.columns(k).setHidden(nascosta); });
+        };
         auto larghezza = [&](int k, int twips) { passoColonna([&] { g.columns(k).setWidth(twips); }); };
         auto titolo = [&](int k, const QString& t) { passoColonna([&] { g.columns(k).setCaption(t); }); };
-        auto allinea = [&](int k, int a) {
-            passoColonna([&] { g.columns(k).style().setTextAlignment(a); });
-        };
+        auto allinea = [&](int k, int a) { passoColonna([&] { g.columns(k).style().setTextAlignment(a); }); };
         auto allineaTitolo = [&](int k, int a) {
             passoColonna([&] { g.columns(k).headingStyle().setTextAlignment(a); });
         };
         // The hidden state of positions 1 to 14, then 15, 35, then 16 to 26.
         auto visibilita = [&](std::initializer_list<int> mostrate) {
-            auto mostrata = [&](int k) { return std::find(mostrate.begin(), mostrate.end(), k) != mostrate.end(); };
+            auto mostrata = [&](int k) {
+                return std::find(mostrate.begin(), mostrate.end(), k) != mostrate.end();
+            };
             for (int k = 1; k <= 14; ++k)
                 nascondi(k, !mostrata(k));
             nascondi(15, !mostrata(15));
@@ -908,7 +939,8 @@ void fmContattologia::Form_KeyDown(int& keyCode, int) {
         case 109:
             break;
         case 13: {
-            const int campo = txModello.indexOf(qobject_cast<CampoMascherato*>(anteprima_->controlloAttivo()));
+            const int campo =
+                txModello.indexOf(qobject_cast<CampoMascherato*>(anteprima_->controlloAttivo()));
             keyCode = 0;
             if (pannelloQuantitaAperto())
                 lbAggiungi1_Click();
@@ -967,19 +999,15 @@ void fmContattologia::txModello_LostFocus(int indice) {
 
 // --- grid events, purchase and detail panels -------------------------------------------------------
 
-void fmContattologia::griDati_DblClick() {}
+// --- purchase panel hooks: nothing yet (the purchase panel comes with its own class) -------------
 
-void fmContattologia::griDati_RowColChange() {}
+void fmContattologia::griDati_DblClick() {}
 
 void fmContattologia::imgAggiungiCarrello_Click() {
     griDati_DblClick();
 }
 
-void fmContattologia::imgDettaglioArticolo_Click() {}
-
 void fmContattologia::lbAggiungi1_Click() {}
-
-void fmContattologia::lbDettaglio_Click(int) {}
 
 void fmContattologia::chiudiQuantitaConEsc() {}
 
@@ -987,12 +1015,93 @@ bool fmContattologia::pannelloQuantitaAperto() const {
     return false;
 }
 
+// --- photo and detail panel --------------------------------------------------------------------------
+
+void fmContattologia::griDati_RowColChange() {
+    if (CaricamentoInCorso || griDati->isHidden()) return;
+    Trappa(QStringLiteral("griDati_RowcolChange"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        // No current row reads as a Null photo name.
+        const QVariant libero5 =
+            articolo.eof() || articolo.bof() ? QVariant() : articolo.value(QStringLiteral("libero5"));
+        if (libero5.isNull()) {
+            fotoNonDisponibile(false);
+            return;
+        }
+        const QString nome = TestoValore(libero5);
+        if (nome.isEmpty()) {
+            fotoNonDisponibile(true);
+            return;
+        }
+        // The picture of the article before goes first: whatever happens next, it is not shown for this
+        // one. CallFoto leaves an earlier file in place when this article has no stored photo.
+        imgFoto->clear();
+        if (!CallFoto(nome, TestoValore(articolo.value(QStringLiteral("CODICE"))))) {
+            fotoNonDisponibile(false);
+            return;
+        }
+        QPixmap foto;
+        if (!foto.load(PercorsoProgramma(QStringLiteral("temp_foto.jpg")))) {
+            lbNonDisp->show();
+            throw Errore::immagineNonValida();
+        }
+        imgFoto->setPixmap(foto);
+        imgFoto->show();
+        lbNonDisp->hide();
+    });
+}
+
+void fmContattologia::fotoNonDisponibile(bool nascondiFoto) {
+    imgFoto->clear();
+    if (nascondiFoto) imgFoto->hide();
+    lbNonDisp->show();
+}
+
+void fmContattologia::imgFoto_Click() {
+    Trappa(QStringLiteral("imgFoto_Click"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        // Without a current article (or with a Null model) the caption stays empty.
+        QString modello;
+        if (!articolo.eof() && !articolo.bof()) modello = articolo.textOrEmpty(QStringLiteral("MODELLO"));
+        picFotoLarga->mostra(imgFoto->pixmap(), modello);
+    });
+}
+
+void fmContattologia::imgDettaglioArticolo_Click() {
+    Trappa(QStringLiteral("imgDettaglioArticolo_Click"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        if (articolo.recordCount() == 0) return;
+        if (pannelloDettaglioAperto()) {
+            lbDettaglio_Click(1);
+            return;
+        }
+        picDettaglio->compila(famiglia(), articolo, imgFoto->pixmap());
+        mostraLatoGriglia(false);
+        const QRect esterno = frameGeometry();
+        picDettaglio->move(esterno.width() / 2 - picDettaglio->width() / 2,
+                           esterno.height() / 2 - picDettaglio->height() / 2);
+        picDettaglio->show();
+        picDettaglio->raise();
+    });
+}
+
+void fmContattologia::imgDettaglioArticolo_MouseMove() {
+    lbTastiMenu_MouseMove(0);
+}
+
+void fmContattologia::lbDettaglio_Click(int) {
+    picDettaglio->hide();
+    mostraLatoGriglia(true);
+}
+
 bool fmContattologia::pannelloDettaglioAperto() const {
-    return false;
+    return !picDettaglio->isHidden();
 }
 
 bool fmContattologia::pannelloAperto() const {
     return pannelloQuantitaAperto() || pannelloDettaglioAperto();
 }
 
-void fmContattologia::applicaConfidenzialePannelli(bool) {}
+void fmContattologia::applicaConfidenzialePannelli(bool confidenziale) {
+    picDettaglio->applicaConfidenziale(confidenziale);
+}

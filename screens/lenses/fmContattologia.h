@@ -9,7 +9,9 @@ class AnteprimaTasti;
 class CampoMascherato;
 class CasellaCombinata;
 class ControlloDati;
-class EtichettaCliccabile;
+class DettaglioArticolo;
+class EtichettaAttiva;
+class FotoLarga;
 class GrigliaDati;
 class LegendaDisponibilita;
 class QCheckBox;
@@ -19,7 +21,7 @@ class SchedeAttive;
 struct FiltriArticoli;
 
 // The catalogue screen of branded contact lenses, branded lens-care solutions and ophthalmic lenses
-// ("SELEZIONA ARTICOLI"). The home page sets IndiceMenu and shows it modally (ApriContattologia); it
+// ("SELEZIONA ARTICOLI"). The home page sets IndiceMenu and shows it modally (mostraModale); it
 // opens at the home page's position, loads the family IndiceMenu names (0 contact lenses, 1 solutions,
 // 2 ophthalmic lenses; any other value opens an empty grid) and stays until the optician leaves it with
 // the back image, Esc or the window's close button, which all go back to the home page.
@@ -37,6 +39,10 @@ class fmContattologia : public QDialog {
 public:
     explicit fmContattologia(QWidget* parent = nullptr);
     ~fmContattologia() override;
+
+    // Shows the screen modally over `sopra` for the family of a home-page tile (IndiceMenu) and returns
+    // when the optician has gone back to the home page.
+    static void mostraModale(QWidget* sopra, int16_t indiceMenu);
 
     // Family chosen on the home page, read when the screen loads.
     int16_t IndiceMenu = 0;
@@ -75,15 +81,28 @@ public:
     void txModello_KeyPress(int indice, int& keyAscii);
     void txModello_LostFocus(int indice);
 
-    // --- grid events ---------------------------------------------------------------------------------
-    void griDati_DblClick();
+    // --- photo and detail panel ------------------------------------------------------------------------
+    // The photo of the current article (libero5 with CODICE through CallFoto): "foto non disponibile"
+    // for a Null or empty name and for a name with no stored photo; never the picture of an article
+    // shown before. Nothing while the screen loads or while the grid is hidden.
     void griDati_RowColChange();
-
-    // --- purchase and detail panels ----------------------------------------------------------------
-    void imgAggiungiCarrello_Click();
+    // The enlarged-photo window with the photo on show and the current article's model.
+    void imgFoto_Click();
+    // Opens the detail panel of the current article (nothing for an empty list), or closes it when open.
     void imgDettaglioArticolo_Click();
-    void lbAggiungi1_Click();
+    void imgDettaglioArticolo_MouseMove();
+    // Closes the detail panel (its title and its "X"; Esc): the grid and the search controls come back.
     void lbDettaglio_Click(int indice);
+
+    // --- purchase panel hooks --------------------------------------------------------------------------
+    // Each does nothing until the purchase panel is built: the grid's double click and Enter on the grid
+    // (griDati_DblClick), the add image and lbTastiMenu 1 (imgAggiungiCarrello_Click, which runs
+    // griDati_DblClick), Enter and F10 while the panel is open (lbAggiungi1_Click). Form_KeyDown
+    // dispatches Enter, F10 and Esc by pannelloQuantitaAperto() (private), and Esc with the panel open
+    // runs chiudiQuantitaConEsc(); imgMenu_Click ignores clicks while pannelloAperto().
+    void griDati_DblClick();
+    void imgAggiungiCarrello_Click();
+    void lbAggiungi1_Click();
 
     // Screen state read by the tests.
     bool caricamentoInCorso() const { return CaricamentoInCorso; }
@@ -121,11 +140,16 @@ private:
     // A load or search whose query failed: nothing of earlier rows stays on show.
     void svuotaDopoErrore();
     void mostraLatoGriglia(bool visibile);
+    // The purchase panel picQuantita is on show (false until it is built).
     bool pannelloQuantitaAperto() const;
     bool pannelloDettaglioAperto() const;
+    // Either panel: the family menu ignores clicks.
     bool pannelloAperto() const;
+    // "foto non disponibile" with no picture; the photo box hidden too when `nascondiFoto`.
+    void fotoNonDisponibile(bool nascondiFoto);
     // Esc with the purchase panel open: its close, then the action images and the count hidden.
     void chiudiQuantitaConEsc();
+    // The purchase prices of the panels follow confidential mode.
     void applicaConfidenzialePannelli(bool confidenziale);
     void mostraAzioni(bool visibile);
     // Sets a combo's text by the program without raising the screen's change handlers.
@@ -148,10 +172,10 @@ private:
     AnteprimaTasti* anteprima_ = nullptr;
     QFrame* picTestata = nullptr;
     QLabel* lbTitolo = nullptr;
-    QVector<EtichettaCliccabile*> imgMenu, lbMenu;
+    QVector<EtichettaAttiva*> imgMenu, lbMenu;
     QVector<QFrame*> shpMenu, Line1;
     QLabel* lbGenere = nullptr;
-    EtichettaCliccabile* imgBack = nullptr;
+    EtichettaAttiva* imgBack = nullptr;
     QFrame* lineEsci = nullptr;
     SchedeAttive* ssTab_Principale = nullptr;
     QVector<CasellaCombinata*> cbOrd, cbCerca;
@@ -160,14 +184,16 @@ private:
     QCheckBox* chkLiqDisp = nullptr;
     QCheckBox* chkOccDispo = nullptr;
     QFrame* shpShape = nullptr;
-    EtichettaCliccabile* imgCerca = nullptr;
+    EtichettaAttiva* imgCerca = nullptr;
     QLabel* lbRicerca = nullptr;
     GrigliaDati* griDati = nullptr;
     QLabel* cmTips = nullptr;
-    QLabel* imgFoto = nullptr;
+    EtichettaAttiva* imgFoto = nullptr;
     QLabel* lbNonDisp = nullptr;
-    EtichettaCliccabile* imgDettaglioArticolo = nullptr;
-    EtichettaCliccabile* imgAggiungiCarrello = nullptr;
-    QVector<EtichettaCliccabile*> lbTastiMenu;
+    EtichettaAttiva* imgDettaglioArticolo = nullptr;
+    EtichettaAttiva* imgAggiungiCarrello = nullptr;
+    QVector<EtichettaAttiva*> lbTastiMenu;
     LegendaDisponibilita* picLegenda = nullptr;
+    DettaglioArticolo* picDettaglio = nullptr;
+    FotoLarga* picFotoLarga = nullptr;
 };

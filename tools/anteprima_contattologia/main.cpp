@@ -3,36 +3,34 @@
 // connection), opens the local database and fills the session of a demo optician as the login fills it,
 // then shows the catalogue modally for a tile. Not part of the product.
 //   anteprima_contattologia [INDICE_MENU [CODICE_OTTICO]]      (defaults 0 and RSS001)
+#include "AccessoOttico.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
-#include "ApriContattologia.h"
 #include "Avvio.h"
 #include "DialoghiQt.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "ShellQt.h"
+#include "fmContattologia.h"
 
 #include <QApplication>
 
 namespace {
 
-void entraComeOttico(const QString& codice) {
+// The session of optician `codice` as a head-office login writes it (his row of lc_ottici, the local
+// cart opened); false when the local database or the optician is missing.
+bool entraComeOttico(const QString& codice) {
     Sessione& s = sessione();
-    if (Apri_Databas(s.DbLocale, s.connIni.dbmaster, "SI", "SI") != 1) return;
+    if (Apri_Databas(s.DbLocale, s.connIni.dbmaster, "SI", "SI") != 1) return false;
     QString sql = "Select * from Carrello";
     Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, {}, false);
-    Recordset rs = s.Cn->interroga("Select * from lc_ottici where codice_ottico = ?", {codice});
-    if (rs.eof()) return;
-    s.CodiceCliente = rs.text("codice_ottico");
-    s.RagioneSociale = rs.textOrEmpty("ragione_sociale");
-    s.EsclusivoOttico = int16_t(rs.value("esclusivo").toInt());
-    s.MagazzinoOttico = int16_t(rs.value("magazzino").toInt());
-    s.MagazzinoOtticoTesto = QString::number(s.MagazzinoOttico);
-    s.EsenteIva = rs.textOrEmpty("esente_iva").toUpper() != "N";
-    s.PagamentoOnline = rs.textOrEmpty("pag_online").toUpper() != "N";
-    s.SpesaTrasportoOttico = rs.value("spesa_trasporto").toDouble();
-    s.SpesaContrassegnoOttico = rs.value("spesa_contrassegno").toDouble();
+    Recordset rs = s.Cn->interroga("Select id from lc_ottici where codice_ottico = ?", {codice});
+    if (rs.eof()) return false;
+    const std::optional<AccessoOttico> accesso = LeggiAccessoOtticoScelto(*s.Cn, rs.value("id").toLongLong());
+    if (!accesso) return false;
+    RegistraAccessoOttico(*accesso);
     ApriCarrello();
+    return true;
 }
 
 } // namespace
@@ -49,8 +47,11 @@ int main(int argc, char** argv) {
     const QString codice = argc > 2 ? QString(argv[2]) : QStringLiteral("RSS001");
     PassiAvvio passi;
     passi.mostraLogin = [&] {
-        entraComeOttico(codice);
-        ApriContattologia(indice);
+        if (!entraComeOttico(codice)) {
+            qWarning("optician %s not found", qPrintable(codice));
+            return;
+        }
+        fmContattologia::mostraModale(nullptr, int16_t(indice));
     };
     Main(passi);
     return 0;

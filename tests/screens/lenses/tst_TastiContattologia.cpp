@@ -26,15 +26,33 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("scritto");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("sphere: point becomes comma") << "txModello_7" << "1.25" << "1,25";
-        QTest::newRow("sphere: letters dropped, minus passes") << "txModello_7" << "-1x.2b5" << "-1,25";
-        QTest::newRow("sphere: comma stays") << "txModello_7" << "0,75" << "0,75";
-        QTest::newRow("base curve: a slash is dropped") << "txModello_5" << "8/6" << "86";
-        QTest::newRow("axis: digits and slash") << "txModello_9" << "90/" << "90/";
-        QTest::newRow("axis: comma, point and minus dropped") << "txModello_9" << "9,0.-1" << "901";
-        QTest::newRow("percent and bracket pass every filter") << "txModello_8" << "(%" << "(%";
-        QTest::newRow("model: capitals") << "txModello_1" << "abc d'e" << "ABC D'E";
-        QTest::newRow("model of the solutions: anything") << "txModello_2" << "a.b,c-1/" << "A.B,C-1/";
+        QTest::newRow("sphere: point becomes comma") << "txModello_7"
+                                                     << "1.25"
+                                                     << "1,25";
+        QTest::newRow("sphere: letters dropped, minus passes") << "txModello_7"
+                                                               << "-1x.2b5"
+                                                               << "-1,25";
+        QTest::newRow("sphere: comma stays") << "txModello_7"
+                                             << "0,75"
+                                             << "0,75";
+        QTest::newRow("base curve: a slash is dropped") << "txModello_5"
+                                                        << "8/6"
+                                                        << "86";
+        QTest::newRow("axis: digits and slash") << "txModello_9"
+                                                << "90/"
+                                                << "90/";
+        QTest::newRow("axis: comma, point and minus dropped") << "txModello_9"
+                                                              << "9,0.-1"
+                                                              << "901";
+        QTest::newRow("percent and bracket pass every filter") << "txModello_8"
+                                                               << "(%"
+                                                               << "(%";
+        QTest::newRow("model: capitals") << "txModello_1"
+                                         << "abc d'e"
+                                         << "ABC D'E";
+        QTest::newRow("model of the solutions: anything") << "txModello_2"
+                                                          << "a.b,c-1/"
+                                                          << "A.B,C-1/";
     }
     void filtroDeiTipi() {
         QFETCH(QString, campo);
@@ -89,9 +107,9 @@ private slots:
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);
         p.griglia().setFocus();
-        for (auto [tasto, modificatori] : {std::pair{Qt::Key_F10, Qt::NoModifier},
-                                           std::pair{Qt::Key_Plus, Qt::KeypadModifier},
-                                           std::pair{Qt::Key_Minus, Qt::KeypadModifier}})
+        for (auto [tasto, modificatori] :
+             {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_Plus, Qt::KeypadModifier},
+              std::pair{Qt::Key_Minus, Qt::KeypadModifier}})
             QTest::keyClick(&p.griglia(), tasto, modificatori);
         QVERIFY(s.isVisible());
         QCOMPARE(p.codici().size(), 5);

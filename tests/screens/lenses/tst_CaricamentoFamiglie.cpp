@@ -9,6 +9,7 @@
 #include "SchedeAttive.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -16,6 +17,17 @@ QStringList voci(const CasellaCombinata* combo) {
     QStringList r;
     for (int i = 0; i < combo->numeroVoci(); ++i)
         r << combo->voce(i);
+    return r;
+}
+
+// The tints of the grid's rows, 0 where a row kept its design colour.
+QList<uint32_t> tinte(GrigliaDati& g) {
+    QList<uint32_t> r;
+    for (int i = 1; i < g.rowCount(); ++i) {
+        const uint32_t disegno = i % 2 ? g.aspetto().rigaPrima : g.aspetto().rigaSeconda;
+        const uint32_t c = g.rowStyle(i).backColor();
+        r << (c == disegno ? 0u : c);
+    }
     return r;
 }
 
@@ -40,12 +52,12 @@ private slots:
         QTest::addColumn<QString>("famiglia");
         QTest::addColumn<int>("scheda");
         QTest::addColumn<QStringList>("codici");
-        QTest::newRow("contact lenses, group 1 sees all") << 0 << 1 << "LENTI A CONTATTO FIRMATO" << 3
-                                                          << QStringList{"L02", "L01", "L05", "L03", "L04"};
-        QTest::newRow("contact lenses, group 3") << 0 << 3 << "LENTI A CONTATTO FIRMATO" << 3
-                                                 << QStringList{"L02", "L04"};
-        QTest::newRow("solutions, group 1") << 1 << 1 << "LIQUIDI FIRMATO" << 4
-                                            << QStringList{"Q01", "Q02", "Q03"};
+        QTest::newRow("contact lenses, group 1 sees all")
+            << 0 << 1 << "LENTI A CONTATTO FIRMATO" << 3 << QStringList{"L02", "L01", "L05", "L03", "L04"};
+        QTest::newRow("contact lenses, group 3")
+            << 0 << 3 << "LENTI A CONTATTO FIRMATO" << 3 << QStringList{"L02", "L04"};
+        QTest::newRow("solutions, group 1")
+            << 1 << 1 << "LIQUIDI FIRMATO" << 4 << QStringList{"Q01", "Q02", "Q03"};
         QTest::newRow("solutions, group 3") << 1 << 3 << "LIQUIDI FIRMATO" << 4 << QStringList{"Q02"};
         QTest::newRow("lenses, group 1") << 2 << 1 << "LENTI" << 5 << QStringList{"N01", "N02", "N03"};
         QTest::newRow("lenses, group 3") << 2 << 3 << "LENTI" << 5 << QStringList{"N02"};
@@ -71,8 +83,9 @@ private slots:
         // The marker of the chosen entry alone.
         for (int k = 0; k < 4; ++k)
             QCOMPARE(p.schermo->findChildren<QFrame*>("shpMenu")[k]->isVisible(), k == indiceMenu + 1);
-        for (const char* nome : {"griDati", "ssTab_Principale", "shpShape", "imgCerca", "imgDettaglioArticolo",
-                                 "imgAggiungiCarrello", "lbTastiMenu_0", "lbTastiMenu_1"})
+        for (const char* nome :
+             {"griDati", "ssTab_Principale", "shpShape", "imgCerca", "imgDettaglioArticolo",
+              "imgAggiungiCarrello", "lbTastiMenu_0", "lbTastiMenu_1"})
             QVERIFY2(p.c(nome)->isVisible(), nome);
         QVERIFY(!p.c("lbRicerca")->isVisible());
 
@@ -82,7 +95,8 @@ private slots:
             QVERIFY(ado->recordSource().startsWith("Select * from lc_articoli where GENERE = ?"));
             QCOMPARE(ado->parametri().size(), 1);
         } else {
-            QVERIFY(ado->recordSource().startsWith("Select * from lc_articoli where ESCLUSIVO = ? AND GENERE = ?"));
+            QVERIFY(ado->recordSource().startsWith(
+                "Select * from lc_articoli where ESCLUSIVO = ? AND GENERE = ?"));
             QCOMPARE(ado->parametri().first().toInt(), esclusivo);
         }
         QVERIFY(ado->recordSource().endsWith(" ORDER BY ORDINAMENTO,MODELLO"));
@@ -93,8 +107,8 @@ private slots:
         p.apri(1);
         QCOMPARE(p.codici(), QStringList());
         QCOMPARE(p.c<QLabel>("cmTips")->text(), QString("LIQUIDI FIRMATO disponibili: 0"));
-        for (const char* nome : {"imgDettaglioArticolo", "imgAggiungiCarrello", "lbTastiMenu_0", "lbTastiMenu_1",
-                                 "cmTips"})
+        for (const char* nome :
+             {"imgDettaglioArticolo", "imgAggiungiCarrello", "lbTastiMenu_0", "lbTastiMenu_1", "cmTips"})
             QVERIFY2(!p.c(nome)->isVisible(), nome);
     }
 
@@ -112,7 +126,8 @@ private slots:
         // "TUTTO" first, Null left out, the three hidden lists hold "TUTTO" alone.
         const QStringList materiali = voci(p.c<CasellaCombinata>("cbOrd_7"));
         QCOMPARE(materiali.first(), QString("TUTTO"));
-        QCOMPARE(QSet<QString>(materiali.begin(), materiali.end()), (QSet<QString>{"TUTTO", "ORGANICO", "MINERALE"}));
+        QCOMPARE(QSet<QString>(materiali.begin(), materiali.end()),
+                 (QSet<QString>{"TUTTO", "ORGANICO", "MINERALE"}));
         QCOMPARE(materiali.size(), 3);
         QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_8")).size(), 4);
         QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_9")).first(), QString("TUTTO"));
@@ -150,21 +165,18 @@ private slots:
         QTest::addColumn<QStringList>("normale");
         QTest::addColumn<QStringList>("confidenziale");
         QTest::newRow("contact lenses")
-            << 0
-            << QStringList{"MODELLO:5000",  "Conf 1p:800", "Conf 12p:800", "Conf 36p:800",
-                           "CONF_CARTONE:0", "Pubbl.:800", "Esaurito"}
+            << 0 << QStringList{"MODELLO:5000",   "Conf 1p:800", "Conf 12p:800", "Conf 36p:800",
+                                "CONF_CARTONE:0", "Pubbl.:800",  "Esaurito"}
             << QStringList{"MODELLO:5000", "Pubbl.:800", "Esaurito"};
-        QTest::newRow("solutions")
-            << 1
-            << QStringList{"MODELLO:5000",         "Confid.:1000", "CONF_12PZ:0", "CONF_36PZ:0", "P.P.C:500",
-                           "Conf. Cartone:1400", "Pubbl.:1000", "Esaurito"}
-            << QStringList{"MODELLO:5000", "P.P.C:500", "Pubbl.:1000", "Esaurito"};
-        QTest::newRow("lenses") << 2
-                                << QStringList{"MODELLO:3000",   "MATERIALE:1500",  "INDICE:600",
-                                               "TRATTAMENTO:1500", "conf 10pz:800",   "conf 50pz:800",
-                                               "conf 100pz:800", "CONF_CARTONE:0", "Esaurito"}
-                                << QStringList{"MODELLO:3000", "MATERIALE:1500", "INDICE:600", "TRATTAMENTO:1500",
-                                               "Esaurito"};
+        QTest::newRow("solutions") << 1 << QStringList{"MODELLO:5000", "Confid.:1000", "CONF_12PZ:0",
+                                                       "CONF_36PZ:0",  "P.P.C:500",    "Conf. Cartone:1400",
+                                                       "Pubbl.:1000",  "Esaurito"}
+                                   << QStringList{"MODELLO:5000", "P.P.C:500", "Pubbl.:1000", "Esaurito"};
+        QTest::newRow("lenses") << 2 << QStringList{"MODELLO:3000",     "MATERIALE:1500", "INDICE:600",
+                                                    "TRATTAMENTO:1500", "conf 10pz:800",  "conf 50pz:800",
+                                                    "conf 100pz:800",   "CONF_CARTONE:0", "Esaurito"}
+                                << QStringList{"MODELLO:3000", "MATERIALE:1500", "INDICE:600",
+                                               "TRATTAMENTO:1500", "Esaurito"};
     }
     void layoutPerFamiglia() {
         QFETCH(int, indiceMenu);
@@ -208,10 +220,11 @@ private slots:
         // A result of fewer fields: the steps of the missing positions are skipped without a message.
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);
-        s.sorgenteArticoli()->setRecordSource("Select GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, MATERIALE, "
-                                              "TIPOLENTE, PORTATORE, INDICE, TRATTAMENTO, FORNITORE, SFERO, "
-                                              "CILINDRO, CONF, CONF_12PZ from lc_articoli where GENERE = ?",
-                                              {QString("LAC_FIRMATO")});
+        s.sorgenteArticoli()->setRecordSource(
+            "Select GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, MATERIALE, "
+            "TIPOLENTE, PORTATORE, INDICE, TRATTAMENTO, FORNITORE, SFERO, "
+            "CILINDRO, CONF, CONF_12PZ from lc_articoli where GENERE = ?",
+            {QString("LAC_FIRMATO")});
         s.sorgenteArticoli()->refresh();
         s.sbFormattaGriglia("LENTI A CONTATTO FIRMATO");
         s.GestioneConfidenziale();
@@ -275,13 +288,49 @@ private slots:
         QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
     }
 
+    void coloriDiDisponibilita_data() {
+        QTest::addColumn<QString>("magazzino");
+        QTest::addColumn<QList<uint32_t>>("tinte");        // rows L02, L01, L05, L03, L04
+        QTest::addColumn<QList<uint32_t>>("tinteRicerca"); // rows L01, L05 of a search
+        QTest::newRow("no warehouse: ready for delivery")
+            << "0" << QList<uint32_t>{0, 0xC0FFC0, 0, 0xC0FFC0, 0} << QList<uint32_t>{0xC0FFC0, 0};
+        QTest::newRow("warehouse 3: own and other warehouses")
+            << "3" << QList<uint32_t>{0xC000, 0x80C0FF, 0, 0x80C0FF, 0x80C0FF}
+            << QList<uint32_t>{0x80C0FF, 0};
+        QTest::newRow("warehouse 5: own over other")
+            << "5" << QList<uint32_t>{0x80C0FF, 0x80C0FF, 0, 0xC000, 0x80C0FF}
+            << QList<uint32_t>{0x80C0FF, 0};
+        QTest::newRow("warehouse 11 has no column: other warehouses only, no error")
+            << "11" << QList<uint32_t>{0x80C0FF, 0x80C0FF, 0, 0x80C0FF, 0x80C0FF}
+            << QList<uint32_t>{0x80C0FF, 0};
+    }
+    void coloriDiDisponibilita() {
+        QFETCH(QString, magazzino);
+        QFETCH(QList<uint32_t>, tinte);
+        QFETCH(QList<uint32_t>, tinteRicerca);
+        ContattologiaProva p(1, magazzino);
+        fmContattologia& s = p.apri(0);
+        QCOMPARE(p.codici(), (QStringList{"L02", "L01", "L05", "L03", "L04"}));
+        QCOMPARE(::tinte(p.griglia()), tinte);
+        QVERIFY(p.griglia().redrawEnabled());
+        // A search colours its own rows afresh.
+        p.c<QLineEdit>("txModello_1")->setText("AIR");
+        s.imgCerca_Click();
+        QCOMPARE(p.codici(), (QStringList{"L01", "L05"}));
+        QCOMPARE(::tinte(p.griglia()), tinteRicerca);
+        QVERIFY(p.griglia().redrawEnabled());
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+    }
+
     void caricamentoFallitoLasciaGrigliaVuota() {
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);
         QCOMPARE(p.codici().size(), 5);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"),
+                 QString());
         s.imgMenu_Click(2);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"),
+                 QString());
         // Both the supplier list and the load are reported, each under its own name.
         const QStringList testi = p.ambiente.dialoghi.testi();
         QCOMPARE(testi.size(), 2);
@@ -298,9 +347,11 @@ private slots:
         p.ambiente.dialoghi.azzera();
         s.imgMenu_Click(1);
         QCOMPARE(p.codici().size(), 5);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"),
+                 QString());
         s.imgCerca_Click();
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"), QString());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"),
+                 QString());
         QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
         QVERIFY(p.ambiente.dialoghi.ultimo().endsWith(" in: sbRicaricaGriglie"));
         QCOMPARE(p.griglia().rowCount(), 1);

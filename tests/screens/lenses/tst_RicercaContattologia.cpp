@@ -51,8 +51,8 @@ private slots:
             << "GENERE = ? and modello like ? and DISPONIBILITA = 'S'" << QVariantList{lac, "%AIR%"};
         QTest::newRow("every contact-lens filter in order")
             << lac << 4
-            << QStringList{"fornitoreLac=ALCON", "modelloLac=X", "raggioBase=+8,60", "diametro=14,2",
-                           "sfero=+1,00", "cilindro=-0,75", "asse=10"}
+            << QStringList{"fornitoreLac=ALCON", "modelloLac=X",   "raggioBase=+8,60", "diametro=14,2",
+                           "sfero=+1,00",        "cilindro=-0,75", "asse=10"}
             << "ESCLUSIVO = ? AND GENERE = ? and Fornitore = ? and modello like ? and RBASE like ? and "
                "DIAMETRO like ? and SFERO like ? and CILINDRO like ? and ASSE like ?"
             << QVariantList{4, lac, "ALCON", "%X%", "%8,60%", "%14,20%", "%|1,00%", "%-0,75%", "%10%"};
@@ -69,15 +69,15 @@ private slots:
             << "LENTI" << 1 << QStringList{"materiale=", "trattamento=HMC", "modelloLenti=ST"}
             << "GENERE = ? and materiale = ? and trattamento = ? and modello like ?"
             << QVariantList{"LENTI", "", "HMC", "%ST%"};
-        QTest::newRow("frames of every kind") << "MONTATURE" << 1 << QStringList{"colore=NERO"}
-                                              << "(GENERE = ? or GENERE = ?) and colore = ?"
-                                              << QVariantList{"MONTATURE", "PREMONTATI", "NERO"};
+        QTest::newRow("frames of every kind")
+            << "MONTATURE" << 1 << QStringList{"colore=NERO"} << "(GENERE = ? or GENERE = ?) and colore = ?"
+            << QVariantList{"MONTATURE", "PREMONTATI", "NERO"};
         QTest::newRow("pre-mounted frames of group 2")
             << "MONTATURE" << 2 << QStringList{"famiglia=PREMONTATI", "linea=READ", "modelloMontature=LET"}
             << "ESCLUSIVO = ? AND GENERE = ? and linea = ? and modello like ?"
             << QVariantList{2, "PREMONTATI", "READ", "%LET%"};
-        QTest::newRow("another code: the family alone") << "ACCESSORI" << 1 << QStringList{"modelloLac=X"}
-                                                        << "GENERE = ?" << QVariantList{"ACCESSORI"};
+        QTest::newRow("another code: the family alone")
+            << "ACCESSORI" << 1 << QStringList{"modelloLac=X"} << "GENERE = ?" << QVariantList{"ACCESSORI"};
     }
     void clausola() {
         QFETCH(QString, codice);
@@ -88,14 +88,16 @@ private slots:
         FiltriArticoli f;
         for (const QString& campo : campi) {
             const QString nome = campo.section('=', 0, 0), valore = campo.section('=', 1);
-            QString* testi[] = {&f.famiglia,   &f.linea,      &f.colore,           &f.calibro,
-                                &f.modelloMontature, &f.fornitoreLac, &f.modelloLac, &f.raggioBase,
-                                &f.diametro, &f.sfero, &f.cilindro, &f.asse, &f.fornitoreLiquidi,
-                                &f.modelloLiquidi, &f.materiale, &f.indice, &f.trattamento, &f.modelloLenti};
-            const char* nomi[] = {"famiglia", "linea",    "colore",     "calibro",          "modelloMontature",
-                                  "fornitoreLac", "modelloLac", "raggioBase", "diametro", "sfero",
-                                  "cilindro", "asse", "fornitoreLiquidi", "modelloLiquidi", "materiale",
-                                  "indice", "trattamento", "modelloLenti"};
+            QString* testi[] = {&f.famiglia,         &f.linea,          &f.colore,     &f.calibro,
+                                &f.modelloMontature, &f.fornitoreLac,   &f.modelloLac, &f.raggioBase,
+                                &f.diametro,         &f.sfero,          &f.cilindro,   &f.asse,
+                                &f.fornitoreLiquidi, &f.modelloLiquidi, &f.materiale,  &f.indice,
+                                &f.trattamento,      &f.modelloLenti};
+            const char* nomi[] = {"famiglia",         "linea",          "colore",     "calibro",
+                                  "modelloMontature", "fornitoreLac",   "modelloLac", "raggioBase",
+                                  "diametro",         "sfero",          "cilindro",   "asse",
+                                  "fornitoreLiquidi", "modelloLiquidi", "materiale",  "indice",
+                                  "trattamento",      "modelloLenti"};
             bool trovato = false;
             for (int i = 0; i < int(std::size(nomi)); ++i)
                 if (nome == nomi[i]) {
@@ -116,10 +118,14 @@ private slots:
     void formaDiRicercaDeiPoteri_data() {
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("forma");
-        QTest::newRow("plus sign") << "+1,00" << "|1,00";
-        QTest::newRow("no sign") << "1,00" << "|1,00";
-        QTest::newRow("negative") << "-0,75" << "-0,75";
-        QTest::newRow("empty") << "" << "|";
+        QTest::newRow("plus sign") << "+1,00"
+                                   << "|1,00";
+        QTest::newRow("no sign") << "1,00"
+                                 << "|1,00";
+        QTest::newRow("negative") << "-0,75"
+                                  << "-0,75";
+        QTest::newRow("empty") << ""
+                               << "|";
     }
     void formaDiRicercaDeiPoteri() {
         QFETCH(QString, valore);
@@ -134,14 +140,15 @@ private slots:
         QTest::addColumn<bool>("cerca"); // run the search image (the combos search by themselves)
         QTest::addColumn<QStringList>("codici");
         QTest::addColumn<QString>("conteggio");
-        QTest::newRow("model") << 0 << 1 << QStringList{"txModello_1=AIR"} << true << QStringList{"L01", "L05"}
-                               << "LAC_FIRMATO disponibili: 2";
+        QTest::newRow("model") << 0 << 1 << QStringList{"txModello_1=AIR"} << true
+                               << QStringList{"L01", "L05"} << "LAC_FIRMATO disponibili: 2";
         QTest::newRow("model of another group") << 0 << 3 << QStringList{"txModello_1=AIR"} << true
                                                 << QStringList{} << "LAC_FIRMATO disponibili: 0";
         QTest::newRow("supplier chosen") << 0 << 1 << QStringList{"cbCerca_0=COOPER"} << false
                                          << QStringList{"L03"} << "LAC_FIRMATO disponibili: 1";
         QTest::newRow("positive sphere needs a | before it")
-            << 0 << 1 << QStringList{"txModello_7=+1"} << true << QStringList{"L01"} << "LAC_FIRMATO disponibili: 1";
+            << 0 << 1 << QStringList{"txModello_7=+1"} << true << QStringList{"L01"}
+            << "LAC_FIRMATO disponibili: 1";
         QTest::newRow("negative sphere") << 0 << 1 << QStringList{"txModello_7=-2"} << true
                                          << QStringList{"L02", "L05"} << "LAC_FIRMATO disponibili: 2";
         QTest::newRow("negative sphere, group 3") << 0 << 3 << QStringList{"txModello_7=-2"} << true
@@ -150,8 +157,9 @@ private slots:
                                   << "LAC_FIRMATO disponibili: 1";
         QTest::newRow("axis as contained text") << 0 << 1 << QStringList{"txModello_9=10"} << true
                                                 << QStringList{"L03", "L04"} << "LAC_FIRMATO disponibili: 2";
-        QTest::newRow("base curve with two decimals") << 0 << 1 << QStringList{"txModello_5=8,6"} << true
-                                                      << QStringList{"L01", "L05"} << "LAC_FIRMATO disponibili: 2";
+        QTest::newRow("base curve with two decimals")
+            << 0 << 1 << QStringList{"txModello_5=8,6"} << true << QStringList{"L01", "L05"}
+            << "LAC_FIRMATO disponibili: 2";
         QTest::newRow("diameter with two decimals") << 0 << 1 << QStringList{"txModello_6=14,40"} << true
                                                     << QStringList{"L05"} << "LAC_FIRMATO disponibili: 1";
         QTest::newRow("availability") << 0 << 1 << QStringList{"chkLacDisp=1"} << true
@@ -159,10 +167,12 @@ private slots:
         QTest::newRow("apostrophe and backslash in a model")
             << 0 << 3 << QStringList{"txModello_1=O'NEIL\\DAILY"} << true << QStringList{"L04"}
             << "LAC_FIRMATO disponibili: 1";
-        QTest::newRow("a backslash matches itself only") << 0 << 3 << QStringList{"txModello_1=NEIL\\D"} << true
-                                                         << QStringList{"L04"} << "LAC_FIRMATO disponibili: 1";
+        QTest::newRow("a backslash matches itself only")
+            << 0 << 3 << QStringList{"txModello_1=NEIL\\D"} << true << QStringList{"L04"}
+            << "LAC_FIRMATO disponibili: 1";
         QTest::newRow("a backslash does not escape the next letter")
-            << 0 << 3 << QStringList{"txModello_1=NEIL\\A"} << true << QStringList{} << "LAC_FIRMATO disponibili: 0";
+            << 0 << 3 << QStringList{"txModello_1=NEIL\\A"} << true << QStringList{}
+            << "LAC_FIRMATO disponibili: 0";
         QTest::newRow("solutions: supplier") << 1 << 1 << QStringList{"cbCerca_1=ALCON"} << false
                                              << QStringList{"Q01"} << "LIQUIDI_FIRMATO disponibili: 1";
         QTest::newRow("solutions: model and availability")
@@ -170,17 +180,18 @@ private slots:
             << "LIQUIDI_FIRMATO disponibili: 1";
         QTest::newRow("lenses: material") << 2 << 1 << QStringList{"cbOrd_7=ORGANICO"} << false
                                           << QStringList{"N01", "N02"} << "LENTI disponibili: 2";
-        QTest::newRow("lenses: index of group 3") << 2 << 3 << QStringList{"cbOrd_8=1,67"} << false
-                                                  << QStringList{"N02"} << "LENTI disponibili: 1";
-        QTest::newRow("lenses: empty material finds nothing") << 2 << 1 << QStringList{"cbOrd_7="} << false
-                                                              << QStringList{} << "LENTI disponibili: 0";
+        QTest::newRow("lenses: index of group 3")
+            << 2 << 3 << QStringList{"cbOrd_8=1,67"} << false << QStringList{"N02"} << "LENTI disponibili: 1";
+        QTest::newRow("lenses: empty material finds nothing")
+            << 2 << 1 << QStringList{"cbOrd_7="} << false << QStringList{} << "LENTI disponibili: 0";
         QTest::newRow("lenses: model") << 2 << 1 << QStringList{"txModello_4=orma"} << true
                                        << QStringList{"N01"} << "LENTI disponibili: 1";
-        QTest::newRow("frames from the contact-lens screen") << 0 << 1 << QStringList{"cbOrd_2=PREMONTATI"}
-                                                             << false << QStringList{"P01"}
-                                                             << "MONTATURE disponibili: 1";
-        QTest::newRow("frames of every kind, group 2") << 0 << 2 << QStringList{"cbOrd_2=MONTATURE", "cbOrd_2=TUTTO"}
-                                                       << false << QStringList{"P01"} << "MONTATURE disponibili: 1";
+        QTest::newRow("frames from the contact-lens screen")
+            << 0 << 1 << QStringList{"cbOrd_2=PREMONTATI"} << false << QStringList{"P01"}
+            << "MONTATURE disponibili: 1";
+        QTest::newRow("frames of every kind, group 2")
+            << 0 << 2 << QStringList{"cbOrd_2=MONTATURE", "cbOrd_2=TUTTO"} << false << QStringList{"P01"}
+            << "MONTATURE disponibili: 1";
         QTest::newRow("a supplier of the solutions tab searches the contact lenses")
             << 0 << 1 << QStringList{"txModello_1=TORIC", "cbCerca_1=ALCON"} << false << QStringList{"L03"}
             << "LAC_FIRMATO disponibili: 1";
@@ -213,7 +224,8 @@ private slots:
         // No typed text in the SQL.
         for (const QString& campo : campi) {
             const QString valore = campo.section('=', 1);
-            if (valore.size() > 2) QVERIFY(!s.sorgenteArticoli()->recordSource().contains(valore, Qt::CaseInsensitive));
+            if (valore.size() > 2)
+                QVERIFY(!s.sorgenteArticoli()->recordSource().contains(valore, Qt::CaseInsensitive));
         }
     }
 
