@@ -18,6 +18,7 @@
 #include "GrigliaDati.h"
 #include "LegendaDisponibilita.h"
 #include "PaginaIniziale.h"
+#include "PannelloAcquisto.h"
 #include "Percorsi.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
@@ -469,6 +470,20 @@ void fmContattologia::costruisciGriglia() {
     picDettaglio = new DettaglioArticolo(this);
     connect(picDettaglio, &DettaglioArticolo::chiusura, this, [this] { lbDettaglio_Click(0); });
     picFotoLarga = new FotoLarga(this);
+    picQuantita = new PannelloAcquisto(this);
+    connect(picQuantita, &PannelloAcquisto::apertura, this, [this] {
+        picDettaglio->hide();
+        mostraLatoGriglia(false);
+        imgFoto->hide();
+        lbNonDisp->hide();
+        mostraAzioni(false);
+    });
+    connect(picQuantita, &PannelloAcquisto::chiusura, this, [this](bool conAzioni) {
+        mostraLatoGriglia(true);
+        mostraAzioni(conAzioni);
+        // The photo of the current article (the grid's row has not changed meanwhile).
+        griDati_RowColChange();
+    });
 }
 
 // --- set-up and family loading ---------------------------------------------------------------------------
@@ -631,6 +646,7 @@ void fmContattologia::dopoCaricamento(const QString& testoConteggio, bool carica
 void fmContattologia::cbOrd_Change(int indice) {
     if (cambioDaProgramma_) return;
     Trappa(QStringLiteral("cbOrd_Change"), [&] {
+        picQuantita->hide();
         mostraLatoGriglia(false);
         imgFoto->hide();
         lbNonDisp->hide();
@@ -999,20 +1015,26 @@ void fmContattologia::txModello_LostFocus(int indice) {
 
 // --- grid events, purchase and detail panels -------------------------------------------------------
 
-// --- purchase panel hooks: nothing yet (the purchase panel comes with its own class) -------------
+// --- purchase panel ----------------------------------------------------------------------------------
 
-void fmContattologia::griDati_DblClick() {}
+void fmContattologia::griDati_DblClick() {
+    picQuantita->griDati_DblClick(adoMarchio->recordset(), famiglia(), {PotereMin, PotereMax, PassoPotere});
+}
 
 void fmContattologia::imgAggiungiCarrello_Click() {
     griDati_DblClick();
 }
 
-void fmContattologia::lbAggiungi1_Click() {}
+void fmContattologia::lbAggiungi1_Click() {
+    picQuantita->lbAggiungi1_Click();
+}
 
-void fmContattologia::chiudiQuantitaConEsc() {}
+void fmContattologia::chiudiQuantitaConEsc() {
+    picQuantita->chiudiConEsc();
+}
 
 bool fmContattologia::pannelloQuantitaAperto() const {
-    return false;
+    return picQuantita->aperto();
 }
 
 // --- photo and detail panel --------------------------------------------------------------------------
@@ -1104,4 +1126,5 @@ bool fmContattologia::pannelloAperto() const {
 
 void fmContattologia::applicaConfidenzialePannelli(bool confidenziale) {
     picDettaglio->applicaConfidenziale(confidenziale);
+    picQuantita->impostaConfidenziale(confidenziale);
 }

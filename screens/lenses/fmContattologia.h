@@ -10,6 +10,7 @@ class CampoMascherato;
 class CasellaCombinata;
 class ControlloDati;
 class DettaglioArticolo;
+class PannelloAcquisto;
 class EtichettaAttiva;
 class FotoLarga;
 class GrigliaDati;
@@ -94,12 +95,11 @@ public:
     // Closes the detail panel (its title and its "X"; Esc): the grid and the search controls come back.
     void lbDettaglio_Click(int indice);
 
-    // --- purchase panel hooks --------------------------------------------------------------------------
-    // Each does nothing until the purchase panel is built: the grid's double click and Enter on the grid
-    // (griDati_DblClick), the add image and lbTastiMenu 1 (imgAggiungiCarrello_Click, which runs
-    // griDati_DblClick), Enter and F10 while the panel is open (lbAggiungi1_Click). Form_KeyDown
-    // dispatches Enter, F10 and Esc by pannelloQuantitaAperto() (private), and Esc with the panel open
-    // runs chiudiQuantitaConEsc(); imgMenu_Click ignores clicks while pannelloAperto().
+    // --- purchase panel (PannelloAcquisto) ---------------------------------------------------------------
+    // Opened for the current article by the grid's double click and Enter on the grid
+    // (griDati_DblClick), the add image and lbTastiMenu 1 (imgAggiungiCarrello_Click); Enter and F10
+    // while it is open add to the cart (lbAggiungi1_Click), Esc closes it leaving the action images
+    // hidden; the family menu does nothing while it is open.
     void griDati_DblClick();
     void imgAggiungiCarrello_Click();
     void lbAggiungi1_Click();
@@ -110,6 +110,7 @@ public:
     const QString& potereMax() const { return PotereMax; }
     const QString& passoPotere() const { return PassoPotere; }
     ControlloDati* sorgenteArticoli() const { return adoMarchio; }
+    PannelloAcquisto* pannelloAcquisto() const { return picQuantita; }
     // The family holder cbOrd(0)'s text.
     QString famiglia() const;
 
@@ -195,5 +196,6 @@ private:
     QVector<EtichettaAttiva*> lbTastiMenu;
     LegendaDisponibilita* picLegenda = nullptr;
     DettaglioArticolo* picDettaglio = nullptr;
+    PannelloAcquisto* picQuantita = nullptr;
     FotoLarga* picFotoLarga = nullptr;
 };
