@@ -2,6 +2,7 @@
 
 #include "ApriCarrello.h"
 #include "CampoMascherato.h"
+#include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "CnAperta.h"
 #include "ColoriVb.h"
@@ -9,6 +10,7 @@
 #include "ElencoValori.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
+#include "FamiglieContattologia.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
 #include "NumeriItaliani.h"
@@ -21,7 +23,6 @@
 #include "Twips.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +33,6 @@
 #include <cmath>
 
 namespace {
-
-const QString FamigliaLac = QStringLiteral("LENTI A CONTATTO FIRMATO");
-const QString FamigliaLacSemplice = QStringLiteral("LENTI A CONTATTO");
-const QString FamigliaLiquidi = QStringLiteral("LIQUIDI FIRMATO");
-const QString FamigliaLenti = QStringLiteral("LENTI");
 
 // Colours as 0x00BBGGRR.
 constexpr uint32_t RigaAttiva = 0xC0FFFF;
@@ -57,40 +53,39 @@ constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
 // The largest quantity a cart line holds.
 constexpr int QuantitaMassima = 32767;
 
-QFont carattere(double punti, bool grassetto = false) {
-    static const QString famiglia = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
-                                        ? QStringLiteral("Verdana")
-                                        : QStringLiteral("DejaVu Sans Condensed");
-    QFont f(famiglia);
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto, const QString& colore) {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(nome);
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(posto);
-    l->setFont(carattere(punti, grassetto));
+    l->setFont(CarattereSchermo(punti, grassetto));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore));
     return l;
 }
 
 const char* FoglioStile = R"(
 #fondoTitolo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }
-QLabel[sottopannello="true"] { color: #1d2733; background: transparent; font-weight: bold; }
+QLabel[intestazione="true"] { color: #1d2733; background: transparent; border: none; font-weight: bold; }
 QWidget[sottopannello="true"] { background: rgba(255, 255, 255, 225); border: 1px solid #8d99a8;
                                 border-radius: 6px; }
 QLineEdit, QComboBox { background: #ffffff; color: #102040; border: 1px solid #8d99a8; border-radius: 3px;
                        padding: 1px 4px; selection-background-color: #bcd3f5; selection-color: #102040; }
 QLineEdit:focus, QComboBox:focus { border: 1px solid #3b74cc; }
-QComboBox::drop-down { border: none; width: 16px; }
+QComboBox { padding: 1px 2px; }
+QComboBox::drop-down { border: none; width: 14px; }
+QComboBox::down-arrow { image: url(:/lenses/immagini/apri_elenco.svg); width: 9px; height: 6px; }
+
 QPushButton { background: #f4f6ff; color: #0b1a3a; border: 1px solid #5a6fb0; border-radius: 5px; }
 QPushButton:hover { background: #ffffc0; }
 QPushButton:pressed { background: #c0c0ff; }
-QRadioButton { color: #1d2733; background: transparent; font-weight: bold; }
+QRadioButton { color: #1d2733; background: transparent; font-weight: bold; spacing: 6px; }
+QRadioButton:disabled { color: #8a97a8; }
+QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid #5a6fb0; border-radius: 7px;
+                          background: #ffffff; }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                  stop:0 #2f45d8, stop:0.55 #2f45d8, stop:0.65 #ffffff, stop:1 #ffffff); }
+QRadioButton::indicator:disabled { border: 1px solid #b9c4d0; background: #eef1f5; }
 )";
 
 bool nullo(const QVariant& v) {
@@ -148,15 +143,32 @@ CasellaCombinata* PannelloAcquisto::nuovoSelettore(const QString& nome, const QS
                                                    QWidget* genitore, QRect posto) {
     auto* l = new QLabel(intestazione, genitore);
     l->setObjectName(QStringLiteral("lb") + nome);
-    l->setProperty("sottopannello", true);
-    l->setFont(carattere(7, true));
+    l->setProperty("intestazione", true);
+    l->setFont(CarattereSchermo(7, true));
     l->setGeometry(posto.x(), 4, posto.width(), 16);
     auto* c = new CasellaCombinata(genitore);
     c->setObjectName(nome);
     c->impostaSoloElenco(true);
-    c->setFont(carattere(8));
+    c->setFont(CarattereSchermo(8));
     c->setGeometry(posto);
     return c;
+}
+
+QVector<QPushButton*> PannelloAcquisto::nuoviPiuMeno(QWidget* genitore, const QString& nome, QRect piu,
+                                                     QRect meno, double punti,
+                                                     void (PannelloAcquisto::*clic)(int)) {
+    QVector<QPushButton*> r;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), genitore);
+        b->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(i));
+        b->setGeometry(i == 0 ? piu : meno);
+        b->setFont(CarattereSchermo(punti, true));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, clic, i] { (this->*clic)(i); });
+        r << b;
+    }
+    return r;
 }
 
 void PannelloAcquisto::costruisci() {
@@ -171,7 +183,7 @@ void PannelloAcquisto::costruisci() {
         e->setGeometry(i == 0 ? QRect(12, 0, Larghezza - 64, AltezzaTitolo - 1)
                               : QRect(Larghezza - 42, 0, 36, AltezzaTitolo - 1));
         e->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        e->setFont(carattere(i == 0 ? 9.5 : 12, true));
+        e->setFont(CarattereSchermo(i == 0 ? 9.5 : 12, true));
         e->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         e->setCursor(i == 0 ? Qt::SizeAllCursor : Qt::PointingHandCursor);
         connect(e, &EtichettaAttiva::clic, this, [this, i] { lbQuantitaCarrello_Click(i); });
@@ -211,35 +223,27 @@ void PannelloAcquisto::costruisci() {
 
     // Sub-panels of the pickers.
     picPotere = nuovoSottopannello(QStringLiteral("picPotere"), {20, 124, LarghezzaPotere, 58});
-    cbRbase = nuovoSelettore(QStringLiteral("cbRbase"), QStringLiteral("R.B."), picPotere, {6, 24, 52, 26});
+    cbRbase = nuovoSelettore(QStringLiteral("cbRbase"), QStringLiteral("R.B."), picPotere, {6, 24, 56, 26});
     auto* lbPotere = new QLabel(QStringLiteral("POTERE"), picPotere);
-    lbPotere->setProperty("sottopannello", true);
-    lbPotere->setFont(carattere(7, true));
-    lbPotere->setGeometry(62, 4, 90, 16);
+    lbPotere->setProperty("intestazione", true);
+    lbPotere->setFont(CarattereSchermo(7, true));
+    lbPotere->setGeometry(66, 4, 84, 16);
     // Typed as the optician writes it (a point stays a point): the add reads it as a number.
     txPotere = new CampoMascherato(picPotere);
     txPotere->setObjectName(QStringLiteral("txPotere"));
     txPotere->setText(QStringLiteral("+0,00"));
     txPotere->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txPotere->setFont(carattere(8.5, true));
-    txPotere->setGeometry(62, 24, 54, 26);
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), picPotere);
-        b->setObjectName(QStringLiteral("cmdPotere_%1").arg(i));
-        b->setGeometry(i == 0 ? 119 : 138, 24, 18, 26);
-        b->setFont(carattere(9, true));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdPotere_Click(i); });
-        cmdPotere << b;
-    }
+    txPotere->setFont(CarattereSchermo(8.5, true));
+    txPotere->setGeometry(66, 24, 48, 26);
+    cmdPotere = nuoviPiuMeno(picPotere, QStringLiteral("cmdPotere"), {116, 24, 17, 26}, {134, 24, 17, 26}, 9,
+                             &PannelloAcquisto::cmdPotere_Click);
     // Out of view until the sub-panel is widened.
     cbLacDiam = nuovoSelettore(QStringLiteral("cbLacDiam"), QStringLiteral("DIAM"), picPotere,
                                {LarghezzaPotere, 24, LarghezzaPotereConDiametro - LarghezzaPotere - 6, 26});
 
     picCilindro = nuovoSottopannello(QStringLiteral("picCilindro"), {262, 124, 120, 58});
     auto* lbCil = new QLabel(QStringLiteral("Cilindro"), picCilindro);
-    lbCil->setProperty("sottopannello", true);
+    lbCil->setProperty("intestazione", true);
     lbCil->setGeometry(6, 4, 100, 16);
     txCilindro = new CampoMascherato(picCilindro);
     txCilindro->setObjectName(QStringLiteral("txCilindro"));
@@ -271,13 +275,13 @@ void PannelloAcquisto::costruisci() {
 
     picUm = nuovoSottopannello(QStringLiteral("picUm"), {20, 124, 240, 58});
     auto* lbUm = new QLabel(QStringLiteral("Unità di misura"), picUm);
-    lbUm->setProperty("sottopannello", true);
-    lbUm->setFont(carattere(7, true));
+    lbUm->setProperty("intestazione", true);
+    lbUm->setFont(CarattereSchermo(7, true));
     lbUm->setGeometry(8, 4, 200, 16);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(i == 0 ? QStringLiteral("Pezzi") : QStringLiteral("Cartone"), picUm);
         o->setObjectName(QStringLiteral("optUM_%1").arg(i));
-        o->setFont(carattere(8.5, true));
+        o->setFont(CarattereSchermo(8.5, true));
         o->setGeometry(i == 0 ? 10 : 120, 26, 104, 24);
         o->setChecked(i == 0);
         // Raised by a click and by the program selecting an option that was not selected.
@@ -298,7 +302,7 @@ void PannelloAcquisto::costruisci() {
     cbTipoConfezione = new CasellaCombinata(picQuantita1);
     cbTipoConfezione->setObjectName(QStringLiteral("cbTipoConfezione"));
     cbTipoConfezione->impostaSoloElenco(true);
-    cbTipoConfezione->setFont(carattere(8.5, true));
+    cbTipoConfezione->setFont(CarattereSchermo(8.5, true));
     cbTipoConfezione->setGeometry(w - 220, 214, 200, 28);
     cbTipoConfezione->aggiungiVoce(QStringLiteral("CONFEZIONE"));
     cbTipoConfezione->aggiungiVoce(QStringLiteral("CAMPIONE"));
@@ -306,22 +310,13 @@ void PannelloAcquisto::costruisci() {
 
     // Quantity and totals.
     etichetta(picQuantita1, "lbQuantita", QStringLiteral("Quantità"), {20, 256, 160, 16}, 8, true, scuro);
-    for (int i : {1, 0}) {
-        auto* b = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), picQuantita1);
-        b->setObjectName(QStringLiteral("cmdPiuMeno_%1").arg(i));
-        b->setGeometry(i == 0 ? 136 : 20, 274, 36, 32);
-        b->setFont(carattere(13, true));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdPiuMeno_Click(i); });
-    }
-    cmdPiuMeno = {picQuantita1->findChild<QPushButton*>(QStringLiteral("cmdPiuMeno_0")),
-                  picQuantita1->findChild<QPushButton*>(QStringLiteral("cmdPiuMeno_1"))};
+    cmdPiuMeno = nuoviPiuMeno(picQuantita1, QStringLiteral("cmdPiuMeno"), {136, 274, 36, 32},
+                              {20, 274, 36, 32}, 13, &PannelloAcquisto::cmdPiuMeno_Click);
     txQuantita1 = new QLineEdit(QStringLiteral("1"), picQuantita1);
     txQuantita1->setObjectName(QStringLiteral("txQuantita1"));
     txQuantita1->setGeometry(60, 274, 72, 32);
     txQuantita1->setAlignment(Qt::AlignCenter);
-    txQuantita1->setFont(carattere(12, true));
+    txQuantita1->setFont(CarattereSchermo(12, true));
     connect(txQuantita1, &QLineEdit::textChanged, this, [this] { txQuantita1_Change(); });
     lbAcquisto1 = etichetta(picQuantita1, "lbAcquisto1", {}, {w - 260, 268, 240, 18}, 8.5, false, scuro);
     lbAcquisto1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -333,7 +328,7 @@ void PannelloAcquisto::costruisci() {
     txNotaRiga = new QLineEdit(picQuantita1);
     txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
     txNotaRiga->setGeometry(20, 332, w - 40, 26);
-    txNotaRiga->setFont(carattere(8.5));
+    txNotaRiga->setFont(CarattereSchermo(8.5));
 
     shpAggiungi1 = new QFrame(picQuantita1);
     shpAggiungi1->setObjectName(QStringLiteral("shpAggiungi1"));
@@ -343,7 +338,7 @@ void PannelloAcquisto::costruisci() {
     lbAggiungi1->setObjectName(QStringLiteral("lbAggiungi1"));
     lbAggiungi1->setGeometry(0, 0, shpAggiungi1->width(), shpAggiungi1->height());
     lbAggiungi1->setAlignment(Qt::AlignCenter);
-    lbAggiungi1->setFont(carattere(11, true));
+    lbAggiungi1->setFont(CarattereSchermo(11, true));
     lbAggiungi1->setCursor(Qt::PointingHandCursor);
     connect(lbAggiungi1, &EtichettaAttiva::clic, this, [this] { lbAggiungi1_Click(); });
     connect(lbAggiungi1, &EtichettaAttiva::movimento, this, [this] {

@@ -3,6 +3,7 @@
 #include "AnteprimaTasti.h"
 #include "CallFoto.h"
 #include "CampoMascherato.h"
+#include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "CnAperta.h"
 #include "ColoraGrigliaDisponibilita.h"
@@ -11,6 +12,7 @@
 #include "DisegniContattologia.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
+#include "FamiglieContattologia.h"
 #include "FiltroTasti.h"
 #include "FormatoItaliano.h"
 #include "FotoLarga.h"
@@ -28,7 +30,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,9 +39,6 @@
 namespace {
 
 const QString Tutto = QStringLiteral("TUTTO");
-const QString FamigliaLac = QStringLiteral("LENTI A CONTATTO FIRMATO");
-const QString FamigliaLiquidi = QStringLiteral("LIQUIDI FIRMATO");
-const QString FamigliaLenti = QStringLiteral("LENTI");
 
 // Colours of the family menu entries: caption at rest and highlighted (0x00BBGGRR as the screen's design
 // names them), and the picture's top in twips.
@@ -51,21 +49,6 @@ constexpr int TopImmagineEvidenziata = 100;
 
 QString coloreCss(uint32_t vb) {
     return QColor(int(vb & 0xFF), int((vb >> 8) & 0xFF), int((vb >> 16) & 0xFF)).name();
-}
-
-// The screens' design font, Verdana; where it is missing a condensed face of similar height keeps the
-// narrow columns and labels of the design readable.
-QString famigliaCarattere() {
-    static const QString famiglia = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
-                                        ? QStringLiteral("Verdana")
-                                        : QStringLiteral("DejaVu Sans Condensed");
-    return famiglia;
-}
-
-QFont carattereSchermo(double punti) {
-    QFont f(famigliaCarattere());
-    f.setPointSizeF(punti);
-    return f;
 }
 
 QLabel* didascalia(const QString& testo, QWidget* parent, int x, int y, int w) {
@@ -126,7 +109,7 @@ fmContattologia::fmContattologia(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("SELEZIONA ARTICOLI"));
     setFixedSize(1024, 690);
     setMouseTracking(true);
-    setFont(carattereSchermo(8));
+    setFont(CarattereSchermo(8));
     setStyleSheet(QString::fromUtf8(FoglioStile));
 
     adoMarchio = new ControlloDati(this);
@@ -398,7 +381,7 @@ void fmContattologia::costruisciGriglia() {
     griDati->setObjectName(QStringLiteral("griDati"));
     griDati->setGeometry(8, 204, 677, 430);
     AspettoGriglia aspetto = griDati->aspetto();
-    aspetto.carattere = famigliaCarattere();
+    aspetto.carattere = FamigliaCarattereSchermo();
     // The design's narrow money columns (800 twips) hold their headings.
     aspetto.puntiIntestazione = 7;
     aspetto.margineIntestazione = 1;
