@@ -15,8 +15,9 @@
 #                                    product logs DEMO_OTTICO/DEMO_PASSWORD (default RSS001/rossi) in without
 #                                    the login screen and opens that window
 #   DEMO_TEST=S                      test mode (test.txt)
-#   DEMO_PROGRAMMA=praxilo_anteprima_contattologia DEMO_ARGOMENTI="2 RSS001"   (developers) runs
-#                                    that tool of tools/ in the demo folder in place of the client
+#   DEMO_PROGRAMMA=praxilo_anteprima_contattologia DEMO_ARGOMENTI="2 RSS001 [CODICE CONTROLLO=VALORE...]"
+#                                    (developers) runs that tool of tools/ in the demo folder in place of
+#                                    the client; with CODICE the purchase panel opens for that article
 #   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
 #                                    product logs that optician in (ADMIN: the administrator) and shows
 #                                    the home page

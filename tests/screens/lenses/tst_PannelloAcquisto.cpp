@@ -6,6 +6,9 @@
 #include "AcquistoProva.h"
 
 #include "Dialoghi.h"
+#include "EtichettaAttiva.h"
+
+#include <QMouseEvent>
 
 using Risposta = Dialoghi::Risposta;
 
@@ -637,6 +640,36 @@ private slots:
         p.scrivi("txPotere", "-1,25");
         p.pannello->lbAggiungi1_Click();
         QCOMPARE(p.righe(), 3);
+    }
+
+    // The add label's look: pressed (red, white text) at every attempt; its hover waits while a refused
+    // add is in progress and works again after the quantity error or a success; the panel's background
+    // gives the button its resting colour back.
+    void aspettoDelPulsante() {
+        AcquistoProva p;
+        p.apri("T1", Lac);
+        auto* etichetta = p.c<EtichettaAttiva>("lbAggiungi1");
+        auto colori = [&] {
+            return QStringList{QString::number(p.c("shpAggiungi1")->property("colore").toUInt(), 16),
+                               QString::number(etichetta->property("colore").toUInt(), 16)};
+        };
+        auto sopra = [&] { emit etichetta->movimento(Qt::NoButton, {}); };
+        auto sfondo = [&] {
+            QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(p.c("picQuantita1"), &e);
+        };
+        QCOMPARE(colori(), (QStringList{"ffc0c0", "ff8080"}));
+        p.pannello->lbAggiungi1_Click(); // the axis is missing
+        QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
+        sopra();
+        QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
+        sfondo();
+        QCOMPARE(colori(), (QStringList{"ffc0c0", "ffffff"}));
+        imposta(p, {"txPotere=-2,75", "cbAsse=20", "cbCilindro=-1,25", "txQuantita1=0"});
+        p.pannello->lbAggiungi1_Click();
+        sopra();
+        QCOMPARE(colori(), (QStringList{"c0ffff", "ff8080"}));
     }
 
     void chiusure() {
