@@ -62,7 +62,7 @@ const std::array<PaginaDettaglio, 3>& pagineDettaglio() {
 // on the left and the photo on the right.
 constexpr int MargineSinistro = 18;
 constexpr int LarghezzaCaption = 170;
-constexpr int LarghezzaValore = 150;
+constexpr int LarghezzaValore = 110;
 constexpr int AltezzaRiga = 30;
 constexpr int LatoFotoX = PixelDaTwips(3465);
 constexpr int LatoFotoY = PixelDaTwips(2445);
@@ -76,8 +76,6 @@ const char* FoglioStile = R"(
 #picDettaglio QLabel[valore="true"] { font-size: 9pt; }
 #picDettaglio QLabel[titolo_riga="true"] { font-size: 11pt; font-weight: bold; color: #ffffff; }
 #picDettaglio QLabel[foto="true"] { background: #ffffff; border: 1px solid #0b121b; }
-#ssTabDettaglio::pane { border: none; background: transparent; }
-#ssTabDettaglio > QWidget { background: transparent; }
 )";
 
 } // namespace
@@ -107,6 +105,10 @@ DettaglioArticolo::DettaglioArticolo(QWidget* parent) : QFrame(parent) {
     ssTabDettaglio = new SchedeAttive(this);
     ssTabDettaglio->setObjectName(QStringLiteral("ssTabDettaglio"));
     ssTabDettaglio->impostaBarraVisibile(false);
+    // The pages show the panel's own background (the screen's tab strips paint theirs white).
+    ssTabDettaglio->setStyleSheet(
+        QStringLiteral("QTabWidget::pane { border: none; background: transparent; } "
+                       "QStackedWidget, QStackedWidget > QWidget { background: transparent; }"));
     ssTabDettaglio->setGeometry(0, alto, width(), height() - alto);
 
     for (const PaginaDettaglio& d : pagineDettaglio()) {
