@@ -15,11 +15,15 @@
 #                                    product logs DEMO_OTTICO/DEMO_PASSWORD (default RSS001/rossi) in without
 #                                    the login screen and opens that window
 #   DEMO_TEST=S                      test mode (test.txt)
+#   DEMO_PROGRAMMA=praxilo_anteprima_contattologia DEMO_ARGOMENTI="2 RSS001 [CODICE CONTROLLO=VALORE...]"
+#                                    (developers) runs that tool of tools/ in the demo folder in place of
+#                                    the client; with CODICE the purchase panel opens for that article
 #   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
 #                                    product logs that optician in (ADMIN: the administrator) and shows
 #                                    the home page
 # The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
-# names a file that is missing, one has no file name), so that the picture upload can be tried.
+# names a file that is missing, one has no file name); the catalogue's photos are drawn into the server's
+# rows by tools/foto_catalogo, so that the picture upload can be tried.
 # The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
 # The update key pair lives in build/demo/chiavi (made on the first run).
 # Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
@@ -36,11 +40,14 @@ cartella_demo=praxilo
 if [ -n "${DEMO_FINESTRA:-}" ]; then
   programma_demo=praxilo_vetrina_finestre
   cartella_demo=tools/vetrina_finestre
+elif [ -n "${DEMO_PROGRAMMA:-}" ]; then
+  programma_demo=$DEMO_PROGRAMMA
+  cartella_demo=tools/${DEMO_PROGRAMMA#praxilo_}
 elif [ -n "${DEMO_OTTICO:-}" ]; then
   programma_demo=praxilo_vetrina_home
   cartella_demo=tools/vetrina_home
 fi
-cmake --build "$build" -j "$(nproc)" --target "$programma_demo" firma_aggiornamento praxilo_foto_demo
+cmake --build "$build" -j "$(nproc)" --target "$programma_demo" firma_aggiornamento praxilo_foto_demo praxilo_foto_catalogo
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -74,12 +81,16 @@ chiave_firma="$chiavi/aggiornamenti.key"
   "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
+password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
+# The product photos of the demo articles, drawn by a program of ours.
+ODBCSYSINI="$server/odbc" "$build/tools/foto_catalogo/praxilo_foto_catalogo" "$host" "$password_server"
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
 cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
-# The article photos that db/demo-foto.sql names (LIQ-360.jpg is left out on purpose).
+# The article photos that db/demo-foto.sql names (LQ-CRKIT.jpg is left out on purpose).
 rm -rf "$programma/img"
-"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LAC-M-001.jpg LAC-G-001.jpg LIQ-060.jpg 8012345678901.jpg
+"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LC-VF3.jpg LQ-AV100.jpg LQ-VFG.jpg 8012345678901.jpg \
+  aq30.jpg aq90.jpg vf6.jpg vft.jpg opm.jpg opmt.jpg cr1.jpg av360.jpg opper.jpg
 if [ "${DEMO_COMPONENTE:-N}" = "S" ]; then : > "$programma/e24PaymentPipe.dll"; else rm -f "$programma/e24PaymentPipe.dll"; fi
 rm -f "$programma/test.txt"
 [ "${DEMO_TEST:-}" = S ] && touch "$programma/test.txt"
@@ -93,7 +104,6 @@ sede=${DEMO_SEDE:-N}
 ipad=${DEMO_IPAD:-N}
 sede_magazzino_nr=${DEMO_MAGAZZINO:-0}
 INI
-password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
 password_test=$(sed -n 's/^PasswordTest=//p' "$server/impostazioni.ini")
 umask 077
 cat > "$programma/impostazioni.ini" <<INI
@@ -125,4 +135,5 @@ if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
   export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu --no-sandbox}"
 fi
-"$programma/$programma_demo"
+# shellcheck disable=SC2086
+"$programma/$programma_demo" ${DEMO_ARGOMENTI:-}

@@ -19,4 +19,5 @@ struct AspettoGriglia {
     QString carattere = QStringLiteral("Verdana");
     double puntiCelle = 9;
     double puntiIntestazione = 8.4;
+    int margineIntestazione = 6; // pixels left and right of a heading's text
 };

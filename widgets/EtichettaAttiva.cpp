@@ -2,6 +2,7 @@
 
 #include "ColoriVb.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 EtichettaAttiva::EtichettaAttiva(const QString& testo, QWidget* genitore) : QLabel(testo, genitore) {
@@ -39,11 +40,18 @@ void EtichettaAttiva::impostaSottolineato(bool sottolineato) {
 
 void EtichettaAttiva::mousePressEvent(QMouseEvent* e) {
     e->accept();
+    if (e->button() == Qt::LeftButton) {
+        premuto_ = true;
+        inizio_ = e->globalPosition();
+    }
 }
 
 void EtichettaAttiva::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
+    if (e->button() != Qt::LeftButton) return;
+    const bool clicPossibile = premuto_;
+    premuto_ = false;
+    if (clicPossibile && rect().contains(e->position().toPoint())) emit clic();
 }
 
 void EtichettaAttiva::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -53,5 +61,7 @@ void EtichettaAttiva::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void EtichettaAttiva::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
+    if (premuto_ && (e->globalPosition() - inizio_).manhattanLength() > QApplication::startDragDistance())
+        premuto_ = false;
     emit movimento(e->buttons(), e->globalPosition());
 }

@@ -78,11 +78,12 @@ void GrigliaDati::impostaAspetto(const AspettoGriglia& a) {
                        " selection-background-color: %4; selection-color: %5; outline: 0; }"
                        "QHeaderView { background-color: %6; border: none; }"
                        "QHeaderView::section { color: %7; border: none; border-right: 1px solid %8;"
-                       " border-bottom: 1px solid %9; padding: 4px 6px;"
+                       " border-bottom: 1px solid %9; padding: 4px %11px;"
                        " background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %10, stop:1 %6); }")
             .arg(rgb(a.rigaPrima), rgb(a.bordo), rgb(a.linee), rgb(a.selezione), rgb(a.testoSelezione),
                  titolo.name(), rgb(a.testoIntestazione), titolo.lighter(140).name(),
-                 titolo.darker(130).name(), titolo.lighter(118).name()));
+                 titolo.darker(130).name(), titolo.lighter(118).name())
+            .arg(a.margineIntestazione));
 }
 
 // --- binding ---------------------------------------------------------------------------------------

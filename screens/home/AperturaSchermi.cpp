@@ -3,6 +3,7 @@
 #include "SchermoProvvisorio.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
+#include "fmContattologia.h"
 #include "fmUploadImmagini.h"
 
 #include <optional>
@@ -27,23 +28,29 @@ void MostraShowRoom(QWidget* sopra, int16_t indiceMenu) {
 }
 
 void MostraContattologia(QWidget* sopra, int16_t indiceMenu) {
-    mostraModale(sopra, "fmContattologia", "CONTATTOLOGIA E LENTI", false, indiceMenu);
+    fmContattologia::mostraModale(sopra, indiceMenu);
 }
 
 void MostraMontatureFirmate(QWidget* sopra, int16_t indiceScheda, int16_t indiceMenu) {
     mostraModale(sopra, "fmMontatureFirmate", "MONTATURE FIRMATE", false, indiceMenu, indiceScheda);
 }
 
-void MostraConfigura(QWidget* sopra) { fmConfigura::Mostra(sopra); }
+void MostraConfigura(QWidget* sopra) {
+    fmConfigura::Mostra(sopra);
+}
 
 void MostraStorico(QWidget* sopra) {
     mostraModale(sopra, "fmStorico", "STORICO ORDINI", false);
 }
 
-void MostraCarrello(QWidget* sopra) { fmCarrello::mostraModale(sopra); }
+void MostraCarrello(QWidget* sopra) {
+    fmCarrello::mostraModale(sopra);
+}
 
 void MostraAreaRiservata(QWidget* sopra) {
     mostraModale(sopra, "fmAreaRiservata", "AREA RISERVATA", false);
 }
 
-void MostraUploadImmagini(QWidget* sopra) { fmUploadImmagini::Mostra(sopra); }
+void MostraUploadImmagini(QWidget* sopra) {
+    fmUploadImmagini::Mostra(sopra);
+}

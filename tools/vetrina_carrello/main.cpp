@@ -87,16 +87,16 @@ RigaCarrello riga(int genere, const QString& codice, const QString& fornitore, c
 void riempiCarrello() {
     Sessione& s = sessione();
     s.DbLocale->esegui("Delete from Carrello");
-    AggiungiRigaCarrello(riga(3, "LAC-M-001", "LUCENTA VISION",
-                              "OASYS MENSILE 6 LENTI  POT: -2,50  RB: 8,40  DIA: 14,00", "LAC_FIRMATO",
+    AggiungiRigaCarrello(riga(3, "LC-VF6", "VISIOFLEX",
+                              "VISIOFLEX MENSILE 6 PZ  POT: -2,50  RB: 8,60  DIA: 14,20", "LAC_FIRMATO",
                               "Mensili", "PZ", 4, "22.5"));
-    AggiungiRigaCarrello(riga(3, "LAC-G-030", "LUCENTA VISION",
-                              "DAILY COMFORT 30 LENTI  POT: -1,75  RB: 8,50  DIA: 14,20", "LAC_FIRMATO",
+    AggiungiRigaCarrello(riga(3, "LC-AQ30", "AQUAVISTA",
+                              "AQUAVISTA DAILY 30 PZ  POT: -1,75  RB: 8,50  DIA: 14,20", "LAC_FIRMATO",
                               "Giornaliere", "PZ", 6, "18.4"));
-    AggiungiRigaCarrello(riga(3, "LIQ-360", "PURACARE", "SOLUZIONE UNICA PURACARE 360 ML  CONF: CARTONE",
-                              "LIQUIDI_FIRMATO", "Multiuso", "CARTONE", 1, "6.9", 24));
-    AggiungiRigaCarrello(riga(3, "LIQ-060", "PURACARE", "SOLUZIONE UNICA PURACARE 60 ML DA VIAGGIO",
-                              "LIQUIDI_FIRMATO", "Multiuso", "PZ", 2, "3.2", 2));
+    AggiungiRigaCarrello(riga(3, "LQ-AV360", "AQUAVISTA", "AQUAVISTA SOLUZIONE UNICA 360 ML  CONF: CARTONE",
+                              "LIQUIDI_FIRMATO", "AQUAVISTA", "CARTONE", 1, "6.9", 24));
+    AggiungiRigaCarrello(riga(3, "LQ-AV100", "AQUAVISTA", "AQUAVISTA SOLUZIONE UNICA 100 ML",
+                              "LIQUIDI_FIRMATO", "AQUAVISTA", "PZ", 2, "3.2", 2));
     RigaCarrello montatura =
         riga(1, "8053672611120", "RAY-BAN", "RB5154 CLUBMASTER 49-21 TIPO: OCCHIALE COMPLETO", "MONTFIRM",
              "Clubmaster", "PZ", 1, "68");

@@ -19,6 +19,7 @@
 #include "Sessione.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
+#include "fmContattologia.h"
 #include "fmHomePage.h"
 #include "fmUploadImmagini.h"
 
@@ -33,6 +34,7 @@ namespace {
 void chiudiSchermo(QWidget* w) {
     if (auto* s = qobject_cast<SchermoProvvisorio*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmCarrello*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmContattologia*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmConfigura*>(w)) {
         // The test's local configuration is empty, and the screen keeps itself open until it is
         // filled: close it as its back command does once it may.
@@ -345,10 +347,17 @@ private slots:
         QString aperto;
         AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
             aperto = w->objectName();
-            auto* s = qobject_cast<SchermoProvvisorio*>(w);
-            QVERIFY(s);
-            QCOMPARE(int(s->IndiceMenu), indiceMenu);
-            QCOMPARE(int(s->IndiceScheda), indiceScheda);
+            if (auto* lenti = qobject_cast<fmContattologia*>(w)) {
+                QCOMPARE(int(lenti->IndiceMenu), indiceMenu);
+                // The real screen, loaded on the tile's family.
+                const QStringList famiglie{"LENTI A CONTATTO FIRMATO", "LIQUIDI FIRMATO", "LENTI"};
+                QCOMPARE(lenti->famiglia(), famiglie[indiceMenu]);
+            } else {
+                auto* s = qobject_cast<SchermoProvvisorio*>(w);
+                QVERIFY(s);
+                QCOMPARE(int(s->IndiceMenu), indiceMenu);
+                QCOMPARE(int(s->IndiceScheda), indiceScheda);
+            }
             QCOMPARE(w->pos(), QPoint(40, 30));
             // While a catalogue is open: menu hidden, cart entry and second cart count shown, no overlay.
             QVERIFY(menuNascosto(*h));
@@ -357,7 +366,7 @@ private slots:
             QVERIFY(visibile(h->imgMenuCarrello));
             QVERIFY(visibile(h->lbQtaCarrello2));
             QVERIFY(!visibile(h->picOscura));
-            s->imgBack_Click();
+            chiudiSchermo(w);
         });
         QTest::mouseClick(h->lbCategorie[tessera], Qt::LeftButton);
         QCOMPARE(aperto, schermo);

@@ -1,0 +1,972 @@
+#include "PannelloAcquisto.h"
+
+#include "ApriCarrello.h"
+#include "CampoMascherato.h"
+#include "CarattereSchermo.h"
+#include "CasellaCombinata.h"
+#include "CnAperta.h"
+#include "ColoriVb.h"
+#include "Dialoghi.h"
+#include "ElencoValori.h"
+#include "Errore.h"
+#include "EtichettaAttiva.h"
+#include "FamiglieContattologia.h"
+#include "FormatoItaliano.h"
+#include "GestioneErrore.h"
+#include "NumeriItaliani.h"
+#include "PaginaIniziale.h"
+#include "RigaCarrello.h"
+#include "Servizi.h"
+#include "Sessione.h"
+#include "Sfumatura.h"
+#include "TrascinaFinestra.h"
+#include "Twips.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Colours as 0x00BBGGRR.
+constexpr uint32_t RigaAttiva = 0xC0FFFF;
+constexpr uint32_t RigaInattiva = 0xE0E0E0;
+constexpr uint32_t PulsanteRiposo = 0xFFC0C0;
+constexpr uint32_t PulsanteSopra = 0xC0FFFF;
+constexpr uint32_t PulsantePremuto = 0xFF;
+constexpr uint32_t TestoPulsante = 0xFF8080;
+constexpr uint32_t TestoPremuto = 0xFFFFFF;
+
+// Sizes in pixels; the power sub-panel's two widths are the design's twips.
+constexpr int Larghezza = 560;
+constexpr int AltezzaTitolo = 30;
+constexpr int AltezzaInterno = 432;
+constexpr int LarghezzaPotere = PixelDaTwips(2388);
+constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
+
+// The largest quantity a cart line holds.
+constexpr int QuantitaMassima = 32767;
+
+QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
+                  bool grassetto, const QString& colore) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(posto);
+    l->setFont(CarattereSchermo(punti, grassetto));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore));
+    return l;
+}
+
+const char* FoglioStile = R"(
+#fondoTitolo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }
+QLabel[intestazione="true"] { color: #1d2733; background: transparent; border: none; font-weight: bold; }
+QWidget[sottopannello="true"] { background: rgba(255, 255, 255, 225); border: 1px solid #8d99a8;
+                                border-radius: 6px; }
+QLineEdit, QComboBox { background: #ffffff; color: #102040; border: 1px solid #8d99a8; border-radius: 3px;
+                       padding: 1px 4px; selection-background-color: #bcd3f5; selection-color: #102040; }
+QLineEdit:focus, QComboBox:focus { border: 1px solid #3b74cc; }
+QComboBox { padding: 1px 2px; }
+QComboBox::drop-down { border: none; width: 14px; }
+QComboBox::down-arrow { image: url(:/lenses/immagini/apri_elenco.svg); width: 9px; height: 6px; }
+
+QPushButton { background: #f4f6ff; color: #0b1a3a; border: 1px solid #5a6fb0; border-radius: 5px; }
+QPushButton:hover { background: #ffffc0; }
+QPushButton:pressed { background: #c0c0ff; }
+QRadioButton { color: #1d2733; background: transparent; font-weight: bold; spacing: 6px; }
+QRadioButton:disabled { color: #8a97a8; }
+QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid #5a6fb0; border-radius: 7px;
+                          background: #ffffff; }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                  stop:0 #2f45d8, stop:0.55 #2f45d8, stop:0.65 #ffffff, stop:1 #ffffff); }
+QRadioButton::indicator:disabled { border: 1px solid #b9c4d0; background: #eef1f5; }
+)";
+
+bool nullo(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+// A quantity the cart takes: a whole number from 1 to the largest quantity.
+std::optional<int> quantitaIntera(const QString& testo) {
+    if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
+    const double v = NumeriItaliani::aDouble(testo);
+    if (v < 1 || v > QuantitaMassima || v != std::floor(v)) return std::nullopt;
+    return int(v);
+}
+
+// The stepper's whole value: the text's number held in the 16-bit range, rounded halves to even.
+int valoreIntero(const QString& testo) {
+    return NumeriItaliani::cInt(std::clamp(NumeriItaliani::aDouble(testo), -32768.0, 32767.0));
+}
+
+void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
+    Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
+    if (fuoco) fuoco->setFocus();
+}
+
+} // namespace
+
+PannelloAcquisto::PannelloAcquisto(QWidget* schermo) : QFrame(schermo) {
+    setObjectName(QStringLiteral("picQuantita"));
+    resize(Larghezza, AltezzaTitolo + AltezzaInterno);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#picQuantita { background: #404040; border: 1px solid #2f45d8; }") +
+                  QString::fromUtf8(FoglioStile));
+    costruisci();
+    auto* ombra = new QGraphicsDropShadowEffect(this);
+    ombra->setBlurRadius(28);
+    ombra->setOffset(0, 6);
+    ombra->setColor(QColor(0, 0, 0, 150));
+    setGraphicsEffect(ombra);
+    hide();
+}
+
+// --- construction ----------------------------------------------------------------------------------
+
+QWidget* PannelloAcquisto::nuovoSottopannello(const QString& nome, QRect posto) {
+    auto* p = new QWidget(picQuantita1);
+    p->setObjectName(nome);
+    p->setProperty("sottopannello", true);
+    p->setAttribute(Qt::WA_StyledBackground, true);
+    p->setGeometry(posto);
+    p->hide();
+    return p;
+}
+
+CasellaCombinata* PannelloAcquisto::nuovoSelettore(const QString& nome, const QString& intestazione,
+                                                   QWidget* genitore, QRect posto) {
+    auto* l = new QLabel(intestazione, genitore);
+    l->setObjectName(QStringLiteral("lb") + nome);
+    l->setProperty("intestazione", true);
+    l->setFont(CarattereSchermo(7, true));
+    l->setGeometry(posto.x(), 4, posto.width(), 16);
+    auto* c = new CasellaCombinata(genitore);
+    c->setObjectName(nome);
+    c->impostaSoloElenco(true);
+    c->setFont(CarattereSchermo(8));
+    c->setGeometry(posto);
+    return c;
+}
+
+QVector<QPushButton*> PannelloAcquisto::nuoviPiuMeno(QWidget* genitore, const QString& nome, QRect piu,
+                                                     QRect meno, double punti,
+                                                     void (PannelloAcquisto::*clic)(int)) {
+    QVector<QPushButton*> r;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), genitore);
+        b->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(i));
+        b->setGeometry(i == 0 ? piu : meno);
+        b->setFont(CarattereSchermo(punti, true));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, clic, i] { (this->*clic)(i); });
+        r << b;
+    }
+    return r;
+}
+
+void PannelloAcquisto::costruisci() {
+    auto* titolo = new QFrame(this);
+    titolo->setObjectName(QStringLiteral("fondoTitolo"));
+    titolo->setGeometry(1, 1, Larghezza - 2, AltezzaTitolo - 1);
+    titolo->setAttribute(Qt::WA_StyledBackground, true);
+    const QStringList titoli{QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"), QStringLiteral("X")};
+    for (int i = 0; i < 2; ++i) {
+        auto* e = new EtichettaAttiva(titoli[i], titolo);
+        e->setObjectName(QStringLiteral("lbQuantitaCarrello_%1").arg(i));
+        e->setGeometry(i == 0 ? QRect(12, 0, Larghezza - 64, AltezzaTitolo - 1)
+                              : QRect(Larghezza - 42, 0, 36, AltezzaTitolo - 1));
+        e->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        e->setFont(CarattereSchermo(i == 0 ? 9.5 : 12, true));
+        e->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        e->setCursor(i == 0 ? Qt::SizeAllCursor : Qt::PointingHandCursor);
+        connect(e, &EtichettaAttiva::clic, this, [this, i] { lbQuantitaCarrello_Click(i); });
+        connect(e, &EtichettaAttiva::movimento, this,
+                [this](Qt::MouseButtons pulsanti, QPointF dove) { TrascinaFinestra(pulsanti, this, dove); });
+        lbQuantitaCarrello << e;
+    }
+
+    picQuantita1 = new QFrame(this);
+    picQuantita1->setObjectName(QStringLiteral("picQuantita1"));
+    picQuantita1->setGeometry(1, AltezzaTitolo, Larghezza - 2, AltezzaInterno - 1);
+    picQuantita1->setMouseTracking(true);
+    picQuantita1->installEventFilter(this);
+    const int w = picQuantita1->width();
+    const QString chiaro = QStringLiteral("#ffffff");
+    const QString scuro = QStringLiteral("#1d2733");
+
+    lbModello1 = etichetta(picQuantita1, "lbModello1", {}, {20, 8, w - 40, 40}, 10, true, chiaro);
+    lbModello1->setWordWrap(true);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = etichetta(picQuantita1, QStringLiteral("lbConfid_%1").arg(i), {},
+                              {20, 54 + 21 * i, 320, 20}, 9.5, true, chiaro);
+        l->setVisible(i == 0);
+        lbConfid << l;
+    }
+    lbCosto = etichetta(picQuantita1, "lbCosto", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
+    lbCosto->hide();
+    lbMoltiplicatore =
+        etichetta(picQuantita1, "lbMoltiplicatore", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
+    lbMoltiplicatore->hide();
+    lbConfidienz2 = etichetta(picQuantita1, "lbConfidienz_2", QStringLiteral("Totale"),
+                              {w - 220, 52, 200, 18}, 8, true, QStringLiteral("#e0e0e0"));
+    lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotale =
+        etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, QStringLiteral("#ffffc0"));
+    lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // Sub-panels of the pickers.
+    picPotere = nuovoSottopannello(QStringLiteral("picPotere"), {20, 124, LarghezzaPotere, 58});
+    cbRbase = nuovoSelettore(QStringLiteral("cbRbase"), QStringLiteral("R.B."), picPotere, {6, 24, 56, 26});
+    auto* lbPotere = new QLabel(QStringLiteral("POTERE"), picPotere);
+    lbPotere->setProperty("intestazione", true);
+    lbPotere->setFont(CarattereSchermo(7, true));
+    lbPotere->setGeometry(66, 4, 84, 16);
+    // Typed as the optician writes it (a point stays a point): the add reads it as a number.
+    txPotere = new CampoMascherato(picPotere);
+    txPotere->setObjectName(QStringLiteral("txPotere"));
+    txPotere->setText(QStringLiteral("+0,00"));
+    txPotere->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txPotere->setFont(CarattereSchermo(8.5, true));
+    txPotere->setGeometry(66, 24, 48, 26);
+    cmdPotere = nuoviPiuMeno(picPotere, QStringLiteral("cmdPotere"), {116, 24, 17, 26}, {134, 24, 17, 26}, 9,
+                             &PannelloAcquisto::cmdPotere_Click);
+    // Out of view until the sub-panel is widened.
+    cbLacDiam = nuovoSelettore(QStringLiteral("cbLacDiam"), QStringLiteral("DIAM"), picPotere,
+                               {LarghezzaPotere, 24, LarghezzaPotereConDiametro - LarghezzaPotere - 6, 26});
+
+    picCilindro = nuovoSottopannello(QStringLiteral("picCilindro"), {262, 124, 120, 58});
+    auto* lbCil = new QLabel(QStringLiteral("Cilindro"), picCilindro);
+    lbCil->setProperty("intestazione", true);
+    lbCil->setGeometry(6, 4, 100, 16);
+    txCilindro = new CampoMascherato(picCilindro);
+    txCilindro->setObjectName(QStringLiteral("txCilindro"));
+    txCilindro->setText(QStringLiteral("+0,00"));
+    txCilindro->setGeometry(6, 24, 100, 26);
+
+    picTorica = nuovoSottopannello(QStringLiteral("picTorica"), {262, 124, 200, 58});
+    cbAsse = nuovoSelettore(QStringLiteral("cbAsse"), QStringLiteral("ASSE "), picTorica, {6, 24, 84, 26});
+    cbCilindro =
+        nuovoSelettore(QStringLiteral("cbCilindro"), QStringLiteral("CILINDRO"), picTorica, {96, 24, 98, 26});
+
+    picMultifocale = nuovoSottopannello(QStringLiteral("picMultifocale"), {262, 124, 276, 58});
+    cbMultiCil = nuovoSelettore(QStringLiteral("cbMultiCil"), QStringLiteral("CILINDRO"), picMultifocale,
+                                {6, 24, 84, 26});
+    lbMultiCil = picMultifocale->findChild<QLabel*>(QStringLiteral("lbcbMultiCil"));
+    lbMultiCil->setObjectName(QStringLiteral("lbMultiCil"));
+    cbMultiAsse = nuovoSelettore(QStringLiteral("cbMultiAsse"), QStringLiteral("ASSE"), picMultifocale,
+                                 {96, 24, 84, 26});
+    cbMultiAddiz = nuovoSelettore(QStringLiteral("cbMultiAddiz"), QStringLiteral("ADDIZ"), picMultifocale,
+                                  {186, 24, 84, 26});
+
+    picValoriLof = nuovoSottopannello(QStringLiteral("picValoriLof"), {20, 124, 300, 58});
+    cbLofDiam =
+        nuovoSelettore(QStringLiteral("cbLofDiam"), QStringLiteral("DIAM"), picValoriLof, {6, 24, 82, 26});
+    cbLofSfe =
+        nuovoSelettore(QStringLiteral("cbLofSfe"), QStringLiteral("SFERO"), picValoriLof, {94, 24, 98, 26});
+    cbLofCil = nuovoSelettore(QStringLiteral("cbLofCil"), QStringLiteral("CILINDRO"), picValoriLof,
+                              {198, 24, 96, 26});
+
+    picUm = nuovoSottopannello(QStringLiteral("picUm"), {20, 124, 240, 58});
+    auto* lbUm = new QLabel(QStringLiteral("Unità di misura"), picUm);
+    lbUm->setProperty("intestazione", true);
+    lbUm->setFont(CarattereSchermo(7, true));
+    lbUm->setGeometry(8, 4, 200, 16);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("Pezzi") : QStringLiteral("Cartone"), picUm);
+        o->setObjectName(QStringLiteral("optUM_%1").arg(i));
+        o->setFont(CarattereSchermo(8.5, true));
+        o->setGeometry(i == 0 ? 10 : 120, 26, 104, 24);
+        o->setChecked(i == 0);
+        // Raised by a click and by the program selecting an option that was not selected.
+        connect(o, &QRadioButton::toggled, this, [this, i](bool scelto) {
+            if (scelto) optUM_Click(i);
+        });
+        optUM << o;
+    }
+    coloraRighe(0);
+
+    picVariante = nuovoSottopannello(QStringLiteral("picVariante"), {20, 190, 300, 58});
+    cbVarianti = nuovoSelettore(QStringLiteral("cbVarianti"), QStringLiteral("Varianti"), picVariante,
+                                {6, 24, 288, 26});
+
+    lbTipoConfezione = etichetta(picQuantita1, "lbTipoConfezione", QStringLiteral("Confezione"),
+                                 {w - 220, 194, 200, 16}, 7, true, scuro);
+    lbTipoConfezione->hide();
+    cbTipoConfezione = new CasellaCombinata(picQuantita1);
+    cbTipoConfezione->setObjectName(QStringLiteral("cbTipoConfezione"));
+    cbTipoConfezione->impostaSoloElenco(true);
+    cbTipoConfezione->setFont(CarattereSchermo(8.5, true));
+    cbTipoConfezione->setGeometry(w - 220, 214, 200, 28);
+    cbTipoConfezione->aggiungiVoce(QStringLiteral("CONFEZIONE"));
+    cbTipoConfezione->aggiungiVoce(QStringLiteral("CAMPIONE"));
+    cbTipoConfezione->hide();
+
+    // Quantity and totals.
+    etichetta(picQuantita1, "lbQuantita", QStringLiteral("Quantità"), {20, 256, 160, 16}, 8, true, scuro);
+    cmdPiuMeno = nuoviPiuMeno(picQuantita1, QStringLiteral("cmdPiuMeno"), {136, 274, 36, 32},
+                              {20, 274, 36, 32}, 13, &PannelloAcquisto::cmdPiuMeno_Click);
+    txQuantita1 = new QLineEdit(QStringLiteral("1"), picQuantita1);
+    txQuantita1->setObjectName(QStringLiteral("txQuantita1"));
+    txQuantita1->setGeometry(60, 274, 72, 32);
+    txQuantita1->setAlignment(Qt::AlignCenter);
+    txQuantita1->setFont(CarattereSchermo(12, true));
+    connect(txQuantita1, &QLineEdit::textChanged, this, [this] { txQuantita1_Change(); });
+    lbAcquisto1 = etichetta(picQuantita1, "lbAcquisto1", {}, {w - 260, 268, 240, 18}, 8.5, false, scuro);
+    lbAcquisto1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotale1 = etichetta(picQuantita1, "lbTotale1", {}, {w - 260, 288, 240, 20}, 10, true, scuro);
+    lbTotale1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    etichetta(picQuantita1, "lbNotaRiga", QStringLiteral("inserisci qui una nota per l'articolo"),
+              {20, 314, 400, 16}, 7.5, false, scuro);
+    txNotaRiga = new QLineEdit(picQuantita1);
+    txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
+    txNotaRiga->setGeometry(20, 332, w - 40, 26);
+    txNotaRiga->setFont(CarattereSchermo(8.5));
+
+    shpAggiungi1 = new QFrame(picQuantita1);
+    shpAggiungi1->setObjectName(QStringLiteral("shpAggiungi1"));
+    shpAggiungi1->setGeometry(20, 366, w - 40, 36);
+    shpAggiungi1->setAttribute(Qt::WA_StyledBackground, true);
+    lbAggiungi1 = new EtichettaAttiva(QStringLiteral("F10 - Aggiungi al Carrello"), shpAggiungi1);
+    lbAggiungi1->setObjectName(QStringLiteral("lbAggiungi1"));
+    lbAggiungi1->setGeometry(0, 0, shpAggiungi1->width(), shpAggiungi1->height());
+    lbAggiungi1->setAlignment(Qt::AlignCenter);
+    lbAggiungi1->setFont(CarattereSchermo(11, true));
+    lbAggiungi1->setCursor(Qt::PointingHandCursor);
+    connect(lbAggiungi1, &EtichettaAttiva::clic, this, [this] { lbAggiungi1_Click(); });
+    connect(lbAggiungi1, &EtichettaAttiva::movimento, this, [this] {
+        if (!AggiuntaInCorso) coloraPulsante(PulsanteSopra, TestoPulsante);
+    });
+    coloraPulsante(PulsanteRiposo, TestoPulsante);
+
+    lbUltimoArticolo = etichetta(picQuantita1, "lbUltimoArticolo", {}, {20, 408, w - 40, 18}, 8, true, scuro);
+    lbUltimoPotere = etichetta(picQuantita1, "lbUltimoPotere", {}, {0, 0, 10, 10}, 8, false, scuro);
+    lbUltimaQta = etichetta(picQuantita1, "lbUltimaQta", {}, {0, 0, 10, 10}, 8, false, scuro);
+    lbUltimoAsse = etichetta(picQuantita1, "lbUltimoAsse", {}, {0, 0, 10, 10}, 8, false, scuro);
+    lbUltimoCilindro = etichetta(picQuantita1, "lbUltimoCilindro", {}, {0, 0, 10, 10}, 8, false, scuro);
+    for (QLabel* l : {lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
+        l->hide();
+
+    setTabOrder(txQuantita1, txNotaRiga);
+}
+
+bool PannelloAcquisto::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == picQuantita1 && evento->type() == QEvent::MouseMove) coloraPulsante(PulsanteRiposo);
+    return QFrame::eventFilter(oggetto, evento);
+}
+
+void PannelloAcquisto::coloraPulsante(uint32_t sfondo, std::optional<uint32_t> testo) {
+    shpAggiungi1->setStyleSheet(
+        QStringLiteral(
+            "#shpAggiungi1 { background-color: %1; border: 1px solid #5a6fb0; border-radius: 8px; }")
+            .arg(ColoriVb::qt(sfondo).name()));
+    shpAggiungi1->setProperty("colore", uint(sfondo));
+    if (testo) {
+        lbAggiungi1->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(*testo).name()));
+        lbAggiungi1->setProperty("colore", uint(*testo));
+    }
+}
+
+// --- the article's columns -----------------------------------------------------------------------------
+
+QVariant PannelloAcquisto::campo(const char* nome) const {
+    return articolo_.value(QString::fromLatin1(nome));
+}
+
+QString PannelloAcquisto::testoCampo(const char* nome) const {
+    return articolo_.textOrEmpty(QString::fromLatin1(nome));
+}
+
+Valuta PannelloAcquisto::importo(const char* nome) const {
+    const QString n = QString::fromLatin1(nome);
+    return articolo_.isNull(n) ? Valuta() : articolo_.valuta(n);
+}
+
+Valuta PannelloAcquisto::pezziCartone() const {
+    return articolo_.isNull(QStringLiteral("PEZZI_CARTONE")) ? Valuta::daIntero(1) : importo("PEZZI_CARTONE");
+}
+
+QString PannelloAcquisto::testoImporto(const char* nome) const {
+    return articolo_.isNull(QString::fromLatin1(nome)) ? QStringLiteral("non disp.")
+                                                       : FormattaImporto(importo(nome));
+}
+
+bool PannelloAcquisto::mostrato(const QWidget* w) const {
+    return w->isVisibleTo(this);
+}
+
+bool PannelloAcquisto::pezzi() const {
+    return optUM[0]->isChecked();
+}
+
+// --- opening -----------------------------------------------------------------------------------------
+
+void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString& famiglia,
+                                        const IntervalloPotere& intervalloFamiglia) {
+    Trappa(QStringLiteral("griDatiOcchiali_DblClick"), [&] {
+        if (articolo.recordCount() == 0 || articolo.eof() || articolo.bof()) return;
+        if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
+            articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
+            Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
+                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+            return;
+        }
+        articolo_ = articolo;
+        famiglia_ = famiglia;
+        intervallo_ = IntervalloPerArticolo(testoCampo("GENERE"), campo("CODICE"), intervalloFamiglia);
+        impostaConfidenziale(sessione().ModalitaConfidenziale);
+
+        lbTotale1->hide();
+        cbTipoConfezione->hide();
+        lbTipoConfezione->hide();
+        for (QWidget* p :
+             {picUm, picPotere, picCilindro, picVariante, picTorica, picMultifocale, picValoriLof})
+            p->hide();
+        lbConfid[1]->hide();
+        lbConfid[2]->hide();
+        optUM[0]->setChecked(true);
+        scriviCosto(Valuta());
+        scriviMoltiplicatore(Valuta(), QStringLiteral("0"));
+
+        if (isHidden()) {
+            contenutoFamiglia();
+            QWidget* schermo = parentWidget();
+            move(schermo->width() / 2 - width() / 2, schermo->height() / 2 - height() / 2);
+            Sfumatura(picQuantita1, 0x404040, 0xE0E0E0, 1);
+            coloraPulsante(PulsanteRiposo);
+            show();
+            raise();
+            if (testoCampo("tipo_lac") == QLatin1String("M")) {
+                picMultifocale->show();
+                CaricaPoteriMultifocali();
+            }
+        }
+
+        lbModello1->setText(CreaDescrizioneOcchiale());
+        txQuantita1->setText(QStringLiteral("1"));
+        const bool soloCartone = !articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta() &&
+                                 !optUM[0]->isEnabled() && famiglia_ == FamigliaLiquidi;
+        scriviCosto(importo(soloCartone ? "CONF_CARTONE" : "CONF"));
+        if (!moltiplicatore_ || *moltiplicatore_ == Valuta())
+            scriviMoltiplicatore(Valuta::daIntero(1), QStringLiteral("1"));
+        scriviTotale();
+        CalcolaTotaleOcchiali();
+        emit apertura();
+        txQuantita1->setFocus();
+        txQuantita1->selectAll();
+    });
+}
+
+void PannelloAcquisto::righePrezzo(const QString& t0, const QString& t1, const QString& t2) {
+    lbConfid[0]->setText(t0);
+    lbConfid[1]->setText(t1);
+    lbConfid[2]->setText(t2);
+    // No purchase price is shown in confidential mode, whatever the family.
+    for (QLabel* l : lbConfid)
+        l->setVisible(!confidenziale_);
+}
+
+void PannelloAcquisto::contenutoFamiglia() {
+    if (famiglia_ == FamigliaLac) {
+        const QVariant codice = campo("CODICE");
+        if (!nullo(codice)) {
+            CaricaVarianti(codice);
+            picVariante->setVisible(cbVarianti->numeroVoci() >= 1);
+        }
+        cbTipoConfezione->show();
+        lbTipoConfezione->show();
+        cbTipoConfezione->impostaTesto(QStringLiteral("CONFEZIONE"));
+        picPotere->show();
+        for (QLabel* l : {lbUltimoArticolo, lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
+            l->clear();
+        righePrezzo(QStringLiteral("per 1 pz: ") + testoImporto("CONF"),
+                    QStringLiteral("per 12 pz: ") + testoImporto("CONF_12PZ"),
+                    QStringLiteral("per 36 pz: ") + testoImporto("CONF_36PZ"));
+        if (testoCampo("tipo_lac") == QLatin1String("T")) {
+            picTorica->show();
+            CaricaPoteriToriche();
+        }
+        picPotere->resize(LarghezzaPotere, picPotere->height());
+        cbLacDiam->svuotaElenco();
+        cbLacDiam->impostaTesto({});
+        if (!testoCampo("DIAMETRO").trimmed().isEmpty()) {
+            CaricaDiametroLac();
+            picPotere->resize(LarghezzaPotereConDiametro, picPotere->height());
+        }
+        CaricaRaggiBase();
+    } else if (famiglia_ == FamigliaLiquidi) {
+        picUm->show();
+        optUM[0]->setEnabled(true);
+        righePrezzo(QStringLiteral("per 1 liquido: ") + testoImporto("CONF"),
+                    QStringLiteral("per 1 cartone: ") + testoImporto("CONF_CARTONE"),
+                    QStringLiteral("Pz nel cartone: ") + testoCampo("PEZZI_CARTONE"));
+        if (!articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta()) {
+            optUM[1]->setEnabled(true);
+            optUM[1]->setChecked(true);
+            optUM[0]->setEnabled(false);
+        }
+    } else if (famiglia_ == FamigliaLenti) {
+        righePrezzo(QStringLiteral("per 10 pz: ") + testoImporto("CONF"),
+                    QStringLiteral("per 50 pz: ") + testoImporto("CONF_12PZ"),
+                    QStringLiteral("per 100 pz: ") + testoImporto("CONF_36PZ"));
+        CaricaPoteriLentiOftalmiche();
+        picValoriLof->show();
+    }
+}
+
+void PannelloAcquisto::impostaConfidenziale(bool confidenziale) {
+    confidenziale_ = confidenziale;
+    for (QWidget* w : {static_cast<QWidget*>(lbAcquisto1), static_cast<QWidget*>(lbTotale1),
+                       static_cast<QWidget*>(lbConfidienz2), static_cast<QWidget*>(lbTotale)})
+        w->setVisible(!confidenziale);
+    for (QLabel* l : lbConfid)
+        l->setVisible(!confidenziale);
+}
+
+QString PannelloAcquisto::CreaDescrizioneOcchiale() const {
+    QString r = famiglia_ + QStringLiteral(": ");
+    Trappa(QStringLiteral("CreaDescrizioneOcchiale"), [&] {
+        if ((famiglia_ == FamigliaLiquidi || famiglia_ == FamigliaLenti || famiglia_ == FamigliaLac) &&
+            !nullo(campo("MODELLO")))
+            r += QStringLiteral(" ") + testoCampo("MODELLO");
+    });
+    return r;
+}
+
+// --- pickers -------------------------------------------------------------------------------------------
+
+void PannelloAcquisto::CaricaVarianti(const QVariant& codice) {
+    Trappa(QStringLiteral("CaricaVarianti"), [&] {
+        if (nullo(codice)) return;
+        Recordset rs =
+            CnAperta().interroga(QStringLiteral("Select variante from lc_articoli_varianti where codice = ?"),
+                                 {codice.toString()});
+        cbVarianti->svuotaElenco();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (!rs.isNull(QStringLiteral("variante")))
+                cbVarianti->aggiungiVoce(rs.text(QStringLiteral("variante")));
+        rs.chiudi();
+    });
+}
+
+void PannelloAcquisto::CaricaPoteriToriche() {
+    Trappa(QStringLiteral("CaricaPoteriToriche"), [&] {
+        for (auto [combo, colonna] : {std::pair{cbAsse, "ASSE"}, std::pair{cbCilindro, "CILINDRO"}}) {
+            combo->svuotaElenco();
+            combo->aggiungiVoce({});
+            RiempiDaElenco(*combo, campo(colonna));
+            combo->selezionaIndice(0);
+        }
+    });
+}
+
+void PannelloAcquisto::CaricaPoteriMultifocali() {
+    Trappa(QStringLiteral("CaricaPoteriMultifocali"), [&] {
+        const bool cilindri = !testoCampo("CILINDRO").isEmpty();
+        lbMultiCil->setVisible(cilindri);
+        cbMultiCil->setVisible(cilindri);
+        if (cilindri) {
+            cbMultiCil->svuotaElenco();
+            RiempiDaElenco(*cbMultiCil, campo("CILINDRO"));
+            cbMultiCil->impostaTesto({});
+        }
+        cbMultiAsse->svuotaElenco();
+        cbMultiAddiz->svuotaElenco();
+        RiempiDaElenco(*cbMultiAsse, campo("ASSE"));
+        cbMultiAsse->impostaTesto({});
+        RiempiDaElenco(*cbMultiAddiz, campo("addizione"));
+        cbMultiAddiz->impostaTesto({});
+    });
+}
+
+void PannelloAcquisto::CaricaPoteriLentiOftalmiche() {
+    Trappa(QStringLiteral("CaricaPoteriLentiOftalmiche"), [&] {
+        for (CasellaCombinata* c : {cbLofDiam, cbLofCil, cbLofSfe})
+            c->svuotaElenco();
+        for (auto [combo, colonna] : {std::pair{cbLofDiam, "DIAMETRO"}, std::pair{cbLofCil, "CILINDRO"},
+                                      std::pair{cbLofSfe, "SFERO"}}) {
+            RiempiDaElenco(*combo, campo(colonna));
+            combo->impostaTesto({});
+        }
+    });
+}
+
+void PannelloAcquisto::CaricaDiametroLac() {
+    Trappa(QStringLiteral("CaricaDiametroLac"), [&] {
+        cbLacDiam->svuotaElenco();
+        // A list that begins with "|" fills nothing, and nothing is chosen.
+        if (RiempiDaElenco(*cbLacDiam, campo("DIAMETRO")) > 0) cbLacDiam->selezionaIndice(0);
+    });
+}
+
+void PannelloAcquisto::CaricaRaggiBase() {
+    Trappa(QStringLiteral("CaricaRaggiBase"), [&] {
+        cbRbase->svuotaElenco();
+        cbRbase->impostaTesto({});
+        if (RiempiDaElenco(*cbRbase, campo("RBASE")) > 0) cbRbase->selezionaIndice(0);
+    });
+}
+
+void PannelloAcquisto::cmdPotere_Click(int indice) {
+    Trappa(QStringLiteral("cmdPotere_Click"),
+           [&] { txPotere->setText(PotereSuccessivo(txPotere->text(), indice, intervallo_)); });
+}
+
+// --- quantity, tiers and totals ----------------------------------------------------------------------
+
+void PannelloAcquisto::coloraRighe(int attiva) {
+    for (int i = 0; i < 3; ++i) {
+        const uint32_t c = i == attiva ? RigaAttiva : RigaInattiva;
+        lbConfid[i]->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(c).name()));
+        lbConfid[i]->setProperty("colore", uint(c));
+    }
+}
+
+void PannelloAcquisto::scriviCosto(Valuta costo) {
+    costo_ = costo;
+    lbCosto->setText(TestoNumero(costo));
+}
+
+void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo) {
+    moltiplicatore_ = moltiplicatore;
+    lbMoltiplicatore->setText(testo);
+}
+
+void PannelloAcquisto::scriviTotale() {
+    if (!moltiplicatore_) {
+        totale_ = Valuta();
+        lbTotale->setText(QStringLiteral("0"));
+        return;
+    }
+    totale_ = (costo_ * *moltiplicatore_).arrotondata2();
+    lbTotale->setText(FormattaImporto(totale_));
+}
+
+void PannelloAcquisto::txQuantita1_Change() {
+    Trappa(QStringLiteral("txquantita1_change"), [&] {
+        const QString t = txQuantita1->text();
+        if (!NumeriItaliani::eNumero(t)) {
+            txQuantita1->setText(QStringLiteral("1")); // runs this handler again
+            txQuantita1->selectAll();
+            return;
+        }
+        const Valuta q = NumeriItaliani::aValuta(t);
+        if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice || famiglia_ == FamigliaLenti) {
+            const bool lenti = famiglia_ == FamigliaLenti;
+            const Valuta primo = Valuta::daIntero(lenti ? 49 : 11);
+            const Valuta secondoDa = Valuta::daIntero(lenti ? 50 : 12);
+            const Valuta secondoA = Valuta::daIntero(lenti ? 99 : 35);
+            const int linea = q <= primo ? 0 : (q >= secondoDa && q <= secondoA ? 1 : 2);
+            static const char* const colonne[] = {"CONF", "CONF_12PZ", "CONF_36PZ"};
+            coloraRighe(linea);
+            scriviCosto(importo(colonne[linea]));
+            scriviMoltiplicatore(q, t);
+        } else if (famiglia_ == FamigliaLiquidi) {
+            if (pezzi()) {
+                scriviCosto(importo("CONF"));
+                scriviMoltiplicatore(q, t);
+            } else {
+                scriviCosto(importo("CONF_CARTONE"));
+                const Valuta m = q * pezziCartone();
+                scriviMoltiplicatore(m, TestoNumero(m));
+            }
+        } else {
+            CalcolaTotaleOcchiali();
+            return;
+        }
+        scriviTotale();
+        CalcolaTotaleOcchiali();
+    });
+}
+
+void PannelloAcquisto::optUM_Click(int indice) {
+    Trappa(QStringLiteral("optUM_Click"), [&] {
+        if (indice == 0) {
+            coloraRighe(0);
+        } else {
+            coloraRighe(1);
+            lbConfid[2]->setStyleSheet(lbConfid[1]->styleSheet());
+            lbConfid[2]->setProperty("colore", uint(RigaAttiva));
+        }
+        const QString t = txQuantita1->text();
+        const bool numero = NumeriItaliani::eNumero(t);
+        if (pezzi()) {
+            scriviCosto(importo("CONF"));
+            scriviMoltiplicatore(numero ? std::optional(NumeriItaliani::aValuta(t)) : std::nullopt, t);
+        } else {
+            scriviCosto(importo("CONF_CARTONE"));
+            const Valuta m = numero ? NumeriItaliani::aValuta(t) * pezziCartone() : Valuta();
+            scriviMoltiplicatore(m, TestoNumero(m));
+        }
+        scriviTotale();
+        CalcolaTotaleOcchiali();
+    });
+}
+
+void PannelloAcquisto::CalcolaTotaleOcchiali() {
+    Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
+        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
+        Valuta fattore;
+        if (pezzi())
+            fattore = NumeriItaliani::aValuta(txQuantita1->text());
+        else if (moltiplicatore_)
+            fattore = *moltiplicatore_;
+        else
+            throw Errore::tipoNonCorrispondente();
+        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(costo_ * fattore));
+    });
+}
+
+void PannelloAcquisto::cmdPiuMeno_Click(int indice) {
+    Trappa(QStringLiteral("cmdPiuMeno_Click"), [&] {
+        const QString t = txQuantita1->text();
+        if (!NumeriItaliani::eNumero(t)) {
+            txQuantita1->setText(QStringLiteral("1"));
+            return;
+        }
+        if (indice == 0)
+            txQuantita1->setText(QString::number(std::min(valoreIntero(t) + 1, QuantitaMassima)));
+        else if (indice == 1)
+            txQuantita1->setText(NumeriItaliani::aDouble(t) <= 0 ? QStringLiteral("0")
+                                                                 : QString::number(valoreIntero(t) - 1));
+    });
+}
+
+// --- add to the cart ---------------------------------------------------------------------------------
+
+void PannelloAcquisto::lbAggiungi1_Click() {
+    if (aggiuntaAttiva_ || !aperto()) return;
+    aggiuntaAttiva_ = true;
+    Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
+        AggiuntaInCorso = true;
+        coloraPulsante(PulsantePremuto, TestoPremuto);
+        repaint();
+        if (!sceltaValida() || !richiestaDuplicato()) return;
+        if (!AggiungialCarrello()) return;
+        ApriCarrello();
+        ScriviQuantitaCarrelloHome();
+        dopoAggiunta();
+    });
+    aggiuntaAttiva_ = false;
+}
+
+bool PannelloAcquisto::sceltaValida() {
+    using NumeriItaliani::eNumero;
+    if (mostrato(picVariante) && cbVarianti->testo().isEmpty()) {
+        avvisa(QStringLiteral("Attezione, selezionare una variante."), cbVarianti);
+        return false;
+    }
+    if (mostrato(picPotere) && !eNumero(txPotere->text())) {
+        avvisa(QStringLiteral("Attezione, potere errato."), txPotere);
+        return false;
+    }
+    if (mostrato(picCilindro) && !eNumero(txCilindro->text())) {
+        avvisa(QStringLiteral("Attezione, cilindro errato."), txCilindro);
+        return false;
+    }
+    if (mostrato(picMultifocale)) {
+        if (cbMultiAddiz->testo().isEmpty()) {
+            avvisa(QStringLiteral("Attezione, addizione mancante."), cbMultiAddiz);
+            return false;
+        }
+        if (mostrato(cbMultiCil) && cbMultiCil->testo().isEmpty()) {
+            avvisa(QStringLiteral("Attezione, clilindro mancante."), cbMultiCil);
+            return false;
+        }
+    }
+    if (mostrato(picValoriLof)) {
+        for (auto [combo, testo] : {std::pair{cbLofDiam, "Attezione, diametro mancante."},
+                                    std::pair{cbLofCil, "Attezione, cilindro mancante."},
+                                    std::pair{cbLofSfe, "Attezione, sfero mancante."}}) {
+            if (combo->testo().isEmpty()) {
+                avvisa(QString::fromUtf8(testo), combo);
+                return false;
+            }
+        }
+    }
+    if (mostrato(picTorica)) {
+        if (cbAsse->testo().isEmpty()) {
+            avvisa(QStringLiteral("Attezione, asse mancante."), cbAsse);
+            return false;
+        }
+        if (cbCilindro->testo().isEmpty()) {
+            avvisa(QStringLiteral("Attezione, cilindro mancante."), cbCilindro);
+            return false;
+        }
+    }
+    if (!quantitaIntera(txQuantita1->text())) {
+        avvisa(QStringLiteral("Attezione, quantita errata"));
+        AggiuntaInCorso = false;
+        return false;
+    }
+    const QString genere = testoCampo("GENERE");
+    const QString potere = txPotere->text();
+    if (genere == QLatin1String("PREMONTATI")) {
+        if (!eNumero(potere) ||
+            NumeriItaliani::aValuta(potere) < NumeriItaliani::aValuta(intervallo_.minimo) ||
+            NumeriItaliani::aValuta(potere) > NumeriItaliani::aValuta(intervallo_.massimo)) {
+            avvisa(QStringLiteral("Attezione, potere errato"));
+            return false;
+        }
+    }
+    if (genere == QLatin1String("LAC_FIRMATO")) {
+        if (!eNumero(potere)) {
+            avvisa(QStringLiteral("Attezione, potere errato"));
+            return false;
+        }
+        if (!PotereLACSelezionatoCorretto(campo("SFERO"), potere)) {
+            avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PannelloAcquisto::richiestaDuplicato() {
+    bool uguali = txPotere->text() == lbUltimoPotere->text() && txQuantita1->text() == lbUltimaQta->text();
+    if (mostrato(picTorica))
+        uguali = uguali && cbAsse->testo() == lbUltimoAsse->text() &&
+                 cbCilindro->testo() == lbUltimoCilindro->text();
+    if (!uguali) return true;
+    return Servizi::dialoghi().domanda(
+        QStringLiteral("Attenzione, i valori dell'ultima lac inserita sono i medesimi di quelli appena "
+                       "selezionata, continuo comunque?"));
+}
+
+QString PannelloAcquisto::descrizioneRiga() const {
+    QString potere = txPotere->text();
+    if (!potere.isEmpty() && potere.at(0).isDigit()) potere.prepend(QLatin1Char('+'));
+    potere.replace(QLatin1Char('.'), QLatin1Char(','));
+
+    if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice) {
+        QString d = lbModello1->text();
+        d.replace(QStringLiteral("LENTI A CONTATTO"), QStringLiteral("LAC"));
+        auto parte = [&](const char* etichetta, const QString& valore) {
+            if (!valore.isEmpty()) d += QString::fromLatin1(etichetta) + valore;
+        };
+        if (mostrato(picTorica)) {
+            d += QStringLiteral(" RB: ") + cbRbase->testo() + QStringLiteral(" Pot. ") + potere +
+                 QStringLiteral(" Cil: ") + cbCilindro->testo() + QStringLiteral(" - Ax: ") + cbAsse->testo();
+        } else {
+            parte(" RB: ", cbRbase->testo());
+            parte(" Dia: ", cbLacDiam->testo());
+            parte(" Pot: ", potere);
+            if (mostrato(picMultifocale)) {
+                parte(" Cil: ", cbMultiCil->testo());
+                parte(" Ax: ", cbMultiAsse->testo());
+                parte(" Add: ", cbMultiAddiz->testo());
+            }
+        }
+        if (mostrato(picVariante)) parte(" Variante: ", cbVarianti->testo());
+        if (!cbLacDiam->testo().trimmed().isEmpty()) d += QStringLiteral(" Diam: ") + cbLacDiam->testo();
+        return d + QStringLiteral(" -> ") + cbTipoConfezione->testo();
+    }
+    if (famiglia_ == FamigliaLenti)
+        return lbModello1->text() + QStringLiteral(" DIA: ") + cbLofDiam->testo() + QStringLiteral(" SFE: ") +
+               cbLofSfe->testo() + QStringLiteral(" CIL: ") + cbLofCil->testo();
+    return lbModello1->text();
+}
+
+bool PannelloAcquisto::AggiungialCarrello() {
+    return Trappa(QStringLiteral("AggiungialCarrello"), [&] {
+        auto testo = [&](const char* nome) -> std::optional<QString> {
+            if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
+            return testoCampo(nome);
+        };
+        const int quantita = *quantitaIntera(txQuantita1->text());
+        RigaCarrello r;
+        r.genere_articolo = 3;
+        r.codice = testo("codice");
+        r.fornitore = testo("fornitore");
+        r.descrizione = descrizioneRiga();
+        r.Quantita = quantita;
+        r.acquisto = costo_;
+        r.acquisto_variaz = costo_;
+        r.variazione = Valuta();
+        r.Categoria = testo("genere");
+        r.pubblico = NumeriItaliani::eNumero(campo("pubb")) ? importo("pubb") : Valuta();
+        r.udm = pezzi() ? QStringLiteral("PZ") : QStringLiteral("CARTONE");
+        r.totale_acquisto = totale_;
+        r.totale_acquisto_variaz = totale_;
+        r.linea = testo("linea");
+        r.modello = testo("modello");
+        r.CALIBRO = testo("calibro");
+        r.colore = testo("colore");
+        if (testoCampo("genere") == QLatin1String("LIQUIDI_FIRMATO")) {
+            if (pezzi())
+                r.altro2 = quantita;
+            else if (!articolo_.isNull(QStringLiteral("pezzi_cartone")))
+                r.altro2 = campo("pezzi_cartone").toInt();
+        }
+        r.aliquota_iva =
+            articolo_.isNull(QStringLiteral("IVA")) ? int16_t(0) : NumeriItaliani::cInt(campo("IVA"));
+        // The note as typed.
+        if (!txNotaRiga->text().trimmed().isEmpty()) r.altro3 = txNotaRiga->text();
+        AggiungiRigaCarrello(r);
+    });
+}
+
+void PannelloAcquisto::dopoAggiunta() {
+    const QString quantita = txQuantita1->text();
+    const QString potere = txPotere->text();
+    if (mostrato(picValoriLof)) {
+        lbUltimoArticolo->setText(QStringLiteral("ultima lente: Dia: ") + cbLofDiam->testo() +
+                                  QStringLiteral(" - Sfero: ") + cbLofSfe->testo() +
+                                  QStringLiteral(" Cil: ") + cbLofCil->testo() + QStringLiteral(" - Qta: ") +
+                                  quantita);
+        AggiuntaInCorso = false;
+        return;
+    }
+    if (!mostrato(picPotere)) {
+        // A solution: the panel closes by the short route, which keeps the last-added labels.
+        hide();
+        AggiuntaInCorso = false;
+        emit chiusura(true);
+        return;
+    }
+    QString testo = QStringLiteral("ultimo potere aggiunto: ") + potere;
+    if (mostrato(picTorica)) {
+        testo += QStringLiteral(" - Asse: ") + cbAsse->testo() + QStringLiteral(" Cilindro: ") +
+                 cbCilindro->testo();
+        lbUltimoAsse->setText(cbAsse->testo());
+        lbUltimoCilindro->setText(cbCilindro->testo());
+    } else if (mostrato(picMultifocale)) {
+        testo += QStringLiteral(" - Asse: ") + cbMultiAsse->testo() + QStringLiteral(" Addizione: ") +
+                 cbMultiAddiz->testo();
+        lbUltimoAsse->setText(cbMultiAsse->testo());
+    } else {
+        lbUltimoAsse->clear();
+        lbUltimoCilindro->clear();
+    }
+    lbUltimoArticolo->setText(testo + QStringLiteral(" - Qta: ") + quantita);
+    lbUltimoPotere->setText(potere);
+    lbUltimaQta->setText(quantita);
+    AggiuntaInCorso = false;
+}
+
+// --- closing -----------------------------------------------------------------------------------------
+
+void PannelloAcquisto::chiudi(bool conAzioni) {
+    hide();
+    cbVarianti->impostaTesto({});
+    for (QLabel* l : {lbUltimoArticolo, lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
+        l->clear();
+    emit chiusura(conAzioni);
+}
+
+void PannelloAcquisto::lbQuantitaCarrello_Click(int) {
+    chiudi(true);
+}
+
+void PannelloAcquisto::chiudiConEsc() {
+    chiudi(false);
+}

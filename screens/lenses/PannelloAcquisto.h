@@ -1,0 +1,187 @@
+#pragma once
+
+#include "IntervalloPotere.h"
+#include "Recordset.h"
+#include "Valuta.h"
+
+#include <QFrame>
+#include <QVector>
+#include <optional>
+
+class CasellaCombinata;
+class CampoMascherato;
+class EtichettaAttiva;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The lens catalogue's purchase panel (`picQuantita`, "QUANTITA' DA AGGIUNGERE AL CARRELLO"): one
+// article of the grid with its purchase prices by quantity tier, the pickers its family needs (power,
+// base curve and diameter of a contact lens, axis and cylinder of a toric one, addition of a
+// multifocal one, diameter, sphere and cylinder of an ophthalmic lens, variant, pack type, unit of a
+// solution), the quantity with its stepper, the totals, the line note and the add to the cart ("F10 -
+// Aggiungi al Carrello"). A child of the catalogue screen, hidden until the screen opens it; it counts
+// as open exactly while it is not hidden.
+//
+// The article is the screen's current record when the panel opens (`griDati_DblClick`): the panel keeps
+// its own copy of that row, read by column name, so nothing the grid does later changes the line
+// added. The family is the caption of the screen's family holder ("LENTI A CONTATTO FIRMATO", "LIQUIDI
+// FIRMATO", "LENTI"). Amounts are kept as currency in the panel's own state and shown in the Italian
+// currency format; Null prices count 0 and a Null PEZZI_CARTONE counts 1.
+//
+// An add appends one line to the local cart (AggiungiRigaCarrello), recomputes the cart totals
+// (ApriCarrello) and writes the home page's count. Quantities are whole numbers from 1 to 32767. The
+// note is stored as typed. Every message goes through the dialogs service. Each handler traps its
+// errors and reports them under its own name.
+//
+// Controls carry the names of the original panel as objectName, control arrays as name + "_" + index
+// ("lbConfid_1", "optUM_0", "cmdPiuMeno_1").
+class PannelloAcquisto : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PannelloAcquisto(QWidget* schermo);
+
+    bool aperto() const { return !isHidden(); }
+
+    // Opens the panel for the current row of `articolo` (its copy is kept), of family caption
+    // `famiglia`; `intervalloFamiglia` is the power range of the loaded family (pre-mounted glasses
+    // take their own). Nothing happens without a current row; a sold-out article (Esaurito "S" and
+    // DISPONIBILITA "N") gets its message only. When the panel was already open only the description,
+    // quantity, cost and totals are written again. Raises `apertura` at the end.
+    void griDati_DblClick(const Recordset& articolo, const QString& famiglia,
+                          const IntervalloPotere& intervalloFamiglia);
+
+    // Confidential mode: the price lines, the total and the purchase and total lines hidden while on.
+    void impostaConfidenziale(bool confidenziale);
+
+    // The add to the cart (the label, F10 and Enter while open). A call while an add runs is ignored.
+    void lbAggiungi1_Click();
+    // The close by the title or its "X": the grid side and the action images shown again.
+    void lbQuantitaCarrello_Click(int indice);
+    // The close by Esc: as the title's, but the action images stay hidden.
+    void chiudiConEsc();
+
+    // The panel's own handlers.
+    void txQuantita1_Change();
+    void optUM_Click(int indice);
+    void cmdPiuMeno_Click(int indice);
+    void cmdPotere_Click(int indice);
+    QString CreaDescrizioneOcchiale() const;
+    void CalcolaTotaleOcchiali();
+
+    // State read by the screen and its tests.
+    const IntervalloPotere& intervallo() const { return intervallo_; }
+    bool aggiuntaInCorso() const { return AggiuntaInCorso; }
+    const Recordset& articolo() const { return articolo_; }
+
+signals:
+    // The panel opened (or was written again): the screen hides its grid side and its detail panel.
+    void apertura();
+    // The panel closed; `conAzioni` false when the action images stay hidden (Esc).
+    void chiusura(bool conAzioni);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisci();
+    QWidget* nuovoSottopannello(const QString& nome, QRect posto);
+    // The "+" (index 0) and "-" (index 1) buttons of a stepper, named nome + "_" + index.
+    QVector<QPushButton*> nuoviPiuMeno(QWidget* genitore, const QString& nome, QRect piu, QRect meno,
+                                       double punti, void (PannelloAcquisto::*clic)(int));
+    CasellaCombinata* nuovoSelettore(const QString& nome, const QString& intestazione, QWidget* genitore,
+                                     QRect posto);
+
+    // Opening, step by step.
+    void contenutoFamiglia();
+    void righePrezzo(const QString& t0, const QString& t1, const QString& t2);
+    void CaricaVarianti(const QVariant& codice);
+    void CaricaPoteriToriche();
+    void CaricaPoteriMultifocali();
+    void CaricaPoteriLentiOftalmiche();
+    void CaricaDiametroLac();
+    void CaricaRaggiBase();
+
+    // The add, step by step.
+    bool sceltaValida();
+    bool richiestaDuplicato();
+    bool AggiungialCarrello();
+    void dopoAggiunta();
+    QString descrizioneRiga() const;
+    void chiudi(bool conAzioni);
+
+    // The article's columns: Null gives an invalid QVariant, a Null amount 0, a Null count 1.
+    QVariant campo(const char* nome) const;
+    QString testoCampo(const char* nome) const;
+    Valuta importo(const char* nome) const;
+    Valuta pezziCartone() const;
+    QString testoImporto(const char* nome) const;
+
+    void coloraRighe(int attiva);
+    void scriviCosto(Valuta costo);
+    void scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo);
+    void scriviTotale();
+    void coloraPulsante(uint32_t sfondo, std::optional<uint32_t> testo = {});
+    bool mostrato(const QWidget* w) const;
+    bool pezzi() const;
+
+    // The panel's state.
+    Recordset articolo_;
+    QString famiglia_;
+    IntervalloPotere intervallo_ = IntervalloLentiAContatto();
+    bool confidenziale_ = false;
+    Valuta costo_;                         // the unit price of the tier in use (lbCosto)
+    std::optional<Valuta> moltiplicatore_; // pieces the unit price is multiplied by (lbMoltiplicatore)
+    Valuta totale_;                        // cost × multiplier, to two decimals (lbTotale)
+    bool AggiuntaInCorso = false;
+    bool aggiuntaAttiva_ = false;
+
+    // Controls.
+    QFrame* picQuantita1 = nullptr;
+    QVector<EtichettaAttiva*> lbQuantitaCarrello;
+    QLabel* lbModello1 = nullptr;
+    QVector<QLabel*> lbConfid;
+    QLabel* lbCosto = nullptr;
+    QLabel* lbMoltiplicatore = nullptr;
+    QLabel* lbConfidienz2 = nullptr;
+    QLabel* lbTotale = nullptr;
+    QLabel* lbAcquisto1 = nullptr;
+    QLabel* lbTotale1 = nullptr;
+    QLineEdit* txQuantita1 = nullptr;
+    QVector<QPushButton*> cmdPiuMeno;
+    QLineEdit* txNotaRiga = nullptr;
+    CasellaCombinata* cbTipoConfezione = nullptr;
+    QLabel* lbTipoConfezione = nullptr;
+    QLabel* lbUltimoArticolo = nullptr;
+    QLabel* lbUltimoPotere = nullptr;
+    QLabel* lbUltimaQta = nullptr;
+    QLabel* lbUltimoAsse = nullptr;
+    QLabel* lbUltimoCilindro = nullptr;
+    QFrame* shpAggiungi1 = nullptr;
+    EtichettaAttiva* lbAggiungi1 = nullptr;
+    QWidget* picPotere = nullptr;
+    CasellaCombinata* cbRbase = nullptr;
+    CampoMascherato* txPotere = nullptr;
+    QVector<QPushButton*> cmdPotere;
+    CasellaCombinata* cbLacDiam = nullptr;
+    QWidget* picCilindro = nullptr;
+    CampoMascherato* txCilindro = nullptr;
+    QWidget* picTorica = nullptr;
+    CasellaCombinata* cbAsse = nullptr;
+    CasellaCombinata* cbCilindro = nullptr;
+    QWidget* picMultifocale = nullptr;
+    QLabel* lbMultiCil = nullptr;
+    CasellaCombinata* cbMultiCil = nullptr;
+    CasellaCombinata* cbMultiAsse = nullptr;
+    CasellaCombinata* cbMultiAddiz = nullptr;
+    QWidget* picValoriLof = nullptr;
+    CasellaCombinata* cbLofDiam = nullptr;
+    CasellaCombinata* cbLofSfe = nullptr;
+    CasellaCombinata* cbLofCil = nullptr;
+    QWidget* picVariante = nullptr;
+    CasellaCombinata* cbVarianti = nullptr;
+    QWidget* picUm = nullptr;
+    QVector<QRadioButton*> optUM;
+};

@@ -1,0 +1,47 @@
+#include "LegendaDisponibilita.h"
+
+#include "ColoriVb.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+QLabel* testo(const QString& caption, uint32_t colore, bool grassetto, QWidget* parent) {
+    auto* l = new QLabel(caption, parent);
+    QFont f = l->font();
+    f.setFamily(QStringLiteral("Verdana"));
+    f.setPointSizeF(grassetto ? 8.5 : 7.5);
+    f.setBold(grassetto);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(colore).name()));
+    return l;
+}
+
+QFrame* campione(uint32_t colore, QWidget* parent) {
+    auto* q = new QFrame(parent);
+    q->setFixedSize(18, 12);
+    q->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2;")
+                         .arg(ColoriVb::qt(colore).name(), ColoriVb::qt(colore).darker(140).name()));
+    return q;
+}
+
+} // namespace
+
+LegendaDisponibilita::LegendaDisponibilita(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("picLegenda"));
+    setStyleSheet(QStringLiteral("#picLegenda { background: #ffffff; border: 1px solid #d0c4b8; "
+                                 "border-radius: 4px; }"));
+    auto* griglia = new QGridLayout(this);
+    griglia->setContentsMargins(10, 6, 10, 8);
+    griglia->setHorizontalSpacing(8);
+    griglia->setVerticalSpacing(4);
+    auto* titolo = testo(QStringLiteral("LEGENDA"), 0x800000, true, this);
+    titolo->setObjectName(QStringLiteral("lbLegenda"));
+    griglia->addWidget(titolo, 0, 0, 1, 2);
+    griglia->addWidget(campione(0x8000, this), 1, 0);
+    griglia->addWidget(testo(QStringLiteral("PRONTA CONSEGNA"), 0x8000, false, this), 1, 1);
+    griglia->addWidget(campione(0x80C0FF, this), 2, 0);
+    griglia->addWidget(testo(QStringLiteral("DISPONIBILE IN ALTRO MAGAZZINO"), 0x40C0, false, this), 2, 1);
+    griglia->setColumnStretch(1, 1);
+}
