@@ -126,6 +126,10 @@ private:
     void costruisciGriglia();
     CasellaCombinata* nuovaCombo(int indice, const QString& nome, QWidget* parent);
     CampoMascherato* nuovoCampo(int indice, const QString& tipo, QWidget* parent);
+    // A filter of a search tab under its caption `testo`, at `x` (pixels) on the page.
+    CasellaCombinata* comboFiltro(int indice, const QString& nome, const QString& testo, QWidget* pagina,
+                                  int x, int larghezza);
+    CampoMascherato* campoFiltro(int indice, const QString& testo, QWidget* pagina, int x, int larghezza);
 
     // The screen's own filter-list loader: "TUTTO" first, then the distinct values of `campo` for family
     // `genere` in the server's order, Null left out; reported under "Carica_Tabelle_Supporto".
