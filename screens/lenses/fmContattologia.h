@@ -135,8 +135,8 @@ private:
     // `genere` in the server's order, Null left out; reported under "Carica_Tabelle_Supporto".
     void Carica_Tabelle_Supporto(const QString& genere, const QString& campo, CasellaCombinata* combo);
     FiltriArticoli filtri() const;
-    // Refreshes adoMarchio with a new record source; false (and reported under `nomeProcedura`) when the
-    // query failed, the grid then empty.
+    // Refreshes adoMarchio with a new record source. When the query fails the grid is left empty, with no
+    // count, action images or photo of earlier rows, and the Errore goes on to the caller's trap.
     void applicaSorgente(const QString& sql, const QVariantList& parametri);
     // What a load or search leaves after its query: layout, count, colours (and for a load the photo and
     // the action images).
