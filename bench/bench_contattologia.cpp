@@ -5,6 +5,7 @@
 // that the supplier list is read every time. Started by bench/run.sh, which prepares the server and rows.
 //   bench_contattologia HOST PASSWORD
 #include "Avvio.h"
+#include "ClienteMariadb.h"
 #include "ConnessioneServer.h"
 #include "DialoghiQt.h"
 #include "GrigliaDati.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     ImpostaCartellaProgramma(cartella.path());
     QFile impostazioni(cartella.filePath("impostazioni.ini"));
     impostazioni.open(QIODevice::WriteOnly);
-    impostazioni.write(("[impostazioni]\nServerCatalogo=" + host + "\nPasswordServer=" + password + "\n").toUtf8());
+    impostazioni.write(
+        ("[impostazioni]\nServerCatalogo=" + host + "\nPasswordServer=" + password + "\n").toUtf8());
     impostazioni.close();
     DialoghiQt dialoghi;
     Servizi::impostaDialoghi(&dialoghi);
@@ -69,22 +70,8 @@ int main(int argc, char** argv) {
     }
 
     const QString sql = "Select * from lc_articoli where GENERE = 'LAC_FIRMATO' ORDER BY ORDINAMENTO,MODELLO";
-    qint64 cliente = -1;
-    for (int i = 0; i < giri; ++i) {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
-        p.start("mariadb", {"--no-defaults", "--compress", "-h", host, "-u", "dblucenta", "-p" + password,
-                            "dblucenta", "-e", sql});
-        p.waitForFinished(-1);
-        const qint64 ns = t.nsecsElapsed();
-        if (p.exitCode() != 0) {
-            std::fprintf(stderr, "mariadb client failed: %s\n", p.readAllStandardError().constData());
-            return 1;
-        }
-        if (cliente < 0 || ns < cliente) cliente = ns;
-    }
+    const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
+    if (cliente < 0) return 1;
     std::printf("contact lenses listed: %d rows\n", righe);
     std::printf("menu click to grid shown  %8.3f s\n", schermo / 1e9);
     std::printf("mariadb --compress        %8.3f s\n", cliente / 1e9);

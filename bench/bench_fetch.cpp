@@ -2,11 +2,11 @@
 // server, best of several runs each. Started by bench/run.sh, which prepares the server and the rows.
 //   bench_fetch HOST PASSWORD [ROWS]
 #include "Avvio.h"
+#include "ClienteMariadb.h"
 #include "ConnessioneServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -31,28 +31,14 @@ int main(int argc, char** argv) {
         const qint64 ms = t.nsecsElapsed();
         righe = rs.recordCount();
         colonne = rs.fieldCount();
-        if (migliorClient < 0 || ms < migliorClient)
-            migliorClient = ms;
+        if (migliorClient < 0 || ms < migliorClient) migliorClient = ms;
     }
-    for (int i = 0; i < giri; ++i) {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
-        p.start("mariadb", {"--no-defaults", "--compress", "-h", host, "-u", "dblucenta", "-p" + password,
-                            "dblucenta", "-e", sql});
-        p.waitForFinished(-1);
-        const qint64 ms = t.nsecsElapsed();
-        if (p.exitCode() != 0) {
-            std::fprintf(stderr, "mariadb client failed: %s\n", p.readAllStandardError().constData());
-            return 1;
-        }
-        if (migliorCliente < 0 || ms < migliorCliente)
-            migliorCliente = ms;
-    }
+    migliorCliente = MigliorTempoClienteMariadb(host, password, sql, giri);
+    if (migliorCliente < 0) return 1;
     std::printf("rows %d x %d columns\n", righe, colonne);
     std::printf("data layer       %8.3f s\n", migliorClient / 1e9);
     std::printf("mariadb --compress %6.3f s\n", migliorCliente / 1e9);
-    std::printf("ratio            %8.2f (target: at most 1.25)\n", double(migliorClient) / double(migliorCliente));
+    std::printf("ratio            %8.2f (target: at most 1.25)\n",
+                double(migliorClient) / double(migliorCliente));
     return 0;
 }

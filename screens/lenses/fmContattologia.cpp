@@ -237,6 +237,22 @@ CampoMascherato* fmContattologia::nuovoCampo(int indice, const QString& tipo, QW
     return t;
 }
 
+CasellaCombinata* fmContattologia::comboFiltro(int indice, const QString& nome, const QString& testo,
+                                               QWidget* pagina, int x, int larghezza) {
+    didascalia(testo, pagina, x, 10, larghezza);
+    CasellaCombinata* c = nuovaCombo(indice, nome, pagina);
+    c->setGeometry(x, 28, larghezza, 24);
+    return c;
+}
+
+CampoMascherato* fmContattologia::campoFiltro(int indice, const QString& testo, QWidget* pagina, int x,
+                                              int larghezza) {
+    didascalia(testo, pagina, x, 10, larghezza);
+    CampoMascherato* t = nuovoCampo(indice, {}, pagina);
+    t->setGeometry(x, 28, larghezza, 24);
+    return t;
+}
+
 void fmContattologia::costruisciSchede() {
     ssTab_Principale = new SchedeAttive(this);
     ssTab_Principale->setObjectName(QStringLiteral("ssTab_Principale"));
@@ -257,31 +273,17 @@ void fmContattologia::costruisciSchede() {
 
     // Montature.
     QWidget* mon = pagina();
-    didascalia(QStringLiteral("Famiglia"), mon, 12, 10, 130);
-    cbOrd[2] = nuovaCombo(2, QStringLiteral("cbOrd"), mon);
-    cbOrd[2]->setGeometry(12, 28, 140, 24);
-    didascalia(QStringLiteral("Linea"), mon, 164, 10, 130);
-    cbOrd[1] = nuovaCombo(1, QStringLiteral("cbOrd"), mon);
-    cbOrd[1]->setGeometry(164, 28, 140, 24);
-    didascalia(QStringLiteral("Modello"), mon, 316, 10, 160);
-    txModello[0] = nuovoCampo(0, {}, mon);
-    txModello[0]->setGeometry(316, 28, 180, 24);
-    didascalia(QStringLiteral("Colore"), mon, 508, 10, 120);
-    cbOrd[3] = nuovaCombo(3, QStringLiteral("cbOrd"), mon);
-    cbOrd[3]->setGeometry(508, 28, 130, 24);
-    didascalia(QStringLiteral("Calibro"), mon, 650, 10, 100);
-    cbOrd[4] = nuovaCombo(4, QStringLiteral("cbOrd"), mon);
-    cbOrd[4]->setGeometry(650, 28, 100, 24);
+    cbOrd[2] = comboFiltro(2, QStringLiteral("cbOrd"), QStringLiteral("Famiglia"), mon, 12, 140);
+    cbOrd[1] = comboFiltro(1, QStringLiteral("cbOrd"), QStringLiteral("Linea"), mon, 164, 140);
+    txModello[0] = campoFiltro(0, QStringLiteral("Modello"), mon, 316, 180);
+    cbOrd[3] = comboFiltro(3, QStringLiteral("cbOrd"), QStringLiteral("Colore"), mon, 508, 130);
+    cbOrd[4] = comboFiltro(4, QStringLiteral("cbOrd"), QStringLiteral("Calibro"), mon, 650, 100);
     ssTab_Principale->aggiungiScheda(mon, QStringLiteral("Montature"), QStringLiteral("MON"));
 
     // Lenti a Contatto: supplier, model, then base curve, diameter, sphere, cylinder and axis.
     QWidget* lac = pagina();
-    didascalia(QStringLiteral("Fornitore"), lac, 12, 10, 170);
-    cbCerca[0] = nuovaCombo(0, QStringLiteral("cbCerca"), lac);
-    cbCerca[0]->setGeometry(12, 28, 180, 24);
-    didascalia(QStringLiteral("Modello"), lac, 204, 10, 170);
-    txModello[1] = nuovoCampo(1, {}, lac);
-    txModello[1]->setGeometry(204, 28, 180, 24);
+    cbCerca[0] = comboFiltro(0, QStringLiteral("cbCerca"), QStringLiteral("Fornitore"), lac, 12, 180);
+    txModello[1] = campoFiltro(1, QStringLiteral("Modello"), lac, 204, 180);
     const QStringList intestazioni{QStringLiteral("R.B."), QStringLiteral("diam."), QStringLiteral("sfero"),
                                    QStringLiteral("cilindro"), QStringLiteral("asse")};
     for (int k = 0; k < 5; ++k) {
@@ -298,12 +300,8 @@ void fmContattologia::costruisciSchede() {
 
     // Liquidi.
     QWidget* liq = pagina();
-    didascalia(QStringLiteral("Fornitore"), liq, 12, 10, 200);
-    cbCerca[1] = nuovaCombo(1, QStringLiteral("cbCerca"), liq);
-    cbCerca[1]->setGeometry(12, 28, 220, 24);
-    didascalia(QStringLiteral("Modello"), liq, 244, 10, 220);
-    txModello[2] = nuovoCampo(2, {}, liq);
-    txModello[2]->setGeometry(244, 28, 240, 24);
+    cbCerca[1] = comboFiltro(1, QStringLiteral("cbCerca"), QStringLiteral("Fornitore"), liq, 12, 220);
+    txModello[2] = campoFiltro(2, QStringLiteral("Modello"), liq, 244, 240);
     chkLiqDisp = new QCheckBox(QStringLiteral("Dispon."), liq);
     chkLiqDisp->setObjectName(QStringLiteral("chkLiqDisp"));
     chkLiqDisp->setGeometry(500, 30, 80, 20);
@@ -316,18 +314,10 @@ void fmContattologia::costruisciSchede() {
 
     // Lenti Oftalmiche: material, index, treatment, model; diameter, sphere and cylinder hidden.
     QWidget* lof = pagina();
-    didascalia(QStringLiteral("Materiale"), lof, 12, 10, 160);
-    cbOrd[7] = nuovaCombo(7, QStringLiteral("cbOrd"), lof);
-    cbOrd[7]->setGeometry(12, 28, 170, 24);
-    didascalia(QStringLiteral("Indice"), lof, 194, 10, 100);
-    cbOrd[8] = nuovaCombo(8, QStringLiteral("cbOrd"), lof);
-    cbOrd[8]->setGeometry(194, 28, 100, 24);
-    didascalia(QStringLiteral("Trattamento"), lof, 306, 10, 180);
-    cbOrd[9] = nuovaCombo(9, QStringLiteral("cbOrd"), lof);
-    cbOrd[9]->setGeometry(306, 28, 190, 24);
-    didascalia(QStringLiteral("Modello"), lof, 508, 10, 200);
-    txModello[4] = nuovoCampo(4, {}, lof);
-    txModello[4]->setGeometry(508, 28, 220, 24);
+    cbOrd[7] = comboFiltro(7, QStringLiteral("cbOrd"), QStringLiteral("Materiale"), lof, 12, 170);
+    cbOrd[8] = comboFiltro(8, QStringLiteral("cbOrd"), QStringLiteral("Indice"), lof, 194, 100);
+    cbOrd[9] = comboFiltro(9, QStringLiteral("cbOrd"), QStringLiteral("Trattamento"), lof, 306, 190);
+    txModello[4] = campoFiltro(4, QStringLiteral("Modello"), lof, 508, 220);
     const QStringList nascosti{QStringLiteral("Diametro"), QStringLiteral("Sfero"),
                                QStringLiteral("Cilindro")};
     for (int k = 10; k <= 12; ++k) {
@@ -340,9 +330,7 @@ void fmContattologia::costruisciSchede() {
 
     // Accessori.
     QWidget* acc = pagina();
-    didascalia(QStringLiteral("Modello"), acc, 12, 10, 240);
-    txModello[3] = nuovoCampo(3, {}, acc);
-    txModello[3]->setGeometry(12, 28, 260, 24);
+    txModello[3] = campoFiltro(3, QStringLiteral("Modello"), acc, 12, 260);
     ssTab_Principale->aggiungiScheda(acc, QStringLiteral("Accessori"), QStringLiteral("ACC"));
 
     // The family holder: a hidden combo whose text is the family caption.

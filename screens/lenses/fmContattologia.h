@@ -127,13 +127,17 @@ private:
     void costruisciGriglia();
     CasellaCombinata* nuovaCombo(int indice, const QString& nome, QWidget* parent);
     CampoMascherato* nuovoCampo(int indice, const QString& tipo, QWidget* parent);
+    // A filter of a search tab under its caption `testo`, at `x` (pixels) on the page.
+    CasellaCombinata* comboFiltro(int indice, const QString& nome, const QString& testo, QWidget* pagina,
+                                  int x, int larghezza);
+    CampoMascherato* campoFiltro(int indice, const QString& testo, QWidget* pagina, int x, int larghezza);
 
     // The screen's own filter-list loader: "TUTTO" first, then the distinct values of `campo` for family
     // `genere` in the server's order, Null left out; reported under "Carica_Tabelle_Supporto".
     void Carica_Tabelle_Supporto(const QString& genere, const QString& campo, CasellaCombinata* combo);
     FiltriArticoli filtri() const;
-    // Refreshes adoMarchio with a new record source; false (and reported under `nomeProcedura`) when the
-    // query failed, the grid then empty.
+    // Refreshes adoMarchio with a new record source. When the query fails the grid is left empty, with no
+    // count, action images or photo of earlier rows, and the Errore goes on to the caller's trap.
     void applicaSorgente(const QString& sql, const QVariantList& parametri);
     // What a load or search leaves after its query: layout, count, colours (and for a load the photo and
     // the action images).
