@@ -1,7 +1,9 @@
-// The road of one order up to the cart, as an optician walks it: the program starts, the optician logs
-// in, the home page's contact-lens tile opens the catalogue, a search finds the toric lens, a double
-// click opens its purchase panel, the power stepper, axis and cylinder are picked, F10 adds it; the
-// line stands in the local cart and the home page counts its pieces.
+// The road of one order, as an optician walks it: the program starts, the optician logs in, the home
+// page's contact-lens tile opens the catalogue, a search finds the toric lens, a double click opens its
+// purchase panel, the power stepper, axis and cylinder are picked, F10 adds it; the line stands in the
+// local cart and the home page counts its pieces. The whole road goes on: a carton of solution from the
+// catalogue's own family menu, the cart from the home page's menu with the price-list discount applied
+// as it opens, F10 sends, and the order stands on the server while the cart is empty.
 #include "AcquistoProva.h"
 #include "AmbienteHome.h"
 #include "Avvio.h"
@@ -10,12 +12,16 @@
 #include "EtichettaAttiva.h"
 #include "GrigliaDati.h"
 #include "Navigazione.h"
+#include "Recordset.h"
+#include "fmCarrello.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
 #include "fmLogin.h"
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -25,38 +31,122 @@ template <class T> T* finestra(const char* nome) {
     return nullptr;
 }
 
+template <class T = QWidget> T* figlio(QObject* dove, const QString& nome) {
+    T* w = dove->findChild<T*>(nome);
+    if (!w) qFatal("no control %s", qPrintable(nome));
+    return w;
+}
+
+void doppioClicRiga(GrigliaDati* griglia, int riga) {
+    const QRect posto =
+        griglia->visualRect(griglia->model()->index(riga, griglia->indiceColonna("MODELLO") - 1));
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, posto.center());
+    QTest::mouseDClick(griglia->viewport(), Qt::LeftButton, {}, posto.center());
+}
+
+// The row (0-based, without the heading) of the article `codice` in the grid.
+int rigaArticolo(GrigliaDati* griglia, const QString& codice) {
+    const int colonna = griglia->indiceColonna("CODICE") - 1;
+    for (int r = 1; r < griglia->rowCount(); ++r)
+        if (griglia->cellAt(r, colonna).toString() == codice) return r - 1;
+    return -1;
+}
+
+// Runs `azione` on the cart window once it is shown and its price-list rules have run.
+void dopoIlRicalcolo(QObject* contesto, std::function<void(fmCarrello*)> azione) {
+    auto* attesa = new QTimer(contesto);
+    attesa->setInterval(5);
+    QObject::connect(attesa, &QTimer::timeout, [attesa, azione] {
+        auto* c = qobject_cast<fmCarrello*>(QApplication::activeModalWidget());
+        if (!c || !c->isVisible() || sessione().CarrelloDaRicalcolare) return;
+        attesa->stop();
+        attesa->deleteLater();
+        azione(c);
+    });
+    attesa->start();
+}
+
+void premi(QWidget* schermo, Qt::Key tasto) {
+    QWidget* fuoco = schermo->focusWidget();
+    QTest::keyClick(fuoco ? fuoco : schermo, tasto);
+}
+
+// A price-list rule for every customer: 10% off branded contact lenses from 2 pieces.
+const char* const RegolaSconto =
+    "INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, linea, Articolo, qta_min, qta_max, segno, "
+    "Prezzo, Sconto) VALUES ('TUTTI', 'GENERE', 'LAC_FIRMATO', NULL, NULL, 2, 9999, '-', 0, 10);";
+
 } // namespace
 
 class TestStradaOrdineLenti : public QObject {
     Q_OBJECT
 
-private slots:
-    void dallAvvioAlCarrello() {
-        QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto)),
-                 QString());
+    std::unique_ptr<AmbienteProva> amb;
+    QString locale;
+
+    // Start-up as the program runs it, and the login of Ottica Rossi: the home page, its countdown run out.
+    fmHomePage* avviaEAccedi() {
         fmHomePage::impostaTimerAutomatici(false);
         BrowserFinto::installa();
-        AmbienteProva amb;
-        amb.scriviConnIniProva();
-        amb.scriviImpostazioni();
-        const QString locale = amb.percorso(QStringLiteral("locale.db"));
-        QCOMPARE(DatabaseLocaleProva::crea(locale), QString());
+        amb = std::make_unique<AmbienteProva>();
+        amb->scriviConnIniProva();
+        amb->scriviImpostazioni();
+        locale = amb->percorso(QStringLiteral("locale.db"));
+        if (!DatabaseLocaleProva::crea(locale).isEmpty()) return nullptr;
 
-        // Start-up and login.
         PassiAvvio passi;
         passi.mostraLogin = MostraLogin;
         Main(passi);
         auto* login = finestra<fmLogin>("fmLogin");
-        QVERIFY(login);
-        login->findChild<QLineEdit*>(QStringLiteral("txUte_0"))->setText(QStringLiteral("RSS001"));
-        login->findChild<QLineEdit*>(QStringLiteral("txUte_1"))->setText(QStringLiteral("rossi"));
-        QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("butConferma")), Qt::LeftButton);
-        QTRY_VERIFY(finestra<fmHomePage>("fmHomePage"));
+        if (!login) return nullptr;
+        figlio<QLineEdit>(login, "txUte_0")->setText(QStringLiteral("RSS001"));
+        figlio<QLineEdit>(login, "txUte_1")->setText(QStringLiteral("rossi"));
+        QTest::mouseClick(figlio<QPushButton>(login, "butConferma"), Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return finestra<fmHomePage>("fmHomePage") != nullptr; })) return nullptr;
         fmHomePage* home = finestra<fmHomePage>("fmHomePage");
-        QCOMPARE(sessione().CodiceCliente, QString("RSS001"));
-        // The advertising countdown runs out.
         for (int i = 0; i < 3; ++i)
             home->Timer2_Timer();
+        return home;
+    }
+
+    // On the open catalogue: searches "visioflex", opens the toric lens, picks -2,75, axis and
+    // cylinder, two pieces, F10.
+    void aggiungiTorica(fmContattologia* s, fmHomePage* home) {
+        QCOMPARE(s->famiglia(), QString("LENTI A CONTATTO FIRMATO"));
+        auto* modello = figlio<CampoMascherato>(s, "txModello_1");
+        modello->setFocus();
+        QTest::keyClicks(modello, QStringLiteral("visioflex"));
+        QTest::keyClick(modello, Qt::Key_Return);
+        auto* griglia = figlio<GrigliaDati>(s, "griDati");
+        QCOMPARE(griglia->rowCount(), 2);
+        doppioClicRiga(griglia, 0);
+        PannelloAcquisto* pannello = s->pannelloAcquisto();
+        QVERIFY(pannello->aperto());
+        // Power from +0,00 down to -2,75 with the stepper, axis and cylinder from their lists.
+        auto* meno = figlio<QPushButton>(pannello, "cmdPotere_1");
+        for (int i = 0; i < 11; ++i)
+            QTest::mouseClick(meno, Qt::LeftButton);
+        QCOMPARE(figlio<QLineEdit>(pannello, "txPotere")->text(), QString("-2,75"));
+        figlio<CasellaCombinata>(pannello, "cbAsse")->selezionaIndice(3);
+        figlio<CasellaCombinata>(pannello, "cbCilindro")->selezionaIndice(2);
+        QTest::mouseClick(figlio<QPushButton>(pannello, "cmdPiuMeno_0"), Qt::LeftButton);
+        premi(s, Qt::Key_F10);
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
+    }
+
+private slots:
+    void cleanup() {
+        if (auto* home = finestra<fmHomePage>("fmHomePage")) home->close();
+        amb.reset();
+    }
+
+    void dallAvvioAlCarrello() {
+        QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto)),
+                 QString());
+        fmHomePage* home = avviaEAccedi();
+        QVERIFY(home);
+        QCOMPARE(sessione().CodiceCliente, QString("RSS001"));
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
 
         bool percorso = false;
@@ -64,35 +154,7 @@ private slots:
             auto* s = qobject_cast<fmContattologia*>(w);
             QVERIFY(s);
             auto chiudi = qScopeGuard([s] { s->imgBack_Click(); });
-            QCOMPARE(s->famiglia(), QString("LENTI A CONTATTO FIRMATO"));
-            // Search the model.
-            auto* modello = s->findChild<CampoMascherato*>(QStringLiteral("txModello_1"));
-            modello->setFocus();
-            QTest::keyClicks(modello, QStringLiteral("visioflex"));
-            QTest::keyClick(modello, Qt::Key_Return);
-            auto* griglia = s->findChild<GrigliaDati*>(QStringLiteral("griDati"));
-            QCOMPARE(griglia->rowCount(), 2);
-            // Double click on the toric lens.
-            const QRect posto =
-                griglia->visualRect(griglia->model()->index(0, griglia->indiceColonna("MODELLO") - 1));
-            QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, posto.center());
-            QTest::mouseDClick(griglia->viewport(), Qt::LeftButton, {}, posto.center());
-            PannelloAcquisto* pannello = s->pannelloAcquisto();
-            QVERIFY(pannello->aperto());
-            // Pickers: power from +0,00 down to -2,75 with the stepper, axis and cylinder from their lists.
-            auto* meno = pannello->findChild<QPushButton*>(QStringLiteral("cmdPotere_1"));
-            for (int i = 0; i < 11; ++i)
-                QTest::mouseClick(meno, Qt::LeftButton);
-            QCOMPARE(pannello->findChild<QLineEdit*>(QStringLiteral("txPotere"))->text(), QString("-2,75"));
-            pannello->findChild<CasellaCombinata*>(QStringLiteral("cbAsse"))->selezionaIndice(3);
-            pannello->findChild<CasellaCombinata*>(QStringLiteral("cbCilindro"))->selezionaIndice(2);
-            auto* piu = pannello->findChild<QPushButton*>(QStringLiteral("cmdPiuMeno_0"));
-            QTest::mouseClick(piu, Qt::LeftButton);
-            // F10.
-            QWidget* fuoco = s->focusWidget();
-            QTest::keyClick(fuoco ? fuoco : s, Qt::Key_F10);
-            QCOMPARE(amb.dialoghi.testi(), QStringList());
-            QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
+            aggiungiTorica(s, home);
             percorso = true;
         });
         QTest::mouseClick(home->lbCategorie[2], Qt::LeftButton);
@@ -106,7 +168,83 @@ private slots:
             QString("T1 2 PZ 57.8 LAC FIRMATO:  VISIOFLEX TORICA RB: 8,70 Pot. -2,75 Cil: -1,25 - Ax: 180 "
                     "Diam: 14,50 -> CONFEZIONE"));
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
-        home->close();
+    }
+
+    void dallAvvioAllOrdineSulServer() {
+        QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto) +
+                                     QString::fromUtf8(RegolaSconto)),
+                 QString());
+        fmHomePage* home = avviaEAccedi();
+        QVERIFY(home);
+
+        // Two articles: the toric lens, then a carton of solution through the catalogue's family menu.
+        bool catalogo = false;
+        AmbienteHome::allaFinestraModale(home, [&](QWidget* w) {
+            auto* s = qobject_cast<fmContattologia*>(w);
+            QVERIFY(s);
+            auto chiudi = qScopeGuard([s] { s->imgBack_Click(); });
+            aggiungiTorica(s, home);
+            // The panel stays open after an add, for the next power; Esc closes it, the menu answers again.
+            premi(s, Qt::Key_Escape);
+            QVERIFY(!s->pannelloAcquisto()->aperto());
+            QTest::mouseClick(figlio(s, "imgMenu_2"), Qt::LeftButton);
+            QCOMPARE(s->famiglia(), QString("LIQUIDI FIRMATO"));
+            auto* griglia = figlio<GrigliaDati>(s, "griDati");
+            const int riga = rigaArticolo(griglia, "Q1");
+            QVERIFY(riga >= 0);
+            doppioClicRiga(griglia, riga);
+            PannelloAcquisto* pannello = s->pannelloAcquisto();
+            QVERIFY(pannello->aperto());
+            QTest::mouseClick(figlio<QRadioButton>(pannello, "optUM_1"), Qt::LeftButton);
+            premi(s, Qt::Key_F10);
+            QCOMPARE(amb->dialoghi.testi(), QStringList());
+            QCOMPARE(home->lbQtaCarrello->text(), QString("( 3pz )"));
+            catalogo = true;
+        });
+        QTest::mouseClick(home->lbCategorie[2], Qt::LeftButton);
+        QVERIFY(catalogo);
+
+        // The cart from the home page's menu: the rule runs as it opens; F10 sends after the question.
+        // The window comes up before the rules have run (they run behind its busy panel): act once they
+        // have.
+        bool carrello = false;
+        dopoIlRicalcolo(home, [&](fmCarrello* c) {
+            auto chiudi = qScopeGuard([c] {
+                if (c->isVisible()) c->imgBack_Click();
+            });
+            QCOMPARE(DatabaseLocaleProva::valore(locale,
+                                                 "select acquisto_variaz || ' ' || "
+                                                 "totale_acquisto_variaz from Carrello where codice = 'T1'"),
+                     QString("26.01 52.02"));
+            amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+            premi(c, Qt::Key_F10);
+            QVERIFY(c->isHidden());
+            carrello = true;
+        });
+        QTest::mouseClick(home->lbMenu[3], Qt::LeftButton);
+        QVERIFY(carrello);
+
+        // The order on the server, the cart empty, the count back to nothing.
+        const auto server = ServerProva::connessione();
+        Recordset testa = server->interroga("SELECT * FROM lc_ordine_testa");
+        QCOMPARE(testa.recordCount(), 1);
+        QCOMPARE(QStringList({testa.text("codice_cliente"), testa.text("stato"), testa.text("pezzi")}),
+                 QStringList({"RSS001", "DA EVADERE", "3"}));
+        Recordset righe = server->interroga("SELECT codice_articolo, tot_pezzi, udm, unitario FROM "
+                                            "lc_ordine_corpo WHERE id_ordine = ? ORDER BY id",
+                                            {testa.value("id")});
+        QCOMPARE(righe.recordCount(), 2);
+        QCOMPARE(QStringList({righe.text("codice_articolo"), righe.text("tot_pezzi"), righe.text("udm"),
+                              righe.valuta("unitario").testoSql()}),
+                 QStringList({"T1", "2", "PZ", "26.0100"}));
+        righe.moveNext();
+        QCOMPARE(QStringList({righe.text("codice_articolo"), righe.text("tot_pezzi"), righe.text("udm")}),
+                 QStringList({"Q1", "12", "CARTONE"}));
+        const QStringList testi = amb->dialoghi.testi();
+        QVERIFY(testi.size() >= 2);
+        QVERIFY(testi.last().contains(testa.text("id")));
+        QCOMPARE(DatabaseLocaleProva::valore(locale, "select count(*) from Carrello"), QString("0"));
+        QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
     }
 };
 
