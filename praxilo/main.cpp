@@ -1,9 +1,8 @@
 #include "AvvioProgramma.h"
 #include "BrowserWeb.h"
-#include "DialoghiQt.h"
 #include "Servizi.h"
+#include "ServiziQt.h"
 #include "Sessione.h"
-#include "ShellQt.h"
 #include "fmRegistra.h"
 
 #include <QApplication>
@@ -17,10 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
-    DialoghiQt dialoghi;
-    ShellQt shell;
-    Servizi::impostaDialoghi(&dialoghi);
-    Servizi::impostaShell(&shell);
+    ServiziQt servizi;
     // Error 429 (a component that cannot be created) shows the payment-component registration window.
     Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
     BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
@@ -28,8 +24,7 @@ int main(int argc, char** argv) {
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.
     const QWidgetList finestre = QApplication::topLevelWidgets();
-    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); }))
-        return 0;
+    if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); })) return 0;
     const int esito = app.exec();
     // The session's databases close while Qt's drivers are still there.
     azzeraSessione();

@@ -12,12 +12,11 @@
 #include "Avvio.h"
 #include "CasellaCombinata.h"
 #include "ControlloDati.h"
-#include "DialoghiQt.h"
 #include "GrigliaDati.h"
 #include "PannelloAcquisto.h"
 #include "Servizi.h"
+#include "ServiziQt.h"
 #include "Sessione.h"
-#include "ShellQt.h"
 #include "fmContattologia.h"
 
 #include <QApplication>
@@ -75,10 +74,7 @@ void apriPannello(fmContattologia& schermo, const QString& codice, const QString
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
-    DialoghiQt dialoghi;
-    ShellQt shell;
-    Servizi::impostaDialoghi(&dialoghi);
-    Servizi::impostaShell(&shell);
+    ServiziQt servizi;
 
     const int indice = argc > 1 ? QString(argv[1]).toInt() : 0;
     const QString codice = argc > 2 ? QString(argv[2]) : QStringLiteral("RSS001");

@@ -54,8 +54,8 @@ void lente(QPainter& p, const QPointF& centro, double raggio, const QColor& tint
     p.setBrush(g);
     p.drawEllipse(centro, raggio, raggio * 0.92);
     p.setPen(QPen(QColor(255, 255, 255, 230), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(centro.x() - raggio * 0.7, centro.y() - raggio * 0.7, raggio * 1.4, raggio * 1.3), 100 * 16,
-              55 * 16);
+    p.drawArc(QRectF(centro.x() - raggio * 0.7, centro.y() - raggio * 0.7, raggio * 1.4, raggio * 1.3),
+              100 * 16, 55 * 16);
 }
 
 void scatola(QPainter& p, const QString& marca, const QString& modello, const QString& tipo) {
@@ -91,8 +91,8 @@ void scatola(QPainter& p, const QString& marca, const QString& modello, const QS
                   QColor(0x26, 0x32, 0x40));
     p.setBrush(c.lighter(160));
     p.drawRoundedRect(QRectF(fronte.left() + 12, fronte.bottom() - 36, fronte.width() - 24, 26), 6, 6);
-    testoCentrato(p, QRectF(fronte.left() + 12, fronte.bottom() - 36, fronte.width() - 24, 26), tipo, 13, true,
-                  c.darker(170));
+    testoCentrato(p, QRectF(fronte.left() + 12, fronte.bottom() - 36, fronte.width() - 24, 26), tipo, 13,
+                  true, c.darker(170));
 }
 
 void flacone(QPainter& p, const QString& marca, const QString& modello) {
@@ -166,10 +166,10 @@ int main(int argc, char** argv) {
     try {
         ConnessioneServer cn;
         cn.apri(CostruisciStringaConnessione(argv[1], "dblucenta", "dblucenta", argv[2]), {});
-        Recordset rs = cn.interroga(
-            "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac from lc_articoli_foto f "
-            "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
-            "where f.binario is null group by f.id");
+        Recordset rs =
+            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac from lc_articoli_foto f "
+                         "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
+                         "where f.binario is null group by f.id");
         int scritte = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const QByteArray jpeg = foto(rs.textOrEmpty("GENERE"), rs.textOrEmpty("FORNITORE"),

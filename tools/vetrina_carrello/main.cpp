@@ -11,7 +11,6 @@
 #include "Avvio.h"
 #include "CnAperta.h"
 #include "DatabaseLocale.h"
-#include "DialoghiQt.h"
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
@@ -19,8 +18,8 @@
 #include "PaginaIniziale.h"
 #include "RigaCarrello.h"
 #include "Servizi.h"
+#include "ServiziQt.h"
 #include "Sessione.h"
-#include "ShellQt.h"
 #include "fmCarrello.h"
 
 #include <QApplication>
@@ -111,10 +110,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
-    DialoghiQt dialoghi;
-    ShellQt shell;
-    Servizi::impostaDialoghi(&dialoghi);
-    Servizi::impostaShell(&shell);
+    ServiziQt servizi;
     PaginaVetrina home;
     Servizi::impostaPaginaIniziale(&home);
 

@@ -7,11 +7,10 @@
 #include "AperturaDatabase.h"
 #include "Avvio.h"
 #include "CnAperta.h"
-#include "DialoghiQt.h"
 #include "GestioneErrore.h"
 #include "Servizi.h"
+#include "ServiziQt.h"
 #include "Sessione.h"
-#include "ShellQt.h"
 #include "fmConfigura.h"
 #include "fmRegistra.h"
 #include "fmUploadImmagini.h"
@@ -25,10 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
-    DialoghiQt dialoghi;
-    ShellQt shell;
-    Servizi::impostaDialoghi(&dialoghi);
-    Servizi::impostaShell(&shell);
+    ServiziQt servizi;
     Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
 
     const QString finestra = qEnvironmentVariable("DEMO_FINESTRA", "fmConfigura");

@@ -6,13 +6,12 @@
 #include "AperturaDatabase.h"
 #include "Avvio.h"
 #include "BrowserWeb.h"
-#include "DialoghiQt.h"
 #include "GestioneErrore.h"
 #include "ImpostazioniInstallazione.h"
 #include "Navigazione.h"
 #include "Servizi.h"
+#include "ServiziQt.h"
 #include "Sessione.h"
-#include "ShellQt.h"
 #include "ggiornaAccesso.h"
 
 #include <QApplication>
@@ -25,10 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
-    DialoghiQt dialoghi;
-    ShellQt shell;
-    Servizi::impostaDialoghi(&dialoghi);
-    Servizi::impostaShell(&shell);
+    ServiziQt servizi;
     BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
 
     PassiAvvio passi;
