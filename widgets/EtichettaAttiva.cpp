@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 EtichettaAttiva::EtichettaAttiva(const QString& testo, QWidget* genitore) : QLabel(testo, genitore) {
     setTextFormat(Qt::PlainText);
@@ -14,6 +17,25 @@ EtichettaAttiva::EtichettaAttiva(const QString& testo, QWidget* genitore) : QLab
 void EtichettaAttiva::impostaTesto(const QString& testo) {
     setText(testo);
     emit testoCambiato(testo);
+}
+
+void EtichettaAttiva::impostaDisegno(const QString& disegno, QSize dimensione) {
+    QSvgRenderer svg(disegno);
+    if (!svg.isValid()) {
+        setPixmap(QPixmap());
+        return;
+    }
+    const qreal densita = devicePixelRatioF();
+    QPixmap immagine(dimensione * densita);
+    immagine.fill(Qt::transparent);
+    {
+        QPainter p(&immagine);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p);
+    }
+    immagine.setDevicePixelRatio(densita);
+    setPixmap(immagine);
+    setAlignment(Qt::AlignCenter);
 }
 
 void EtichettaAttiva::impostaColore(uint32_t colore) {
@@ -64,4 +86,9 @@ void EtichettaAttiva::mouseMoveEvent(QMouseEvent* e) {
     if (premuto_ && (e->globalPosition() - inizio_).manhattanLength() > QApplication::startDragDistance())
         premuto_ = false;
     emit movimento(e->buttons(), e->globalPosition());
+}
+
+void EtichettaAttiva::enterEvent(QEnterEvent* e) {
+    QLabel::enterEvent(e);
+    emit entrata();
 }

@@ -2,14 +2,15 @@
 
 #include <QLabel>
 #include <QPointF>
+#include <QSize>
 
 // A label with the events the screens handle: click (on release of the left button inside the label,
 // unless the pointer moved farther than the drag distance while the button was held: that press was a
 // drag, as on a panel's title that drags the panel and closes it on a click), double click, pointer moves
 // (with the buttons held and the pointer's global position, also without any button: the label tracks the
-// mouse) and a change of its caption. A pointer move over the label stays with the label: it never reaches
-// the window behind it. Captions are plain text (never markup). `tag` holds a text of the caller's, as the
-// original controls' Tag did.
+// mouse), the pointer entering it, and a change of its caption. A pointer move over the label stays with the
+// label: it never reaches the window behind it. Captions are plain text (never markup). `tag` holds a text of
+// the caller's, as the original controls' Tag did.
 class EtichettaAttiva : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +26,10 @@ public:
     void impostaColore(uint32_t colore);
     uint32_t colore() const;
 
+    // Shows the SVG drawing `disegno` (a file or resource path) centred at `dimensione` pixels, drawn for
+    // the screen's pixel density. A drawing that cannot be read leaves the label empty.
+    void impostaDisegno(const QString& disegno, QSize dimensione);
+
     void impostaGrassetto(bool grassetto);
     bool grassetto() const { return font().bold(); }
     void impostaSottolineato(bool sottolineato);
@@ -34,6 +39,7 @@ signals:
     void clic();
     void doppioClic();
     void movimento(Qt::MouseButtons pulsanti, QPointF posizioneGlobale);
+    void entrata();
     void testoCambiato(const QString& testo);
 
 protected:
@@ -41,6 +47,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
 
 private:
     QString tag_;

@@ -3,7 +3,7 @@
 #include "AggiornaRigaCarrello.h"
 #include "ColoriVb.h"
 #include "Errore.h"
-#include "EtichettaComando.h"
+#include "EtichettaAttiva.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
 #include "NumeriItaliani.h"
@@ -73,13 +73,13 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
     titolo->setAttribute(Qt::WA_StyledBackground, true);
     titolo->setStyleSheet(QStringLiteral("#fondoTitoloQuantita { background: qlineargradient(x1:0, y1:0, "
                                          "x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }"));
-    lbTitolo_ = new EtichettaComando(QStringLiteral("QUANTITA' DA MODIFICARE "), titolo);
+    lbTitolo_ = new EtichettaAttiva(QStringLiteral("QUANTITA' DA MODIFICARE "), titolo);
     lbTitolo_->setObjectName(QStringLiteral("lbQuantitaCarrello(0)"));
     lbTitolo_->setGeometry(12, 0, Larghezza - 60, AltezzaTitolo - 1);
     lbTitolo_->setFont(verdana(10, true));
     lbTitolo_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lbTitolo_->setCursor(Qt::SizeAllCursor);
-    lbChiudi_ = new EtichettaComando(QStringLiteral("X"), titolo);
+    lbChiudi_ = new EtichettaAttiva(QStringLiteral("X"), titolo);
     lbChiudi_->setObjectName(QStringLiteral("lbQuantitaCarrello(1)"));
     lbChiudi_->setGeometry(Larghezza - 42, 0, 36, AltezzaTitolo - 1);
     lbChiudi_->setAlignment(Qt::AlignCenter);
@@ -87,9 +87,9 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
     lbChiudi_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lbChiudi_->setCursor(Qt::PointingHandCursor);
     lbChiudi_->setToolTip(QStringLiteral("Chiudi"));
-    for (EtichettaComando* e : {lbTitolo_, lbChiudi_}) {
-        connect(e, &EtichettaComando::clic, this, [this] { lbQuantitaCarrello_Click(); });
-        connect(e, &EtichettaComando::movimento, this,
+    for (EtichettaAttiva* e : {lbTitolo_, lbChiudi_}) {
+        connect(e, &EtichettaAttiva::clic, this, [this] { lbQuantitaCarrello_Click(); });
+        connect(e, &EtichettaAttiva::movimento, this,
                 [this](Qt::MouseButtons pulsanti, QPointF dove) { TrascinaFinestra(pulsanti, this, dove); });
     }
 
@@ -152,15 +152,15 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
     shpAggiungi1_->setGeometry(20, 216, w - 40, 50);
     shpAggiungi1_->setAttribute(Qt::WA_StyledBackground, true);
     coloraPulsante(PulsanteRiposo);
-    lbAggiungi1_ = new EtichettaComando(QStringLiteral("Aggiorna Carrello"), shpAggiungi1_);
+    lbAggiungi1_ = new EtichettaAttiva(QStringLiteral("Aggiorna Carrello"), shpAggiungi1_);
     lbAggiungi1_->setObjectName(QStringLiteral("lbAggiungi1"));
     lbAggiungi1_->setGeometry(0, 0, shpAggiungi1_->width(), shpAggiungi1_->height());
     lbAggiungi1_->setAlignment(Qt::AlignCenter);
     lbAggiungi1_->setFont(verdana(12, true));
     lbAggiungi1_->setStyleSheet(QStringLiteral("color: #0000c0; background: transparent;"));
     lbAggiungi1_->setCursor(Qt::PointingHandCursor);
-    connect(lbAggiungi1_, &EtichettaComando::clic, this, [this] { lbAggiungi1_Click(); });
-    connect(lbAggiungi1_, &EtichettaComando::entrata, this, [this] { coloraPulsante(PulsanteSopra); });
+    connect(lbAggiungi1_, &EtichettaAttiva::clic, this, [this] { lbAggiungi1_Click(); });
+    connect(lbAggiungi1_, &EtichettaAttiva::entrata, this, [this] { coloraPulsante(PulsanteSopra); });
 
     auto* ombra = new QGraphicsDropShadowEffect(this);
     ombra->setBlurRadius(28);

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <optional>
 
-class EtichettaComando;
+class EtichettaAttiva;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,8 +62,8 @@ private:
     void coloraPulsante(uint32_t colore);
 
     QFrame* picQuantita1_;
-    EtichettaComando* lbTitolo_;
-    EtichettaComando* lbChiudi_;
+    EtichettaAttiva* lbTitolo_;
+    EtichettaAttiva* lbChiudi_;
     QLabel* lbModello1_;
     QLabel* lbQuantita_;
     QLineEdit* txQuantita1_;
@@ -74,7 +74,7 @@ private:
     QLabel* lbAcquisto1_;
     QLabel* lbTotale1_;
     QFrame* shpAggiungi1_;
-    EtichettaComando* lbAggiungi1_;
+    EtichettaAttiva* lbAggiungi1_;
 
     qint64 id_ = 0;
     std::optional<Valuta> unitario_; // acquisto_variaz; nothing when Null or no number

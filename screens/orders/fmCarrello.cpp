@@ -7,7 +7,7 @@
 #include "DatabaseLocale.h"
 #include "Dialoghi.h"
 #include "EliminaRigaCarrello.h"
-#include "EtichettaComando.h"
+#include "EtichettaAttiva.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
@@ -129,15 +129,15 @@ fmCarrello::~fmCarrello() = default;
 
 void fmCarrello::costruisci() {
     // Title row: back to the home page, the screen's title, the VAT exemption.
-    imgBack_ = new EtichettaComando(this);
+    imgBack_ = new EtichettaAttiva({}, this);
     imgBack_->setObjectName(QStringLiteral("imgBack"));
     imgBack_->setGeometry(20, 18, 44, 44);
     imgBack_->impostaDisegno(QStringLiteral(":/orders/immagini/indietro.svg"), {44, 44});
     imgBack_->setToolTip(QStringLiteral("Torna alla Home Page"));
     imgBack_->setCursor(Qt::PointingHandCursor);
-    connect(imgBack_, &EtichettaComando::clic, this, [this] { imgBack_Click(); });
-    connect(imgBack_, &EtichettaComando::entrata, this, [this] { lineEsci_->show(); });
-    connect(imgBack_, &EtichettaComando::movimento, this, [this] { lineEsci_->show(); });
+    connect(imgBack_, &EtichettaAttiva::clic, this, [this] { imgBack_Click(); });
+    connect(imgBack_, &EtichettaAttiva::entrata, this, [this] { lineEsci_->show(); });
+    connect(imgBack_, &EtichettaAttiva::movimento, this, [this] { lineEsci_->show(); });
     lineEsci_ = new QFrame(this);
     lineEsci_->setObjectName(QStringLiteral("lineEsci"));
     lineEsci_->setGeometry(20, 66, 44, 2);
@@ -175,13 +175,13 @@ void fmCarrello::costruisci() {
     };
     for (int i = 1; i <= 4; ++i) {
         const int x = 20 + (i - 1) * 138;
-        auto* img = new EtichettaComando(this);
+        auto* img = new EtichettaAttiva({}, this);
         img->setObjectName(QStringLiteral("imgMenu(%1)").arg(i));
         img->setGeometry(x + 45, 80, 34, 34);
         img->impostaDisegno(QStringLiteral(":/orders/immagini/%1.svg").arg(voci[i].disegno), {34, 34});
         img->setToolTip(QString::fromUtf8(voci[i].suggerimentoImmagine));
         img->setCursor(Qt::PointingHandCursor);
-        auto* lb = new EtichettaComando(QString::fromUtf8(voci[i].didascalia), this);
+        auto* lb = new EtichettaAttiva(QString::fromUtf8(voci[i].didascalia), this);
         lb->setObjectName(QStringLiteral("lbTastiMenu(%1)").arg(i));
         lb->setGeometry(x, 114, 124, 26);
         lb->setAlignment(Qt::AlignCenter);
@@ -190,10 +190,10 @@ void fmCarrello::costruisci() {
         lb->setCursor(Qt::PointingHandCursor);
         if (*voci[i].suggerimentoDidascalia)
             lb->setToolTip(QString::fromUtf8(voci[i].suggerimentoDidascalia));
-        for (EtichettaComando* e : {img, lb}) {
-            connect(e, &EtichettaComando::clic, this, [this, i] { imgMenu_Click(i); });
-            connect(e, &EtichettaComando::entrata, this, [this, i] { evidenziaVoce(i); });
-            connect(e, &EtichettaComando::movimento, this, [this, i] { evidenziaVoce(i); });
+        for (EtichettaAttiva* e : {img, lb}) {
+            connect(e, &EtichettaAttiva::clic, this, [this, i] { imgMenu_Click(i); });
+            connect(e, &EtichettaAttiva::entrata, this, [this, i] { evidenziaVoce(i); });
+            connect(e, &EtichettaAttiva::movimento, this, [this, i] { evidenziaVoce(i); });
         }
         imgMenu_[i] = img;
         lbTastiMenu_[i] = lb;
@@ -204,7 +204,7 @@ void fmCarrello::costruisci() {
     imgVuoto_->setObjectName(QStringLiteral("imgCarrelloVuoto"));
     imgVuoto_->setGeometry(PostoGriglia.center().x() - 48, PostoGriglia.top() + 70, 96, 96);
     {
-        auto* disegno = new EtichettaComando(imgVuoto_);
+        auto* disegno = new EtichettaAttiva({}, imgVuoto_);
         disegno->setGeometry(0, 0, 96, 96);
         disegno->impostaDisegno(QStringLiteral(":/orders/immagini/carrello_vuoto.svg"), {96, 96});
         disegno->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -608,7 +608,7 @@ void fmCarrello::closeEvent(QCloseEvent* evento) {
 // --- hover and look --------------------------------------------------------------------------------
 
 void fmCarrello::evidenziaVoce(int indice) {
-    EtichettaComando* lb = lbTastiMenu_[indice];
+    EtichettaAttiva* lb = lbTastiMenu_[indice];
     if (lb->font().bold()) return;
     lb->setFont(verdana(13, true));
 }

@@ -10,7 +10,7 @@
 class AnteprimaTasti;
 class CasellaCombinata;
 class DatabaseLocale;
-class EtichettaComando;
+class EtichettaAttiva;
 class GrigliaDati;
 class PannelloQuantita;
 class QFrame;
@@ -94,9 +94,9 @@ private:
     QLabel* lbRicerca_ = nullptr;
     QLabel* imgVuoto_ = nullptr;
     QFrame* fondoMenu_ = nullptr;
-    std::array<EtichettaComando*, 5> imgMenu_{};     // 1..4
-    std::array<EtichettaComando*, 5> lbTastiMenu_{}; // 1..4
-    EtichettaComando* imgBack_ = nullptr;
+    std::array<EtichettaAttiva*, 5> imgMenu_{};     // 1..4
+    std::array<EtichettaAttiva*, 5> lbTastiMenu_{}; // 1..4
+    EtichettaAttiva* imgBack_ = nullptr;
     QFrame* lineEsci_ = nullptr;
     std::array<QLabel*, 6> lbTotali_{};
     QLabel* lbTotaliPz_ = nullptr;
