@@ -68,12 +68,13 @@ void AmbienteHome::chiudiHome() {
     (void)home_.release();
 }
 
-void AmbienteHome::allaFinestraModale(QObject* contesto, std::function<void(QWidget*)> azione) {
+void AmbienteHome::allaFinestraModale(QObject* contesto, std::function<void(QWidget*)> azione,
+                                      std::function<bool(QWidget*)> pronta) {
     auto* attesa = new QTimer(contesto);
     attesa->setInterval(5);
-    QObject::connect(attesa, &QTimer::timeout, [attesa, azione] {
+    QObject::connect(attesa, &QTimer::timeout, [attesa, azione, pronta] {
         QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible()) return;
+        if (!modale || !modale->isVisible() || (pronta && !pronta(modale))) return;
         attesa->stop();
         attesa->deleteLater();
         azione(modale);

@@ -30,8 +30,10 @@ public:
 
     // Runs `azione` on the modal window that comes up next (polled from the event loop), from inside
     // its own event loop; the caller then starts what opens it. The window is found by
-    // QApplication::activeModalWidget(). The wait ends with `contesto` if no window came.
-    static void allaFinestraModale(QObject* contesto, std::function<void(QWidget*)> azione);
+    // QApplication::activeModalWidget(); with `pronta`, only once that also holds for it (a window
+    // that is shown before it has finished loading). The wait ends with `contesto` if no window came.
+    static void allaFinestraModale(QObject* contesto, std::function<void(QWidget*)> azione,
+                                   std::function<bool(QWidget*)> pronta = {});
 
     // The number of SELECT statements the server has run so far (its global Com_select).
     static qint64 selectEseguite();

@@ -20,8 +20,6 @@
 
 #include <QApplication>
 #include <QScopeGuard>
-#include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -50,20 +48,6 @@ int rigaArticolo(GrigliaDati* griglia, const QString& codice) {
     for (int r = 1; r < griglia->rowCount(); ++r)
         if (griglia->cellAt(r, colonna).toString() == codice) return r - 1;
     return -1;
-}
-
-// Runs `azione` on the cart window once it is shown and its price-list rules have run.
-void dopoIlRicalcolo(QObject* contesto, std::function<void(fmCarrello*)> azione) {
-    auto* attesa = new QTimer(contesto);
-    attesa->setInterval(5);
-    QObject::connect(attesa, &QTimer::timeout, [attesa, azione] {
-        auto* c = qobject_cast<fmCarrello*>(QApplication::activeModalWidget());
-        if (!c || !c->isVisible() || sessione().CarrelloDaRicalcolare) return;
-        attesa->stop();
-        attesa->deleteLater();
-        azione(c);
-    });
-    attesa->start();
 }
 
 void premi(QWidget* schermo, Qt::Key tasto) {
@@ -208,19 +192,24 @@ private slots:
         // The window comes up before the rules have run (they run behind its busy panel): act once they
         // have.
         bool carrello = false;
-        dopoIlRicalcolo(home, [&](fmCarrello* c) {
-            auto chiudi = qScopeGuard([c] {
-                if (c->isVisible()) c->imgBack_Click();
-            });
-            QCOMPARE(DatabaseLocaleProva::valore(locale,
-                                                 "select acquisto_variaz || ' ' || "
-                                                 "totale_acquisto_variaz from Carrello where codice = 'T1'"),
-                     QString("26.01 52.02"));
-            amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-            premi(c, Qt::Key_F10);
-            QVERIFY(c->isHidden());
-            carrello = true;
-        });
+        AmbienteHome::allaFinestraModale(
+            home,
+            [&](QWidget* w) {
+                auto* c = qobject_cast<fmCarrello*>(w);
+                QVERIFY(c);
+                auto chiudi = qScopeGuard([c] {
+                    if (c->isVisible()) c->imgBack_Click();
+                });
+                QCOMPARE(DatabaseLocaleProva::valore(
+                             locale, "select acquisto_variaz || ' ' || "
+                                     "totale_acquisto_variaz from Carrello where codice = 'T1'"),
+                         QString("26.01 52.02"));
+                amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+                premi(c, Qt::Key_F10);
+                QVERIFY(c->isHidden());
+                carrello = true;
+            },
+            [](QWidget*) { return !sessione().CarrelloDaRicalcolare; });
         QTest::mouseClick(home->lbMenu[3], Qt::LeftButton);
         QVERIFY(carrello);
 
