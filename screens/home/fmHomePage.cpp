@@ -20,6 +20,7 @@
 #include "RidimensionaProporzionale.h"
 #include "Servizi.h"
 #include "Sessione.h"
+#include "SfondoScuro.h"
 #include "Shell.h"
 #include "TrascinaFinestra.h"
 #include "Twips.h"
@@ -31,9 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -653,16 +652,7 @@ void fmHomePage::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal sx = qreal(width()) / Larghezza, sy = qreal(height()) / Altezza;
-    QLinearGradient sfondo(0, 0, 0, height());
-    sfondo.setColorAt(0, QColor(0x16, 0x2a, 0x58));
-    sfondo.setColorAt(0.55, QColor(0x10, 0x1f, 0x45));
-    sfondo.setColorAt(1, QColor(0x09, 0x13, 0x2c));
-    p.fillRect(rect(), sfondo);
-
-    QRadialGradient bagliore(QPointF(width() * 0.18, height() * 0.05), width() * 0.55);
-    bagliore.setColorAt(0, QColor(0x5a, 0x7c, 0xd8, 70));
-    bagliore.setColorAt(1, QColor(0x5a, 0x7c, 0xd8, 0));
-    p.fillRect(rect(), bagliore);
+    DipingiSfondoScuro(p, rect(), QPointF(width() * 0.18, height() * 0.05), width() * 0.55, 70);
 
     // Two soft arcs in the lower right corner.
     p.setPen(QPen(QColor(0x7a, 0xa2, 0xff, 26), 40 * sy));

@@ -17,6 +17,7 @@
 #include "RicalcolaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
+#include "SfondoScuro.h"
 #include "Sfumatura.h"
 #include "SvuotaCarrello.h"
 #include "Twips.h"
@@ -627,15 +628,7 @@ void fmCarrello::mouseMoveEvent(QMouseEvent* evento) {
 void fmCarrello::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sfondo(0, 0, 0, height());
-    sfondo.setColorAt(0, QColor(0x16, 0x2a, 0x58));
-    sfondo.setColorAt(0.55, QColor(0x10, 0x1f, 0x45));
-    sfondo.setColorAt(1, QColor(0x09, 0x13, 0x2c));
-    p.fillRect(rect(), sfondo);
-    QRadialGradient bagliore(QPointF(width() * 0.85, height() * 0.05), width() * 0.6);
-    bagliore.setColorAt(0, QColor(0x5a, 0x7c, 0xd8, 60));
-    bagliore.setColorAt(1, QColor(0x5a, 0x7c, 0xd8, 0));
-    p.fillRect(rect(), bagliore);
+    DipingiSfondoScuro(p, rect(), QPointF(width() * 0.85, height() * 0.05), width() * 0.6, 60);
     // Thin separators under the title and above the note of the order.
     p.setPen(QPen(QColor(0x7a, 0xa2, 0xff, 60), 1));
     p.drawLine(QPointF(20, 148.5), QPointF(width() - 20, 148.5));
