@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the client and runs every test against a private MariaDB server that the run starts and stops.
 #   tools/test.sh [ctest arguments...]
-# Environment: BUILD_DIR (default build), PRAXILO_TEST_HOST (default 127.0.0.3).
+# Environment: BUILD_DIR (default build), PRAXILO_TEST_HOST (default 127.0.0.3),
+#   PRAXILO_JOBS (parallel build and test jobs, default the number of processors).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -9,11 +10,12 @@ cd "$root"
 
 build=${BUILD_DIR:-build}
 host=${PRAXILO_TEST_HOST:-127.0.0.3}
+jobs=${PRAXILO_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXILO_TEST_HOST="$host" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 
 # The server is stopped when the run ends, however it ends.
 server_dir="$root/$build/test-server"
 trap '"$root/tools/mariadb.sh" stop "$server_dir" >/dev/null 2>&1 || true' EXIT INT TERM
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "$jobs" "$@"
