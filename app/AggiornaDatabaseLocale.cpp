@@ -46,18 +46,15 @@ void AggiornaDatabaseLocale() {
 
     const std::function<void()> passi[] = {
         [&] {
-            if (!db)
-                throw Errore::oggettoNonImpostato();
+            if (!db) throw Errore::oggettoNonImpostato();
             definizione = db->colonne(tabella);
         },
         [&] {
-            if (!definizione)
-                throw Errore::oggettoNonImpostato();
+            if (!definizione) throw Errore::oggettoNonImpostato();
             db->aggiungiColonna(tabella, "aliquota_iva", "INTEGER");
         },
         [&] {
-            if (!definizione)
-                throw Errore::oggettoNonImpostato();
+            if (!definizione) throw Errore::oggettoNonImpostato();
             db->aggiungiColonna(tabella, "imposta", "REAL");
         },
     };
@@ -65,11 +62,9 @@ void AggiornaDatabaseLocale() {
         try {
             passo();
         } catch (const Errore& e) {
-            if (dopoErrore(e, tabella) == Dopo::Termina)
-                return;
+            if (dopoErrore(e, tabella) == Dopo::Termina) return;
         } catch (const std::exception& e) {
-            if (dopoErrore(ErroreDa(e), tabella) == Dopo::Termina)
-                return;
+            if (dopoErrore(ErroreDa(e), tabella) == Dopo::Termina) return;
         }
     }
 }

@@ -32,8 +32,7 @@ int16_t interoCorto(double v) {
 void ApriCarrello() {
     Trappa("ApriCarrello", [] {
         auto& s = sessione();
-        if (!s.DbLocale)
-            throw Errore::oggettoNonImpostato();
+        if (!s.DbLocale) throw Errore::oggettoNonImpostato();
         s.DbLocale->esegui("Update Carrello set Imposta = aliquota_iva* totale_acquisto_variaz /100");
 
         QString sql =
@@ -43,8 +42,7 @@ void ApriCarrello() {
         // On failure this keeps the sums of the previous call (reported under its own name); with no
         // previous call there is no recordset to read.
         Apri_Recordset_con_SQL(s.RsTotaliCarrello, s.DbLocale, sql, "", false);
-        if (!s.RsTotaliCarrello.aperto())
-            throw Errore::oggettoNonImpostato();
+        if (!s.RsTotaliCarrello.aperto()) throw Errore::oggettoNonImpostato();
         const Recordset& rs = s.RsTotaliCarrello;
 
         // Everything is computed before any total is written, so that an error leaves them all as they were.
@@ -52,8 +50,7 @@ void ApriCarrello() {
         const Valuta impostaRighe = Valuta::daDouble(somma(rs, "totale_carrello_imposta"));
         const Valuta trasporto = Valuta::daDouble(s.SpesaTrasportoOttico);
         Valuta contrassegno = Valuta::daDouble(s.SpesaContrassegnoOttico);
-        if (merce.arrotondata2() > Valuta::daIntero(100))
-            contrassegno = Valuta();
+        if (merce.arrotondata2() > Valuta::daIntero(100)) contrassegno = Valuta();
         const int16_t pezzi = interoCorto(somma(rs, "totale_qta"));
         const Valuta totale = merce + contrassegno + trasporto;
         const Valuta cento = Valuta::daIntero(100);

@@ -10,8 +10,7 @@
 #include "Sessione.h"
 
 QString ValoreStringaConnessione(const QString& valore) {
-    if (!valore.contains(';') && !valore.contains('{') && !valore.contains('}'))
-        return valore;
+    if (!valore.contains(';') && !valore.contains('{') && !valore.contains('}')) return valore;
     QString v = valore;
     v.replace("}", "}}");
     return "{" + v + "}";
@@ -45,8 +44,7 @@ bool ApriConnessione() {
         ConnessioneServer::TimeOut t;
         t.connessioneSecondi = ImpostazioniInstallazione::intero("TimeOutConnessione", 4000);
         t.comandoSecondi = ImpostazioniInstallazione::intero("TimeOutComando", 4000);
-        if (!s.Cn->aperta())
-            s.Cn->apri(s.StringaConnessione, t);
+        if (!s.Cn->aperta()) s.Cn->apri(s.StringaConnessione, t);
         return true;
     } catch (const std::exception&) {
         Servizi::dialoghi().messaggio("Connessione con il server MySQL " + s.connIni.server + " fallita",
@@ -108,15 +106,12 @@ void Main(const PassiAvvio& passi) {
         // 7.
         ValorizzaVariabiliEPayment();
         // 8.
-        if (passi.controllaVersione)
-            passi.controllaVersione();
-        if (s.ProgrammaTerminato)
-            return;
+        if (passi.controllaVersione) passi.controllaVersione();
+        if (s.ProgrammaTerminato) return;
         // 9.
         s.ModalitaConfidenziale = false;
         // 10.
-        if (passi.mostraLogin)
-            passi.mostraLogin();
+        if (passi.mostraLogin) passi.mostraLogin();
     } catch (const Errore& e) {
         Servizi::dialoghi().avviso(e.descrizione);
     } catch (const std::exception& e) {

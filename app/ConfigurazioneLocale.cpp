@@ -23,8 +23,7 @@ const char* const Colonne =
 } // namespace
 
 QString LeggiPasswordConfigurazione(const DatabaseLocale& db, const Recordset& rs) {
-    if (rs.isNull("password"))
-        return QString("");
+    if (rs.isNull("password")) return QString("");
     return ProtezionePassword(db.percorsoChiave()).leggi(rs.text("password"));
 }
 

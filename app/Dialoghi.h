@@ -16,8 +16,8 @@ public:
     virtual ~Dialoghi() = default;
 
     // A modal message box; the title is the program's unless one is named.
-    virtual Risposta messaggio(const QString& testo, Pulsanti pulsanti = Pulsanti::Ok, Icona icona = Icona::Nessuna,
-                               const QString& titolo = TitoloProgramma) = 0;
+    virtual Risposta messaggio(const QString& testo, Pulsanti pulsanti = Pulsanti::Ok,
+                               Icona icona = Icona::Nessuna, const QString& titolo = TitoloProgramma) = 0;
     // A modal input box; nothing when the user cancels.
     virtual std::optional<QString> inputBox(const QString& richiesta, const QString& titolo = TitoloProgramma,
                                             const QString& predefinito = {}) = 0;

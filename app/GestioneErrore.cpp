@@ -11,14 +11,12 @@ bool registrazioneInCorso = false;
 }
 
 Errore ErroreDa(const std::exception& e) {
-    if (dynamic_cast<const std::bad_alloc*>(&e))
-        return Errore(7, "Memoria esaurita");
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return Errore(7, "Memoria esaurita");
     return Errore(5, QString::fromLocal8Bit(e.what()));
 }
 
 void GestioneErrore(const Errore& errore, const QString& nomeProcedura) {
-    if (errore.numero == 0)
-        return;
+    if (errore.numero == 0) return;
     if (errore.numero == 429 && !registrazioneInCorso) {
         RegistraControlli();
         return;

@@ -23,8 +23,7 @@ Errore ErroreDa(const std::exception& e);
 
 // The trap every procedure arms: runs `corpo`, and on an error hands it to the error report under
 // `nomeProcedura`. True when `corpo` ran to its end.
-template <class Corpo>
-bool Trappa(const QString& nomeProcedura, Corpo&& corpo) {
+template <class Corpo> bool Trappa(const QString& nomeProcedura, Corpo&& corpo) {
     try {
         corpo();
         return true;

@@ -5,7 +5,9 @@
 
 #include <limits>
 
-QString ImpostazioniInstallazione::percorsoFile() { return PercorsoProgramma(NomeFile); }
+QString ImpostazioniInstallazione::percorsoFile() {
+    return PercorsoProgramma(NomeFile);
+}
 
 QString ImpostazioniInstallazione::valore(const QString& nome, const QString& predefinito) {
     return ProfiloPrivato::leggi(percorsoFile(), "impostazioni", nome, predefinito,

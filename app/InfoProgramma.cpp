@@ -10,12 +10,18 @@ std::optional<InfoProgramma>& impostata() {
 } // namespace
 
 InfoProgramma InfoProgramma::corrente() {
-    if (impostata())
-        return *impostata();
-    return InfoProgramma{PRAXILO_VERSIONE_MAGGIORE, PRAXILO_VERSIONE_MINORE, PRAXILO_VERSIONE_REVISIONE, "Praxilo"};
+    if (impostata()) return *impostata();
+    return InfoProgramma{PRAXILO_VERSIONE_MAGGIORE, PRAXILO_VERSIONE_MINORE, PRAXILO_VERSIONE_REVISIONE,
+                         "Praxilo"};
 }
 
-void InfoProgramma::imposta(const InfoProgramma& info) { impostata() = info; }
-void InfoProgramma::ripristina() { impostata().reset(); }
+void InfoProgramma::imposta(const InfoProgramma& info) {
+    impostata() = info;
+}
+void InfoProgramma::ripristina() {
+    impostata().reset();
+}
 
-QString InfoProgramma::versione() const { return QString("%1.%2.%3").arg(maggiore).arg(minore).arg(revisione); }
+QString InfoProgramma::versione() const {
+    return QString("%1.%2.%3").arg(maggiore).arg(minore).arg(revisione);
+}

@@ -9,8 +9,7 @@
 QString LeggiIni(const QString& file, const QString& sezione, const QString& chiave) {
     try {
         Sessione& s = sessione();
-        if (!s.Ini)
-            s.Ini = std::make_shared<clsIniManag>();
+        if (!s.Ini) s.Ini = std::make_shared<clsIniManag>();
         s.Ini->setNome(file);
         s.Ini->setSezione(sezione);
         return s.Ini->leggi(chiave, "0");
@@ -35,8 +34,7 @@ void LeggiConnIni() {
                                      {"ipad", &c.ipad},
                                      {"sede_magazzino_nr", &c.sede_magazzino_nr}})
             *campo = LeggiIni(file, "connessione", chiave);
-        if (MarcatorePresente("test.txt"))
-            s.ModalitaTest = true;
+        if (MarcatorePresente("test.txt")) s.ModalitaTest = true;
     } catch (const Errore& e) {
         Servizi::dialoghi().avviso(e.descrizione);
     } catch (const std::exception& e) {

@@ -6,12 +6,15 @@ namespace {
 PaginaIniziale* pagina = nullptr;
 }
 
-PaginaIniziale* Servizi::paginaIniziale() { return pagina; }
-void Servizi::impostaPaginaIniziale(PaginaIniziale* p) { pagina = p; }
+PaginaIniziale* Servizi::paginaIniziale() {
+    return pagina;
+}
+void Servizi::impostaPaginaIniziale(PaginaIniziale* p) {
+    pagina = p;
+}
 
 void VisualizzaMenuHome(bool visibile) {
-    if (pagina)
-        pagina->visualizzaMenu(visibile);
+    if (pagina) pagina->visualizzaMenu(visibile);
 }
 
 void ScriviQuantitaCarrelloHome() {
@@ -20,9 +23,7 @@ void ScriviQuantitaCarrelloHome() {
 }
 
 void ChiusuraVersoHome(bool lasciaOscura) {
-    if (!pagina)
-        return;
-    if (!lasciaOscura)
-        pagina->nascondiOscura();
+    if (!pagina) return;
+    if (!lasciaOscura) pagina->nascondiOscura();
     pagina->visualizzaMenu(true);
 }

@@ -11,14 +11,17 @@ QString& cartellaImpostata() {
 } // namespace
 
 QString CartellaProgramma() {
-    if (!cartellaImpostata().isEmpty())
-        return cartellaImpostata();
+    if (!cartellaImpostata().isEmpty()) return cartellaImpostata();
     return QCoreApplication::applicationDirPath();
 }
 
-void ImpostaCartellaProgramma(const QString& cartella) { cartellaImpostata() = cartella; }
+void ImpostaCartellaProgramma(const QString& cartella) {
+    cartellaImpostata() = cartella;
+}
 
-QString PercorsoProgramma(const QString& nome) { return CartellaProgramma() + "/" + nome; }
+QString PercorsoProgramma(const QString& nome) {
+    return CartellaProgramma() + "/" + nome;
+}
 
 bool MarcatorePresente(const QString& nome) {
     const QStringList voci = QDir(CartellaProgramma()).entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -10,40 +10,32 @@ namespace {
 // The file's lines; text that is not valid UTF-8 is read as Latin-1 (files written on old stations).
 bool leggiRighe(const QString& file, QStringList& righe) {
     QFile f(ProfiloPrivato::percorsoLocale(file));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray byte = f.readAll();
     auto decodifica = QStringDecoder(QStringDecoder::Utf8);
     QString testo = decodifica(byte);
-    if (decodifica.hasError())
-        testo = QString::fromLatin1(byte);
-    if (testo.startsWith(QChar(0xFEFF)))
-        testo.remove(0, 1);
+    if (decodifica.hasError()) testo = QString::fromLatin1(byte);
+    if (testo.startsWith(QChar(0xFEFF))) testo.remove(0, 1);
     righe = testo.split('\n');
     for (auto& r : righe)
-        if (r.endsWith('\r'))
-            r.chop(1);
+        if (r.endsWith('\r')) r.chop(1);
     return true;
 }
 
 bool eSezione(const QString& riga, QString* nome) {
     const QString t = riga.trimmed();
-    if (!t.startsWith('[') )
-        return false;
+    if (!t.startsWith('[')) return false;
     const int fine = t.indexOf(']');
-    if (fine < 0)
-        return false;
+    if (fine < 0) return false;
     *nome = t.mid(1, fine - 1).trimmed();
     return true;
 }
 
 bool eChiave(const QString& riga, QString* chiave, QString* valore) {
     const QString t = riga.trimmed();
-    if (t.isEmpty() || t.startsWith(';'))
-        return false;
+    if (t.isEmpty() || t.startsWith(';')) return false;
     const int uguale = t.indexOf('=');
-    if (uguale < 0)
-        return false;
+    if (uguale < 0) return false;
     *chiave = t.left(uguale).trimmed();
     *valore = t.mid(uguale + 1).trimmed();
     return true;
@@ -60,14 +52,12 @@ QString ProfiloPrivato::percorsoLocale(const QString& percorso) {
 QString ProfiloPrivato::leggi(const QString& file, const QString& sezione, const QString& chiave,
                               const QString& predefinito, int massimo) {
     QStringList righe;
-    if (!leggiRighe(file, righe))
-        return predefinito.left(massimo);
+    if (!leggiRighe(file, righe)) return predefinito.left(massimo);
     bool dentro = false;
     for (const QString& riga : righe) {
         QString nome, k, v;
         if (eSezione(riga, &nome)) {
-            if (dentro)
-                break; // first occurrence of the section only
+            if (dentro) break; // first occurrence of the section only
             dentro = nome.compare(sezione, Qt::CaseInsensitive) == 0;
             continue;
         }
@@ -80,8 +70,7 @@ QString ProfiloPrivato::leggi(const QString& file, const QString& sezione, const
 int ProfiloPrivato::scrivi(const QString& file, const QString& sezione, const QString& chiave,
                            const QString& valore) {
     QStringList righe;
-    if (!leggiRighe(file, righe))
-        righe.clear();
+    if (!leggiRighe(file, righe)) righe.clear();
     while (!righe.isEmpty() && righe.last().isEmpty())
         righe.removeLast();
     int inizio = -1, fine = -1;
@@ -92,16 +81,14 @@ int ProfiloPrivato::scrivi(const QString& file, const QString& sezione, const QS
                 fine = i;
                 break;
             }
-            if (nome.compare(sezione, Qt::CaseInsensitive) == 0)
-                inizio = i;
+            if (nome.compare(sezione, Qt::CaseInsensitive) == 0) inizio = i;
         }
     }
     const QString nuova = chiave + "=" + valore;
     if (inizio < 0) {
         righe << QString("[%1]").arg(sezione) << nuova;
     } else {
-        if (fine < 0)
-            fine = righe.size();
+        if (fine < 0) fine = righe.size();
         bool scritta = false;
         for (int i = inizio + 1; i < fine; ++i) {
             QString k, v;
@@ -119,8 +106,7 @@ int ProfiloPrivato::scrivi(const QString& file, const QString& sezione, const QS
         }
     }
     QSaveFile f(percorsoLocale(file));
-    if (!f.open(QIODevice::WriteOnly))
-        return 0;
+    if (!f.open(QIODevice::WriteOnly)) return 0;
     f.write((righe.join("\r\n") + "\r\n").toUtf8());
     return f.commit() ? 1 : 0;
 }

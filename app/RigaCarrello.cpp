@@ -12,8 +12,7 @@ QVariant testo(const std::optional<QString>& t) {
 }
 
 std::optional<QString> testoDa(const Recordset& rs, const char* campo) {
-    if (rs.isNull(campo))
-        return std::nullopt;
+    if (rs.isNull(campo)) return std::nullopt;
     return rs.text(campo);
 }
 
@@ -49,19 +48,16 @@ RigaCarrello RigaCarrello::daRecordset(const Recordset& rs) {
     r.Materiale = testoDa(rs, "Materiale");
     r.nr_colore = testoDa(rs, "nr_colore");
     r.altro1 = testoDa(rs, "altro1");
-    if (!rs.isNull("altro2"))
-        r.altro2 = rs.value("altro2").toInt();
+    if (!rs.isNull("altro2")) r.altro2 = rs.value("altro2").toInt();
     r.altro3 = testoDa(rs, "altro3");
     r.aliquota_iva = int16_t(rs.value("aliquota_iva").toInt());
-    if (!rs.isNull("imposta"))
-        r.imposta = rs.value("imposta").toDouble();
+    if (!rs.isNull("imposta")) r.imposta = rs.value("imposta").toDouble();
     return r;
 }
 
 qint64 AggiungiRigaCarrello(const RigaCarrello& riga) {
     auto& s = sessione();
-    if (!s.DbLocale)
-        throw Errore::oggettoNonImpostato();
+    if (!s.DbLocale) throw Errore::oggettoNonImpostato();
     s.DbLocale->esegui(
         "INSERT INTO Carrello (genere_articolo, codice, fornitore, descrizione, Quantita, acquisto, "
         "acquisto_variaz, variazione, Categoria, pubblico, udm, totale_acquisto, totale_acquisto_variaz, "

@@ -36,22 +36,32 @@ std::function<void()> termina = [] {
 
 } // namespace
 
-Dialoghi& Servizi::dialoghi() { return *dialoghiAttivi; }
-void Servizi::impostaDialoghi(Dialoghi* d) { dialoghiAttivi = d ? d : &dialoghiMuti; }
-
-Shell& Servizi::shell() { return *shellAttiva; }
-void Servizi::impostaShell(Shell* s) { shellAttiva = s ? s : &shellMuta; }
-
-void Servizi::impostaFinestraRegistrazione(std::function<void()> mostra) { finestraRegistrazione = std::move(mostra); }
-void Servizi::mostraFinestraRegistrazione() {
-    if (finestraRegistrazione)
-        finestraRegistrazione();
+Dialoghi& Servizi::dialoghi() {
+    return *dialoghiAttivi;
+}
+void Servizi::impostaDialoghi(Dialoghi* d) {
+    dialoghiAttivi = d ? d : &dialoghiMuti;
 }
 
-void Servizi::impostaTermina(std::function<void()> t) { termina = std::move(t); }
+Shell& Servizi::shell() {
+    return *shellAttiva;
+}
+void Servizi::impostaShell(Shell* s) {
+    shellAttiva = s ? s : &shellMuta;
+}
+
+void Servizi::impostaFinestraRegistrazione(std::function<void()> mostra) {
+    finestraRegistrazione = std::move(mostra);
+}
+void Servizi::mostraFinestraRegistrazione() {
+    if (finestraRegistrazione) finestraRegistrazione();
+}
+
+void Servizi::impostaTermina(std::function<void()> t) {
+    termina = std::move(t);
+}
 
 void TerminaProgramma() {
     sessione().ProgrammaTerminato = true;
-    if (termina)
-        termina();
+    if (termina) termina();
 }

@@ -7,6 +7,10 @@ std::unique_ptr<Sessione>& istanza() {
 }
 } // namespace
 
-Sessione& sessione() { return *istanza(); }
+Sessione& sessione() {
+    return *istanza();
+}
 
-void azzeraSessione() { istanza() = std::make_unique<Sessione>(); }
+void azzeraSessione() {
+    istanza() = std::make_unique<Sessione>();
+}

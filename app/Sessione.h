@@ -33,15 +33,15 @@ struct ParametriEPayment {
 
 // The local database engine's error numbers that the schema upgrade compares with what it meets.
 struct CostantiErrore {
-    int32_t ErrTabellaEsistente = 0;      // 3010 the table exists already
-    int32_t ErrTroppiCampi = 0;           // 3190 too many fields
-    int32_t ErrCampoEsistente = 0;        // 3191 a field of that name exists already
-    int32_t ErrTabellaInUso = 0;          // 3211 the table cannot be locked: in use
-    int32_t ErrTabellaBloccata = 0;       // 3261 the table is locked exclusively by another user
-    int32_t ErrImpossibileBloccare = 0;   // 3262 the table cannot be locked: in use by another user
-    int32_t ErrElementoNonTrovato = 0;    // 3265 no item of that name (the table is missing)
+    int32_t ErrTabellaEsistente = 0;        // 3010 the table exists already
+    int32_t ErrTroppiCampi = 0;             // 3190 too many fields
+    int32_t ErrCampoEsistente = 0;          // 3191 a field of that name exists already
+    int32_t ErrTabellaInUso = 0;            // 3211 the table cannot be locked: in use
+    int32_t ErrTabellaBloccata = 0;         // 3261 the table is locked exclusively by another user
+    int32_t ErrImpossibileBloccare = 0;     // 3262 the table cannot be locked: in use by another user
+    int32_t ErrElementoNonTrovato = 0;      // 3265 no item of that name (the table is missing)
     int32_t ErrChiavePrimariaEsistente = 0; // 3283 the primary key exists already
-    int32_t ErrIndiceEsistente = 0;       // 3375 an index of that name exists already
+    int32_t ErrIndiceEsistente = 0;         // 3375 an index of that name exists already
 };
 
 // The one record of values that lives for the whole run: settings, modes, the two databases, the
@@ -81,8 +81,8 @@ struct Sessione {
     QString MagazzinoOtticoTesto;
     int16_t LaboratorioOttico = 0;
     QString LinkLaboratorio;
-    QVariant UtentePortale;   // text or Null
-    QVariant PasswordPortale; // text or Null
+    QVariant UtentePortale;              // text or Null
+    QVariant PasswordPortale;            // text or Null
     std::array<bool, 11> MenuVisibile{}; // elements 1..10 are used
 
     // Cart.

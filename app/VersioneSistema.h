@@ -5,11 +5,11 @@
 // What the system says of its own version: the Windows version record where there is one, else the
 // system's own name.
 struct VersioneSistema {
-    bool letta = false;     // the version query answered
-    int piattaforma = -1;   // Windows platform identifier (0, 1, 2), -1 for any other system
+    bool letta = false;   // the version query answered
+    int piattaforma = -1; // Windows platform identifier (0, 1, 2), -1 for any other system
     int maggiore = 0;
     int minore = 0;
-    QString nomeSistema;    // the system's own name when it is not Windows
+    QString nomeSistema; // the system's own name when it is not Windows
 };
 
 VersioneSistema LeggiVersioneSistema();

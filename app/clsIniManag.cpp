@@ -1,14 +1,12 @@
 #include "clsIniManag.h"
 
-#include "ProfiloPrivato.h"
 #include "Percorsi.h"
+#include "ProfiloPrivato.h"
 
 void clsIniManag::setNome(const QString& valore) {
     nome_ = valore;
-    if (!nome_.contains('.'))
-        nome_ += ".ini";
-    if (!nome_.contains('\\') && !nome_.contains('/'))
-        nome_ = CartellaProgramma() + "/" + nome_;
+    if (!nome_.contains('.')) nome_ += ".ini";
+    if (!nome_.contains('\\') && !nome_.contains('/')) nome_ = CartellaProgramma() + "/" + nome_;
 }
 
 int clsIniManag::scrivi(const QString& chiave, const QString& valore) const {

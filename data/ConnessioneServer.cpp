@@ -16,7 +16,9 @@ struct ConnessioneServer::Impl {
 
 ConnessioneServer::ConnessioneServer() : d_(std::make_unique<Impl>()) {}
 
-ConnessioneServer::~ConnessioneServer() { chiudi(); }
+ConnessioneServer::~ConnessioneServer() {
+    chiudi();
+}
 
 namespace {
 
@@ -41,19 +43,21 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     auto tentativo = std::make_shared<Tentativo>();
     tentativo->dbc = OdbcHandle(SQL_HANDLE_DBC, OdbcHandle::ambiente());
     SQLHDBC dbc = tentativo->dbc.get();
-    const auto secondi = [](int s) { return reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, s))); };
+    const auto secondi = [](int s) {
+        return reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, s)));
+    };
     SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, secondi(timeOut.connessioneSecondi), 0);
     std::thread([tentativo, testo = stringaConnessione.toUtf8()]() mutable {
         SQLCHAR completa[2048];
         SQLSMALLINT lunghezza = 0;
-        const SQLRETURN r = SQLDriverConnect(tentativo->dbc.get(), nullptr, reinterpret_cast<SQLCHAR*>(testo.data()),
-                                             SQL_NTS, completa, sizeof completa, &lunghezza, SQL_DRIVER_NOPROMPT);
+        const SQLRETURN r =
+            SQLDriverConnect(tentativo->dbc.get(), nullptr, reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS,
+                             completa, sizeof completa, &lunghezza, SQL_DRIVER_NOPROMPT);
         std::lock_guard lock(tentativo->m);
         tentativo->esito = r;
         tentativo->finito = true;
         if (tentativo->abbandonato) {
-            if (odbcRiuscito(r))
-                SQLDisconnect(tentativo->dbc.get());
+            if (odbcRiuscito(r)) SQLDisconnect(tentativo->dbc.get());
             tentativo->dbc.libera();
         }
         tentativo->cv.notify_all();
@@ -64,8 +68,9 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     if (timeOut.connessioneSecondi > 0) {
         if (!tentativo->cv.wait_for(lock, std::chrono::seconds(timeOut.connessioneSecondi), finito)) {
             tentativo->abbandonato = true;
-            throw Errore(ErroreDriver, QString("Il server non ha risposto entro %1 secondi")
-                                           .arg(timeOut.connessioneSecondi));
+            throw Errore(
+                ErroreDriver,
+                QString("Il server non ha risposto entro %1 secondi").arg(timeOut.connessioneSecondi));
         }
     } else {
         tentativo->cv.wait(lock, finito);
@@ -75,12 +80,13 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     d_->aperta = true;
 }
 
-bool ConnessioneServer::aperta() const { return d_->aperta; }
+bool ConnessioneServer::aperta() const {
+    return d_->aperta;
+}
 
 void ConnessioneServer::chiudi() {
     if (d_->aperta) {
-        if (inTransazione_)
-            annulla();
+        if (inTransazione_) annulla();
         SQLDisconnect(d_->dbc.get());
     }
     d_->aperta = false;
@@ -88,16 +94,14 @@ void ConnessioneServer::chiudi() {
 }
 
 Recordset ConnessioneServer::interroga(const QString& sql, const QVariantList& parametri) const {
-    if (!d_->aperta)
-        throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
+    if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
     IstruzioneOdbc istruzione(d_->dbc.get(), d_->timeoutComando);
     istruzione.esegui(sql, parametri);
     return Recordset(istruzione.leggiTutto());
 }
 
 qint64 ConnessioneServer::esegui(const QString& sql, const QVariantList& parametri) const {
-    if (!d_->aperta)
-        throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
+    if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
     IstruzioneOdbc istruzione(d_->dbc.get(), d_->timeoutComando);
     istruzione.esegui(sql, parametri);
     return istruzione.righeModificate();

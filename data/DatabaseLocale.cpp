@@ -36,8 +36,7 @@ std::atomic<quint64> contatoreConnessioni{0};
 
 QString testoDriver(const QSqlError& e) {
     QString t = e.databaseText().trimmed();
-    if (t.isEmpty())
-        t = e.driverText().trimmed();
+    if (t.isEmpty()) t = e.driverText().trimmed();
     return t;
 }
 
@@ -85,10 +84,8 @@ Errore erroreDa(const QSqlError& e, Fase fase, const QString& file) {
 
 // A parameter as QSQLITE binds it: Null stays Null, a null QString is empty text (Null is QVariant()).
 QVariant parametroSqlite(const QVariant& v) {
-    if (!v.isValid())
-        return QVariant();
-    if (v.metaType() == QMetaType::fromType<Valuta>())
-        return v.value<Valuta>().toDouble();
+    if (!v.isValid()) return QVariant();
+    if (v.metaType() == QMetaType::fromType<Valuta>()) return v.value<Valuta>().toDouble();
     switch (v.metaType().id()) {
     case QMetaType::QString: {
         const QString s = v.toString();
@@ -155,12 +152,10 @@ QSqlQuery prepara(const QSqlDatabase& db, const QString& sql, const QVariantList
                   const QString& file) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw erroreDa(q.lastError(), fase, file);
+    if (!q.prepare(sql)) throw erroreDa(q.lastError(), fase, file);
     for (const QVariant& p : parametri)
         q.addBindValue(parametroSqlite(p));
-    if (!q.exec())
-        throw erroreDa(q.lastError(), fase, file);
+    if (!q.exec()) throw erroreDa(q.lastError(), fase, file);
     return q;
 }
 
@@ -191,8 +186,7 @@ void DatabaseLocale::apri(const QString& percorso, Opzioni opzioni) {
     QString file = percorso;
     if (ImportazioneAccess::fileAccess(percorso)) {
         file = ImportazioneAccess::percorsoCopia(percorso);
-        if (!QFileInfo::exists(file))
-            ImportazioneAccess::importa(percorso, file);
+        if (!QFileInfo::exists(file)) ImportazioneAccess::importa(percorso, file);
     }
     opzioni_ = opzioni;
     percorso_ = percorso;
@@ -210,14 +204,11 @@ void DatabaseLocale::apriFile(const QString& file) {
                            (opzioni_.soloLettura ? "?mode=ro" : "?mode=rw"));
         QString opzioniDriver =
             QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(opzioni_.attesaBloccoMs);
-        if (opzioni_.soloLettura)
-            opzioniDriver += ";QSQLITE_OPEN_READONLY";
+        if (opzioni_.soloLettura) opzioniDriver += ";QSQLITE_OPEN_READONLY";
         db.setConnectOptions(opzioniDriver);
         try {
-            if (!db.open())
-                throw erroreDa(db.lastError(), Fase::Apertura, file);
-            if (opzioni_.esclusivo)
-                prepara(db, "PRAGMA locking_mode=EXCLUSIVE", {}, Fase::Apertura, file);
+            if (!db.open()) throw erroreDa(db.lastError(), Fase::Apertura, file);
+            if (opzioni_.esclusivo) prepara(db, "PRAGMA locking_mode=EXCLUSIVE", {}, Fase::Apertura, file);
             // SQLite reads the file only now: a file that is no database fails here.
             prepara(db, "SELECT count(*) FROM sqlite_master", {}, Fase::Apertura, file).next();
             if (opzioni_.esclusivo && !opzioni_.soloLettura) {
@@ -237,12 +228,10 @@ void DatabaseLocale::apriFile(const QString& file) {
 }
 
 void DatabaseLocale::chiudi() {
-    if (nomeConnessione_.isEmpty())
-        return;
+    if (nomeConnessione_.isEmpty()) return;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConnessione_, false);
-        if (inTransazione_)
-            db.rollback();
+        if (inTransazione_) db.rollback();
         db.close();
     }
     QSqlDatabase::removeDatabase(nomeConnessione_);
@@ -251,8 +240,7 @@ void DatabaseLocale::chiudi() {
 }
 
 Recordset DatabaseLocale::interroga(const QString& sql, const QVariantList& parametri) const {
-    if (!aperto())
-        throw Errore::oggettoNonImpostato();
+    if (!aperto()) throw Errore::oggettoNonImpostato();
     QSqlQuery q = prepara(QSqlDatabase::database(nomeConnessione_, false), sql, parametri, Fase::Lettura,
                           percorsoFile_);
     const QSqlRecord record = q.record();
@@ -264,8 +252,7 @@ Recordset DatabaseLocale::interroga(const QString& sql, const QVariantList& para
             valori.push_back(q.value(c));
         ++righe;
     }
-    if (q.lastError().isValid())
-        throw erroreDa(q.lastError(), Fase::Lettura, percorsoFile_);
+    if (q.lastError().isValid()) throw erroreDa(q.lastError(), Fase::Lettura, percorsoFile_);
 
     QVector<TabellaDati::Colonna> colonne;
     for (int c = 0; c < n; ++c) {
@@ -291,8 +278,7 @@ Recordset DatabaseLocale::interroga(const QString& sql, const QVariantList& para
 }
 
 qint64 DatabaseLocale::esegui(const QString& sql, const QVariantList& parametri) const {
-    if (!aperto())
-        throw Errore::oggettoNonImpostato();
+    if (!aperto()) throw Errore::oggettoNonImpostato();
     QSqlQuery q = prepara(QSqlDatabase::database(nomeConnessione_, false), sql, parametri, Fase::Scrittura,
                           percorsoFile_);
     return q.numRowsAffected();
@@ -329,8 +315,7 @@ QStringList DatabaseLocale::tabelle() const {
 
 QStringList DatabaseLocale::colonne(const QString& tabella) const {
     Recordset rs = interroga("SELECT name FROM pragma_table_info(?) ORDER BY cid", {tabella});
-    if (rs.recordCount() == 0)
-        throw Errore::elementoNonTrovato(tabella);
+    if (rs.recordCount() == 0) throw Errore::elementoNonTrovato(tabella);
     QStringList nomi;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         nomi << rs.text("name");

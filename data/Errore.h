@@ -18,16 +18,16 @@ struct Errore : std::exception {
     const char* what() const noexcept override;
 
     // Errors of the runtime, with the texts it showed under Italian settings.
-    static Errore overflow();                 // 6
-    static Errore indiceFuoriIntervallo();    // 9
-    static Errore divisionePerZero();         // 11
-    static Errore tipoNonCorrispondente();    // 13
-    static Errore fileNonTrovato();           // 53
-    static Errore oggettoNonImpostato();      // 91: an object variable (a handle, a table definition) not set
-    static Errore usoNonValidoDiNull();       // 94
-    static Errore componenteNonCreabile();    // 429
-    static Errore immagineNonValida();        // 481
-    static Errore nessunRecordCorrente();     // 3021
+    static Errore overflow();              // 6
+    static Errore indiceFuoriIntervallo(); // 9
+    static Errore divisionePerZero();      // 11
+    static Errore tipoNonCorrispondente(); // 13
+    static Errore fileNonTrovato();        // 53
+    static Errore oggettoNonImpostato();   // 91: an object variable (a handle, a table definition) not set
+    static Errore usoNonValidoDiNull();    // 94
+    static Errore componenteNonCreabile(); // 429
+    static Errore immagineNonValida();     // 481
+    static Errore nessunRecordCorrente();  // 3021
     static Errore elementoNonTrovato(const QString& nome); // 3265
 
 private:

@@ -14,8 +14,7 @@
 namespace {
 
 QString tipoSqlite(const LetturaAccess::Colonna& c, bool chiave) {
-    if (chiave)
-        return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    if (chiave) return "INTEGER PRIMARY KEY AUTOINCREMENT";
     switch (c.tipo) {
     case TabellaDati::Tipo::Intero:
         return "INTEGER";
@@ -66,11 +65,9 @@ void copiaTabella(const QString& nome, const QVector<LetturaAccess::Colonna>& co
         QVariantList valori;
         for (int c = 0; c < dati.colonne(); ++c) {
             QVariant v = dati.valore(r, c);
-            if (c == colonnaPassword && v.isValid())
-                v = protezione.proteggi(v.toString());
+            if (c == colonnaPassword && v.isValid()) v = protezione.proteggi(v.toString());
             // Dates go over as the text the reader gave them, not through QDateTime's own format.
-            if (v.isValid() && (dati.colonna(c).tipo == TabellaDati::Tipo::DataOra))
-                v = dati.testo(r, c);
+            if (v.isValid() && (dati.colonna(c).tipo == TabellaDati::Tipo::DataOra)) v = dati.testo(r, c);
             valori << v;
         }
         db.esegui(inserimento, valori);
@@ -79,8 +76,7 @@ void copiaTabella(const QString& nome, const QVector<LetturaAccess::Colonna>& co
 
 bool fileAccess(const QString& percorso) {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray inizio = f.read(20);
     return inizio.size() == 20 && inizio.mid(0, 4) == QByteArray("\x00\x01\x00\x00", 4) &&
            (inizio.mid(4, 16) == QByteArray("Standard Jet DB\0", 16) ||
@@ -112,8 +108,7 @@ void importa(const QString& percorsoAccess, const QString& destinazione, const Q
         db.iniziaTransazione();
         for (const QString& richiesta : tabelle) {
             const QString nome = mdb.nomeTabella(richiesta);
-            if (!nome.isEmpty())
-                copiaTabella(nome, mdb.colonne(nome), mdb.leggi(nome), db, protezione);
+            if (!nome.isEmpty()) copiaTabella(nome, mdb.colonne(nome), mdb.leggi(nome), db, protezione);
         }
         db.conferma();
         db.chiudi();

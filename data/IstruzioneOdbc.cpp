@@ -56,7 +56,8 @@ struct IstruzioneOdbc::Parametro {
     SQLLEN indicatore = 0;
 };
 
-IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi) : stmt_(SQL_HANDLE_STMT, connessione) {
+IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi)
+    : stmt_(SQL_HANDLE_STMT, connessione) {
     SQLSetStmtAttr(stmt_.get(), SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, timeoutSecondi))), 0);
 }
@@ -112,8 +113,7 @@ void IstruzioneOdbc::esegui(const QString& sql, const QVariantList& parametri) {
             p.byte = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
         } else {
             p.byte = v.toString().toUtf8();
-            if (p.byte.size() > 8000)
-                tipoSql = SQL_LONGVARCHAR;
+            if (p.byte.size() > 8000) tipoSql = SQL_LONGVARCHAR;
         }
         if (p.indicatore != SQL_NULL_DATA && dato == nullptr) {
             dato = p.byte.data();
@@ -170,12 +170,11 @@ std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiTutto() {
     for (const auto& c : colonne_)
         descrizioni.push_back(c.descrizione);
     auto dati = std::make_shared<TabellaDati>(descrizioni);
-    if (colonne_.isEmpty())
-        return dati;
-    const bool lunghe = std::any_of(colonne_.begin(), colonne_.end(), [](const Colonna& c) { return c.lunga; });
+    if (colonne_.isEmpty()) return dati;
+    const bool lunghe =
+        std::any_of(colonne_.begin(), colonne_.end(), [](const Colonna& c) { return c.lunga; });
     if (!lunghe) {
-        if (leggiABlocchi(*dati))
-            return dati;
+        if (leggiABlocchi(*dati)) return dati;
         // A value was longer than its described size: run the statement again, value by value.
         SQLHSTMT s = stmt_.get();
         SQLFreeStmt(s, SQL_CLOSE);
@@ -202,8 +201,9 @@ bool IstruzioneOdbc::leggiABlocchi(TabellaDati& dati) {
     SQLULEN lette = 0;
     std::vector<SQLUSMALLINT> stati(righeBlocco);
     SQLHSTMT s = stmt_.get();
-    stmt_.controlla(SQLSetStmtAttr(s, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
-                    "SQL_ATTR_ROW_BIND_TYPE");
+    stmt_.controlla(
+        SQLSetStmtAttr(s, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
+        "SQL_ATTR_ROW_BIND_TYPE");
     stmt_.controlla(SQLSetStmtAttr(s, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(righeBlocco), 0),
                     "SQL_ATTR_ROW_ARRAY_SIZE");
     SQLSetStmtAttr(s, SQL_ATTR_ROWS_FETCHED_PTR, &lette, 0);
@@ -226,16 +226,13 @@ bool IstruzioneOdbc::leggiABlocchi(TabellaDati& dati) {
     }
     SQLLEN totale = 0;
     SQLRowCount(s, &totale);
-    if (totale > 0)
-        dati.riserva(int(totale), qsizetype(totale) * colonne_.size() * 8);
+    if (totale > 0) dati.riserva(int(totale), qsizetype(totale) * colonne_.size() * 8);
     for (;;) {
         const SQLRETURN r = SQLFetchScroll(s, SQL_FETCH_NEXT, 0);
-        if (r == SQL_NO_DATA)
-            break;
+        if (r == SQL_NO_DATA) break;
         stmt_.controlla(r, "SQLFetchScroll");
         for (SQLULEN i = 0; i < lette; ++i) {
-            if (stati[i] == SQL_ROW_ERROR)
-                stmt_.controlla(SQL_ERROR, "SQLFetchScroll");
+            if (stati[i] == SQL_ROW_ERROR) stmt_.controlla(SQL_ERROR, "SQLFetchScroll");
             for (int c = 0; c < colonne_.size(); ++c) {
                 const SQLLEN ind = indicatori[c][i];
                 if (ind == SQL_NULL_DATA) {
@@ -243,8 +240,7 @@ bool IstruzioneOdbc::leggiABlocchi(TabellaDati& dati) {
                     continue;
                 }
                 const SQLLEN spazio = colonne_[c].larghezza - (colonne_[c].tipoC == SQL_C_CHAR ? 1 : 0);
-                if (ind == SQL_NO_TOTAL || ind > spazio)
-                    return false;
+                if (ind == SQL_NO_TOTAL || ind > spazio) return false;
                 dati.cella(buffer[c].data() + size_t(colonne_[c].larghezza) * i, ind);
             }
         }
@@ -258,8 +254,7 @@ void IstruzioneOdbc::leggiValorePerValore(TabellaDati& dati) {
     QByteArray valore;
     for (;;) {
         const SQLRETURN r = SQLFetch(s);
-        if (r == SQL_NO_DATA)
-            break;
+        if (r == SQL_NO_DATA) break;
         stmt_.controlla(r, "SQLFetch");
         for (int c = 0; c < colonne_.size(); ++c) {
             valore.clear();
@@ -269,8 +264,7 @@ void IstruzioneOdbc::leggiValorePerValore(TabellaDati& dati) {
                 SQLLEN ind = 0;
                 const SQLRETURN g = SQLGetData(s, SQLUSMALLINT(c + 1), colonne_[c].tipoC, pezzo.data(),
                                                SQLLEN(pezzo.size()), &ind);
-                if (g == SQL_NO_DATA)
-                    break;
+                if (g == SQL_NO_DATA) break;
                 stmt_.controlla(g, "SQLGetData");
                 if (ind == SQL_NULL_DATA) {
                     nullo = true;
@@ -279,8 +273,7 @@ void IstruzioneOdbc::leggiValorePerValore(TabellaDati& dati) {
                 const SQLLEN capienza = SQLLEN(pezzo.size()) - (carattere ? 1 : 0);
                 const SQLLEN n = (ind == SQL_NO_TOTAL || ind > capienza) ? capienza : ind;
                 valore.append(pezzo.data(), n);
-                if (g == SQL_SUCCESS)
-                    break;
+                if (g == SQL_SUCCESS) break;
             }
             if (nullo)
                 dati.cellaNulla();

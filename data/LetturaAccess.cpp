@@ -30,8 +30,7 @@ MdbHandle* handle(void* p) {
 }
 
 MdbCatalogEntry* voceTabella(MdbHandle* mdb, const QString& nome) {
-    if (!mdb->catalog)
-        return nullptr;
+    if (!mdb->catalog) return nullptr;
     const QString cercato = nome.toLower();
     for (unsigned i = 0; i < mdb->catalog->len; ++i) {
         auto* voce = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -46,12 +45,10 @@ MdbCatalogEntry* voceTabella(MdbHandle* mdb, const QString& nome) {
 struct Definizione {
     MdbTableDef* t = nullptr;
     explicit Definizione(MdbCatalogEntry* voce) : t(mdb_read_table(voce)) {
-        if (t)
-            mdb_read_columns(t);
+        if (t) mdb_read_columns(t);
     }
     ~Definizione() {
-        if (t)
-            mdb_free_tabledef(t);
+        if (t) mdb_free_tabledef(t);
     }
     Definizione(const Definizione&) = delete;
     Definizione& operator=(const Definizione&) = delete;
@@ -128,8 +125,7 @@ void LetturaAccess::apri(const QString& percorso) {
                      QString("Il motore di database non è riuscito ad aprire il file '%1'.").arg(percorso));
     MdbHandle* mdb = mdb_open(QFile::encodeName(percorso).constData(), MDB_NOFLAGS);
     if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE)) {
-        if (mdb)
-            mdb_close(mdb);
+        if (mdb) mdb_close(mdb);
         throw Errore(ErroreLocale::FormatoNonRiconosciuto,
                      QString("Formato di database '%1' non riconosciuto.").arg(info.fileName()));
     }
@@ -140,15 +136,13 @@ void LetturaAccess::apri(const QString& percorso) {
 }
 
 void LetturaAccess::chiudi() {
-    if (mdb_)
-        mdb_close(handle(mdb_));
+    if (mdb_) mdb_close(handle(mdb_));
     mdb_ = nullptr;
 }
 
 QStringList LetturaAccess::tabelle() const {
     QStringList nomi;
-    if (!mdb_)
-        throw Errore::oggettoNonImpostato();
+    if (!mdb_) throw Errore::oggettoNonImpostato();
     MdbHandle* mdb = handle(mdb_);
     for (unsigned i = 0; mdb->catalog && i < mdb->catalog->len; ++i) {
         auto* voce = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -159,18 +153,15 @@ QStringList LetturaAccess::tabelle() const {
 }
 
 QString LetturaAccess::nomeTabella(const QString& nome) const {
-    if (!mdb_)
-        throw Errore::oggettoNonImpostato();
+    if (!mdb_) throw Errore::oggettoNonImpostato();
     MdbCatalogEntry* voce = voceTabella(handle(mdb_), nome);
     return voce ? QString::fromUtf8(voce->object_name) : QString();
 }
 
 QVector<LetturaAccess::Colonna> LetturaAccess::colonne(const QString& tabella) const {
-    if (!mdb_)
-        throw Errore::oggettoNonImpostato();
+    if (!mdb_) throw Errore::oggettoNonImpostato();
     MdbCatalogEntry* voce = voceTabella(handle(mdb_), tabella);
-    if (!voce)
-        throw Errore::elementoNonTrovato(tabella);
+    if (!voce) throw Errore::elementoNonTrovato(tabella);
     Definizione def(voce);
     if (!def.t)
         throw Errore(

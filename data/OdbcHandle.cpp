@@ -35,21 +35,17 @@ QString OdbcHandle::diagnostica() const {
         SQLSMALLINT lunghezza = 0;
         const SQLRETURN r =
             SQLGetDiagRec(tipo_, h_, i, stato, &nativo, messaggio, sizeof messaggio, &lunghezza);
-        if (!odbcRiuscito(r))
-            break;
-        if (!testo.isEmpty())
-            testo += ' ';
+        if (!odbcRiuscito(r)) break;
+        if (!testo.isEmpty()) testo += ' ';
         testo += QString::fromUtf8(reinterpret_cast<const char*>(messaggio));
     }
     return testo;
 }
 
 void OdbcHandle::controlla(SQLRETURN esito, const char* operazione) const {
-    if (odbcRiuscito(esito) || esito == SQL_NO_DATA)
-        return;
+    if (odbcRiuscito(esito) || esito == SQL_NO_DATA) return;
     QString testo = h_ ? diagnostica() : QString();
-    if (testo.isEmpty())
-        testo = QString("Errore ODBC in %1 (%2)").arg(operazione).arg(esito);
+    if (testo.isEmpty()) testo = QString("Errore ODBC in %1 (%2)").arg(operazione).arg(esito);
     throw Errore(ErroreDriver, testo);
 }
 
@@ -62,7 +58,6 @@ SQLHENV OdbcHandle::ambiente() {
         else
             SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     });
-    if (env == SQL_NULL_HANDLE)
-        throw Errore(ErroreDriver, "Gestore dei driver ODBC non disponibile");
+    if (env == SQL_NULL_HANDLE) throw Errore(ErroreDriver, "Gestore dei driver ODBC non disponibile");
     return env;
 }

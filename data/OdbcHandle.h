@@ -36,4 +36,6 @@ private:
     SQLHANDLE h_ = SQL_NULL_HANDLE;
 };
 
-inline bool odbcRiuscito(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
+inline bool odbcRiuscito(SQLRETURN r) {
+    return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO;
+}

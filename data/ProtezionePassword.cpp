@@ -23,8 +23,7 @@ struct ChiaveInMemoria {
 };
 
 void inizializzaSodium() {
-    if (sodium_init() < 0)
-        throw Errore(ErroreDriver, "Impossibile inizializzare la libreria di cifratura");
+    if (sodium_init() < 0) throw Errore(ErroreDriver, "Impossibile inizializzare la libreria di cifratura");
 }
 
 Errore erroreChiave(const QString& percorso, const char* cosa) {
@@ -36,8 +35,7 @@ bool leggiChiave(const QString& percorso, ChiaveInMemoria& chiave) {
     const QByteArray nome = QFile::encodeName(percorso);
     const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT)
-            return false;
+        if (errno == ENOENT) return false;
         throw erroreChiave(percorso, "lettura non riuscita");
     }
     struct stat st {};
@@ -57,14 +55,12 @@ bool leggiChiave(const QString& percorso, ChiaveInMemoria& chiave) {
 // Reads the key, creating the file (owner-only) when there is none. Two processes that create it
 // at the same time end up with the same key: the one that loses the race reads the other's file.
 void chiaveCreandola(const QString& percorso, ChiaveInMemoria& chiave) {
-    if (leggiChiave(percorso, chiave))
-        return;
+    if (leggiChiave(percorso, chiave)) return;
     const QByteArray nome = QFile::encodeName(percorso);
     const QByteArray provvisorio = nome + ".nuova." + QByteArray::number(qint64(::getpid()));
     const int fd =
         ::open(provvisorio.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        throw erroreChiave(percorso, "creazione non riuscita");
+    if (fd < 0) throw erroreChiave(percorso, "creazione non riuscita");
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     crypto_secretbox_keygen(chiave.byte.data());
     const bool scritta = ::write(fd, chiave.byte.data(), chiave.byte.size()) == ssize_t(chiave.byte.size()) &&
@@ -83,8 +79,7 @@ void chiaveCreandola(const QString& percorso, ChiaveInMemoria& chiave) {
             errno = erroreLink;
             throw erroreChiave(percorso, "creazione non riuscita");
         }
-        if (!leggiChiave(percorso, chiave))
-            throw erroreChiave(percorso, "lettura non riuscita");
+        if (!leggiChiave(percorso, chiave)) throw erroreChiave(percorso, "lettura non riuscita");
     }
 }
 
@@ -98,8 +93,7 @@ Errore erroreLettura() {
 ProtezionePassword::ProtezionePassword(QString percorsoChiave) : percorsoChiave_(std::move(percorsoChiave)) {}
 
 QString ProtezionePassword::proteggi(const QString& chiaro) const {
-    if (chiaro.isEmpty())
-        return chiaro;
+    if (chiaro.isEmpty()) return chiaro;
     inizializzaSodium();
     ChiaveInMemoria chiave;
     chiaveCreandola(percorsoChiave_, chiave);
@@ -116,19 +110,16 @@ QString ProtezionePassword::proteggi(const QString& chiaro) const {
 }
 
 QString ProtezionePassword::leggi(const QString& memorizzato) const {
-    if (!protetto(memorizzato))
-        return memorizzato;
+    if (!protetto(memorizzato)) return memorizzato;
     inizializzaSodium();
     const auto decodifica = QByteArray::fromBase64Encoding(memorizzato.mid(Marcatore.size()).toLatin1(),
                                                            QByteArray::AbortOnBase64DecodingErrors);
-    if (!decodifica)
-        throw erroreLettura();
+    if (!decodifica) throw erroreLettura();
     const QByteArray& dati = *decodifica;
     if (dati.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         throw erroreLettura();
     ChiaveInMemoria chiave;
-    if (!leggiChiave(percorsoChiave_, chiave))
-        throw erroreLettura();
+    if (!leggiChiave(percorsoChiave_, chiave)) throw erroreLettura();
     const auto* d = reinterpret_cast<const unsigned char*>(dati.constData());
     const size_t lunghezzaBox = size_t(dati.size()) - crypto_secretbox_NONCEBYTES;
     QByteArray chiaro(qsizetype(lunghezzaBox - crypto_secretbox_MACBYTES), '\0');

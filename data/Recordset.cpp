@@ -13,27 +13,23 @@ void Recordset::chiudi() {
 }
 
 void Recordset::moveNext() {
-    if (eof())
-        throw Errore::nessunRecordCorrente();
+    if (eof()) throw Errore::nessunRecordCorrente();
     ++pos_;
 }
 
 void Recordset::movePrevious() {
-    if (bof())
-        throw Errore::nessunRecordCorrente();
+    if (bof()) throw Errore::nessunRecordCorrente();
     --pos_;
 }
 
 int Recordset::colonna(const QString& campo) const {
     const int c = dati_->indice(campo);
-    if (c < 0)
-        throw Errore::elementoNonTrovato(campo);
+    if (c < 0) throw Errore::elementoNonTrovato(campo);
     return c;
 }
 
 void Recordset::controllaRiga() const {
-    if (eof() || bof())
-        throw Errore::nessunRecordCorrente();
+    if (eof() || bof()) throw Errore::nessunRecordCorrente();
 }
 
 QVariant Recordset::value(const QString& campo) const {
@@ -43,8 +39,7 @@ QVariant Recordset::value(const QString& campo) const {
 }
 
 QVariant Recordset::value(int c) const {
-    if (c < 0 || c >= dati_->colonne())
-        throw Errore::elementoNonTrovato(QString::number(c));
+    if (c < 0 || c >= dati_->colonne()) throw Errore::elementoNonTrovato(QString::number(c));
     controllaRiga();
     return dati_->valore(pos_, c);
 }
@@ -58,8 +53,7 @@ bool Recordset::isNull(const QString& campo) const {
 QString Recordset::text(const QString& campo) const {
     const int c = colonna(campo);
     controllaRiga();
-    if (dati_->nullo(pos_, c))
-        throw Errore::usoNonValidoDiNull();
+    if (dati_->nullo(pos_, c)) throw Errore::usoNonValidoDiNull();
     return dati_->testo(pos_, c);
 }
 
@@ -71,11 +65,9 @@ QString Recordset::textOrEmpty(const QString& campo) const {
 
 Valuta Recordset::valuta(const QString& campo) const {
     const QString t = text(campo);
-    if (const auto v = Valuta::daTestoSql(t))
-        return *v;
+    if (const auto v = Valuta::daTestoSql(t)) return *v;
     bool ok = false;
     const double d = t.toDouble(&ok); // a float column may come as "1.5e-05"
-    if (!ok)
-        throw Errore::tipoNonCorrispondente();
+    if (!ok) throw Errore::tipoNonCorrispondente();
     return Valuta::daDouble(d);
 }

@@ -15,8 +15,7 @@ TabellaDati::TabellaDati(QVector<Colonna> colonne) : colonne_(std::move(colonne)
 int TabellaDati::indice(const QString& nome) const {
     const QString cercato = nome.toLower();
     for (int c = 0; c < nomiMinuscoli_.size(); ++c)
-        if (nomiMinuscoli_[c] == cercato)
-            return c;
+        if (nomiMinuscoli_[c] == cercato) return c;
     return -1;
 }
 
@@ -26,17 +25,14 @@ QByteArrayView TabellaDati::grezzo(int r, int c) const {
 }
 
 QString TabellaDati::testo(int r, int c) const {
-    if (nullo(r, c))
-        return {};
+    if (nullo(r, c)) return {};
     const auto b = grezzo(r, c);
-    if (colonne_[c].tipo == Tipo::Binario)
-        return QString::fromLatin1(b);
+    if (colonne_[c].tipo == Tipo::Binario) return QString::fromLatin1(b);
     return QString::fromUtf8(b);
 }
 
 QVariant TabellaDati::valore(int r, int c) const {
-    if (nullo(r, c))
-        return {};
+    if (nullo(r, c)) return {};
     const QByteArrayView b = grezzo(r, c);
     switch (colonne_[c].tipo) {
     case Tipo::Testo:
@@ -74,8 +70,7 @@ QVariant TabellaDati::valore(int r, int c) const {
 }
 
 void TabellaDati::riserva(int righe, qsizetype byte) {
-    if (qsizetype(arena_.size()) < byte)
-        arena_.resize(size_t(byte));
+    if (qsizetype(arena_.size()) < byte) arena_.resize(size_t(byte));
     fini_.reserve(size_t(righe) * colonne_.size() + 1);
     nulli_.reserve(size_t(righe) * colonne_.size());
 }

@@ -39,10 +39,8 @@ public:
     // Filling, row by row: one call of `cella` or `cellaNulla` per column, in order.
     void riserva(int righe, qsizetype byte);
     void cella(const char* dati, qsizetype lunghezza) {
-        if (usati_ + lunghezza > qsizetype(arena_.size()))
-            cresci(lunghezza);
-        if (lunghezza > 0)
-            std::memcpy(arena_.data() + usati_, dati, size_t(lunghezza));
+        if (usati_ + lunghezza > qsizetype(arena_.size())) cresci(lunghezza);
+        if (lunghezza > 0) std::memcpy(arena_.data() + usati_, dati, size_t(lunghezza));
         usati_ += lunghezza;
         fini_.push_back(usati_);
         nulli_.push_back(0);
@@ -67,8 +65,8 @@ private:
     QVector<QString> nomiMinuscoli_;
     int righe_ = 0;
     int colonnaCorrente_ = 0;
-    std::vector<char> arena_;    // the cells' bytes, one after the other
-    qsizetype usati_ = 0;        // bytes of arena_ in use
+    std::vector<char> arena_;      // the cells' bytes, one after the other
+    qsizetype usati_ = 0;          // bytes of arena_ in use
     std::vector<int64_t> fini_{0}; // cell k spans [fini_[k], fini_[k+1])
     std::vector<uint8_t> nulli_;
 };

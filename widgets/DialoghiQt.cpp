@@ -41,10 +41,8 @@ Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Pulsanti pulsanti
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    if (auto* si = box.button(QMessageBox::Yes))
-        si->setText("Sì");
-    if (auto* annulla = box.button(QMessageBox::Cancel))
-        annulla->setText("Annulla");
+    if (auto* si = box.button(QMessageBox::Yes)) si->setText("Sì");
+    if (auto* annulla = box.button(QMessageBox::Cancel)) annulla->setText("Annulla");
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;
@@ -65,7 +63,6 @@ std::optional<QString> DialoghiQt::inputBox(const QString& richiesta, const QStr
     d.setTextValue(predefinito);
     d.setOkButtonText("OK");
     d.setCancelButtonText("Annulla");
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.textValue();
 }

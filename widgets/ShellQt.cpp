@@ -14,7 +14,6 @@ bool ShellQt::apri(const QString& fileOIndirizzo) {
 
 bool ShellQt::avvia(const QString& programma, const QStringList& argomenti) {
     QFile f(programma);
-    if (f.exists())
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    if (f.exists()) f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     return QProcess::startDetached(programma, argomenti, QFileInfo(programma).absolutePath());
 }

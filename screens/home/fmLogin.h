@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Recordset.h"
 #include <QString>
 #include <QVariantList>
-#include "Recordset.h"
 
 #include <QWidget>
 #include <functional>

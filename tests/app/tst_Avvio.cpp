@@ -14,7 +14,8 @@
 namespace {
 const char* rigaEPayment =
     "INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPassword, language, "
-    "ResponseUrl, ErrorUrl, Currency, Udf3, Udf4, Udf5) VALUES ('pay.banca.it', '443', '/gw', 'T1', 'segreto', "
+    "ResponseUrl, ErrorUrl, Currency, Udf3, Udf4, Udf5) VALUES ('pay.banca.it', '443', '/gw', 'T1', "
+    "'segreto', "
     "'ITA', 'https://r', 'https://e', '978', 'u3', 'u4', 'u5');";
 }
 
@@ -43,9 +44,9 @@ private slots:
         QVERIFY(s.Connesso);
         QVERIFY(s.Cn && s.Cn->aperta());
         QCOMPARE(s.ServerEffettivo, ServerProva::host());
-        QCOMPARE(s.StringaConnessione,
-                 "DRIVER={MySQL ODBC 5.1 Driver};SERVER=" + ServerProva::host() +
-                     ";DATABASE=dblucenta;UID=dblucenta;PWD=" + ServerProva::passwordServer() + ";OPTION=18475");
+        QCOMPARE(s.StringaConnessione, "DRIVER={MySQL ODBC 5.1 Driver};SERVER=" + ServerProva::host() +
+                                           ";DATABASE=dblucenta;UID=dblucenta;PWD=" +
+                                           ServerProva::passwordServer() + ";OPTION=18475");
         QVERIFY(s.ParametriEPaymentCaricati);
         QCOMPARE(s.parametriEPayment.WebAdress, QString("pay.banca.it"));
         QCOMPARE(s.parametriEPayment.Udf5, QString("u5"));
@@ -68,7 +69,8 @@ private slots:
     }
 
     void aNullPaymentColumnIsReportedAndStartUpGoesOn() {
-        QCOMPARE(ServerProva::ricrea(QString(rigaEPayment) + "UPDATE lc_epayment SET Udf4 = NULL;"), QString());
+        QCOMPARE(ServerProva::ricrea(QString(rigaEPayment) + "UPDATE lc_epayment SET Udf4 = NULL;"),
+                 QString());
         AmbienteProva ambiente;
         ambiente.scriviConnIniProva();
         ambiente.scriviImpostazioni();
@@ -89,8 +91,9 @@ private slots:
         QCOMPARE(m[0].titolo, QString("Attenzione"));
         QCOMPARE(m[0].icona, Dialoghi::Icona::Critica);
         QCOMPARE(m[0].pulsanti, Dialoghi::Pulsanti::Ok);
-        QCOMPARE(m[1].testo, QString("Attenzione, impossibile collegarsi al server Praxilo, se il problema persiste "
-                                     "contattare l'assistenza."));
+        QCOMPARE(m[1].testo,
+                 QString("Attenzione, impossibile collegarsi al server Praxilo, se il problema persiste "
+                         "contattare l'assistenza."));
         QCOMPARE(m[1].titolo, QString("Praxilo"));
         QCOMPARE(m[1].icona, Dialoghi::Icona::Nessuna);
         QVERIFY(ambiente.terminato);
@@ -115,7 +118,8 @@ private slots:
     void testModeFailureNamesTheConnIniServer() {
         AmbienteProva ambiente;
         ambiente.scriviConnIniProva({{"server", "server.del.connini"}});
-        ambiente.scriviImpostazioni({{"ServerTest", ServerProva::indirizzoSenzaServer()}}); // nobody listens there
+        ambiente.scriviImpostazioni(
+            {{"ServerTest", ServerProva::indirizzoSenzaServer()}}); // nobody listens there
         ambiente.creaFile("test.txt");
         QVERIFY(!avvia());
         QCOMPARE(ambiente.dialoghi.mostrati().value(0).testo,
@@ -134,7 +138,8 @@ private slots:
         QVERIFY(!avvia());
         QVERIFY2(t.elapsed() < 10000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(ambiente.dialoghi.mostrati().size(), 2);
-        QCOMPARE(ambiente.dialoghi.mostrati()[0].testo, "Connessione con il server MySQL " + ServerProva::indirizzoMuto() + " fallita");
+        QCOMPARE(ambiente.dialoghi.mostrati()[0].testo,
+                 "Connessione con il server MySQL " + ServerProva::indirizzoMuto() + " fallita");
         QVERIFY(ambiente.terminato);
     }
 
@@ -184,10 +189,14 @@ private slots:
     void connectionStringValuesAreWrappedWhenTheyCouldAddAttributes_data() {
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("plain") << "abc123" << "abc123";
-        QTest::newRow("semicolon") << "a;OPTION=0" << "{a;OPTION=0}";
-        QTest::newRow("braces") << "x}y{z" << "{x}}y{z}";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "abc123"
+                               << "abc123";
+        QTest::newRow("semicolon") << "a;OPTION=0"
+                                   << "{a;OPTION=0}";
+        QTest::newRow("braces") << "x}y{z"
+                                << "{x}}y{z}";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void connectionStringValuesAreWrappedWhenTheyCouldAddAttributes() {
         QFETCH(QString, valore);
@@ -207,7 +216,9 @@ private slots:
         QVERIFY(avvia());
         QVERIFY(sessione().Connesso);
         QVERIFY(sessione().StringaConnessione.contains("PWD={p;w}}d{x=1};OPTION=18475"));
-        QCOMPARE(sessione().Cn->interroga("SELECT CURRENT_USER()").text(sessione().Cn->interroga("SELECT CURRENT_USER()").fieldName(0)),
+        QCOMPARE(sessione()
+                     .Cn->interroga("SELECT CURRENT_USER()")
+                     .text(sessione().Cn->interroga("SELECT CURRENT_USER()").fieldName(0)),
                  QString("strano@%"));
     }
 };

@@ -46,8 +46,8 @@ private slots:
         QVERIFY(!Trappa("Altro", [] { throw std::runtime_error("guasto"); }));
         QVERIFY(Trappa("Nulla", [&] { ++dopo; }));
         QCOMPARE(dopo, 1);
-        QCOMPARE(ambiente.dialoghi.testi(),
-                 (QStringList{"Errore: 11 - Divisione per zero in: Apri_Databas", "Errore: 5 - guasto in: Altro"}));
+        QCOMPARE(ambiente.dialoghi.testi(), (QStringList{"Errore: 11 - Divisione per zero in: Apri_Databas",
+                                                         "Errore: 5 - guasto in: Altro"}));
     }
 
     void error429OpensTheRegistrationWindowOnce() {
@@ -85,7 +85,8 @@ private slots:
         QTest::addColumn<int>("maggiore");
         QTest::addColumn<int>("minore");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("failed query") << false << 2 << 5 << 1 << "Unable to identify your version of Windows.";
+        QTest::newRow("failed query")
+            << false << 2 << 5 << 1 << "Unable to identify your version of Windows.";
         QTest::newRow("win32s") << true << 0 << 3 << 1 << "Win32s on Windows 3.1";
         QTest::newRow("95") << true << 1 << 4 << 0 << "Windows 95";
         QTest::newRow("me") << true << 1 << 4 << 90 << "Windows Me";

@@ -15,12 +15,18 @@ private slots:
     void nomeIsNormalised_data() {
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("atteso"); // "<cartella>" stands for the program folder
-        QTest::newRow("bare name") << "conn" << "<cartella>/conn.ini";
-        QTest::newRow("own extension") << "conn.txt" << "<cartella>/conn.txt";
-        QTest::newRow("windows folder") << "C:\\cfg\\conn" << "C:\\cfg\\conn.ini";
-        QTest::newRow("dot in a folder") << "C:\\my.dir\\conn" << "C:\\my.dir\\conn";
-        QTest::newRow("unix folder") << "/etc/praxilo/conn" << "/etc/praxilo/conn.ini";
-        QTest::newRow("unix dot in a folder") << "/opt/my.dir/conn" << "/opt/my.dir/conn";
+        QTest::newRow("bare name") << "conn"
+                                   << "<cartella>/conn.ini";
+        QTest::newRow("own extension") << "conn.txt"
+                                       << "<cartella>/conn.txt";
+        QTest::newRow("windows folder") << "C:\\cfg\\conn"
+                                        << "C:\\cfg\\conn.ini";
+        QTest::newRow("dot in a folder") << "C:\\my.dir\\conn"
+                                         << "C:\\my.dir\\conn";
+        QTest::newRow("unix folder") << "/etc/praxilo/conn"
+                                     << "/etc/praxilo/conn.ini";
+        QTest::newRow("unix dot in a folder") << "/opt/my.dir/conn"
+                                              << "/opt/my.dir/conn";
     }
     void nomeIsNormalised() {
         QFETCH(QString, valore);
@@ -35,16 +41,35 @@ private slots:
         QTest::addColumn<QString>("sezione");
         QTest::addColumn<QString>("chiave");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("plain") << "connessione" << "server" << "db.lucenta.it";
-        QTest::newRow("section and key ignore case") << "CONNESSIONE" << "Server" << "db.lucenta.it";
-        QTest::newRow("blanks around the value") << "connessione" << "database" << "dblucenta";
-        QTest::newRow("empty value is not the default") << "connessione" << "ipad" << "";
-        QTest::newRow("missing key") << "connessione" << "nessuna" << "DEF";
-        QTest::newRow("missing section") << "altra" << "server" << "DEF";
-        QTest::newRow("first occurrence wins") << "connessione" << "username" << "primo";
-        QTest::newRow("300 characters read as 254") << "connessione" << "lungo" << QString(254, 'x');
-        QTest::newRow("value keeps inner blanks and =") << "connessione" << "dbmaster" << "C:\\a b\\x=y.mdb";
-        QTest::newRow("other section's key") << "seconda" << "server" << "altro";
+        QTest::newRow("plain") << "connessione"
+                               << "server"
+                               << "db.lucenta.it";
+        QTest::newRow("section and key ignore case") << "CONNESSIONE"
+                                                     << "Server"
+                                                     << "db.lucenta.it";
+        QTest::newRow("blanks around the value") << "connessione"
+                                                 << "database"
+                                                 << "dblucenta";
+        QTest::newRow("empty value is not the default") << "connessione"
+                                                        << "ipad"
+                                                        << "";
+        QTest::newRow("missing key") << "connessione"
+                                     << "nessuna"
+                                     << "DEF";
+        QTest::newRow("missing section") << "altra"
+                                         << "server"
+                                         << "DEF";
+        QTest::newRow("first occurrence wins") << "connessione"
+                                               << "username"
+                                               << "primo";
+        QTest::newRow("300 characters read as 254") << "connessione"
+                                                    << "lungo" << QString(254, 'x');
+        QTest::newRow("value keeps inner blanks and =") << "connessione"
+                                                        << "dbmaster"
+                                                        << "C:\\a b\\x=y.mdb";
+        QTest::newRow("other section's key") << "seconda"
+                                             << "server"
+                                             << "altro";
     }
     void leggiFollowsTheProfileRules() {
         QFETCH(QString, sezione);
@@ -53,7 +78,8 @@ private slots:
         AmbienteProva ambiente;
         ambiente.creaFile("prova.ini", "; commento\r\n[Connessione]\r\nserver=db.lucenta.it\r\n"
                                        "  database =   dblucenta   \r\nipad=\r\nusername=primo\r\n"
-                                       "username=secondo\r\nlungo=" + QByteArray(300, 'x') +
+                                       "username=secondo\r\nlungo=" +
+                                           QByteArray(300, 'x') +
                                            "\r\ndbmaster=C:\\a b\\x=y.mdb\r\n[seconda]\r\nserver=altro\r\n");
         clsIniManag ini;
         ini.setNome("prova");
@@ -89,8 +115,9 @@ private slots:
 
     void connIniFillsTheSession() {
         AmbienteProva ambiente;
-        ambiente.creaFile("conn.ini", "[connessione]\nserver= 10.0.0.5 \ndatabase=dblucenta\nusername=dblucenta\n"
-                                      "dbmaster=/dati/lucenta.mdb\nsede=s\n");
+        ambiente.creaFile("conn.ini",
+                          "[connessione]\nserver= 10.0.0.5 \ndatabase=dblucenta\nusername=dblucenta\n"
+                          "dbmaster=/dati/lucenta.mdb\nsede=s\n");
         LeggiConnIni();
         const auto& c = sessione().connIni;
         QCOMPARE(c.server, QString("10.0.0.5"));
@@ -107,7 +134,8 @@ private slots:
         AmbienteProva ambiente;
         LeggiConnIni();
         const auto& c = sessione().connIni;
-        for (const QString& v : {c.server, c.database, c.username, c.dbmaster, c.sede, c.ipad, c.sede_magazzino_nr})
+        for (const QString& v :
+             {c.server, c.database, c.username, c.dbmaster, c.sede, c.ipad, c.sede_magazzino_nr})
             QCOMPARE(v, QString("0"));
     }
 
@@ -123,8 +151,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, prova);
         AmbienteProva ambiente;
-        if (!file.isEmpty())
-            ambiente.creaFile(file);
+        if (!file.isEmpty()) ambiente.creaFile(file);
         LeggiConnIni();
         QCOMPARE(sessione().ModalitaTest, prova);
         QCOMPARE(MarcatorePresente("test.txt"), prova);

@@ -5,8 +5,8 @@
 #include "Valuta.h"
 
 #include <QDate>
-#include <QTcpServer>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QtTest>
 
 class TestConnessioneServer : public QObject {
@@ -72,7 +72,8 @@ private slots:
         QCOMPARE(rs.value("g").toDate(), QDate(2026, 12, 15));
         QCOMPARE(rs.value("dt").toDateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
         QCOMPARE(rs.value("b").toByteArray(), binario);
-        QCOMPARE(cn->interroga("SELECT COUNT(*) FROM prova WHERE t IS NULL AND n IS NULL").value(0).toInt(), 1);
+        QCOMPARE(cn->interroga("SELECT COUNT(*) FROM prova WHERE t IS NULL AND n IS NULL").value(0).toInt(),
+                 1);
     }
 
     void boundTextIsComparedAsItself_data() {
@@ -142,7 +143,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         try {
-            c.apri("DRIVER={MySQL ODBC 5.1 Driver};SERVER=" + ServerProva::indirizzoMuto() + ";DATABASE=dblucenta;UID=x;PWD=y;OPTION=18475",
+            c.apri("DRIVER={MySQL ODBC 5.1 Driver};SERVER=" + ServerProva::indirizzoMuto() +
+                       ";DATABASE=dblucenta;UID=x;PWD=y;OPTION=18475",
                    {2, 2});
             QFAIL("must not connect");
         } catch (const Errore& e) {

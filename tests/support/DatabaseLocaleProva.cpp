@@ -15,8 +15,7 @@ struct Uscita {
 Uscita avvia(const QString& programma, const QStringList& argomenti, const QByteArray& ingresso = {}) {
     QProcess p;
     p.start(programma, argomenti);
-    if (!p.waitForStarted())
-        return {-1, {}, programma + " did not start"};
+    if (!p.waitForStarted()) return {-1, {}, programma + " did not start"};
     p.write(ingresso);
     p.closeWriteChannel();
     p.waitForFinished(60000);
@@ -28,8 +27,7 @@ Uscita avvia(const QString& programma, const QStringList& argomenti, const QByte
 
 QString DatabaseLocaleProva::crea(const QString& percorso, const QString& sqlAggiuntivo) {
     const Uscita u = avvia("bash", {ServerProva::cartellaSorgenti() + "/tools/nuovo-db-locale.sh", percorso});
-    if (u.codice != 0)
-        return "nuovo-db-locale.sh: " + u.errori + u.testo;
+    if (u.codice != 0) return "nuovo-db-locale.sh: " + u.errori + u.testo;
     return sqlAggiuntivo.isEmpty() ? QString() : esegui(percorso, sqlAggiuntivo);
 }
 

@@ -11,7 +11,9 @@ public:
     ~PaginaInizialeFinta() override { Servizi::impostaPaginaIniziale(nullptr); }
 
     QPoint posizione() const override { return pos; }
-    void visualizzaMenu(bool visibile) override { chiamate << (visibile ? "menu visibile" : "menu nascosto"); }
+    void visualizzaMenu(bool visibile) override {
+        chiamate << (visibile ? "menu visibile" : "menu nascosto");
+    }
     void nascondiOscura() override { chiamate << "oscura nascosta"; }
     void scriviQuantitaCarrello(const QString& testo) override {
         quantita = testo;

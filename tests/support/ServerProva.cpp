@@ -11,8 +11,7 @@ namespace {
 
 QString leggiFile(const QString& percorso) {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
@@ -20,8 +19,7 @@ QString client(const QByteArray& ingresso) {
     QProcess p;
     p.start("mariadb", {"--no-defaults", "--socket=" + ServerProva::cartella() + "/sock", "-uroot",
                         "--default-character-set=utf8mb4"});
-    if (!p.waitForStarted())
-        return "mariadb client not started";
+    if (!p.waitForStarted()) return "mariadb client not started";
     p.write(ingresso);
     p.closeWriteChannel();
     p.waitForFinished(120000);
@@ -40,14 +38,22 @@ QString ServerProva::cartellaSorgenti() {
     return QProcessEnvironment::systemEnvironment().value("PRAXILO_SOURCE_DIR");
 }
 
-QString ServerProva::host() { return leggiFile(cartella() + "/host"); }
+QString ServerProva::host() {
+    return leggiFile(cartella() + "/host");
+}
 
 namespace {
-QString ultimoOttetto() { return ServerProva::host().section('.', 3, 3); }
+QString ultimoOttetto() {
+    return ServerProva::host().section('.', 3, 3);
+}
 } // namespace
 
-QString ServerProva::indirizzoMuto() { return "127.0.1." + ultimoOttetto(); }
-QString ServerProva::indirizzoSenzaServer() { return "127.0.2." + ultimoOttetto(); }
+QString ServerProva::indirizzoMuto() {
+    return "127.0.1." + ultimoOttetto();
+}
+QString ServerProva::indirizzoSenzaServer() {
+    return "127.0.2." + ultimoOttetto();
+}
 
 QString ServerProva::passwordServer() {
     return ProfiloPrivato::leggi(cartella() + "/impostazioni.ini", "impostazioni", "PasswordServer", "");
@@ -59,8 +65,7 @@ QString ServerProva::passwordTest() {
 
 QString ServerProva::ricrea(const QString& sqlAggiuntivo) {
     QFile schema(cartellaSorgenti() + "/db/dblucenta.sql");
-    if (!schema.open(QIODevice::ReadOnly))
-        return "schema not found: " + schema.fileName();
+    if (!schema.open(QIODevice::ReadOnly)) return "schema not found: " + schema.fileName();
     QByteArray sql = "DROP DATABASE IF EXISTS dblucenta; CREATE DATABASE dblucenta CHARACTER SET utf8mb4; "
                      "USE dblucenta;\n";
     sql += schema.readAll();

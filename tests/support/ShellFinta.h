@@ -18,8 +18,7 @@ public:
     }
     bool avvia(const QString& programma, const QStringList& argomenti) override {
         avviati.append({programma, argomenti});
-        if (allAvvio)
-            allAvvio(programma, argomenti);
+        if (allAvvio) allAvvio(programma, argomenti);
         return esito;
     }
 

@@ -57,11 +57,10 @@ private slots:
     void tintePerMagazzino_data() {
         QTest::addColumn<QString>("magazzino");
         QTest::addColumn<QList<uint32_t>>("attese");
-        QTest::newRow("no warehouse: the 32nd field") << "0"
-                                                      << QList<uint32_t>{SenzaMagazzino, Nessuno, SenzaMagazzino,
-                                                                         Nessuno, Nessuno};
-        QTest::newRow("warehouse 5: own over another") << "5"
-                                                       << QList<uint32_t>{Proprio, Altro, Nessuno, Nessuno, Altro};
+        QTest::newRow("no warehouse: the 32nd field")
+            << "0" << QList<uint32_t>{SenzaMagazzino, Nessuno, SenzaMagazzino, Nessuno, Nessuno};
+        QTest::newRow("warehouse 5: own over another")
+            << "5" << QList<uint32_t>{Proprio, Altro, Nessuno, Nessuno, Altro};
         QTest::newRow("warehouse 3") << "3" << QList<uint32_t>{Altro, Altro, Nessuno, Nessuno, Proprio};
         QTest::newRow("warehouse 11 has no column of its own")
             << "11" << QList<uint32_t>{Altro, Altro, Nessuno, Nessuno, Altro};
@@ -73,7 +72,8 @@ private slots:
         ControlloDati c;
         GrigliaDati g;
         g.setDataSource(&c);
-        c.setRecordSource("Select * from lc_articoli where GENERE = ? ORDER BY ORDINAMENTO", {QString("LAC_FIRMATO")});
+        c.setRecordSource("Select * from lc_articoli where GENERE = ? ORDER BY ORDINAMENTO",
+                          {QString("LAC_FIRMATO")});
         c.refresh();
         ColoraGrigliaDisponibilita(g);
         QCOMPARE(tinte(g), attese);

@@ -13,8 +13,7 @@ class TestDialoghiQt : public QObject {
     Q_OBJECT
 
     // Runs `azione` on the modal box as soon as it shows.
-    template <class F>
-    void allaComparsa(F azione) {
+    template <class F> void allaComparsa(F azione) {
         QTimer::singleShot(0, this, [azione] {
             QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
             azione(QApplication::activeModalWidget());
