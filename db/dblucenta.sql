@@ -213,6 +213,42 @@ CREATE TABLE `lc_disp_occhiali` (
   KEY `ix_lc_disp_occhiali_codice` (`codice`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
+-- The distributor's designer-frames stock: one row per frame of the collection (a barcode), with where it
+-- is in stock. Read only by the client. The table and several of its columns carry capitals and blanks in
+-- their names, as the client's SQL writes them (backquoted). Sizes are texts, compared as texts.
+CREATE TABLE `T_Magazzini` (
+  `id` INT NOT NULL AUTO_INCREMENT,
+  `Genere Magazzino` VARCHAR(20) NULL,        -- "SOLE" (sunglasses) or "VISTA" (optical frames)
+  `Fornitore` VARCHAR(100) NULL,              -- supplier
+  `Linea` VARCHAR(100) NULL,                  -- line (brand)
+  `Modello` VARCHAR(255) NULL,
+  `Numero Colore` VARCHAR(50) NULL,           -- colour number
+  `colore` VARCHAR(100) NULL,                 -- colour
+  `Calibro` VARCHAR(20) NULL,                 -- eye size
+  `Ponte` VARCHAR(20) NULL,                   -- bridge
+  `Asta` VARCHAR(20) NULL,                    -- temple length
+  `Costo Listino EURO` DECIMAL(12,4) NULL,    -- purchase price of one piece
+  `Prezzo Vendita Euro` DECIMAL(12,4) NULL,   -- public retail price
+  `Codice a Barre` VARCHAR(100) NULL,         -- barcode: the frame's article code and its photo key
+  `Materiale` VARCHAR(100) NULL,
+  `Utente` VARCHAR(100) NULL,                 -- wearer
+  `Maga1` VARCHAR(1) NULL,                    -- "S" = in stock in warehouse 1
+  `Maga2` VARCHAR(1) NULL,
+  `Maga3` VARCHAR(1) NULL,
+  `Maga4` VARCHAR(1) NULL,
+  `Maga5` VARCHAR(1) NULL,
+  `Maga6` VARCHAR(1) NULL,
+  `Maga7` VARCHAR(1) NULL,
+  `Maga8` VARCHAR(1) NULL,
+  `Maga9` VARCHAR(1) NULL,
+  `Maga10` VARCHAR(1) NULL,                   -- "S" = in stock in warehouse 10
+  `Disponibile` VARCHAR(1) NULL,              -- "S" = available (the search's "Disponibile" tick)
+  PRIMARY KEY (`id`),
+  KEY `ix_t_magazzini_ordine` (`Genere Magazzino`, `Fornitore`, `Linea`, `Modello`),
+  KEY `ix_t_magazzini_linea` (`Linea`),
+  KEY `ix_t_magazzini_codice` (`Codice a Barre`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
 -- Designer-frame suppliers offered by the frames search.
 CREATE TABLE `lc_disp_fornitori` (
   `id` INT NOT NULL AUTO_INCREMENT,

@@ -78,6 +78,7 @@ chiave_firma="$chiavi/aggiornamenti.key"
 {
   sed "s|@PAGINE_DEMO@|$root/db/pagine-demo|g" "$root/db/demo.sql"
   cat "$root/db/demo-foto.sql"
+  cat "$root/db/demo-firmati.sql"
   "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"

@@ -4,6 +4,7 @@
 #include "ControlloDati.h"
 #include "DelegatoGriglia.h"
 #include "Errore.h"
+#include "FoglioExcel.h"
 #include "ModelloGriglia.h"
 #include "Recordset.h"
 #include "Twips.h"
@@ -291,6 +292,18 @@ void GrigliaDati::setRedrawEnabled(bool abilitato) {
         viewport()->update();
         horizontalHeader()->viewport()->update();
     }
+}
+
+// --- export ----------------------------------------------------------------------------------------
+
+void GrigliaDati::exportData(const QString& file) const {
+    QVector<ColonnaFoglio> colonne;
+    for (int c = 0; c < modello_->colonne(); ++c) {
+        if (statoColonne_[c].nascosta) continue;
+        const ModelloGriglia::Colonna& col = modello_->colonna(c);
+        colonne.push_back({col.campo.isEmpty() ? col.caption : col.campo, col.indiceCampo, col.valuta});
+    }
+    ScriviFoglioExcel(file, modello_->dati(), colonne);
 }
 
 // --- current row -----------------------------------------------------------------------------------

@@ -76,6 +76,13 @@ public:
     bool redrawEnabled() const { return ridisegno_; }
     void setRedrawEnabled(bool abilitato);
 
+    // ExportData with the Excel format, field names and overwrite: `file` becomes an Excel 97-2003
+    // workbook of the grid's rows and its shown columns in grid order (a hidden column is left out, a
+    // shown one of width 0 is not), headed by their field names; "Currency" columns keep the currency
+    // format, Null cells are empty. A failed write throws Errore (ScriviFoglioExcel) and leaves no
+    // partial file.
+    void exportData(const QString& file) const;
+
     // The recordset's row that is current in the grid (0-based), -1 when none.
     int recordCorrente() const;
     // Makes the recordset's row `record` (0-based) current, as a click on it does.

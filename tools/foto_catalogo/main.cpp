@@ -1,10 +1,11 @@
 // Draws the demo's product photos: for every row of lc_articoli_foto whose picture is missing it paints a
-// picture of the article (a box of lenses, a bottle of solution, a lens) with its model name and writes
-// it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo rows
-// are loaded.
+// picture of the article (a box of lenses, a bottle of solution, a lens, a frame) with its model name and
+// writes it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo
+// rows are loaded.
 //   foto_demo HOST PASSWORD
 #include "Avvio.h"
 #include "ConnessioneServer.h"
+#include "DisegnoMontatura.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -167,14 +168,31 @@ int main(int argc, char** argv) {
         ConnessioneServer cn;
         cn.apri(CostruisciStringaConnessione(argv[1], "dblucenta", "dblucenta", argv[2]), {});
         Recordset rs =
-            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac from lc_articoli_foto f "
+            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, "
+                         "a.TIPOLENTE from lc_articoli_foto f "
                          "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
                          "where f.binario is null group by f.id");
         int scritte = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QByteArray jpeg = foto(rs.textOrEmpty("GENERE"), rs.textOrEmpty("FORNITORE"),
-                                         rs.textOrEmpty("MODELLO"), rs.textOrEmpty("tipo_lac"));
+            const QByteArray jpeg = rs.textOrEmpty("GENERE") == QLatin1String("STOCK_FIRMATO")
+                                        ? FotoMontatura(rs.textOrEmpty("LINEA"), rs.textOrEmpty("MODELLO"),
+                                                        rs.textOrEmpty("COLORE"),
+                                                        rs.textOrEmpty("TIPOLENTE") == QLatin1String("SOLE"))
+                                        : foto(rs.textOrEmpty("GENERE"), rs.textOrEmpty("FORNITORE"),
+                                               rs.textOrEmpty("MODELLO"), rs.textOrEmpty("tipo_lac"));
             cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {jpeg, rs.value("id")});
+            ++scritte;
+        }
+        // The frames of the collection, by barcode.
+        Recordset occhiali = cn.interroga(
+            "Select f.id, t.`Genere Magazzino` as genere, t.Linea, t.Modello, t.colore from lc_articoli_foto "
+            "f "
+            "join T_Magazzini t on t.`Codice a Barre` = f.codice where f.binario is null group by f.id");
+        for (occhiali.moveFirst(); !occhiali.eof(); occhiali.moveNext()) {
+            const QByteArray jpeg = FotoMontatura(
+                occhiali.textOrEmpty("Linea"), occhiali.textOrEmpty("Modello"),
+                occhiali.textOrEmpty("colore"), occhiali.textOrEmpty("genere") == QLatin1String("SOLE"));
+            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {jpeg, occhiali.value("id")});
             ++scritte;
         }
         std::printf("foto_demo: %d photos\n", scritte);
