@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <array>
 #include <cstdint>
 
 class Recordset;
@@ -26,6 +28,14 @@ struct DisponibilitaOcchiale {
     bool haColoreRiga() const { return stato != Stato::NonDisponibile; }
     uint32_t coloreRiga() const;
 };
+
+// The availability of a frame in stock (true) or not in warehouses 1 to 10, for the warehouse
+// `magazzinoOttico` (the session's MagazzinoOtticoTesto).
+DisponibilitaOcchiale DisponibilitaDaMagazzini(const std::array<bool, 10>& inMagazzino,
+                                               const QString& magazzinoOttico);
+
+// "S" exactly, as the warehouse columns mark a frame in stock.
+bool InMagazzino(const QVariant& cella);
 
 // The availability of the frame at the current row of `riga` (a frames result or an article of
 // lc_articoli: both carry Maga1 .. Maga10; a missing column counts as not in stock) for the warehouse
