@@ -3,40 +3,37 @@
 #include "Errore.h"
 #include "Recordset.h"
 
+namespace {
+
+struct Aspetto {
+    const char* testo;
+    uint32_t coloreTesto;
+    const char* flag;
+};
+
+// By state, in the order of DisponibilitaOcchiale::Stato.
+constexpr Aspetto Aspetti[] = {
+    {"OCCHIALE IN PRONTA CONSEGNA", 0x26B73C, "S"},
+    {"OCCHIALE DISP IN ALTRO MAGAZZINO", 0x004080, "A"},
+    {"OCCHIALE NON DISPONIBILE", 0x0000FF, "N"},
+};
+
+const Aspetto& aspetto(DisponibilitaOcchiale::Stato stato) {
+    return Aspetti[static_cast<int>(stato)];
+}
+
+} // namespace
+
 QString DisponibilitaOcchiale::testo() const {
-    switch (stato) {
-    case Stato::ProntaConsegna:
-        return QStringLiteral("OCCHIALE IN PRONTA CONSEGNA");
-    case Stato::AltroMagazzino:
-        return QStringLiteral("OCCHIALE DISP IN ALTRO MAGAZZINO");
-    case Stato::NonDisponibile:
-        break;
-    }
-    return QStringLiteral("OCCHIALE NON DISPONIBILE");
+    return QString::fromLatin1(aspetto(stato).testo);
 }
 
 uint32_t DisponibilitaOcchiale::coloreTesto() const {
-    switch (stato) {
-    case Stato::ProntaConsegna:
-        return 0x26B73C;
-    case Stato::AltroMagazzino:
-        return 0x004080;
-    case Stato::NonDisponibile:
-        break;
-    }
-    return 0x0000FF;
+    return aspetto(stato).coloreTesto;
 }
 
 QString DisponibilitaOcchiale::flag() const {
-    switch (stato) {
-    case Stato::ProntaConsegna:
-        return QStringLiteral("S");
-    case Stato::AltroMagazzino:
-        return QStringLiteral("A");
-    case Stato::NonDisponibile:
-        break;
-    }
-    return QStringLiteral("N");
+    return QString::fromLatin1(aspetto(stato).flag);
 }
 
 uint32_t DisponibilitaOcchiale::coloreRiga() const {

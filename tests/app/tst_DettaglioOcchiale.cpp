@@ -1,11 +1,8 @@
 // The values of the designer-frames detail panel for rows the searches return from the tests' server: a
 // frame and a stock article with every value, Null parts of the joined values, Null prices.
 #include "DettaglioOcchiale.h"
-#include "Errore.h"
 #include "MontatureProva.h"
 #include "Recordset.h"
-#include "RicercaOcchiali.h"
-#include "RicercaStock.h"
 #include "ServerProva.h"
 
 #include <QtTest>
@@ -13,20 +10,6 @@
 class TestDettaglioOcchiale : public QObject {
     Q_OBJECT
     std::shared_ptr<ConnessioneServer> cn;
-
-    // The row of `codice` in the frames search (with the availability tick) or in the designer stock.
-    Recordset riga(bool occhiale, const QString& codice) {
-        const IstruzioneSql i = occhiale ? IstruzioneRicercaOcchiali([] {
-            FiltriOcchiali f;
-            f.soloDisponibili = true;
-            return f;
-        }())
-                                         : IstruzioneRicercaStock(FiltriStock(), 1);
-        Recordset rs = cn->interroga(i.sql, i.parametri);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (rs.text(occhiale ? "Codice a Barre" : "CODICE") == codice) return rs;
-        throw Errore(3021, "row not found: " + codice);
-    }
 
 private slots:
     void initTestCase() {
@@ -59,7 +42,9 @@ private slots:
     void valori() {
         QFETCH(bool, occhiale);
         QFETCH(QString, codice);
-        QTEST(ValoriDettaglio(riga(occhiale, codice), occhiale), "valori");
+        const Recordset riga =
+            occhiale ? MontatureProva::occhiale(*cn, codice) : MontatureProva::articolo(*cn, codice);
+        QTEST(ValoriDettaglio(riga, occhiale), "valori");
     }
 };
 

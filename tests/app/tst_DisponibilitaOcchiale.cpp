@@ -3,6 +3,7 @@
 // text and colours and the cart flag.
 #include "DisponibilitaOcchiale.h"
 #include "Errore.h"
+#include "MontatureProva.h"
 #include "Recordset.h"
 #include "TabellaDati.h"
 
@@ -11,24 +12,6 @@
 namespace {
 
 using Stato = DisponibilitaOcchiale::Stato;
-
-// One frames row: `magazzini` maps a warehouse number to its cell ("S", "s", "" ...); the others Null.
-Recordset riga(const QMap<int, QString>& magazzini) {
-    QVector<TabellaDati::Colonna> colonne{{"Codice a Barre", TabellaDati::Tipo::Testo}};
-    for (int k = 1; k <= 10; ++k)
-        colonne.push_back({QStringLiteral("Maga%1").arg(k), TabellaDati::Tipo::Testo});
-    auto t = std::make_shared<TabellaDati>(colonne);
-    t->cella("8001", 4);
-    for (int k = 1; k <= 10; ++k) {
-        if (!magazzini.contains(k)) {
-            t->cellaNulla();
-            continue;
-        }
-        const QByteArray v = magazzini[k].toUtf8();
-        t->cella(v.constData(), v.size());
-    }
-    return Recordset(t);
-}
 
 } // namespace
 
@@ -61,10 +44,13 @@ private slots:
         QFETCH(QString, magazzino);
         QFETCH(QVariantMap, celle);
         QFETCH(Stato, atteso);
-        QMap<int, QString> m;
-        for (auto it = celle.cbegin(); it != celle.cend(); ++it)
-            m.insert(it.key().toInt(), it.value().toString());
-        QCOMPARE(DisponibilitaDi(riga(m), magazzino).stato, atteso);
+        QList<QByteArray> testi;
+        QMap<int, const char*> m;
+        for (auto it = celle.cbegin(); it != celle.cend(); ++it) {
+            testi << it.value().toString().toUtf8();
+            m.insert(it.key().toInt(), testi.last().constData());
+        }
+        QCOMPARE(DisponibilitaDi(Recordset(MontatureProva::magazzini({m})), magazzino).stato, atteso);
     }
 
     void testiEColori_data() {
@@ -92,7 +78,7 @@ private slots:
     }
 
     void senzaRigaCorrente() {
-        Recordset rs = riga({});
+        Recordset rs(MontatureProva::magazzini({{}}));
         rs.moveNext();
         try {
             DisponibilitaDi(rs, "2");

@@ -5,6 +5,7 @@
 #include "FoglioExcel.h"
 #include "LetturaXls.h"
 #include "TabellaDati.h"
+#include "TabellaProva.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,6 @@
 namespace {
 
 using Tipo = TabellaDati::Tipo;
-
-// Rows from literal cells; a null pointer is a Null cell.
-std::shared_ptr<TabellaDati> tabella(QVector<TabellaDati::Colonna> colonne,
-                                     const QVector<QVector<const char*>>& righe) {
-    auto t = std::make_shared<TabellaDati>(std::move(colonne));
-    for (const auto& riga : righe)
-        for (const char* cella : riga) {
-            if (cella)
-                t->cella(cella, qsizetype(std::strlen(cella)));
-            else
-                t->cellaNulla();
-        }
-    return t;
-}
 
 QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
@@ -43,17 +30,17 @@ class TestFoglioExcel : public QObject {
 private slots:
     void valoriRiletti() {
         const auto t =
-            tabella({{"Modello", Tipo::Testo},
-                     {"Pezzi", Tipo::Intero},
-                     {"Acquisto", Tipo::Decimale},
-                     {"Sconto", Tipo::Reale},
-                     {"Inserito", Tipo::Data},
-                     {"Foto", Tipo::Binario},
-                     {"Prezzo", Tipo::Testo}},
-                    {{"D'ORO 52", "3", "18.9000", "0.125", "2019-03-05", "\xff\xd8", "12,5"},
-                     {"Occhiale città €", "-2", "1234.5678", "1e-7", nullptr, nullptr, "non disp."},
-                     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                     {"", "0", "0.0000", "0", "2019-11-01", "", ""}});
+            TabellaProva({{"Modello", Tipo::Testo},
+                          {"Pezzi", Tipo::Intero},
+                          {"Acquisto", Tipo::Decimale},
+                          {"Sconto", Tipo::Reale},
+                          {"Inserito", Tipo::Data},
+                          {"Foto", Tipo::Binario},
+                          {"Prezzo", Tipo::Testo}},
+                         {{"D'ORO 52", "3", "18.9000", "0.125", "2019-03-05", "\xff\xd8", "12,5"},
+                          {"Occhiale città €", "-2", "1234.5678", "1e-7", nullptr, nullptr, "non disp."},
+                          {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                          {"", "0", "0.0000", "0", "2019-11-01", "", ""}});
         // The columns name the fields in another order, one twice, one the rows lack.
         const QVector<ColonnaFoglio> colonne = {
             {"Modello", 0, false}, {"Acquisto", 2, true},  {"Pezzi", 1, false},
@@ -150,7 +137,7 @@ private slots:
         QTemporaryDir cartella;
         QVERIFY(QDir(cartella.path()).mkdir("Export_532019.xls"));
         const QString file = cartella.filePath(nome);
-        const auto t = tabella({{"Modello", Tipo::Testo}}, {{"TONDO"}});
+        const auto t = TabellaProva({{"Modello", Tipo::Testo}}, {{"TONDO"}});
         try {
             ScriviFoglioExcel(file, *t, {{"Modello", 0, false}});
             QFAIL("no error");
@@ -168,8 +155,9 @@ private slots:
 
     void sostituisceIlFileDelGiorno() {
         const QString file = dir.filePath("Export_1112019.xls");
-        ScriviFoglioExcel(file, *tabella({{"Modello", Tipo::Testo}}, {{"PRIMO"}}), {{"Modello", 0, false}});
-        ScriviFoglioExcel(file, *tabella({{"Modello", Tipo::Testo}}, {{"SECONDO"}, {"TERZO"}}),
+        ScriviFoglioExcel(file, *TabellaProva({{"Modello", Tipo::Testo}}, {{"PRIMO"}}),
+                          {{"Modello", 0, false}});
+        ScriviFoglioExcel(file, *TabellaProva({{"Modello", Tipo::Testo}}, {{"SECONDO"}, {"TERZO"}}),
                           {{"Modello", 0, false}});
         const CartellaLetta letta = LeggiXls(file);
         QCOMPARE(letta.errore, QString());

@@ -9,8 +9,6 @@
 #include "DescrizioneOcchiale.h"
 #include "Errore.h"
 #include "MontatureProva.h"
-#include "RicercaOcchiali.h"
-#include "RicercaStock.h"
 #include "RigaCarrelloOcchiali.h"
 #include "ServerProva.h"
 #include "Sessione.h"
@@ -18,25 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// The frames row or stock article of `codice`, as the searches give it.
-Recordset occhiale(ConnessioneServer& cn, const QString& codice) {
-    FiltriOcchiali f;
-    f.soloDisponibili = true;
-    const IstruzioneSql i = IstruzioneRicercaOcchiali(f);
-    Recordset rs = cn.interroga(i.sql, i.parametri);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.text("Codice a Barre") == codice) return rs;
-    throw Errore(3021, "frame not found: " + codice);
-}
-
-Recordset articolo(ConnessioneServer& cn, const QString& codice) {
-    const IstruzioneSql i = IstruzioneRicercaStock(FiltriStock(), 1);
-    Recordset rs = cn.interroga(i.sql, i.parametri);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.text("CODICE") == codice) return rs;
-    throw Errore(3021, "article not found: " + codice);
-}
 
 // The cart's only line, column by column ("<Null>" for Null), ID left out.
 QStringList rigaScritta() {
@@ -84,7 +63,7 @@ private slots:
     void cleanup() { amb.reset(); }
 
     void occhialeDellaCollezione() {
-        const Recordset o = occhiale(*cn, "8001");
+        const Recordset o = MontatureProva::occhiale(*cn, "8001");
         const QString descrizione = DescrizioneOcchiale(o);
         QCOMPARE(descrizione, QString("Occhiale:  VISTA ALPHA AURORA TONDO 52 001 NERO 52 18 140"));
         AggiungiRigaCarrello(RigaCarrelloOcchiale(
@@ -125,7 +104,7 @@ private slots:
     // Null prices and Null material and wearer, the type "Altro" with its text, a note of blanks, an
     // optician without a warehouse for a frame in stock in warehouse 10.
     void occhialeSenzaPrezzi() {
-        const Recordset o = occhiale(*cn, "8005");
+        const Recordset o = MontatureProva::occhiale(*cn, "8005");
         AggiungiRigaCarrello(RigaCarrelloOcchiale(
             o, scelta(DescrizioneOcchiale(o), "Altro", 1, "   ", QString("lente sinistra")),
             DisponibilitaDi(o, "0")));
@@ -162,12 +141,12 @@ private slots:
     }
 
     void descrizioneSenzaValori() {
-        const Recordset o = occhiale(*cn, "8006");
+        const Recordset o = MontatureProva::occhiale(*cn, "8006");
         QCOMPARE(DescrizioneOcchiale(o), QString("Occhiale:  VISTA BETA BOREALE A\\B 50"));
     }
 
     void articoloDelloStock() {
-        const Recordset a = articolo(*cn, "SF1");
+        const Recordset a = MontatureProva::articolo(*cn, "SF1");
         const QString descrizione = DescrizioneOcchialeStock(a);
         QCOMPARE(descrizione, QString("STOCK_FIRMATO AURORA TONDO 52 NERO 52"));
         AggiungiRigaCarrello(RigaCarrelloStock(a, scelta(descrizione, "Mont. Completa", 3, "")));
@@ -203,7 +182,7 @@ private slots:
 
     // Null conf, pubb and IVA; the model's leading blank kept; the note as typed.
     void articoloSenzaPrezzi() {
-        const Recordset a = articolo(*cn, "SF2");
+        const Recordset a = MontatureProva::articolo(*cn, "SF2");
         AggiungiRigaCarrello(RigaCarrelloStock(
             a, scelta(DescrizioneOcchialeStock(a), "Aste Sostituzione", 1, " l'asta destra ")));
         QCOMPARE(rigaScritta(),

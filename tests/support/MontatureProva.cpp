@@ -1,5 +1,10 @@
 #include "MontatureProva.h"
 
+#include "Errore.h"
+#include "RicercaOcchiali.h"
+#include "RicercaStock.h"
+#include "TabellaProva.h"
+
 QString MontatureProva::sql() {
     return QStringLiteral(R"SQL(
 INSERT INTO T_Magazzini (`Codice a Barre`, `Genere Magazzino`, Fornitore, Linea, Modello, `Numero Colore`, colore,
@@ -42,4 +47,43 @@ INSERT INTO lc_articoli (CODICE, GENERE, ESCLUSIVO, ORDINAMENTO, LINEA, MODELLO,
   ('LC1', 'LAC_FIRMATO', 1, 1, 'AURORA', 'TONDO LAC', 'NERO', NULL, NULL, NULL, NULL, 'AQUA',
    10.00, 20.00, 15.00, 22, 'N', 'S', 'N', 'N', 'N', NULL);
 )SQL");
+}
+
+namespace {
+
+Recordset trova(ConnessioneServer& cn, const IstruzioneSql& istruzione, const char* campo,
+                const QString& codice) {
+    Recordset rs = cn.interroga(istruzione.sql, istruzione.parametri);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.text(campo) == codice) return rs;
+    throw Errore(3021, "not found: " + codice);
+}
+
+} // namespace
+
+Recordset MontatureProva::occhiale(ConnessioneServer& cn, const QString& codice) {
+    FiltriOcchiali f;
+    f.soloDisponibili = true;
+    return trova(cn, IstruzioneRicercaOcchiali(f), "Codice a Barre", codice);
+}
+
+Recordset MontatureProva::articolo(ConnessioneServer& cn, const QString& codice) {
+    return trova(cn, IstruzioneRicercaStock(FiltriStock(), 1), "CODICE", codice);
+}
+
+std::shared_ptr<TabellaDati> MontatureProva::magazzini(const QList<QMap<int, const char*>>& righe) {
+    QVector<TabellaDati::Colonna> colonne{{"Codice a Barre", TabellaDati::Tipo::Testo}};
+    for (int k = 1; k <= 10; ++k)
+        colonne.push_back({QStringLiteral("Maga%1").arg(k), TabellaDati::Tipo::Testo});
+    QList<QByteArray> codici;
+    QList<QList<const char*>> celle;
+    for (int r = 0; r < righe.size(); ++r)
+        codici << QByteArray::number(8001 + r);
+    for (int r = 0; r < righe.size(); ++r) {
+        QList<const char*> riga{codici[r].constData()};
+        for (int k = 1; k <= 10; ++k)
+            riga << righe[r].value(k, nullptr);
+        celle << riga;
+    }
+    return TabellaProva(colonne, celle);
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "ConnessioneServer.h"
+#include "Recordset.h"
+#include "TabellaDati.h"
+
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <memory>
 
 // The designer-frames rows the tests of the frames catalogue share, for ServerProva::ricrea.
 //
@@ -29,5 +36,15 @@
 namespace MontatureProva {
 
 QString sql();
+
+// The row of the frame `codice` as the frames search with the availability tick returns it, or of the
+// article `codice` as the designer-stock search of group 1 returns it (current on that row). Errore 3021
+// when the search does not return it.
+Recordset occhiale(ConnessioneServer& cn, const QString& codice);
+Recordset articolo(ConnessioneServer& cn, const QString& codice);
+
+// Frames rows made by hand: "Codice a Barre" (8001, 8002, ...) and Maga1 .. Maga10, each row mapping a
+// warehouse number to its cell; the warehouses it does not name are Null.
+std::shared_ptr<TabellaDati> magazzini(const QList<QMap<int, const char*>>& righe);
 
 } // namespace MontatureProva

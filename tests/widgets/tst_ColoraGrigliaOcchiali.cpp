@@ -5,6 +5,7 @@
 #include "ColoraGrigliaOcchiali.h"
 #include "DisponibilitaOcchiale.h"
 #include "GrigliaDati.h"
+#include "MontatureProva.h"
 #include "Recordset.h"
 #include "Sessione.h"
 #include "TabellaDati.h"
@@ -19,24 +20,7 @@ constexpr uint32_t Altro = 0x80C0FF;
 
 // Five frames: in warehouses 2 and 5; in 5 only; in none; in 10 only; a lower-case "s" in 2.
 std::shared_ptr<TabellaDati> occhiali() {
-    QVector<TabellaDati::Colonna> colonne{{"Codice a Barre", TabellaDati::Tipo::Testo}};
-    for (int k = 1; k <= 10; ++k)
-        colonne.push_back({QStringLiteral("Maga%1").arg(k), TabellaDati::Tipo::Testo});
-    auto t = std::make_shared<TabellaDati>(colonne);
-    const QList<QMap<int, const char*>> righe{
-        {{2, "S"}, {5, "S"}}, {{5, "S"}}, {{2, "N"}}, {{10, "S"}}, {{2, "s"}}};
-    int n = 0;
-    for (const auto& riga : righe) {
-        const QByteArray codice = QByteArray::number(8001 + n++);
-        t->cella(codice.constData(), codice.size());
-        for (int k = 1; k <= 10; ++k) {
-            if (riga.contains(k))
-                t->cella(riga[k], qsizetype(std::strlen(riga[k])));
-            else
-                t->cellaNulla();
-        }
-    }
-    return t;
+    return MontatureProva::magazzini({{{2, "S"}, {5, "S"}}, {{5, "S"}}, {{2, "N"}}, {{10, "S"}}, {{2, "s"}}});
 }
 
 QList<uint32_t> tinte(GrigliaDati& g) {

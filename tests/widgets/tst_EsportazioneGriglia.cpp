@@ -5,6 +5,7 @@
 #include "LetturaXls.h"
 #include "Recordset.h"
 #include "TabellaDati.h"
+#include "TabellaProva.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,22 +15,14 @@ namespace {
 using Tipo = TabellaDati::Tipo;
 
 std::shared_ptr<TabellaDati> occhiali() {
-    auto t = std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"Categoria", Tipo::Testo},
-                                                                         {"Modello", Tipo::Testo},
-                                                                         {"Acquisto", Tipo::Decimale},
-                                                                         {"Pubblico", Tipo::Decimale},
-                                                                         {"Codice a Barre", Tipo::Testo},
-                                                                         {"Maga1", Tipo::Testo}});
-    const QList<QList<const char*>> righe{{"VISTA", "TONDO 52", "45.5000", "120.0000", "8001", "S"},
-                                          {"SOLE", nullptr, nullptr, "99.9000", "8002", nullptr}};
-    for (const auto& riga : righe)
-        for (const char* c : riga) {
-            if (c)
-                t->cella(c, qsizetype(std::strlen(c)));
-            else
-                t->cellaNulla();
-        }
-    return t;
+    return TabellaProva({{"Categoria", Tipo::Testo},
+                         {"Modello", Tipo::Testo},
+                         {"Acquisto", Tipo::Decimale},
+                         {"Pubblico", Tipo::Decimale},
+                         {"Codice a Barre", Tipo::Testo},
+                         {"Maga1", Tipo::Testo}},
+                        {{"VISTA", "TONDO 52", "45.5000", "120.0000", "8001", "S"},
+                         {"SOLE", nullptr, nullptr, "99.9000", "8002", nullptr}});
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "DisegnoMontatura.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,7 +70,7 @@ void scritta(QPainter& p, const QRectF& r, const QString& testo, int pixel, bool
 
 } // namespace
 
-QByteArray FotoMontatura(const QString& linea, const QString& modello, const QString& colore, bool sole) {
+QImage FotoMontatura(const QString& linea, const QString& modello, const QString& colore, bool sole) {
     QImage immagine(480, 360, QImage::Format_RGB32);
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
@@ -130,10 +128,5 @@ QByteArray FotoMontatura(const QString& linea, const QString& modello, const QSt
     scritta(p, QRectF(20, 292, 440, 48), modello + QStringLiteral(" · ") + colore, 20, false,
             QColor(0x44, 0x44, 0x4c));
     p.end();
-
-    QByteArray byte;
-    QBuffer buffer(&byte);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, "JPG", 88);
-    return byte;
+    return immagine;
 }

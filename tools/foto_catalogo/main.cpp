@@ -131,6 +131,14 @@ void lenteOftalmica(QPainter& p, const QString& modello) {
     testoCentrato(p, QRectF(40, 268, 400, 50), modello, 18, true, QColor(0x26, 0x32, 0x40));
 }
 
+QByteArray jpeg(const QImage& immagine) {
+    QByteArray byte;
+    QBuffer buffer(&byte);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, "JPG", 88);
+    return byte;
+}
+
 QByteArray foto(const QString& genere, const QString& marca, const QString& modello, const QString& tipoLac) {
     QImage immagine(480, 360, QImage::Format_RGB32);
     QPainter p(&immagine);
@@ -148,11 +156,7 @@ QByteArray foto(const QString& genere, const QString& marca, const QString& mode
         lenteOftalmica(p, modello);
     }
     p.end();
-    QByteArray byte;
-    QBuffer buffer(&byte);
-    buffer.open(QIODevice::WriteOnly);
-    immagine.save(&buffer, "JPG", 88);
-    return byte;
+    return jpeg(immagine);
 }
 
 } // namespace
@@ -174,25 +178,27 @@ int main(int argc, char** argv) {
                          "where f.binario is null group by f.id");
         int scritte = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QByteArray jpeg = rs.textOrEmpty("GENERE") == QLatin1String("STOCK_FIRMATO")
-                                        ? FotoMontatura(rs.textOrEmpty("LINEA"), rs.textOrEmpty("MODELLO"),
-                                                        rs.textOrEmpty("COLORE"),
-                                                        rs.textOrEmpty("TIPOLENTE") == QLatin1String("SOLE"))
-                                        : foto(rs.textOrEmpty("GENERE"), rs.textOrEmpty("FORNITORE"),
-                                               rs.textOrEmpty("MODELLO"), rs.textOrEmpty("tipo_lac"));
-            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {jpeg, rs.value("id")});
+            const QString genere = rs.textOrEmpty("GENERE");
+            const QByteArray byte =
+                genere == QLatin1String("STOCK_FIRMATO")
+                    ? jpeg(FotoMontatura(rs.textOrEmpty("LINEA"), rs.textOrEmpty("MODELLO"),
+                                         rs.textOrEmpty("COLORE"),
+                                         rs.textOrEmpty("TIPOLENTE") == QLatin1String("SOLE")))
+                    : foto(genere, rs.textOrEmpty("FORNITORE"), rs.textOrEmpty("MODELLO"),
+                           rs.textOrEmpty("tipo_lac"));
+            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {byte, rs.value("id")});
             ++scritte;
         }
         // The frames of the collection, by barcode.
-        Recordset occhiali = cn.interroga(
-            "Select f.id, t.`Genere Magazzino` as genere, t.Linea, t.Modello, t.colore from lc_articoli_foto "
-            "f "
-            "join T_Magazzini t on t.`Codice a Barre` = f.codice where f.binario is null group by f.id");
+        Recordset occhiali =
+            cn.interroga("Select f.id, t.`Genere Magazzino` as genere, t.Linea, t.Modello, t.colore "
+                         "from lc_articoli_foto f join T_Magazzini t on t.`Codice a Barre` = f.codice "
+                         "where f.binario is null group by f.id");
         for (occhiali.moveFirst(); !occhiali.eof(); occhiali.moveNext()) {
-            const QByteArray jpeg = FotoMontatura(
+            const QByteArray byte = jpeg(FotoMontatura(
                 occhiali.textOrEmpty("Linea"), occhiali.textOrEmpty("Modello"),
-                occhiali.textOrEmpty("colore"), occhiali.textOrEmpty("genere") == QLatin1String("SOLE"));
-            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {jpeg, occhiali.value("id")});
+                occhiali.textOrEmpty("colore"), occhiali.textOrEmpty("genere") == QLatin1String("SOLE")));
+            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {byte, occhiali.value("id")});
             ++scritte;
         }
         std::printf("foto_demo: %d photos\n", scritte);
