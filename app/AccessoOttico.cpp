@@ -84,7 +84,7 @@ void RegistraAccessoOttico(const AccessoOttico& a) {
     Sessione& s = sessione();
     if (!s.DbLocale) throw Errore::oggettoNonImpostato();
     if (AggiungiConfigurazioneSeVuota(*s.DbLocale, a.configurazione)) {
-        s.RsConfigurazione = s.DbLocale->interroga("Select * from configurazione");
+        s.RsConfigurazione = LeggiConfigurazione(*s.DbLocale);
     }
     ScriviOtticoInSessione(a);
 }

@@ -39,11 +39,9 @@ void ApriCarrello() {
             "Select sum(quantita) as totale_qta, "
             "sum(totale_acquisto_variaz) as totale_carrello,sum(imposta) as totale_carrello_imposta "
             "from carrello";
-        // On failure this keeps the sums of the previous call (reported under its own name); with no
-        // previous call there is no recordset to read.
-        Apri_Recordset_con_SQL(s.RsTotaliCarrello, s.DbLocale, sql, "", false);
-        if (!s.RsTotaliCarrello.aperto()) throw Errore::oggettoNonImpostato();
-        const Recordset& rs = s.RsTotaliCarrello;
+        // A sums query that fails is reported under its own name and leaves every total as it was.
+        Recordset rs;
+        if (Apri_Recordset_con_SQL(rs, s.DbLocale, sql, "", false) != 0) return;
 
         // Everything is computed before any total is written, so that an error leaves them all as they were.
         const Valuta merce = Valuta::daDouble(somma(rs, "totale_carrello"));

@@ -1,6 +1,8 @@
 #include "ConfigurazioneLocale.h"
 
+#include "AperturaDatabase.h"
 #include "ProtezionePassword.h"
+#include "Sessione.h"
 
 #include <QVariantList>
 
@@ -21,6 +23,16 @@ const char* const Colonne =
     "codice_cliente, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva";
 
 } // namespace
+
+Recordset LeggiConfigurazione(const DatabaseLocale& db) {
+    return db.interroga(QStringLiteral("Select * from configurazione"));
+}
+
+int32_t ApriConfigurazione() {
+    Sessione& s = sessione();
+    QString sql = QStringLiteral("Select * from configurazione");
+    return Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, {}, false);
+}
 
 QString LeggiPasswordConfigurazione(const DatabaseLocale& db, const Recordset& rs) {
     if (rs.isNull("password")) return QString("");

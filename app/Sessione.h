@@ -31,22 +31,10 @@ struct ParametriEPayment {
         Currency, Udf3, Udf4, Udf5;
 };
 
-// The local database engine's error numbers that the schema upgrade compares with what it meets.
-struct CostantiErrore {
-    int32_t ErrTabellaEsistente = 0;        // 3010 the table exists already
-    int32_t ErrTroppiCampi = 0;             // 3190 too many fields
-    int32_t ErrCampoEsistente = 0;          // 3191 a field of that name exists already
-    int32_t ErrTabellaInUso = 0;            // 3211 the table cannot be locked: in use
-    int32_t ErrTabellaBloccata = 0;         // 3261 the table is locked exclusively by another user
-    int32_t ErrImpossibileBloccare = 0;     // 3262 the table cannot be locked: in use by another user
-    int32_t ErrElementoNonTrovato = 0;      // 3265 no item of that name (the table is missing)
-    int32_t ErrChiavePrimariaEsistente = 0; // 3283 the primary key exists already
-    int32_t ErrIndiceEsistente = 0;         // 3375 an index of that name exists already
-};
-
 // The one record of values that lives for the whole run: settings, modes, the two databases, the
 // logged-in optician, the cart counters and totals, the card-payment settings. One GUI thread reads and
-// writes it; nothing of it is saved. Every field starts at its zero value.
+// writes it; nothing of it is saved. Every field starts at its zero value. State that one procedure or
+// one screen keeps for itself lives there, not here.
 struct Sessione {
     // Settings read at start.
     ImpostazioniConnIni connIni;
@@ -98,15 +86,8 @@ struct Sessione {
     bool ParametriEPaymentCaricati = false;
     ParametriEPayment parametriEPayment;
 
-    CostantiErrore costantiErrore;
-
     // The settings-file object, created by start-up and used by LeggiIni only.
     std::shared_ptr<clsIniManag> Ini;
-
-    // State private to one procedure that must outlive a call.
-    int16_t ContatoreKeepAlive = 0;
-    Recordset RsPromozioni;
-    Recordset RsTotaliCarrello;
 
     // Set when the program has been told to end at once; the running procedure returns.
     bool ProgrammaTerminato = false;

@@ -8,55 +8,8 @@
 #include "Twips.h"
 
 #include <QLabel>
-#include <array>
-#include <vector>
 
 namespace {
-
-// One row of a page: its caption (none when empty), the index of its value label in the page's control
-// array, the column it shows, whether it is an amount and whether confidential mode hides it.
-struct RigaDettaglio {
-    const char* caption;
-    int indice;
-    const char* colonna;
-    bool importo;
-    bool riservato;
-};
-
-struct PaginaDettaglio {
-    const char* famiglia;
-    const char* valori;
-    const char* foto;
-    std::vector<RigaDettaglio> righe; // top to bottom; the first is the wide headline row
-};
-
-const std::array<PaginaDettaglio, 3>& pagineDettaglio() {
-    static const std::array<PaginaDettaglio, 3> pagine{{
-        {"LENTI A CONTATTO FIRMATO",
-         "lbDettaglioLac",
-         "imgDettaglio1",
-         {{"Modello", 3, "MODELLO", false, false},
-          {"Codice", 0, "CODICE", false, false},
-          {"Acquisto 1pz", 13, "CONF", true, true},
-          {"Acquisto 12pz", 14, "CONF_12PZ", true, true},
-          {"Acquisto 36pz", 15, "CONF_36PZ", true, true}}},
-        {"LIQUIDI FIRMATO",
-         "lbDettaglioLiq",
-         "imgDettaglio2",
-         {{"Modello", 2, "MODELLO", false, false},
-          {"Codice", 0, "CODICE", false, false},
-          {"", 4, "CONF", true, true},
-          {"Confidenziale Cartone", 5, "CONF_CARTONE", true, true},
-          {"Pezzi per Cartone", 6, "PEZZI_CARTONE", false, false}}},
-        {"LENTI",
-         "lbDettaglioLof",
-         "imgDettaglio3",
-         {{"Modello", 2, "MODELLO", false, false},
-          {"Codice", 0, "CODICE", false, false},
-          {"", 4, "CONF", true, true}}},
-    }};
-    return pagine;
-}
 
 // Geometry of a page, in pixels: the headline row across the page, then the caption and value columns
 // on the left and the photo on the right.
@@ -78,9 +31,14 @@ const char* FoglioStile = R"(
 #picDettaglio QLabel[foto="true"] { background: #ffffff; border: 1px solid #0b121b; }
 )";
 
+QVariant valoreRiga(const DettaglioArticolo::Riga& riga, const Recordset& articolo) {
+    return riga.valore ? riga.valore(articolo) : articolo.value(riga.colonna);
+}
+
 } // namespace
 
-DettaglioArticolo::DettaglioArticolo(QWidget* parent) : QFrame(parent) {
+DettaglioArticolo::DettaglioArticolo(const QVector<Pagina>& pagine, QWidget* parent)
+    : QFrame(parent), descrizioni_(pagine) {
     setObjectName(QStringLiteral("picDettaglio"));
     resize(PixelDaTwips(9405), PixelDaTwips(4935));
     setStyleSheet(QString::fromUtf8(FoglioStile));
@@ -111,75 +69,98 @@ DettaglioArticolo::DettaglioArticolo(QWidget* parent) : QFrame(parent) {
                        "QStackedWidget, QStackedWidget > QWidget { background: transparent; }"));
     ssTabDettaglio->setGeometry(0, alto, width(), height() - alto);
 
-    for (const PaginaDettaglio& d : pagineDettaglio()) {
-        auto* pagina = new QWidget;
-        Pagina p;
-        p.famiglia = QString::fromLatin1(d.famiglia);
+    for (const Pagina& d : descrizioni_) {
+        Costruita p;
+        p.widget = new QWidget;
         int y = 16;
-        for (size_t r = 0; r < d.righe.size(); ++r) {
-            const RigaDettaglio& riga = d.righe[r];
+        for (int r = 0; r < d.righe.size(); ++r) {
+            const Riga& riga = d.righe[r];
             const bool titoloRiga = r == 0;
-            if (*riga.caption) {
-                auto* c = new QLabel(QString::fromLatin1(riga.caption), pagina);
+            QLabel* c = nullptr;
+            if (!riga.caption.isEmpty()) {
+                c = new QLabel(riga.caption, p.widget);
                 c->setObjectName(QStringLiteral("lbArticoloDettaglio"));
                 c->setGeometry(MargineSinistro, y, LarghezzaCaption, AltezzaRiga);
             }
-            auto* v = new QLabel(pagina);
-            v->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(d.valori)).arg(riga.indice));
+            auto* v = new QLabel(p.widget);
+            v->setObjectName(QStringLiteral("%1_%2").arg(d.valori).arg(riga.indice));
             v->setProperty(titoloRiga ? "titolo_riga" : "valore", true);
             v->setTextFormat(Qt::PlainText);
-            const int x = MargineSinistro + LarghezzaCaption;
+            const int xv = MargineSinistro + LarghezzaCaption;
             if (titoloRiga) {
                 // The headline: the model across the page, above the photo.
-                v->setGeometry(x, y, width() - x - MargineSinistro, AltezzaRiga);
+                v->setGeometry(xv, y, width() - xv - MargineSinistro, AltezzaRiga);
                 y += AltezzaRiga + 14;
             } else {
-                v->setGeometry(x, y, LarghezzaValore, AltezzaRiga);
+                v->setGeometry(xv, y, LarghezzaValore, AltezzaRiga);
                 v->setAlignment((riga.importo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
                 y += AltezzaRiga;
             }
+            if (riga.grassetto) {
+                QFont f = v->font();
+                f.setBold(true);
+                v->setFont(f);
+            }
+            if (riga.nascosta) {
+                v->hide();
+                if (c) c->hide();
+            }
             p.valori << v;
         }
-        p.foto = new QLabel(pagina);
-        p.foto->setObjectName(QString::fromLatin1(d.foto));
-        p.foto->setProperty("foto", true);
-        p.foto->setScaledContents(true);
-        p.foto->setToolTip(QStringLiteral("Doppio click per ingrandire"));
-        p.foto->setGeometry(width() - LatoFotoX - MargineSinistro, 16 + AltezzaRiga + 14, LatoFotoX,
-                            LatoFotoY);
-        ssTabDettaglio->aggiungiScheda(pagina, QString());
+        if (!d.foto.isEmpty()) {
+            p.foto = new QLabel(p.widget);
+            p.foto->setObjectName(d.foto);
+            p.foto->setProperty("foto", true);
+            p.foto->setScaledContents(true);
+            p.foto->setToolTip(QStringLiteral("Doppio click per ingrandire"));
+            p.foto->setGeometry(width() - LatoFotoX - MargineSinistro, 16 + AltezzaRiga + 14, LatoFotoX,
+                                LatoFotoY);
+        }
+        ssTabDettaglio->aggiungiScheda(p.widget, QString());
         pagine_ << p;
     }
     hide();
 }
 
-void DettaglioArticolo::compila(const QString& famiglia, const Recordset& articolo, const QPixmap& foto) {
-    const auto& descrizioni = pagineDettaglio();
+QWidget* DettaglioArticolo::pagina(int indice) const {
+    return pagine_.value(indice).widget;
+}
+
+QLabel* DettaglioArticolo::valore(int pagina, int indice) const {
+    if (pagina < 0 || pagina >= pagine_.size()) return nullptr;
+    const QVector<Riga>& righe = descrizioni_[pagina].righe;
+    for (int r = 0; r < righe.size(); ++r)
+        if (righe[r].indice == indice) return pagine_[pagina].valori[r];
+    return nullptr;
+}
+
+bool DettaglioArticolo::compila(const QString& famiglia, const Recordset& articolo, const QPixmap& foto) {
     for (int k = 0; k < pagine_.size(); ++k) {
-        if (pagine_[k].famiglia != famiglia) continue;
-        const Pagina& p = pagine_[k];
+        if (!descrizioni_[k].famiglie.contains(famiglia)) continue;
+        const Costruita& p = pagine_[k];
         ssTabDettaglio->selezionaScheda(k + 1);
-        const std::vector<RigaDettaglio>& righe = descrizioni[size_t(k)].righe;
-        for (size_t r = 0; r < righe.size(); ++r) {
-            const QVariant valore = articolo.value(QString::fromLatin1(righe[r].colonna));
-            p.valori[int(r)]->setText(valore.isNull() ? QString() : TestoValore(valore));
+        const QVector<Riga>& righe = descrizioni_[k].righe;
+        for (int r = 0; r < righe.size(); ++r) {
+            const QVariant valore = valoreRiga(righe[r], articolo);
+            p.valori[r]->setText(valore.isNull() || !valore.isValid() ? QString() : TestoValore(valore));
         }
-        for (size_t r = 0; r < righe.size(); ++r) {
+        for (int r = 0; r < righe.size(); ++r) {
             if (!righe[r].importo) continue;
-            const QVariant valore = articolo.value(QString::fromLatin1(righe[r].colonna));
+            const QVariant valore = valoreRiga(righe[r], articolo);
             // A number becomes an amount; a text that is no number stays as it is.
             if (NumeriItaliani::eNumero(valore))
-                p.valori[int(r)]->setText(FormattaImporto(NumeriItaliani::aValuta(valore)));
+                p.valori[r]->setText(FormattaImporto(NumeriItaliani::aValuta(valore)));
         }
-        p.foto->setPixmap(foto);
-        return;
+        if (p.foto) p.foto->setPixmap(foto);
+        return true;
     }
+    return false;
 }
 
 void DettaglioArticolo::applicaConfidenziale(bool confidenziale) {
-    const auto& descrizioni = pagineDettaglio();
-    for (int k = 0; k < pagine_.size(); ++k)
-        for (size_t r = 0; r < descrizioni[size_t(k)].righe.size(); ++r)
-            if (descrizioni[size_t(k)].righe[r].riservato)
-                pagine_[k].valori[int(r)]->setVisible(!confidenziale);
+    for (int k = 0; k < pagine_.size(); ++k) {
+        const QVector<Riga>& righe = descrizioni_[k].righe;
+        for (int r = 0; r < righe.size(); ++r)
+            if (righe[r].riservato && !righe[r].nascosta) pagine_[k].valori[r]->setVisible(!confidenziale);
+    }
 }

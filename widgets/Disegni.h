@@ -3,13 +3,22 @@
 #include <QColor>
 #include <QPixmap>
 
-// The pictures of the small windows around the home page (configuration, registration, picture
-// upload), drawn here rather than loaded from files. Sizes in pixels; every picture has a transparent
-// background unless said otherwise.
-namespace DisegniFinestre {
+// The pictures of the screens, drawn here rather than loaded from files, each drawn once for every
+// screen that shows it. Sizes in pixels (`lato`: the side of a square picture); every picture has a
+// transparent background unless said otherwise.
+namespace Disegni {
 
-// A round "back" button: a left arrow in a ring of `colore`.
-QPixmap Indietro(int lato, const QColor& colore);
+// The round "back" command: a left arrow in a ring, both of `tratto`, over a disc of `fondo`.
+QPixmap Indietro(int lato, const QColor& tratto, const QColor& fondo = Qt::transparent);
+// The search, detail and add-to-cart commands of the catalogues.
+QPixmap Cerca(int lato);
+QPixmap Dettaglio(int lato);
+QPixmap Carrello(int lato);
+// The families of the catalogue menus.
+QPixmap Montature(int lato);
+QPixmap LentiCorneali(int lato);
+QPixmap Liquidi(int lato);
+QPixmap LentiOftalmiche(int lato);
 // A floppy disk: the "save" picture.
 QPixmap Salva(int lato, const QColor& colore);
 // An arrow rising out of a tray: the "upload" picture.
@@ -20,4 +29,4 @@ QPixmap Esito(bool riuscito, int lato);
 // dialog with its title bar, an information sign, the confirmation text and an OK button. Opaque.
 QPixmap ConfermaRegistrazione(int larghezza, int altezza);
 
-} // namespace DisegniFinestre
+} // namespace Disegni

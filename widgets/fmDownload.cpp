@@ -1,34 +1,20 @@
 #include "fmDownload.h"
 
+#include "CarattereSchermo.h"
 #include "CentraForm.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QVBoxLayout>
 
-fmDownload::fmDownload(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setObjectName("fmDownload");
-    setWindowTitle("Praxilo - Aggiornamento");
+fmDownload::fmDownload(QWidget* parent)
+    : PannelloAttesa(parent, QStringLiteral("fmDownload"), Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle(QStringLiteral("Praxilo - Aggiornamento"));
     setFixedSize(500, 130);
-    auto* titolo = new QLabel("DOWNLOAD AGGIORNAMENTO IN CORSO...", this);
-    titolo->setObjectName("lbDownload");
-    titolo->setAlignment(Qt::AlignCenter);
-    titolo->setStyleSheet("color: #0f2a47; font-size: 15px; font-weight: bold;");
-    auto* attesa = new QLabel("attendere prego..", this);
-    attesa->setObjectName("lbAttendere");
-    attesa->setAlignment(Qt::AlignCenter);
-    attesa->setStyleSheet("color: #4a5a6a; font-size: 13px;");
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(20, 28, 20, 28);
-    l->addWidget(titolo);
-    l->addWidget(attesa);
+    setStyleSheet(QStringLiteral("#fmDownload { background: #f4f7fa; border: 1px solid #9aadbd;"
+                                 " border-top: 6px solid #12607a; }"
+                                 "#fmDownload QLabel { border: none; background: transparent; }"
+                                 "#lbDownload { color: #0f2a47; } #lbAttendere { color: #4a5a6a; }"));
+    riga(QStringLiteral("lbDownload"), QStringLiteral("DOWNLOAD AGGIORNAMENTO IN CORSO..."))
+        ->setFont(CarattereSchermoPixel(15, true));
+    riga(QStringLiteral("lbAttendere"), QStringLiteral("attendere prego.."))->setFont(CarattereSchermoPixel(13));
     CentraForm(this);
-}
-
-void fmDownload::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0xf4, 0xf7, 0xfa));
-    p.fillRect(QRect(0, 0, width(), 6), QColor(0x12, 0x60, 0x7a));
-    p.setPen(QColor(0x9a, 0xad, 0xbd));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -7,7 +7,6 @@
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
 #include "Percorsi.h"
-#include "RidisegnaOra.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Shell.h"
@@ -45,7 +44,7 @@ void ScaricaAggiornamento(const QString& programma) {
     std::unique_ptr<fmDownload> finestra;
     try {
         finestra = std::make_unique<fmDownload>();
-        RidisegnaOra(finestra.get());
+        finestra->mostra();
         const QString destinazione = PercorsoProgramma(NomeFileAggiornamento);
         ConnessioneServer& cn = CnAperta();
         const Recordset rs =

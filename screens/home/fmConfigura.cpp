@@ -1,5 +1,6 @@
 #include "fmConfigura.h"
 
+#include "CarattereSchermo.h"
 #include "AccessoOttico.h"
 #include "AperturaDatabase.h"
 #include "CentraForm.h"
@@ -8,15 +9,16 @@
 #include "ConfigurazioneLocale.h"
 #include "DatabaseLocale.h"
 #include "Dialoghi.h"
-#include "DisegniFinestre.h"
+#include "Disegni.h"
 #include "GestioneErrore.h"
 #include "ImpostazioniInstallazione.h"
 #include "PaginaIniziale.h"
-#include "RidisegnaOra.h"
+#include "PannelloAttesa.h"
 #include "SenzaSpazi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Sfumatura.h"
+#include "Tavolozza.h"
 #include "TrascinaFinestra.h"
 
 #include <QCoreApplication>
@@ -41,8 +43,8 @@ constexpr int AltezzaTitolo = 84;
 constexpr uint32_t SfumaturaInizio = 0xE0E0E0;
 constexpr uint32_t SfumaturaFine = 0x808080;
 // The title band.
-constexpr uint32_t TitoloSinistra = 0x00472A0F; // #0F2A47
-constexpr uint32_t TitoloDestra = 0x007A6012;   // #12607A
+constexpr uint32_t TitoloSinistra = Tavolozza::TitoloSinistra;
+constexpr uint32_t TitoloDestra = Tavolozza::TitoloDestra;
 
 const char* const Stile = R"(
 QLabel[ruolo="etichetta"] { color: #1f2d3a; font-size: 13px; font-weight: bold; background: transparent; }
@@ -67,7 +69,6 @@ QLabel#lbArticoloDettaglio_9 { font-size: 14px; font-weight: bold; letter-spacin
 QLabel#lbArticoloDettaglio_10 { font-size: 12px; }
 QToolButton { border: none; background: transparent; border-radius: 22px; }
 QToolButton:hover { background: rgba(255, 255, 255, 30); }
-QFrame#lineEsci { background: #f0a020; border: none; }
 )";
 
 // The administrator entry: code "ADMIN" and the administrator code (upper case, as installations
@@ -98,15 +99,11 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setFixedSize(Larghezza, Altezza);
     setStyleSheet(Stile);
     setMouseTracking(true);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(13);
-    setFont(base);
+    setFont(CarattereSchermoPixel(13));
 
     // The title band: back picture, title, save picture and caption.
-    const ComandoIndietro indietro = CreaComandoIndietro(this, this);
-    imgBack_ = indietro.imgBack;
-    lineEsci_ = indietro.lineEsci;
-    connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
+    indietro_ = new ComandoIndietro(this, ComandoIndietro::finestra());
+    connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
     lbMenu_[1] = new QLabel("CONFIGURAZIONE PROGRAMMA", this);
     lbMenu_[1]->setObjectName("lbMenu_1");
@@ -116,7 +113,7 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     imgMenu0_ = new QToolButton(this);
     imgMenu0_->setObjectName("imgMenu_0");
     imgMenu0_->setToolTip("Salva informazioni");
-    imgMenu0_->setIcon(DisegniFinestre::Salva(80, Qt::white));
+    imgMenu0_->setIcon(Disegni::Salva(80, Qt::white));
     imgMenu0_->setIconSize(QSize(36, 36));
     imgMenu0_->setGeometry(570, 20, 44, 44);
     imgMenu0_->setCursor(Qt::PointingHandCursor);
@@ -194,19 +191,12 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // The busy panel, over the fields while the server is asked.
-    picCollegamento_ = new QFrame(pic_);
-    picCollegamento_->setObjectName("picCollegamento");
+    picCollegamento_ = new PannelloAttesa(pic_, "picCollegamento");
     picCollegamento_->setGeometry((Larghezza - 420) / 2, 150, 420, 104);
-    lbArticoloDettaglio_[9] = new QLabel("COLLEGAMENTO CON IL SERVER IN CORSO", picCollegamento_);
-    lbArticoloDettaglio_[10] = new QLabel("l'operazione può richiedere qualche secondo...", picCollegamento_);
-    auto* colonna = new QVBoxLayout(picCollegamento_);
-    colonna->setContentsMargins(16, 22, 16, 18);
-    colonna->setSpacing(8);
-    for (int i : {9, 10}) {
-        lbArticoloDettaglio_[i]->setAlignment(Qt::AlignCenter);
-        colonna->addWidget(lbArticoloDettaglio_[i]);
-    }
-    picCollegamento_->hide();
+    picCollegamento_->impostaSfumatura(SfumaturaInizio, SfumaturaFine);
+    lbArticoloDettaglio_[9] = picCollegamento_->riga("lbArticoloDettaglio_9", "COLLEGAMENTO CON IL SERVER IN CORSO");
+    lbArticoloDettaglio_[10] =
+        picCollegamento_->riga("lbArticoloDettaglio_10", "l'operazione può richiedere qualche secondo...");
 
     for (int i = 0; i < 11; ++i)
         lbArticoloDettaglio_[i]->setObjectName(QString("lbArticoloDettaglio_%1").arg(i));
@@ -230,10 +220,8 @@ void fmConfigura::Form_Load() {
     CaricamentoInCorso = true;
     Trappa("Form_Load", [&] {
         Sfumatura(pic_, SfumaturaInizio, SfumaturaFine, 1);
-        Sfumatura(picCollegamento_, SfumaturaInizio, SfumaturaFine, 1);
         Sessione& s = sessione();
-        QString sql = "Select * from configurazione";
-        Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+        ApriConfigurazione();
         Recordset& rs = s.RsConfigurazione;
         NuovoRecord = rs.eof();
         if (!NuovoRecord) {
@@ -284,20 +272,17 @@ void fmConfigura::Command1_Click() {
                                           Dialoghi::Icona::Informazione);
             return;
         }
-        picCollegamento_->show();
-        picCollegamento_->raise();
-        RidisegnaOra(picCollegamento_);
-        const Recordset ottico = CnAperta().interroga(
-            "Select * from lc_ottici where codice_ottico = ? and password = ?", {campo(0), campo(1)});
-        if (ottico.recordCount() == 0) {
+        picCollegamento_->mostra();
+        const std::optional<AccessoOttico> ottico = LeggiAccessoOttico(CnAperta(), campo(0), campo(1));
+        if (!ottico) {
             Servizi::dialoghi().avviso(MessaggioNessunOttico);
             picCollegamento_->hide();
             return;
         }
-        const char* const colonne[6] = {"ragione_sociale", "indirizzo", "cap",
-                                        "localita",        "provincia", "partita_iva"};
+        const DatiConfigurazione& d = ottico->configurazione;
+        const QString valori[6] = {d.ragione_sociale, d.indirizzo, d.cap, d.localita, d.provincia, d.partita_iva};
         for (int i = 0; i < 6; ++i)
-            txDati_[2 + i]->setText(ottico.textOrEmpty(colonne[i]));
+            txDati_[2 + i]->setText(valori[i]);
         picCollegamento_->hide();
     });
     if (!completato) picCollegamento_->hide();
@@ -362,7 +347,7 @@ void fmConfigura::imgMenu_Click(int) {
         // The first row takes the values; an empty table gets its one row.
         SalvaConfigurazione(*s.DbLocale, dati);
         NuovoRecord = false;
-        s.RsConfigurazione = s.DbLocale->interroga("Select * from configurazione");
+        s.RsConfigurazione = LeggiConfigurazione(*s.DbLocale);
         DatiModificati = false;
 
         if (accesso) {
@@ -416,7 +401,7 @@ void fmConfigura::impostaCaratteriMenu(bool evidenziato) {
 
 void fmConfigura::Form_MouseMove() {
     impostaCaratteriMenu(false);
-    lineEsci_->hide();
+    indietro_->spegni();
 }
 
 bool fmConfigura::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -433,9 +418,6 @@ bool fmConfigura::eventFilter(QObject* oggetto, QEvent* evento) {
             lbMenu_Click(0);
             return true;
         }
-    } else if (oggetto == imgBack_) {
-        if (sopra) lineEsci_->show();
-        if (tipo == QEvent::MouseMove) return true;
     } else if (oggetto == pic_ && tipo == QEvent::MouseMove) {
         Form_MouseMove();
     }

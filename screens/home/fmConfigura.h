@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class PannelloAttesa;
+class ComandoIndietro;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -68,13 +70,12 @@ private:
     void Form_MouseMove();
 
     QFrame* pic_ = nullptr;
-    QFrame* picCollegamento_ = nullptr;
+    PannelloAttesa* picCollegamento_ = nullptr;
     QFrame* Shape2_ = nullptr;
     QLineEdit* txDati_[8]{};
     QLabel* lbArticoloDettaglio_[11]{};
     QPushButton* Command1_ = nullptr;
     QToolButton* imgMenu0_ = nullptr;
     QLabel* lbMenu_[2]{};
-    QToolButton* imgBack_ = nullptr;
-    QFrame* lineEsci_ = nullptr;
+    ComandoIndietro* indietro_ = nullptr;
 };

@@ -6,17 +6,19 @@
 #include "CentraForm.h"
 #include "ClausolaRicerca.h"
 #include "CnAperta.h"
+#include "ConfigurazioneLocale.h"
 #include "Dialoghi.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
 #include "Navigazione.h"
-#include "RidisegnaOra.h"
+#include "PannelloAttesa.h"
 #include "SenzaSpazi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Sfumatura.h"
+#include "Tavolozza.h"
 #include "TrascinaFinestra.h"
 #include "Twips.h"
 #include "ggiornaAccesso.h"
@@ -51,8 +53,8 @@ constexpr int XCampi = 340;
 constexpr int LarghezzaCampi = 380;
 
 // Colours as 0x00BBGGRR.
-constexpr uint32_t MarchioAlto = 0x00472A0F;  // #0F2A47
-constexpr uint32_t MarchioBasso = 0x007A6012; // #12607A
+constexpr uint32_t MarchioAlto = Tavolozza::TitoloSinistra;
+constexpr uint32_t MarchioBasso = Tavolozza::TitoloDestra;
 
 const char* const Stile = R"(
 fmLogin { background: #f7f9fb; }
@@ -210,21 +212,10 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     lbSede_->hide();
 
     // The waiting panel, shown over the login fields while the server is asked.
-    picCollegamento_ = new QFrame(this);
-    picCollegamento_->setObjectName("picCollegamento");
-    auto* collegamento = new QLabel("COLLEGAMENTO CON IL SERVER IN CORSO", picCollegamento_);
-    collegamento->setObjectName("lbCollegamento");
-    collegamento->setAlignment(Qt::AlignCenter);
-    auto* attesa = new QLabel("l'operazione può richiedere qualche secondo...", picCollegamento_);
-    attesa->setObjectName("lbAttesa");
-    attesa->setAlignment(Qt::AlignCenter);
-    auto* l = new QVBoxLayout(picCollegamento_);
-    l->setContentsMargins(16, 22, 16, 18);
-    l->setSpacing(8);
-    l->addWidget(collegamento);
-    l->addWidget(attesa);
+    picCollegamento_ = new PannelloAttesa(this, "picCollegamento");
+    picCollegamento_->riga("lbCollegamento", "COLLEGAMENTO CON IL SERVER IN CORSO");
+    picCollegamento_->riga("lbAttesa", "l'operazione può richiedere qualche secondo...");
     picCollegamento_->resize(420, 104);
-    picCollegamento_->hide();
 
     setTabOrder(txUte_[0], txUte_[1]);
     setTabOrder(txUte_[1], butConferma_);
@@ -317,8 +308,7 @@ void fmLogin::Form_Load() {
     }
     const bool completato = Trappa("TestLogin", [&] {
         Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI");
-        QString sql = "Select * from configurazione";
-        Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+        ApriConfigurazione();
         AggiornaDatabase();
 
         lbData_->setText(
@@ -420,7 +410,7 @@ bool fmLogin::TestLogin() {
         }
         picCollegamento_->move(XCampi + LarghezzaCampi / 2 - picCollegamento_->width() / 2,
                                PixelDaTwips(1050));
-        RidisegnaOra(picCollegamento_);
+        picCollegamento_->mostra();
 
         Sessione& s = sessione();
         const QString amministratore = ImpostazioniInstallazione::valore("CodiceAmministratore");

@@ -9,6 +9,7 @@
 #include <optional>
 
 class GrigliaDati;
+class PannelloAttesa;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -67,7 +68,7 @@ private:
     QPushButton* butConferma_ = nullptr;
     QPushButton* butEsci_ = nullptr;
     QToolButton* imgExit_ = nullptr;
-    QFrame* picCollegamento_ = nullptr;
+    PannelloAttesa* picCollegamento_ = nullptr;
     QFrame* picOttici_ = nullptr;
     QLabel* lbData_ = nullptr;
     QLabel* lbVersione_ = nullptr;

@@ -1,8 +1,9 @@
 #include "fmRegistra.h"
 
+#include "CarattereSchermo.h"
 #include "ColoriVb.h"
 #include "Dialoghi.h"
-#include "DisegniFinestre.h"
+#include "Disegni.h"
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "Percorsi.h"
@@ -80,9 +81,7 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     setFixedSize(Larghezza, Altezza);
     setStyleSheet(Stile);
     setMouseTracking(true);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(13);
-    setFont(base);
+    setFont(CarattereSchermoPixel(13));
     ColoriVb::impostaSfondo(this, Sfondo);
 
     const int largo = Larghezza - 2 * Margine;
@@ -126,7 +125,7 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     imgOK_ = new QLabel(this);
     imgOK_->setObjectName("imgOK");
     imgOK_->setGeometry(Margine + 76, 388, 322, 142);
-    imgOK_->setPixmap(DisegniFinestre::ConfermaRegistrazione(320, 140));
+    imgOK_->setPixmap(Disegni::ConfermaRegistrazione(320, 140));
     imgOK_->hide();
     for (int i = 0; i < 2; ++i) {
         chkOpt_[i] = new QCheckBox(i == 0 ? "SI" : "NO", this);
@@ -140,11 +139,11 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     // The result.
     imgSi_ = new QLabel(this);
     imgSi_->setObjectName("imgSi");
-    imgSi_->setPixmap(DisegniFinestre::Esito(true, 44));
+    imgSi_->setPixmap(Disegni::Esito(true, 44));
     imgSi_->setGeometry(Margine, 570, 44, 44);
     imgNo_ = new QLabel(this);
     imgNo_->setObjectName("imgNo");
-    imgNo_->setPixmap(DisegniFinestre::Esito(false, 44));
+    imgNo_->setPixmap(Disegni::Esito(false, 44));
     imgNo_->setGeometry(Margine, 570, 44, 44);
     lbAggiornamentoOK_[0] = etichetta("lbAggiornamentoOK_0", "AGGIORNAMENTO TERMINATO CON SUCCESSO",
                                       {Margine + 60, 568, largo - 60, 24}, "riuscito");

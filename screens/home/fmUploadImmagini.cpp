@@ -1,15 +1,17 @@
 #include "fmUploadImmagini.h"
 
+#include "CarattereSchermo.h"
 #include "CentraForm.h"
 #include "CnAperta.h"
 #include "ComandoIndietro.h"
 #include "Dialoghi.h"
-#include "DisegniFinestre.h"
+#include "Disegni.h"
 #include "GestioneErrore.h"
 #include "PaginaIniziale.h"
 #include "Percorsi.h"
 #include "Servizi.h"
 #include "Sfumatura.h"
+#include "Tavolozza.h"
 #include "TrascinaFinestra.h"
 
 #include <QCloseEvent>
@@ -33,8 +35,8 @@ constexpr int Altezza = 300;
 constexpr int AltezzaTitolo = 84;
 
 // Colours as 0x00BBGGRR: the title band, left to right.
-constexpr uint32_t TitoloSinistra = 0x00472A0F; // #0F2A47
-constexpr uint32_t TitoloDestra = 0x007A6012;   // #12607A
+constexpr uint32_t TitoloSinistra = Tavolozza::TitoloSinistra;
+constexpr uint32_t TitoloDestra = Tavolozza::TitoloDestra;
 
 // How many skipped files the closing message names one by one.
 constexpr int NomiMostrati = 15;
@@ -53,7 +55,6 @@ QProgressBar { border: none; background: #dde5eb; border-radius: 4px; }
 QProgressBar::chunk { background: #12607a; border-radius: 4px; }
 QToolButton { border: none; background: transparent; border-radius: 22px; }
 QToolButton:hover { background: rgba(255, 255, 255, 30); }
-QFrame#lineEsci { background: #f0a020; border: none; }
 )";
 
 QPointer<fmUploadImmagini>& finestraAperta() {
@@ -85,14 +86,10 @@ fmUploadImmagini::fmUploadImmagini(QWidget* parent) : QWidget(parent, Qt::Window
     setFixedSize(Larghezza, Altezza);
     setStyleSheet(Stile);
     setMouseTracking(true);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(13);
-    setFont(base);
+    setFont(CarattereSchermoPixel(13));
 
-    const ComandoIndietro indietro = CreaComandoIndietro(this, this);
-    imgBack_ = indietro.imgBack;
-    lineEsci_ = indietro.lineEsci;
-    connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
+    indietro_ = new ComandoIndietro(this, ComandoIndietro::finestra());
+    connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
     lbMenu1_ = new QLabel("UPLOAD IMMAGINI", this);
     lbMenu1_->setObjectName("lbMenu_1");
@@ -106,7 +103,7 @@ fmUploadImmagini::fmUploadImmagini(QWidget* parent) : QWidget(parent, Qt::Window
 
     cmAvviaUpload_ = new QPushButton("AVVIA UPLOAD", this);
     cmAvviaUpload_->setObjectName("cmAvviaUpload");
-    cmAvviaUpload_->setIcon(DisegniFinestre::Caricamento(48, Qt::white));
+    cmAvviaUpload_->setIcon(Disegni::Caricamento(48, Qt::white));
     cmAvviaUpload_->setIconSize(QSize(22, 22));
     cmAvviaUpload_->setGeometry((Larghezza - 240) / 2, AltezzaTitolo + 62, 240, 48);
     cmAvviaUpload_->setCursor(Qt::PointingHandCursor);
@@ -214,14 +211,6 @@ void fmUploadImmagini::closeEvent(QCloseEvent* evento) {
         return;
     }
     QWidget::closeEvent(evento);
-}
-
-bool fmUploadImmagini::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == imgBack_ && (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove)) {
-        lineEsci_->show();
-        if (evento->type() == QEvent::MouseMove) return true;
-    }
-    return QWidget::eventFilter(oggetto, evento);
 }
 
 void fmUploadImmagini::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+class ComandoIndietro;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -45,7 +46,6 @@ public:
     static std::optional<QByteArray> LeggiFoto(const QString& nome);
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
@@ -59,8 +59,7 @@ private:
     QLabel* lbAggiorno_ = nullptr;
     QLabel* lbCartella_ = nullptr;
     QProgressBar* barAvanzamento_ = nullptr;
-    QToolButton* imgBack_ = nullptr;
-    QFrame* lineEsci_ = nullptr;
+    ComandoIndietro* indietro_ = nullptr;
     bool uploadInCorso_ = false;
     bool interrompi_ = false;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "IntervalloPotere.h"
+#include "PannelloFlottante.h"
 #include "Recordset.h"
 #include "Valuta.h"
 
-#include <QFrame>
 #include <QVector>
 #include <optional>
 
@@ -15,14 +15,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SelettoreQuantita;
 
 // The lens catalogue's purchase panel (`picQuantita`, "QUANTITA' DA AGGIUNGERE AL CARRELLO"): one
 // article of the grid with its purchase prices by quantity tier, the pickers its family needs (power,
 // base curve and diameter of a contact lens, axis and cylinder of a toric one, addition of a
 // multifocal one, diameter, sphere and cylinder of an ophthalmic lens, variant, pack type, unit of a
 // solution), the quantity with its stepper, the totals, the line note and the add to the cart ("F10 -
-// Aggiungi al Carrello"). A child of the catalogue screen, hidden until the screen opens it; it counts
-// as open exactly while it is not hidden.
+// Aggiungi al Carrello"). A PannelloFlottante, child of the catalogue screen, hidden until the screen
+// opens it; it counts as open exactly while it is not hidden.
 //
 // The article is the screen's current record when the panel opens (`griDati_DblClick`): the panel keeps
 // its own copy of that row, read by column name, so nothing the grid does later changes the line
@@ -37,13 +38,11 @@ class QRadioButton;
 //
 // Controls carry the names of the original panel as objectName, control arrays as name + "_" + index
 // ("lbConfid_1", "optUM_0", "cmdPiuMeno_1").
-class PannelloAcquisto : public QFrame {
+class PannelloAcquisto : public PannelloFlottante {
     Q_OBJECT
 
 public:
     explicit PannelloAcquisto(QWidget* schermo);
-
-    bool aperto() const { return !isHidden(); }
 
     // Opens the panel for the current row of `articolo` (its copy is kept), of family caption
     // `famiglia`; `intervalloFamiglia` is the power range of the loaded family (pre-mounted glasses
@@ -81,9 +80,6 @@ signals:
     void apertura();
     // The panel closed; `conAzioni` false when the action images stay hidden (Esc).
     void chiusura(bool conAzioni);
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
@@ -123,7 +119,7 @@ private:
     void scriviCosto(Valuta costo);
     void scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo);
     void scriviTotale();
-    void coloraPulsante(uint32_t sfondo, std::optional<uint32_t> testo = {});
+    void impostaAggiuntaInCorso(bool inCorso);
     bool mostrato(const QWidget* w) const;
     bool pezzi() const;
 
@@ -140,7 +136,6 @@ private:
 
     // Controls.
     QFrame* picQuantita1 = nullptr;
-    QVector<EtichettaAttiva*> lbQuantitaCarrello;
     QLabel* lbModello1 = nullptr;
     QVector<QLabel*> lbConfid;
     QLabel* lbCosto = nullptr;
@@ -149,8 +144,8 @@ private:
     QLabel* lbTotale = nullptr;
     QLabel* lbAcquisto1 = nullptr;
     QLabel* lbTotale1 = nullptr;
+    SelettoreQuantita* quantita_ = nullptr;
     QLineEdit* txQuantita1 = nullptr;
-    QVector<QPushButton*> cmdPiuMeno;
     QLineEdit* txNotaRiga = nullptr;
     CasellaCombinata* cbTipoConfezione = nullptr;
     QLabel* lbTipoConfezione = nullptr;
@@ -159,8 +154,6 @@ private:
     QLabel* lbUltimaQta = nullptr;
     QLabel* lbUltimoAsse = nullptr;
     QLabel* lbUltimoCilindro = nullptr;
-    QFrame* shpAggiungi1 = nullptr;
-    EtichettaAttiva* lbAggiungi1 = nullptr;
     QWidget* picPotere = nullptr;
     CasellaCombinata* cbRbase = nullptr;
     CampoMascherato* txPotere = nullptr;

@@ -8,7 +8,7 @@
 #include "DatabaseLocaleProva.h"
 #include "InviaOrdine.h"
 #include "NumeroPezziInCartone.h"
-#include "PaginaInizialeProva.h"
+#include "PaginaInizialeFinta.h"
 #include "RigaProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
@@ -94,7 +94,7 @@ RigaProva cartoneSoluzioni() {
 class TestInviaOrdine : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteProva> amb;
-    std::unique_ptr<PaginaInizialeProva> home;
+    std::unique_ptr<PaginaInizialeFinta> home;
     std::shared_ptr<ConnessioneServer> server;
     VistaCarrelloProva vista;
 
@@ -137,7 +137,7 @@ private slots:
     }
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        home = std::make_unique<PaginaInizialeProva>();
+        home = std::make_unique<PaginaInizialeFinta>();
         vista = VistaCarrelloProva();
         QCOMPARE(ServerProva::eseguiComeAmministratore(
                      "DROP TRIGGER IF EXISTS rifiuta_righe;"

@@ -7,7 +7,7 @@
 #include "AperturaDatabase.h"
 #include "DatabaseLocaleProva.h"
 #include "EliminaRigaCarrello.h"
-#include "PaginaInizialeProva.h"
+#include "PaginaInizialeFinta.h"
 #include "RicalcolaCarrello.h"
 #include "RigaProva.h"
 #include "ServerProva.h"
@@ -38,7 +38,7 @@ RigaProva lac(int quantita) {
 class TestModificaCarrello : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteProva> amb;
-    std::unique_ptr<PaginaInizialeProva> home;
+    std::unique_ptr<PaginaInizialeFinta> home;
     std::shared_ptr<ConnessioneServer> server;
     VistaCarrelloProva vista;
 
@@ -75,7 +75,7 @@ private slots:
     }
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        home = std::make_unique<PaginaInizialeProva>();
+        home = std::make_unique<PaginaInizialeFinta>();
         vista = VistaCarrelloProva();
         auto& s = sessione();
         s.Cn = ServerProva::connessione();

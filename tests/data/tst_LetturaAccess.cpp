@@ -1,5 +1,6 @@
 // Reading an existing Access file with libmdb, straight and through the one-time copy into SQLite,
 // checked against what mdbtools' own mdb-export prints for the same file.
+#include "Controlli.h"
 #include "DatabaseLocale.h"
 #include "Errore.h"
 #include "ImportazioneAccess.h"
@@ -65,15 +66,6 @@ QList<QStringList> mdbExport(const QString& file, const QString& tabella) {
     p.start("mdb-export", {"-T", "%Y-%m-%d %H:%M:%S", file, tabella});
     p.waitForFinished(30000);
     return leggiCsv(QString::fromUtf8(p.readAllStandardOutput()));
-}
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
 }
 
 } // namespace
@@ -147,8 +139,8 @@ private slots:
         QCOMPARE(colonne[0].tipo, TabellaDati::Tipo::Intero);
         QCOMPARE(colonne[1].tipo, TabellaDati::Tipo::DataOra);
         QCOMPARE(colonne[4].tipo, TabellaDati::Tipo::Testo);
-        QCOMPARE(numeroErrore([&] { mdb.colonne("Carrello"); }), 3265);
-        QCOMPARE(numeroErrore([&] { mdb.leggi("Carrello"); }), 3265);
+        QCOMPARE(NumeroErrore([&] { mdb.colonne("Carrello"); }), 3265);
+        QCOMPARE(NumeroErrore([&] { mdb.leggi("Carrello"); }), 3265);
     }
 
     void rowsAsMdbExportReportsThem() {
@@ -177,7 +169,7 @@ private slots:
         QCOMPARE(rs.dati().colonna(0).tipo, TabellaDati::Tipo::Intero);
         confronta(righe(rs.dati()), mdbExport(fixture(), "DateTest"));
         // The copy is never replaced.
-        QCOMPARE(numeroErrore([&] { ImportazioneAccess::importa(fixture(), copia, {"DateTest"}); }), 0);
+        QCOMPARE(NumeroErrore([&] { ImportazioneAccess::importa(fixture(), copia, {"DateTest"}); }), 0);
         QCOMPARE(db.tabelle(), QStringList({"DateTest"}));
     }
 
@@ -260,8 +252,8 @@ private slots:
         f.close();
         QVERIFY(!ImportazioneAccess::fileAccess(testo));
         LetturaAccess mdb;
-        QCOMPARE(numeroErrore([&] { mdb.apri(testo); }), 3343);
-        QCOMPARE(numeroErrore([&] { mdb.apri(dir->filePath("mancante.mdb")); }), 3024);
+        QCOMPARE(NumeroErrore([&] { mdb.apri(testo); }), 3343);
+        QCOMPARE(NumeroErrore([&] { mdb.apri(dir->filePath("mancante.mdb")); }), 3024);
 
         // The start of a real Access file, cut short: recognised by its header, unreadable all the same.
         QFile intero(fixture());
@@ -273,7 +265,7 @@ private slots:
         t.close();
         QVERIFY(ImportazioneAccess::fileAccess(tronco));
         DatabaseLocale db;
-        QCOMPARE(numeroErrore([&] { db.apri(tronco); }), 3343);
+        QCOMPARE(NumeroErrore([&] { db.apri(tronco); }), 3343);
         QVERIFY(!QFile::exists(tronco + ".sqlite"));
         QCOMPARE(QDir(dir->path()).entryList({"tronco*"}, QDir::Files), QStringList({"tronco.mdb"}));
     }

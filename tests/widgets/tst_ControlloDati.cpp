@@ -1,6 +1,7 @@
 // The article data control: its own connection text in normal and in test mode, queries with bound
 // parameters against the tests' server, the connection opened again for a new text, and a refresh that
 // fails leaving the recordset empty.
+#include "Controlli.h"
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ControlloDati.h"
@@ -14,15 +15,6 @@
 #include <functional>
 
 namespace {
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
-}
 
 // The account the control's connection logged in with.
 QString utenteCollegato(ControlloDati& c) {
@@ -120,7 +112,7 @@ private slots:
         QCOMPARE(spia.count(), 1);
 
         c.setRecordSource("Select * from lc_articoli where GENERE = ? and", {QString("LENTI")});
-        QCOMPARE(numeroErrore([&] { c.refresh(); }), ErroreDriver);
+        QCOMPARE(NumeroErrore([&] { c.refresh(); }), ErroreDriver);
         QCOMPARE(spia.count(), 2);
         QCOMPARE(c.recordset().recordCount(), 0);
         QCOMPARE(c.recordset().fieldCount(), 0);
@@ -139,14 +131,14 @@ private slots:
         QCOMPARE(c.recordset().recordCount(), 3);
         c.setConnectionString(
             CostruisciStringaConnessione(ServerProva::host(), "dblucenta", "dblucenta", "sbagliata"));
-        QCOMPARE(numeroErrore([&] { c.refresh(); }), ErroreDriver);
+        QCOMPARE(NumeroErrore([&] { c.refresh(); }), ErroreDriver);
         QVERIFY(!c.connesso());
         QCOMPARE(c.recordset().recordCount(), 0);
     }
 
     void senzaTestoDelComando() {
         ControlloDati c;
-        QCOMPARE(numeroErrore([&] { c.refresh(); }), -2147217908);
+        QCOMPARE(NumeroErrore([&] { c.refresh(); }), -2147217908);
         QCOMPARE(c.recordset().recordCount(), 0);
         QVERIFY(!c.connesso());
     }

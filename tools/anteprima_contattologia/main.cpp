@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             scelte << QString::fromLocal8Bit(argv[i]);
         const QString articolo = QString::fromLocal8Bit(argv[3]);
         QTimer::singleShot(300, &schermo, [&] { apriPannello(schermo, articolo, scelte); });
-        schermo.exec();
+        schermo.apriModale();
     };
     Main(passi);
     return 0;

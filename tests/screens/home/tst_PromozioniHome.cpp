@@ -7,7 +7,6 @@
 #include "AmbienteHome.h"
 #include "BrowserFinto.h"
 #include "EtichettaAttiva.h"
-#include "ImmagineSvg.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmHomePage.h"
@@ -274,7 +273,7 @@ private slots:
             if (AmbienteHome::selectEseguite() - prima > 0) interrogazioni << tick;
         }
         QCOMPARE(interrogazioni, (QList<int>{5, 10}));
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(0));
         QVERIFY(amb->prova.dialoghi.mostrati().isEmpty());
     }
 
@@ -286,7 +285,7 @@ private slots:
         for (int tick = 1; tick <= 10; ++tick)
             h->Timer1_Timer();
         QCOMPARE(AmbienteHome::selectEseguite(), prima);
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(0));
     }
 
     void unKeepAliveFallitoSegnalaUnaVoltaERiprova() {
@@ -308,17 +307,17 @@ private slots:
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 1);
         QVERIFY(amb->prova.dialoghi.ultimo().startsWith("Errore: "));
         QVERIFY(amb->prova.dialoghi.ultimo().endsWith(" in: ConnessioneAttivaMySql"));
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(4));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(4));
         // The next tick tries again.
         h->Timer1_Timer();
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 2);
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(4));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(4));
         // Once the server answers, the counting starts over.
         QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ottici_via TO lc_ottici;"),
                  QString());
         h->Timer1_Timer();
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 2);
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(0));
         QVERIFY(h->isVisible());
     }
 };

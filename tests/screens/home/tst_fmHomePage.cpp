@@ -10,7 +10,6 @@
 #include "DatabaseLocaleProva.h"
 #include "EtichettaAttiva.h"
 #include "Forma.h"
-#include "ImmagineSvg.h"
 #include "PaginaIniziale.h"
 #include "RidimensionaProporzionale.h"
 #include "RigaCarrello.h"
@@ -827,8 +826,9 @@ private slots:
         QCOMPARE(h->Image2->toolTip(), QString("Schermo Intero / Normale"));
         QCOMPARE(h->lbChiudi[1]->toolTip(), QString("Esci dal programma"));
         // Every picture is one of our drawings, found and readable.
-        for (ImmagineSvg* i : h->findChildren<ImmagineSvg*>())
-            QVERIFY2(i->disegnoValido(), qPrintable(i->objectName() + " " + i->disegno()));
+        for (EtichettaAttiva* i : h->findChildren<EtichettaAttiva*>())
+            if (!i->disegno().isEmpty())
+                QVERIFY2(i->disegnoValido(), qPrintable(i->objectName() + " " + i->disegno()));
         h->setGeometry(30, 40, 1003, 690);
         QTest::mouseClick(h->Image2, Qt::LeftButton);
         QVERIFY(h->ingrandita());

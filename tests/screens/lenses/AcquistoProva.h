@@ -4,6 +4,7 @@
 // article the panel sells, a fresh session of an optician with the session's connection Cn open, a real
 // local cart, the dialog fakes, a recorded home page, and the panel on a stand-in screen of the
 // catalogue's size. Articles are read from the server as the grid's data control reads them.
+#include "Controlli.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "CasellaCombinata.h"
@@ -87,11 +88,7 @@ public:
         pannello->griDati_DblClick(rs, famiglia, IntervalloLentiAContatto());
     }
 
-    template <class T = QWidget> T* c(const QString& nome) const {
-        T* w = pannello->findChild<T*>(nome);
-        if (!w) qFatal("no control %s", qPrintable(nome));
-        return w;
-    }
+    template <class T = QWidget> T* c(const QString& nome) const { return Controllo<T>(pannello, nome); }
     QString testo(const QString& etichetta) const { return c<QLabel>(etichetta)->text(); }
     CasellaCombinata* combo(const QString& nome) const { return c<CasellaCombinata>(nome); }
     void scrivi(const QString& campo, const QString& t) const { c<QLineEdit>(campo)->setText(t); }

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(s.pos(), QPoint(37, 21));
         // The marker of the chosen entry alone.
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(p.schermo->findChildren<QFrame*>("shpMenu")[k]->isVisible(), k == indiceMenu + 1);
+            QCOMPARE(p.c<QFrame>(QString("shpMenu_%1").arg(k))->isVisible(), k == indiceMenu + 1);
         for (const char* nome :
              {"griDati", "ssTab_Principale", "shpShape", "imgCerca", "imgDettaglioArticolo",
               "imgAggiungiCarrello", "lbTastiMenu_0", "lbTastiMenu_1"})
@@ -280,12 +280,12 @@ private slots:
         p.home.chiamate.clear();
         s.imgBack_Click();
         QVERIFY(!s.isVisible());
-        QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
+        QCOMPARE(p.home.chiamate, (QStringList{"oscura-", "menu+"}));
         // The window's own close button goes the same way.
         fmContattologia& altra = p.apri(0);
         p.home.chiamate.clear();
         altra.close();
-        QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
+        QCOMPARE(p.home.chiamate, (QStringList{"oscura-", "menu+"}));
     }
 
     void coloriDiDisponibilita_data() {

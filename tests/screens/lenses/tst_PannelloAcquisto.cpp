@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(p.ambiente.dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
         QCOMPARE(p.righe(), 0);
-        QVERIFY(p.home.chiamate.isEmpty());
+        QVERIFY(p.home.chiamate.isEmpty() && p.home.quantitaScritte.isEmpty());
         QVERIFY(p.pannello->aperto());
         if (!fuoco.isEmpty()) QCOMPARE(p.pannello->focusWidget(), p.c(fuoco));
         // Only the quantity error ends the add in progress.
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(p.righe(), 2);
         QCOMPARE(p.ultimaRiga().split(" | "), riga.split(" | "));
         const int pezzi = 4 + p.c<QLineEdit>("txQuantita1")->text().toInt();
-        QCOMPARE(p.home.chiamate, QStringList{QStringLiteral("quantita ( %1pz )").arg(pezzi)});
+        QCOMPARE(p.home.quantitaScritte, QStringList{QStringLiteral("( %1pz )").arg(pezzi)});
         QCOMPARE(int(sessione().TotalePezziCarrello), pezzi);
         QVERIFY(sessione().CarrelloDaRicalcolare);
         QCOMPARE(p.pannello->aperto(), resta);
@@ -568,7 +568,7 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList{domanda});
         QCOMPARE(p.ambiente.dialoghi.mostrati().last().icona, Dialoghi::Icona::Domanda);
         QCOMPARE(p.righe(), 1);
-        QCOMPARE(p.home.chiamate, QStringList{"quantita ( 2pz )"});
+        QCOMPARE(p.home.quantitaScritte, QStringList{"( 2pz )"});
         QVERIFY(p.pannello->aggiuntaInCorso());
         // Yes: a second identical line.
         p.ambiente.dialoghi.rispondi(Risposta::Si);
@@ -607,7 +607,7 @@ private slots:
         QVERIFY(p.ambiente.dialoghi.ultimo().endsWith(" in: AggiungialCarrello"));
         QVERIFY(p.ambiente.dialoghi.ultimo().contains("disco pieno"));
         QCOMPARE(p.righe(), 0);
-        QVERIFY(p.home.chiamate.isEmpty());
+        QVERIFY(p.home.chiamate.isEmpty() && p.home.quantitaScritte.isEmpty());
         QVERIFY(!sessione().CarrelloDaRicalcolare);
         QCOMPARE(p.testo("lbUltimoArticolo"), QString());
         QCOMPARE(p.testo("lbUltimoPotere"), QString());

@@ -4,6 +4,7 @@
 // local cart and the home page counts its pieces. The whole road goes on: a carton of solution from the
 // catalogue's own family menu, the cart from the home page's menu with the price-list discount applied
 // as it opens, F10 sends, and the order stands on the server while the cart is empty.
+#include "Controlli.h"
 #include "AcquistoProva.h"
 #include "AmbienteHome.h"
 #include "Avvio.h"
@@ -30,9 +31,7 @@ template <class T> T* finestra(const char* nome) {
 }
 
 template <class T = QWidget> T* figlio(QObject* dove, const QString& nome) {
-    T* w = dove->findChild<T*>(nome);
-    if (!w) qFatal("no control %s", qPrintable(nome));
-    return w;
+    return Controllo<T>(dove, nome);
 }
 
 void doppioClicRiga(GrigliaDati* griglia, int riga) {

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <QVariantList>
-#include <cstdint>
+#include "CondizioneArticoli.h"
 
-// The record source of the lens catalogue's article data control: "Select * from lc_articoli where " +
-// a clause + an order, with every value of the clause (family code, exclusivity group, the filters'
-// texts) bound to its "?" in order.
-struct SorgenteArticoli {
-    QString sql;
-    QVariantList parametri;
-};
+#include <QString>
+#include <cstdint>
 
 // The filters of the search tabs, as the screen's controls hold them. A combo filter applies unless its
 // text is "TUTTO" (an empty text applies and compares with the empty text); a text filter applies when
@@ -43,10 +36,6 @@ struct FiltriArticoli {
     QString cilindroLenti = QStringLiteral("TUTTO");
     QString modelloLenti;
 };
-
-// Loading a family: its articles (exclusivity rule: no condition for group 1, else "ESCLUSIVO = ?"
-// before the family) "ORDER BY ORDINAMENTO,MODELLO".
-SorgenteArticoli SorgenteFamiglia(const QString& codiceGenere, int16_t esclusivoOttico);
 
 // The search of the family `codice` ("MONTATURE", "LAC_FIRMATO", "LIQUIDI_FIRMATO", "LENTI"; any other
 // code lists the family alone) with the filters of its tab, in the order the clause names them,
