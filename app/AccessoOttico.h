@@ -41,6 +41,11 @@ struct AccessoOttico {
 std::optional<AccessoOttico> LeggiAccessoOttico(const ConnessioneServer& cn, const QString& codice,
                                                 const QString& password);
 
+// Only the shop data of that optician, as the login reads them (`configurazione` of LeggiAccessoOttico),
+// without what else a login needs: nothing when the server knows no such optician.
+std::optional<DatiConfigurazione> LeggiDatiOttico(const ConnessioneServer& cn, const QString& codice,
+                                                  const QString& password);
+
 // The optician of the head office's list, by the key `id` of lc_ottici, as long as the server holds a
 // code and a password for him; nothing otherwise. His password is never read: the `configurazione` row
 // a head-office login may write gets an empty password.

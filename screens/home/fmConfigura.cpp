@@ -273,13 +273,13 @@ void fmConfigura::Command1_Click() {
             return;
         }
         picCollegamento_->mostra();
-        const std::optional<AccessoOttico> ottico = LeggiAccessoOttico(CnAperta(), campo(0), campo(1));
+        const std::optional<DatiConfigurazione> ottico = LeggiDatiOttico(CnAperta(), campo(0), campo(1));
         if (!ottico) {
             Servizi::dialoghi().avviso(MessaggioNessunOttico);
             picCollegamento_->hide();
             return;
         }
-        const DatiConfigurazione& d = ottico->configurazione;
+        const DatiConfigurazione& d = *ottico;
         const QString valori[6] = {d.ragione_sociale, d.indirizzo, d.cap, d.localita, d.provincia, d.partita_iva};
         for (int i = 0; i < 6; ++i)
             txDati_[2 + i]->setText(valori[i]);

@@ -84,23 +84,14 @@ void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
 
 } // namespace
 
-namespace {
-
-PannelloFlottante::Aspetto aspettoPannello() {
-    PannelloFlottante::Aspetto a;
-    a.larghezza = Larghezza;
-    a.altezzaTitolo = AltezzaTitolo;
-    a.altezzaInterno = AltezzaInterno;
-    a.titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO");
-    a.puntiTitolo = 9.5;
-    a.sfondo = QStringLiteral("#404040");
-    a.bordo = QStringLiteral("#2f45d8");
-    return a;
-}
-
-} // namespace
-
-PannelloAcquisto::PannelloAcquisto(QWidget* schermo) : PannelloFlottante(schermo, aspettoPannello()) {
+PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
+    : PannelloFlottante(schermo, {.larghezza = Larghezza,
+                                  .altezzaTitolo = AltezzaTitolo,
+                                  .altezzaInterno = AltezzaInterno,
+                                  .titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"),
+                                  .puntiTitolo = 9.5,
+                                  .sfondo = QStringLiteral("#404040"),
+                                  .bordo = QStringLiteral("#2f45d8")}) {
     setStyleSheet(styleSheet() + QString::fromUtf8(FoglioStile));
     picQuantita1 = interno();
     connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });

@@ -26,20 +26,15 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto), Tavolozza::TestoScuro);
 }
 
-PannelloFlottante::Aspetto aspettoPannello() {
-    PannelloFlottante::Aspetto a;
-    a.larghezza = Larghezza;
-    a.altezzaTitolo = AltezzaTitolo;
-    a.altezzaInterno = AltezzaInterno;
-    a.titolo = QStringLiteral("QUANTITA' DA MODIFICARE ");
-    a.puntiTitolo = 10;
-    a.suggerimentoChiudi = QStringLiteral("Chiudi");
-    return a;
-}
-
 } // namespace
 
-PannelloQuantita::PannelloQuantita(QWidget* schermo) : PannelloFlottante(schermo, aspettoPannello()) {
+PannelloQuantita::PannelloQuantita(QWidget* schermo)
+    : PannelloFlottante(schermo, {.larghezza = Larghezza,
+                                  .altezzaTitolo = AltezzaTitolo,
+                                  .altezzaInterno = AltezzaInterno,
+                                  .titolo = QStringLiteral("QUANTITA' DA MODIFICARE "),
+                                  .puntiTitolo = 10,
+                                  .suggerimentoChiudi = QStringLiteral("Chiudi")}) {
     connect(this, &PannelloFlottante::titoloCliccato, this, [this] { lbQuantitaCarrello_Click(); });
     QFrame* interno = this->interno();
     const int w = interno->width();

@@ -161,13 +161,13 @@ void fmCarrello::costruisci() {
     for (int i = 1; i <= 4; ++i) {
         const int x = 20 + (i - 1) * 138;
         auto* img = new EtichettaAttiva({}, this);
-        img->setObjectName(QStringLiteral("imgMenu%1").arg(i));
+        img->setObjectName(QStringLiteral("imgMenu_%1").arg(i));
         img->setGeometry(x + 45, 80, 34, 34);
         img->impostaDisegno(QStringLiteral(":/orders/immagini/%1.svg").arg(voci[i].disegno), {34, 34});
         img->setToolTip(QString::fromUtf8(voci[i].suggerimentoImmagine));
         img->setCursor(Qt::PointingHandCursor);
         auto* lb = new EtichettaAttiva(QString::fromUtf8(voci[i].didascalia), this);
-        lb->setObjectName(QStringLiteral("lbTastiMenu%1").arg(i));
+        lb->setObjectName(QStringLiteral("lbTastiMenu_%1").arg(i));
         lb->setGeometry(x, 114, 124, 26);
         lb->setAlignment(Qt::AlignCenter);
         lb->setFont(CarattereSchermo(12));
@@ -252,7 +252,7 @@ void fmCarrello::costruisci() {
         const int y = 8 + rigaDi[k] * 26 + (finale ? 4 : 0);
         const QFont f = CarattereSchermo(finale ? 11 : 10, finale);
         const uint32_t tinta = finale ? 0xC00000 : 0x3A1A0B;
-        lbTotali[k] = etichetta(scheda, QStringLiteral("lbTotali%1").arg(k), didascalieTotali[k],
+        lbTotali[k] = etichetta(scheda, QStringLiteral("lbTotali_%1").arg(k), didascalieTotali[k],
                                  {14, y, 150, 24}, tinta, f);
         valori[k] = etichetta(scheda, nomiValori[k], "0", {160, y, 169, 24}, tinta,
                               CarattereSchermo(finale ? 12 : 10, true), Qt::AlignRight | Qt::AlignVCenter);

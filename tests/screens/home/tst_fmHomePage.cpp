@@ -174,6 +174,7 @@ private slots:
 
     void ilChioscoConPromozioniTieneOgniTessera() {
         prepara(QString(RigheHomeBase) + Promozione +
+                    "INSERT INTO lc_magazzini (id) VALUES (7);"
                     "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'BNC002';"
                     "UPDATE lc_ottici SET esclusivo = 1;",
                 {{"ipad", "S"}});
@@ -200,7 +201,7 @@ private slots:
     }
 
     void ilMagazzinoSetteMostraICartelli() {
-        prepara(QString(RigheHomeBase) +
+        prepara(QString(RigheHomeBase) + "INSERT INTO lc_magazzini (id) VALUES (7);"
                 "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'RSS001';");
         fmHomePage* h = amb->apri("RSS001");
         QVERIFY(visibile(h->imgAffittasi[0]));

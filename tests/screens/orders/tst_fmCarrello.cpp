@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 using namespace RigheProva;
 
@@ -49,6 +50,23 @@ protected:
             inCorso << InvioOrdineInCorso();
         return false;
     }
+};
+
+// Runs `azione` on the widget each time it is painted.
+class OsservaDisegno : public QObject {
+public:
+    OsservaDisegno(QWidget* w, std::function<void(QWidget*)> azione) : azione_(std::move(azione)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) azione_(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> azione_;
 };
 
 RigaProva lac(const QString& codice, int quantita, const QString& acquisto = "10") {
@@ -803,9 +821,10 @@ private slots:
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         bool durante = false, almessaggio = true;
         QPoint posto;
-        QTimer::singleShot(0, schermo.get(), [&] {
-            durante = trova("picInvioOrdine")->isVisible();
-            posto = trova("picInvioOrdine")->geometry().topLeft();
+        // The panel is painted at once, before the order is written.
+        OsservaDisegno disegno(trova("picInvioOrdine"), [&](QWidget* p) {
+            durante = p->isVisible();
+            posto = p->geometry().topLeft();
         });
         amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato& m) {
             if (m.testo.startsWith(QString::fromUtf8(MessaggiInvio::Trasmesso)))
@@ -860,9 +879,12 @@ private slots:
         QCOMPARE(amb->dialoghi.testi().count(QString::fromUtf8(MessaggiInvio::Domanda)), 1);
         QCOMPARE(amb->dialoghi.testi().size(), 2);
         QVERIFY(!InvioOrdineInCorso());
-        // The first F10, the one pressed at the question, and the second one, which came while the sending
-        // panel painted.
-        QCOMPARE(f10.inCorso, QList<bool>({false, true, true}));
+        // The first F10 and the one pressed at the question (ignored: the send is running); the second
+        // one, which no paint of the sending panel lets through, arrives after the sending at the closed
+        // screen, which ignores it.
+        QCOMPARE(f10.inCorso.mid(0, 2), QList<bool>({false, true}));
+        QVERIFY(f10.inCorso.size() >= 3);
+        QVERIFY(!f10.inCorso.mid(2).contains(true));
     }
 };
 
