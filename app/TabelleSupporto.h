@@ -21,9 +21,9 @@ void sbCarica_Combo_Personalizzata(ElencoCombo& combo, const QString& sql,
 struct OpzioniElencoArticoli {
     enum class Tutto { Ultimo, Primo };
     Tutto tutto = Tutto::Ultimo;
-    bool ordinato = true;       // "ORDER BY" the column
-    bool senzaVuoti = true;     // empty texts left out as well as Null
-    bool soloStock = false;     // only the articles of the line STOCK
+    bool ordinato = true;   // "ORDER BY" the column
+    bool senzaVuoti = true; // empty texts left out as well as Null
+    bool soloStock = false; // only the articles of the line STOCK
 };
 
 // The distinct values of column `campo` of the articles of family `genere`, with "TUTTO", as `opzioni`

@@ -2,8 +2,8 @@
 
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
-#include "Tavolozza.h"
 #include "Sessione.h"
+#include "Tavolozza.h"
 
 #include <array>
 

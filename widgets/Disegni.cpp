@@ -186,7 +186,6 @@ QPixmap Disegni::Carrello(int lato) {
     return t.fine();
 }
 
-
 QPixmap Disegni::Salva(int lato, const QColor& colore) {
     QPixmap px = tela(lato, lato);
     QPainter p(&px);

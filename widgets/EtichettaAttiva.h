@@ -6,13 +6,13 @@
 
 class QSvgRenderer;
 
-// The one clickable picture and caption of the screens: a label with the events the screens handle: click (on release of the left button inside the label,
-// unless the pointer moved farther than the drag distance while the button was held: that press was a
-// drag, as on a panel's title that drags the panel and closes it on a click), double click, pointer moves
-// (with the buttons held and the pointer's global position, also without any button: the label tracks the
-// mouse), the pointer entering it, and a change of its caption. A pointer move over the label stays with the
-// label: it never reaches the window behind it. Captions are plain text (never markup). `tag` holds a text of
-// the caller's, as the original controls' Tag did.
+// The one clickable picture and caption of the screens: a label with the events the screens handle: click (on
+// release of the left button inside the label, unless the pointer moved farther than the drag distance while
+// the button was held: that press was a drag, as on a panel's title that drags the panel and closes it on a
+// click), double click, pointer moves (with the buttons held and the pointer's global position, also without
+// any button: the label tracks the mouse), the pointer entering it, and a change of its caption. A pointer
+// move over the label stays with the label: it never reaches the window behind it. Captions are plain text
+// (never markup). `tag` holds a text of the caller's, as the original controls' Tag did.
 class EtichettaAttiva : public QLabel {
     Q_OBJECT
 public:
@@ -61,6 +61,6 @@ private:
     QString tag_;
     QString disegno_;
     QSvgRenderer* svg_ = nullptr; // the drawing scaled to the label
-    bool premuto_ = false; // a left press that may still end in a click
-    QPointF inizio_;       // where that press began, global
+    bool premuto_ = false;        // a left press that may still end in a click
+    QPointF inizio_;              // where that press began, global
 };

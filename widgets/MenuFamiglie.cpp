@@ -64,8 +64,9 @@ MenuFamiglie::MenuFamiglie(QWidget* genitore, const QVector<Voce>& voci, bool di
 }
 
 void MenuFamiglie::stileDidascalia(int indice, bool evidenziata) {
-    didascalie_[indice]->setStyleSheet(QStringLiteral("font-size: 7.5pt; font-weight: bold; color: %1;")
-                                           .arg(ColoriVb::qt(evidenziata ? Tavolozza::MenuEvidenziato : Tavolozza::MenuRiposo).name()));
+    didascalie_[indice]->setStyleSheet(
+        QStringLiteral("font-size: 7.5pt; font-weight: bold; color: %1;")
+            .arg(ColoriVb::qt(evidenziata ? Tavolozza::MenuEvidenziato : Tavolozza::MenuRiposo).name()));
 }
 
 bool MenuFamiglie::incornicia(int indice) {

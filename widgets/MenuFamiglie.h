@@ -31,8 +31,8 @@ public:
         QRect immagine;
         QRect didascalia;
         QRect cornice;
-        QRect linea;            // the separator after the entry; none when empty
-        bool nascosta = false;  // built but never shown
+        QRect linea;           // the separator after the entry; none when empty
+        bool nascosta = false; // built but never shown
     };
 
     // `didascalieCliccabili`: a click on a caption acts as a click on its picture.

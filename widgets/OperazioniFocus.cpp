@@ -40,6 +40,7 @@ void sbOperazioni_su_LostFocus(QWidget* controllo) {
         ColoriVb::impostaSfondo(controllo, Tavolozza::CampoSenzaFuoco);
         const std::optional<QString> testo = testoDi(controllo);
         if (!testo || !NumeriItaliani::eNumero(*testo)) return;
-        ColoriVb::impostaTesto(controllo, NumeriItaliani::aDouble(*testo) > 0 ? Tavolozza::NumeroPositivo : Tavolozza::NumeroNonPositivo);
+        ColoriVb::impostaTesto(controllo, NumeriItaliani::aDouble(*testo) > 0 ? Tavolozza::NumeroPositivo
+                                                                              : Tavolozza::NumeroNonPositivo);
     });
 }

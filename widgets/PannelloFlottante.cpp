@@ -43,8 +43,9 @@ PannelloFlottante::PannelloFlottante(QWidget* schermo, const Aspetto& a)
         if (chiudi && !a.suggerimentoChiudi.isEmpty()) e->setToolTip(a.suggerimentoChiudi);
         connect(e, &EtichettaAttiva::clic, this, [this, i] { emit titoloCliccato(i); });
         if (a.trascinabile)
-            connect(e, &EtichettaAttiva::movimento, this,
-                    [this](Qt::MouseButtons pulsanti, QPointF dove) { TrascinaFinestra(pulsanti, this, dove); });
+            connect(e, &EtichettaAttiva::movimento, this, [this](Qt::MouseButtons pulsanti, QPointF dove) {
+                TrascinaFinestra(pulsanti, this, dove);
+            });
         if (i == didascalie - 1) lbTitolo_ = e;
     }
     // The caption above its shadow.

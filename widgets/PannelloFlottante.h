@@ -33,7 +33,7 @@ public:
         double puntiTitolo = 10;
         QString sfondo = QStringLiteral("#0b1a3a"); // the panel's frame behind the inner area
         QString bordo = QStringLiteral("#7aa2ff");
-        QString suggerimentoChiudi;                  // the "X"'s tooltip (none when empty)
+        QString suggerimentoChiudi;                               // the "X"'s tooltip (none when empty)
         QString nome = QStringLiteral("picQuantita");             // the panel's objectName
         QString interno = QStringLiteral("picQuantita1");         // the inner area's
         QString etichette = QStringLiteral("lbQuantitaCarrello"); // the title labels' array

@@ -63,11 +63,11 @@ public:
         enum class Tipo { Combo, Campo, Casella };
         Tipo tipo = Tipo::Combo;
         QString nome;
-        QString didascalia;           // a check box's own text
+        QString didascalia; // a check box's own text
         int x = 0;
         int larghezza = 0;
-        QString tipoIngresso;         // a field's input type (its tooltip): "E", "D", "I" or none
-        bool nascosto = false;        // built, never shown
+        QString tipoIngresso;  // a field's input type (its tooltip): "E", "D", "I" or none
+        bool nascosto = false; // built, never shown
         bool allineatoADestra = false;
         QString nomeAccessibile;
     };
@@ -87,9 +87,9 @@ public:
     };
 
     struct Famiglia {
-        QString caption;       // the family holder's text
-        QString genere;        // GENERE of the load
-        int scheda = 0;        // search tab a load selects (1-based; 0 leaves it)
+        QString caption; // the family holder's text
+        QString genere;  // GENERE of the load
+        int scheda = 0;  // search tab a load selects (1-based; 0 leaves it)
         QVector<ElencoFiltro> elenchi;
         QString ordine = QStringLiteral(" ORDER BY ORDINAMENTO,MODELLO");
         LayoutGriglia layout;

@@ -24,8 +24,8 @@ public:
         int spazio = 4;
         double puntiCampo = 12;
         double puntiPulsanti = 13;
-        QString stileCampo;     // style sheet of the field (none: the panel's)
-        QString stilePulsanti;  // style sheet of the buttons (none: the panel's)
+        QString stileCampo;    // style sheet of the field (none: the panel's)
+        QString stilePulsanti; // style sheet of the buttons (none: the panel's)
     };
 
     // Laid out over `posto` of `genitore`: the buttons take the whole height.

@@ -15,6 +15,7 @@ fmDownload::fmDownload(QWidget* parent)
                                  "#lbDownload { color: #0f2a47; } #lbAttendere { color: #4a5a6a; }"));
     riga(QStringLiteral("lbDownload"), QStringLiteral("DOWNLOAD AGGIORNAMENTO IN CORSO..."))
         ->setFont(CarattereSchermoPixel(15, true));
-    riga(QStringLiteral("lbAttendere"), QStringLiteral("attendere prego.."))->setFont(CarattereSchermoPixel(13));
+    riga(QStringLiteral("lbAttendere"), QStringLiteral("attendere prego.."))
+        ->setFont(CarattereSchermoPixel(13));
     CentraForm(this);
 }

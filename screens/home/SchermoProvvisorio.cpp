@@ -1,8 +1,8 @@
 #include "SchermoProvvisorio.h"
 
 #include "CarattereSchermo.h"
-#include "EtichettaAttiva.h"
 #include "ComandoIndietro.h"
+#include "EtichettaAttiva.h"
 #include "PaginaIniziale.h"
 #include "Sessione.h"
 

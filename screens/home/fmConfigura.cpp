@@ -1,8 +1,8 @@
 #include "fmConfigura.h"
 
-#include "CarattereSchermo.h"
 #include "AccessoOttico.h"
 #include "AperturaDatabase.h"
+#include "CarattereSchermo.h"
 #include "CentraForm.h"
 #include "CnAperta.h"
 #include "ComandoIndietro.h"
@@ -194,7 +194,8 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     picCollegamento_ = new PannelloAttesa(pic_, "picCollegamento");
     picCollegamento_->setGeometry((Larghezza - 420) / 2, 150, 420, 104);
     picCollegamento_->impostaSfumatura(SfumaturaInizio, SfumaturaFine);
-    lbArticoloDettaglio_[9] = picCollegamento_->riga("lbArticoloDettaglio_9", "COLLEGAMENTO CON IL SERVER IN CORSO");
+    lbArticoloDettaglio_[9] =
+        picCollegamento_->riga("lbArticoloDettaglio_9", "COLLEGAMENTO CON IL SERVER IN CORSO");
     lbArticoloDettaglio_[10] =
         picCollegamento_->riga("lbArticoloDettaglio_10", "l'operazione può richiedere qualche secondo...");
 
@@ -280,7 +281,8 @@ void fmConfigura::Command1_Click() {
             return;
         }
         const DatiConfigurazione& d = *ottico;
-        const QString valori[6] = {d.ragione_sociale, d.indirizzo, d.cap, d.localita, d.provincia, d.partita_iva};
+        const QString valori[6] = {d.ragione_sociale, d.indirizzo, d.cap,
+                                   d.localita,        d.provincia, d.partita_iva};
         for (int i = 0; i < 6; ++i)
             txDati_[2 + i]->setText(valori[i]);
         picCollegamento_->hide();

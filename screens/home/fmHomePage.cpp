@@ -327,8 +327,8 @@ void fmHomePage::costruisciPromozioni() {
         lbNessunaPromozione->setWordWrap(true);
     }
     for (int i = 0; i < 10; ++i) {
-        lbPromo[i] = etichetta(this, QString("lbPromo_%1").arg(i), {}, {764, 238 + i * 37, 207, 35},
-                               0xC000C0, carattere(12));
+        lbPromo[i] = etichetta(this, QString("lbPromo_%1").arg(i), {}, {764, 238 + i * 37, 207, 35}, 0xC000C0,
+                               carattere(12));
         lbPromo[i]->setWordWrap(true);
         lbPromo[i]->setCursor(Qt::PointingHandCursor);
         lbPromo[i]->hide();

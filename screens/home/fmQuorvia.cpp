@@ -1,9 +1,9 @@
 #include "fmQuorvia.h"
 
 #include "BrowserIncorporato.h"
-#include "GestioneErrore.h"
 #include "ComandoIndietro.h"
 #include "EtichettaAttiva.h"
+#include "GestioneErrore.h"
 #include "ImpostazioniInstallazione.h"
 #include "Sessione.h"
 #include "Twips.h"

@@ -4,9 +4,9 @@
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
-#include "Didascalia.h"
 #include "ColoriVb.h"
 #include "Dialoghi.h"
+#include "Didascalia.h"
 #include "ElencoValori.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
@@ -164,8 +164,7 @@ void PannelloAcquisto::costruisci() {
     lbConfidienz2 = etichetta(picQuantita1, "lbConfidienz_2", QStringLiteral("Totale"),
                               {w - 220, 52, 200, 18}, 8, true, 0xE0E0E0);
     lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbTotale =
-        etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, 0xC0FFFF);
+    lbTotale = etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, 0xC0FFFF);
     lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Sub-panels of the pickers.
@@ -274,7 +273,8 @@ void PannelloAcquisto::costruisci() {
     txNotaRiga->setFont(CarattereSchermo(8.5));
 
     impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
-    creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 366, w - 40, 36}, 11, Tavolozza::TestoPulsante);
+    creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 366, w - 40, 36}, 11,
+                 Tavolozza::TestoPulsante);
 
     lbUltimoArticolo = etichetta(picQuantita1, "lbUltimoArticolo", {}, {20, 408, w - 40, 18}, 8, true, scuro);
     lbUltimoPotere = etichetta(picQuantita1, "lbUltimoPotere", {}, {0, 0, 10, 10}, 8, false, scuro);

@@ -17,7 +17,6 @@
 #include "Twips.h"
 #include "fnFormattaPotere.h"
 
-
 namespace {
 
 const QString Tutto = QStringLiteral("TUTTO");
@@ -53,8 +52,8 @@ Filtro combo(const char* nome, const char* didascalia, int x, int larghezza) {
 }
 
 Filtro campo(const char* nome, const char* didascalia, int x, int larghezza, const char* tipo = "") {
-    Filtro f{Tipo::Campo, QString::fromLatin1(nome), QString::fromUtf8(didascalia), x, larghezza,
-             QString::fromLatin1(tipo)};
+    Filtro f{Tipo::Campo, QString::fromLatin1(nome), QString::fromUtf8(didascalia), x,
+             larghezza,   QString::fromLatin1(tipo)};
     f.allineatoADestra = *tipo != 0;
     return f;
 }
@@ -143,11 +142,11 @@ QVector<SchermoCatalogo::Famiglia> famiglie() {
          {{QStringLiteral("cbCerca_0"), QStringLiteral("LAC_FIRMATO"), QStringLiteral("FORNITORE"), lenti}},
          QStringLiteral(" ORDER BY ORDINAMENTO,MODELLO"),
          layoutFamiglia({3, 15, 35, 16}, {{3, {}, 5000},
-                                         {15, {}, 800, QStringLiteral("Conf 1p")},
-                                         {16, {}, 800, QStringLiteral("Conf 12p")},
-                                         {17, {}, 800, QStringLiteral("Conf 36p")},
-                                         {35, {}, 800},
-                                         {19, {}, 0}})},
+                                          {15, {}, 800, QStringLiteral("Conf 1p")},
+                                          {16, {}, 800, QStringLiteral("Conf 12p")},
+                                          {17, {}, 800, QStringLiteral("Conf 36p")},
+                                          {35, {}, 800},
+                                          {19, {}, 0}})},
         {FamigliaLiquidi,
          QStringLiteral("LIQUIDI_FIRMATO"),
          4,
@@ -223,9 +222,9 @@ SchermoCatalogo::Descrizione descrizione() {
     d.elenchiFissi = {{QStringLiteral("cbOrd_2"),
                        {QStringLiteral("TUTTO"), QStringLiteral("MONTATURE"), QStringLiteral("PREMONTATI")}},
                       {QStringLiteral("cbOrd_0"),
-                       {QStringLiteral("MONTATURE"), QStringLiteral("LENTI A CONTATTO"), QStringLiteral("ACCESSORI"),
-                        QStringLiteral("LIQUIDI FIRMATO"), QStringLiteral("LENTI A CONTATTO FIRMATO"),
-                        QStringLiteral("LAC FIRMATO")}}};
+                       {QStringLiteral("MONTATURE"), QStringLiteral("LENTI A CONTATTO"),
+                        QStringLiteral("ACCESSORI"), QStringLiteral("LIQUIDI FIRMATO"),
+                        QStringLiteral("LENTI A CONTATTO FIRMATO"), QStringLiteral("LAC FIRMATO")}}};
     d.testiFissi = {{QStringLiteral("cbOrd_2"), Tutto}};
     return d;
 }

@@ -20,10 +20,10 @@ constexpr int Larghezza = 480;
 constexpr int AltezzaTitolo = 32;
 constexpr int AltezzaInterno = 292;
 
-
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto = false) {
-    return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto), Tavolozza::TestoScuro);
+    return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto),
+                           Tavolozza::TestoScuro);
 }
 
 } // namespace

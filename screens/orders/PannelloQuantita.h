@@ -11,9 +11,9 @@ class QLineEdit;
 class Recordset;
 class SelettoreQuantita;
 
-// The cart screen's quantity panel (`picQuantita`, a PannelloFlottante): the quantity and the note of one cart line, with
-// the unit price after the discount rules and the line total for the typed quantity, and the update
-// "Aggiorna Carrello". A child of the cart screen, hidden until the screen opens it on its selected
+// The cart screen's quantity panel (`picQuantita`, a PannelloFlottante): the quantity and the note of one
+// cart line, with the unit price after the discount rules and the line total for the typed quantity, and the
+// update "Aggiorna Carrello". A child of the cart screen, hidden until the screen opens it on its selected
 // line; it keeps what it read of that line until it opens again (the grid is disabled meanwhile, so
 // the line cannot change under it).
 //

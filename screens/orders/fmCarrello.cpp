@@ -7,8 +7,8 @@
 #include "ColoriVb.h"
 #include "ComandoIndietro.h"
 #include "DatabaseLocale.h"
-#include "Didascalia.h"
 #include "Dialoghi.h"
+#include "Didascalia.h"
 #include "EliminaRigaCarrello.h"
 #include "EtichettaAttiva.h"
 #include "FormatoItaliano.h"
@@ -39,7 +39,7 @@ constexpr int AltezzaElaborazione = 5865; // twips, the busy panel's height
 
 constexpr uint32_t TestoChiaro = Tavolozza::TestoChiaro;
 constexpr uint32_t TestoMenu = Tavolozza::TestoPulsante; // menu captions
-constexpr uint32_t TestoVuoto = 0xC0C0C0;  // the empty cart's caption
+constexpr uint32_t TestoVuoto = 0xC0C0C0;                // the empty cart's caption
 
 const char* const DomandaElimina = "Confermi l'eliminazione dell'articolo: ";
 const char* const DomandaSvuota = "Confermi l'eliminazione di tutti gli articoli nel carrello?";
@@ -104,7 +104,8 @@ void rigaAttesa(PannelloAttesa* p, QWidget* dove, const QString& nome, const QSt
                 double punti, bool grassetto) {
     QLabel* l = p->rigaIn(nome, testo, posto, dove);
     l->setFont(CarattereSchermo(punti, grassetto));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore(Tavolozza::TestoScuro)));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(colore(Tavolozza::TestoScuro)));
 }
 
 } // namespace
@@ -130,9 +131,9 @@ void fmCarrello::costruisci() {
     connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
     lbMenu = etichetta(this, "lbMenu", "ELENCO ARTICOLI NEL CARRELLO", {80, 18, 640, 44}, 0xFFC0C0,
-                        CarattereSchermo(20, true));
+                       CarattereSchermo(20, true));
     lbEsenteIva = etichetta(this, "lbEsenteIva", "ESENTE IVA", {843, 24, 140, 32}, 0x3A1A0B,
-                             CarattereSchermo(11, true), Qt::AlignCenter);
+                            CarattereSchermo(11, true), Qt::AlignCenter);
     lbEsenteIva->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
     lbEsenteIva->hide();
 
@@ -195,8 +196,8 @@ void fmCarrello::costruisci() {
         disegno->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     lbRicerca = etichetta(this, "lbRicerca", "i l    c a r r e l l o   è   v u o t o ",
-                           {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
-                           TestoVuoto, CarattereSchermo(18, true), Qt::AlignCenter);
+                          {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
+                          TestoVuoto, CarattereSchermo(18, true), Qt::AlignCenter);
 
     griCarrello = new GrigliaDati(this);
     griCarrello->setObjectName(QStringLiteral("griCarrello"));
@@ -209,7 +210,7 @@ void fmCarrello::costruisci() {
     // Payment mode and order note.
     const QFont didascalie = CarattereSchermo(9, true);
     lbPagamento = etichetta(this, "lbPagamento", "SELEZIONA LA MODALITA' DI PAGAMENTO", {20, 472, 560, 20},
-                             TestoChiaro, didascalie);
+                            TestoChiaro, didascalie);
     cbPagamento = new CasellaCombinata(this);
     cbPagamento->setObjectName(QStringLiteral("cbPagamento"));
     cbPagamento->setGeometry(20, 494, 300, 32);
@@ -223,8 +224,8 @@ void fmCarrello::costruisci() {
         "QComboBox QAbstractItemView { background: #f6f7fd; color: #0b1a3a; selection-background-color: "
         "#c0c0ff;"
         " selection-color: #0b1a3a; }"));
-    lbNota = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20},
-                        TestoChiaro, didascalie);
+    lbNota = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20}, TestoChiaro,
+                       didascalie);
     txNota = new QLineEdit(this);
     txNota->setObjectName(QStringLiteral("txNota"));
     txNota->setGeometry(20, 562, 580, 34);
@@ -253,7 +254,7 @@ void fmCarrello::costruisci() {
         const QFont f = CarattereSchermo(finale ? 11 : 10, finale);
         const uint32_t tinta = finale ? 0xC00000 : 0x3A1A0B;
         lbTotali[k] = etichetta(scheda, QStringLiteral("lbTotali_%1").arg(k), didascalieTotali[k],
-                                 {14, y, 150, 24}, tinta, f);
+                                {14, y, 150, 24}, tinta, f);
         valori[k] = etichetta(scheda, nomiValori[k], "0", {160, y, 169, 24}, tinta,
                               CarattereSchermo(finale ? 12 : 10, true), Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -274,7 +275,7 @@ void fmCarrello::costruisci() {
 
     // The busy panel of the discount rules.
     picElabInCorso = pannello(this, "picElabInCorso",
-                               {LarghezzaCarrello / 2 - 320, 150, 640, PixelDaTwips(AltezzaElaborazione)});
+                              {LarghezzaCarrello / 2 - 320, 150, 640, PixelDaTwips(AltezzaElaborazione)});
     picElabInCorso->impostaSfumatura(Tavolozza::SfumaturaAttesa, Tavolozza::SfumaturaFine);
     rigaAttesa(picElabInCorso, nullptr, "lbElab_0",
                "R I C A L C O L O    C A R R E L L O   I N    C O R S O  . . .", {0, 150, 640, 40}, 13, true);
@@ -448,7 +449,7 @@ void fmCarrello::mostraInvioInCorso(bool visibile) {
         return;
     }
     picInvioOrdine->move(width() / 2 - picInvioOrdine->width() / 2,
-                          height() / 2 - picInvioOrdine->height() / 2);
+                         height() / 2 - picInvioOrdine->height() / 2);
     picInvioOrdine->mostra();
 }
 

@@ -1,9 +1,9 @@
 // The article data control: its own connection text in normal and in test mode, queries with bound
 // parameters against the tests' server, the connection opened again for a new text, and a refresh that
 // fails leaving the recordset empty.
-#include "Controlli.h"
 #include "AmbienteProva.h"
 #include "Avvio.h"
+#include "Controlli.h"
 #include "ControlloDati.h"
 #include "Errore.h"
 #include "ServerProva.h"

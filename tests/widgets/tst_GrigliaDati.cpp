@@ -2,9 +2,9 @@
 // row and Null, widths in twips, hidden columns, captions, the currency format, alignments, row colours
 // (also as painted), the current row following the recordset, its signals, the keys it hands on, a
 // design-time layout, and a grid bound to a data control over the real articles table.
-#include "Controlli.h"
 #include "AmbienteProva.h"
 #include "ColoriVb.h"
+#include "Controlli.h"
 #include "ControlloDati.h"
 #include "Errore.h"
 #include "GrigliaDati.h"

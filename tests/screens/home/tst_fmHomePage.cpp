@@ -201,7 +201,8 @@ private slots:
     }
 
     void ilMagazzinoSetteMostraICartelli() {
-        prepara(QString(RigheHomeBase) + "INSERT INTO lc_magazzini (id) VALUES (7);"
+        prepara(QString(RigheHomeBase) +
+                "INSERT INTO lc_magazzini (id) VALUES (7);"
                 "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'RSS001';");
         fmHomePage* h = amb->apri("RSS001");
         QVERIFY(visibile(h->imgAffittasi[0]));

@@ -189,7 +189,8 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', "
                 "'b.jpg');");
         apri();
-        QTimer::singleShot(0, this, [&] { QTest::mouseClick(f->findChild<QWidget*>("imgBack"), Qt::LeftButton); });
+        QTimer::singleShot(0, this,
+                           [&] { QTest::mouseClick(f->findChild<QWidget*>("imgBack"), Qt::LeftButton); });
         avvia()->click();
         QTRY_VERIFY(f.isNull());
         QCOMPARE(foto(), (QStringList{"1=NULL", "2=NULL"}));

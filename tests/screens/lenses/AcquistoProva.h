@@ -4,10 +4,10 @@
 // article the panel sells, a fresh session of an optician with the session's connection Cn open, a real
 // local cart, the dialog fakes, a recorded home page, and the panel on a stand-in screen of the
 // catalogue's size. Articles are read from the server as the grid's data control reads them.
-#include "Controlli.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "CasellaCombinata.h"
+#include "Controlli.h"
 #include "DatabaseLocaleProva.h"
 #include "PaginaInizialeFinta.h"
 #include "PannelloAcquisto.h"

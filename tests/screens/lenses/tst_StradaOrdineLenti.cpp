@@ -4,12 +4,12 @@
 // local cart and the home page counts its pieces. The whole road goes on: a carton of solution from the
 // catalogue's own family menu, the cart from the home page's menu with the price-list discount applied
 // as it opens, F10 sends, and the order stands on the server while the cart is empty.
-#include "Controlli.h"
 #include "AcquistoProva.h"
 #include "AmbienteHome.h"
 #include "Avvio.h"
 #include "BrowserFinto.h"
 #include "CampoMascherato.h"
+#include "Controlli.h"
 #include "EtichettaAttiva.h"
 #include "GrigliaDati.h"
 #include "Navigazione.h"

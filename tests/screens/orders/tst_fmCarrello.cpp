@@ -3,10 +3,10 @@
 // empty view, the layout, the VAT exemption and the payment choices, F11, Esc and the back command, the
 // menu's deletion, emptying and editing with the home page's count after each, the quantity panel with
 // its stepper, prices and update, and the sending through the menu and F10 (also two quick F10s).
-#include "Controlli.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "CasellaCombinata.h"
+#include "Controlli.h"
 #include "DatabaseLocaleProva.h"
 #include "FormatoItaliano.h"
 #include "GrigliaDati.h"
