@@ -1,9 +1,9 @@
 // The local database on real SQLite files: opening rules (never creating a file, read-only, exclusive),
 // values and Null, the engine's error numbers, transactions and the schema operations of the upgrade.
-#include "Controlli.h"
 #include "DatabaseLocale.h"
 #include "DatabaseLocaleProva.h"
 #include "Errore.h"
+#include "NumeroErrore.h"
 #include "Valuta.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ private slots:
         f.write(QByteArray(4096, 'x'));
         f.close();
         DatabaseLocale db;
-        QCOMPARE(NumeroErrore([&] { db.apri(rotto); }), 3343);
+        QCOMPARE(numeroErrore([&] { db.apri(rotto); }), 3343);
         QVERIFY(!db.aperto());
     }
 
@@ -113,7 +113,7 @@ private slots:
         db.apri(file, opzioni(true, false));
         QVERIFY(db.soloLettura());
         QCOMPARE(db.interroga("SELECT count(*) FROM Carrello").value(0).toInt(), 0);
-        const int n = NumeroErrore([&] { db.esegui("INSERT INTO Carrello (codice) VALUES ('x')"); });
+        const int n = numeroErrore([&] { db.esegui("INSERT INTO Carrello (codice) VALUES ('x')"); });
         QVERIFY2(n < 0, qPrintable(QString::number(n)));
         QCOMPARE(DatabaseLocaleProva::valore(file, "SELECT count(*) FROM Carrello"), QString("0"));
     }
@@ -122,8 +122,8 @@ private slots:
         DatabaseLocale proprietario;
         proprietario.apri(file, opzioni(false, true));
         DatabaseLocale altro;
-        QCOMPARE(NumeroErrore([&] { altro.apri(file, opzioni(false, false)); }), 3045);
-        QCOMPARE(NumeroErrore([&] { altro.apri(file, opzioni(true, false)); }), 3045);
+        QCOMPARE(numeroErrore([&] { altro.apri(file, opzioni(false, false)); }), 3045);
+        QCOMPARE(numeroErrore([&] { altro.apri(file, opzioni(true, false)); }), 3045);
         proprietario.esegui("INSERT INTO Carrello (codice) VALUES ('mio')");
         proprietario.chiudi();
         altro.apri(file, opzioni(false, false));
@@ -147,13 +147,13 @@ private slots:
         altro.esegui("BEGIN IMMEDIATE");
         altro.esegui("INSERT INTO Carrello (codice) VALUES ('x')");
         QCOMPARE(db.interroga("SELECT count(*) FROM Carrello").value(0).toInt(), 0);
-        QCOMPARE(NumeroErrore([&] { db.esegui("INSERT INTO Carrello (codice) VALUES ('y')"); }), 3211);
-        QCOMPARE(NumeroErrore([&] { db.aggiungiColonna("Carrello", "nuova", "TEXT"); }), 3211);
+        QCOMPARE(numeroErrore([&] { db.esegui("INSERT INTO Carrello (codice) VALUES ('y')"); }), 3211);
+        QCOMPARE(numeroErrore([&] { db.aggiungiColonna("Carrello", "nuova", "TEXT"); }), 3211);
         altro.esegui("ROLLBACK");
         // Another handle holding the file exclusively: not even reading.
         altro.esegui("BEGIN EXCLUSIVE");
-        QCOMPARE(NumeroErrore([&] { db.interroga("SELECT count(*) FROM Carrello"); }), 3261);
-        QCOMPARE(NumeroErrore([&] { db.colonne("Carrello"); }), 3261);
+        QCOMPARE(numeroErrore([&] { db.interroga("SELECT count(*) FROM Carrello"); }), 3261);
+        QCOMPARE(numeroErrore([&] { db.colonne("Carrello"); }), 3261);
         altro.esegui("ROLLBACK");
         QCOMPARE(db.interroga("SELECT count(*) FROM Carrello").value(0).toInt(), 0);
     }
@@ -165,13 +165,13 @@ private slots:
         const QStringList colonne = db.colonne("CARRELLO");
         QCOMPARE(colonne.first(), QString("ID"));
         QCOMPARE(colonne.mid(colonne.size() - 2), QStringList({"aliquota_iva", "imposta"}));
-        QCOMPARE(NumeroErrore([&] { db.colonne("Nessuna"); }), 3265);
+        QCOMPARE(numeroErrore([&] { db.colonne("Nessuna"); }), 3265);
 
         db.aggiungiColonna("carrello", "nota_extra", "TEXT");
         QCOMPARE(db.colonne("Carrello").last(), QString("nota_extra"));
-        QCOMPARE(NumeroErrore([&] { db.aggiungiColonna("CARRELLO", "NOTA_EXTRA", "TEXT"); }), 3191);
-        QCOMPARE(NumeroErrore([&] { db.aggiungiColonna("Nessuna", "x", "TEXT"); }), 3265);
-        QCOMPARE(NumeroErrore([&] { db.interroga("SELECT * FROM Nessuna"); }), 3265);
+        QCOMPARE(numeroErrore([&] { db.aggiungiColonna("CARRELLO", "NOTA_EXTRA", "TEXT"); }), 3191);
+        QCOMPARE(numeroErrore([&] { db.aggiungiColonna("Nessuna", "x", "TEXT"); }), 3265);
+        QCOMPARE(numeroErrore([&] { db.interroga("SELECT * FROM Nessuna"); }), 3265);
     }
 
     void otherErrorsKeepTheDriversText() {
@@ -185,7 +185,7 @@ private slots:
             QVERIFY2(e.descrizione.contains("colonna_che_non_esiste"), qPrintable(e.descrizione));
         }
         DatabaseLocale chiuso;
-        QCOMPARE(NumeroErrore([&] { chiuso.interroga("SELECT 1"); }), 91);
+        QCOMPARE(numeroErrore([&] { chiuso.interroga("SELECT 1"); }), 91);
     }
 
     void transactions() {

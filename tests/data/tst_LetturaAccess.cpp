@@ -1,10 +1,10 @@
 // Reading an existing Access file with libmdb, straight and through the one-time copy into SQLite,
 // checked against what mdbtools' own mdb-export prints for the same file.
-#include "Controlli.h"
 #include "DatabaseLocale.h"
 #include "Errore.h"
 #include "ImportazioneAccess.h"
 #include "LetturaAccess.h"
+#include "NumeroErrore.h"
 #include "ProtezionePassword.h"
 #include "ServerProva.h"
 #include "Valuta.h"
@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(colonne[0].tipo, TabellaDati::Tipo::Intero);
         QCOMPARE(colonne[1].tipo, TabellaDati::Tipo::DataOra);
         QCOMPARE(colonne[4].tipo, TabellaDati::Tipo::Testo);
-        QCOMPARE(NumeroErrore([&] { mdb.colonne("Carrello"); }), 3265);
-        QCOMPARE(NumeroErrore([&] { mdb.leggi("Carrello"); }), 3265);
+        QCOMPARE(numeroErrore([&] { mdb.colonne("Carrello"); }), 3265);
+        QCOMPARE(numeroErrore([&] { mdb.leggi("Carrello"); }), 3265);
     }
 
     void rowsAsMdbExportReportsThem() {
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(rs.dati().colonna(0).tipo, TabellaDati::Tipo::Intero);
         confronta(righe(rs.dati()), mdbExport(fixture(), "DateTest"));
         // The copy is never replaced.
-        QCOMPARE(NumeroErrore([&] { ImportazioneAccess::importa(fixture(), copia, {"DateTest"}); }), 0);
+        QCOMPARE(numeroErrore([&] { ImportazioneAccess::importa(fixture(), copia, {"DateTest"}); }), 0);
         QCOMPARE(db.tabelle(), QStringList({"DateTest"}));
     }
 
@@ -252,8 +252,8 @@ private slots:
         f.close();
         QVERIFY(!ImportazioneAccess::fileAccess(testo));
         LetturaAccess mdb;
-        QCOMPARE(NumeroErrore([&] { mdb.apri(testo); }), 3343);
-        QCOMPARE(NumeroErrore([&] { mdb.apri(dir->filePath("mancante.mdb")); }), 3024);
+        QCOMPARE(numeroErrore([&] { mdb.apri(testo); }), 3343);
+        QCOMPARE(numeroErrore([&] { mdb.apri(dir->filePath("mancante.mdb")); }), 3024);
 
         // The start of a real Access file, cut short: recognised by its header, unreadable all the same.
         QFile intero(fixture());
@@ -265,7 +265,7 @@ private slots:
         t.close();
         QVERIFY(ImportazioneAccess::fileAccess(tronco));
         DatabaseLocale db;
-        QCOMPARE(NumeroErrore([&] { db.apri(tronco); }), 3343);
+        QCOMPARE(numeroErrore([&] { db.apri(tronco); }), 3343);
         QVERIFY(!QFile::exists(tronco + ".sqlite"));
         QCOMPARE(QDir(dir->path()).entryList({"tronco*"}, QDir::Files), QStringList({"tronco.mdb"}));
     }

@@ -3,9 +3,9 @@
 // fails leaving the recordset empty.
 #include "AmbienteProva.h"
 #include "Avvio.h"
-#include "Controlli.h"
 #include "ControlloDati.h"
 #include "Errore.h"
+#include "NumeroErrore.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(spia.count(), 1);
 
         c.setRecordSource("Select * from lc_articoli where GENERE = ? and", {QString("LENTI")});
-        QCOMPARE(NumeroErrore([&] { c.refresh(); }), ErroreDriver);
+        QCOMPARE(numeroErrore([&] { c.refresh(); }), ErroreDriver);
         QCOMPARE(spia.count(), 2);
         QCOMPARE(c.recordset().recordCount(), 0);
         QCOMPARE(c.recordset().fieldCount(), 0);
@@ -131,14 +131,14 @@ private slots:
         QCOMPARE(c.recordset().recordCount(), 3);
         c.setConnectionString(
             CostruisciStringaConnessione(ServerProva::host(), "dblucenta", "dblucenta", "sbagliata"));
-        QCOMPARE(NumeroErrore([&] { c.refresh(); }), ErroreDriver);
+        QCOMPARE(numeroErrore([&] { c.refresh(); }), ErroreDriver);
         QVERIFY(!c.connesso());
         QCOMPARE(c.recordset().recordCount(), 0);
     }
 
     void senzaTestoDelComando() {
         ControlloDati c;
-        QCOMPARE(NumeroErrore([&] { c.refresh(); }), -2147217908);
+        QCOMPARE(numeroErrore([&] { c.refresh(); }), -2147217908);
         QCOMPARE(c.recordset().recordCount(), 0);
         QVERIFY(!c.connesso());
     }

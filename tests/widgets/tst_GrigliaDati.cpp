@@ -4,10 +4,10 @@
 // design-time layout, and a grid bound to a data control over the real articles table.
 #include "AmbienteProva.h"
 #include "ColoriVb.h"
-#include "Controlli.h"
 #include "ControlloDati.h"
 #include "Errore.h"
 #include "GrigliaDati.h"
+#include "NumeroErrore.h"
 #include "Recordset.h"
 #include "ServerProva.h"
 #include "TabellaDati.h"
@@ -104,8 +104,8 @@ private slots:
     }
     void posizioneOltreLaFine() {
         QFETCH(int, posizione);
-        QCOMPARE(NumeroErrore([&] { griglia->columns(posizione); }), -2147213308);
-        QCOMPARE(NumeroErrore([&] { griglia->cellAt(1, posizione - 1); }), -2147213308);
+        QCOMPARE(numeroErrore([&] { griglia->columns(posizione); }), -2147213308);
+        QCOMPARE(numeroErrore([&] { griglia->cellAt(1, posizione - 1); }), -2147213308);
     }
 
     void colonnePerChiaveSenzaMaiuscole() {
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(griglia->columns("Codice").colIndex(), 2);
         QCOMPARE(griglia->indiceColonna("note"), 5);
         QCOMPARE(griglia->indiceColonna("Maga11"), 0);
-        QCOMPARE(NumeroErrore([&] { griglia->columns("Maga11"); }), -2147213308);
+        QCOMPARE(numeroErrore([&] { griglia->columns("Maga11"); }), -2147213308);
         // A key column and a position column are the same column.
         griglia->columns("conf").setCaption("Conf 1p");
         QCOMPARE(griglia->columns(3).caption(), QString("Conf 1p"));
@@ -137,8 +137,8 @@ private slots:
         Recordset corto(
             std::make_shared<TabellaDati>(QVector<TabellaDati::Colonna>{{"GENERE", Tipo::Testo}}));
         griglia->setDataSource(&corto);
-        QCOMPARE(NumeroErrore([&] { quinta.setHidden(true); }), -2147213308);
-        QCOMPARE(NumeroErrore([&] { quinta.style().setFormat("Currency"); }), -2147213308);
+        QCOMPARE(numeroErrore([&] { quinta.setHidden(true); }), -2147213308);
+        QCOMPARE(numeroErrore([&] { quinta.style().setFormat("Currency"); }), -2147213308);
     }
 
     void celleConRigaDiIntestazione() {
@@ -148,8 +148,8 @@ private slots:
         QCOMPARE(griglia->cellAt(4, 1), QVariant(QString("A4")));
         QCOMPARE(griglia->cellAt(1, 3), QVariant(qlonglong(12)));
         QCOMPARE(griglia->cellAt(1, 2).toDouble(), 1234.5);
-        QCOMPARE(NumeroErrore([&] { griglia->cellAt(5, 0); }), 9);
-        QCOMPARE(NumeroErrore([&] { griglia->cellAt(-1, 0); }), 9);
+        QCOMPARE(numeroErrore([&] { griglia->cellAt(5, 0); }), 9);
+        QCOMPARE(numeroErrore([&] { griglia->cellAt(-1, 0); }), 9);
     }
 
     void nullTenutoDistintoDalTestoVuoto() {
@@ -168,7 +168,7 @@ private slots:
         griglia->setDataSource(&vuoto);
         QCOMPARE(griglia->rowCount(), 1);
         QCOMPARE(griglia->cellAt(0, 0), QVariant(QString("GENERE")));
-        QCOMPARE(NumeroErrore([&] { griglia->cellAt(1, 0); }), 9);
+        QCOMPARE(numeroErrore([&] { griglia->cellAt(1, 0); }), 9);
         QCOMPARE(griglia->recordCorrente(), -1);
         Recordset niente;
         griglia->setDataSource(&niente);
@@ -308,7 +308,7 @@ private slots:
                  ColoriVb::qt(0xE0E0E0));
         // The heading row's style changes nothing; past the last row is an error.
         griglia->rowStyle(0).setBackColor(0xFF);
-        QCOMPARE(NumeroErrore([&] { griglia->rowStyle(5); }), 9);
+        QCOMPARE(numeroErrore([&] { griglia->rowStyle(5); }), 9);
         // A new binding forgets the colours.
         griglia->reBind();
         QCOMPARE(griglia->rowStyle(3).backColor(), uint32_t(0xFFFFFF));
@@ -359,7 +359,7 @@ private slots:
         QTest::keyClick(griglia.get(), Qt::Key_Down);
         QCOMPARE(rs.text("CODICE"), QString("A4"));
         QCOMPARE(griglia->recordCorrente(), 3);
-        QCOMPARE(NumeroErrore([&] { griglia->impostaRecordCorrente(4); }), 9);
+        QCOMPARE(numeroErrore([&] { griglia->impostaRecordCorrente(4); }), 9);
     }
 
     void rigaCorrenteConColonneNascoste() {
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(g.columns(3).key(), QString("MODELLO"));
         QCOMPARE(g.columns(36).key(), QString("Esaurito"));
         QCOMPARE(g.columns(50).key(), QString("ID"));
-        QCOMPARE(NumeroErrore([&] { g.columns(51); }), -2147213308);
+        QCOMPARE(numeroErrore([&] { g.columns(51); }), -2147213308);
         QCOMPARE(g.columns("maga3").colIndex(), 39);
         QCOMPARE(g.cellAt(1, 38), QVariant(QString("S")));
         QVERIFY(!g.cellAt(2, 38).isValid());
@@ -510,7 +510,7 @@ private slots:
 
         // A refresh that fails empties the grid too.
         controllo.setRecordSource("Select * from lc_articoli_inesistente");
-        QVERIFY(NumeroErrore([&] { controllo.refresh(); }) != 0);
+        QVERIFY(numeroErrore([&] { controllo.refresh(); }) != 0);
         QCOMPARE(g.rowCount(), 1);
         QCOMPARE(g.columnCount(), 0);
     }
