@@ -62,71 +62,106 @@ IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi)
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, timeoutSecondi))), 0);
 }
 
+namespace {
+
+// Runs `passo`; an ODBC error it throws is marked as met before anything was sent to the server.
+template <class Passo> void primaDellInvio(Passo&& passo) {
+    try {
+        passo();
+    } catch (ErroreOdbc& e) {
+        e.inviata = false;
+        throw;
+    }
+}
+
+} // namespace
+
 void IstruzioneOdbc::esegui(const QString& sql, const QVariantList& parametri) {
-    sql_ = sql;
-    parametri_ = parametri;
-    QByteArray testo = sql.toUtf8();
     if (parametri.isEmpty()) {
+        sql_ = sql;
+        parametri_ = {};
+        QByteArray testo = sql.toUtf8();
         stmt_.controlla(SQLExecDirect(stmt_.get(), reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS),
                         "SQLExecDirect");
         return;
     }
-    stmt_.controlla(SQLPrepare(stmt_.get(), reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS), "SQLPrepare");
+    prepara(sql);
+    eseguiPreparata(parametri);
+}
+
+void IstruzioneOdbc::prepara(const QString& sql) {
+    sql_ = sql;
+    QByteArray testo = sql.toUtf8();
+    primaDellInvio([&] {
+        stmt_.controlla(SQLPrepare(stmt_.get(), reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS),
+                        "SQLPrepare");
+    });
+}
+
+void IstruzioneOdbc::eseguiPreparata(const QVariantList& parametri) {
+    parametri_ = parametri;
     std::vector<Parametro> valori(parametri.size());
-    for (int i = 0; i < parametri.size(); ++i) {
-        const QVariant& v = parametri[i];
-        Parametro& p = valori[i];
-        SQLSMALLINT tipoC = SQL_C_CHAR;
-        SQLSMALLINT tipoSql = SQL_VARCHAR;
-        SQLULEN dimensione = 0;
-        SQLSMALLINT decimali = 0;
-        SQLPOINTER dato = nullptr;
-        SQLLEN lunghezzaBuffer = 0;
-        const int id = v.typeId();
-        if (!v.isValid() || v.isNull()) {
-            p.indicatore = SQL_NULL_DATA;
-            dimensione = 1;
-        } else if (id == qMetaTypeId<Valuta>()) {
-            p.byte = v.value<Valuta>().testoSql().toLatin1();
-            tipoSql = SQL_DECIMAL;
-            dimensione = 19;
-            decimali = 4;
-        } else if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt ||
-                   id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Bool ||
-                   id == QMetaType::ULongLong || id == QMetaType::Long) {
-            p.intero = v.toLongLong();
-            tipoC = SQL_C_SBIGINT;
-            tipoSql = SQL_BIGINT;
-            dato = &p.intero;
-        } else if (id == QMetaType::Double || id == QMetaType::Float) {
-            p.reale = v.toDouble();
-            tipoC = SQL_C_DOUBLE;
-            tipoSql = SQL_DOUBLE;
-            dato = &p.reale;
-        } else if (id == QMetaType::QByteArray) {
-            p.byte = v.toByteArray();
-            tipoC = SQL_C_BINARY;
-            tipoSql = SQL_LONGVARBINARY;
-        } else if (id == QMetaType::QDate) {
-            p.byte = v.toDate().toString("yyyy-MM-dd").toLatin1();
-        } else if (id == QMetaType::QDateTime) {
-            p.byte = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
-        } else {
-            p.byte = v.toString().toUtf8();
-            if (p.byte.size() > 8000) tipoSql = SQL_LONGVARCHAR;
+    // The driver must not keep pointers into `valori` once it is gone, however the execution ends.
+    struct Scollega {
+        SQLHSTMT s;
+        ~Scollega() { SQLFreeStmt(s, SQL_RESET_PARAMS); }
+    } scollega{stmt_.get()};
+    primaDellInvio([&] {
+        for (int i = 0; i < parametri.size(); ++i) {
+            const QVariant& v = parametri[i];
+            Parametro& p = valori[i];
+            SQLSMALLINT tipoC = SQL_C_CHAR;
+            SQLSMALLINT tipoSql = SQL_VARCHAR;
+            SQLULEN dimensione = 0;
+            SQLSMALLINT decimali = 0;
+            SQLPOINTER dato = nullptr;
+            SQLLEN lunghezzaBuffer = 0;
+            const int id = v.typeId();
+            if (!v.isValid() || v.isNull()) {
+                p.indicatore = SQL_NULL_DATA;
+                dimensione = 1;
+            } else if (id == qMetaTypeId<Valuta>()) {
+                p.byte = v.value<Valuta>().testoSql().toLatin1();
+                tipoSql = SQL_DECIMAL;
+                dimensione = 19;
+                decimali = 4;
+            } else if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt ||
+                       id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Bool ||
+                       id == QMetaType::ULongLong || id == QMetaType::Long) {
+                p.intero = v.toLongLong();
+                tipoC = SQL_C_SBIGINT;
+                tipoSql = SQL_BIGINT;
+                dato = &p.intero;
+            } else if (id == QMetaType::Double || id == QMetaType::Float) {
+                p.reale = v.toDouble();
+                tipoC = SQL_C_DOUBLE;
+                tipoSql = SQL_DOUBLE;
+                dato = &p.reale;
+            } else if (id == QMetaType::QByteArray) {
+                p.byte = v.toByteArray();
+                tipoC = SQL_C_BINARY;
+                tipoSql = SQL_LONGVARBINARY;
+            } else if (id == QMetaType::QDate) {
+                p.byte = v.toDate().toString("yyyy-MM-dd").toLatin1();
+            } else if (id == QMetaType::QDateTime) {
+                p.byte = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
+            } else {
+                p.byte = v.toString().toUtf8();
+                if (p.byte.size() > 8000) tipoSql = SQL_LONGVARCHAR;
+            }
+            if (p.indicatore != SQL_NULL_DATA && dato == nullptr) {
+                dato = p.byte.data();
+                p.indicatore = p.byte.size();
+                lunghezzaBuffer = p.byte.size();
+                dimensione = std::max<SQLULEN>(1, p.byte.size());
+            }
+            stmt_.controlla(SQLBindParameter(stmt_.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, tipoC,
+                                             tipoSql, dimensione, decimali, dato, lunghezzaBuffer,
+                                             &p.indicatore),
+                            "SQLBindParameter");
         }
-        if (p.indicatore != SQL_NULL_DATA && dato == nullptr) {
-            dato = p.byte.data();
-            p.indicatore = p.byte.size();
-            lunghezzaBuffer = p.byte.size();
-            dimensione = std::max<SQLULEN>(1, p.byte.size());
-        }
-        stmt_.controlla(SQLBindParameter(stmt_.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, tipoC, tipoSql,
-                                         dimensione, decimali, dato, lunghezzaBuffer, &p.indicatore),
-                        "SQLBindParameter");
-    }
+    });
     stmt_.controlla(SQLExecute(stmt_.get()), "SQLExecute");
-    SQLFreeStmt(stmt_.get(), SQL_RESET_PARAMS);
 }
 
 qint64 IstruzioneOdbc::righeModificate() const {

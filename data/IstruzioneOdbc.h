@@ -9,11 +9,18 @@
 // One statement on an open connection: binds the parameters, runs it, and fetches the whole result.
 // Rows are fetched in blocks into bound column buffers; a result with long columns (blobs, long
 // text) or a value larger than its described size is fetched value by value instead.
+//
+// An error thrown before the statement was sent to the server (allocating the handle, preparing it,
+// binding its parameters) carries `inviata` false: running it again cannot repeat its effect.
 class IstruzioneOdbc {
 public:
     IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi);
 
+    // Runs `sql`: prepared with its parameters, or straight when it has none.
     void esegui(const QString& sql, const QVariantList& parametri);
+    // Prepares `sql` on the server, to be run by `eseguiPreparata` once or many times.
+    void prepara(const QString& sql);
+    void eseguiPreparata(const QVariantList& parametri);
     // Rows changed by the statement just run.
     qint64 righeModificate() const;
     // The whole result of the statement just run (no columns when it returned none).

@@ -13,6 +13,7 @@
 #include "FamiglieContattologia.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
+#include "LimitiServer.h"
 #include "NumeriItaliani.h"
 #include "PaginaIniziale.h"
 #include "RigaCarrello.h"
@@ -21,6 +22,7 @@
 #include "Sfumatura.h"
 #include "TrascinaFinestra.h"
 #include "Twips.h"
+#include "ValidatoreByte.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -327,6 +329,7 @@ void PannelloAcquisto::costruisci() {
               {20, 314, 400, 16}, 7.5, false, scuro);
     txNotaRiga = new QLineEdit(picQuantita1);
     txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
+    ValidatoreByte::applica(txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
     txNotaRiga->setGeometry(20, 332, w - 40, 26);
     txNotaRiga->setFont(CarattereSchermo(8.5));
 

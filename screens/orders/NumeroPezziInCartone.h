@@ -8,3 +8,7 @@
 // or its value is Null, no number or below 1. Errors are reported under "NumeroPezziInCartone" and
 // give 1.
 int16_t NumeroPezziInCartone(const QString& codice);
+
+// The same number for the sending of an order, which must not go on with a guess: a failed query or a
+// value that does not fit 16 bits throws (Errore) instead of giving 1.
+int16_t PezziInCartone(const QString& codice);

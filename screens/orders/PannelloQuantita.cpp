@@ -6,10 +6,12 @@
 #include "EtichettaAttiva.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
+#include "LimitiServer.h"
 #include "NumeriItaliani.h"
 #include "Recordset.h"
 #include "Sfumatura.h"
 #include "TrascinaFinestra.h"
+#include "ValidatoreByte.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -141,6 +143,7 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo) : QFrame(schermo) {
         etichetta(picQuantita1_, "lbNotaRiga", QStringLiteral("nota articolo"), {20, 142, 200, 20}, 9);
     txNotaRiga_ = new QLineEdit(picQuantita1_);
     txNotaRiga_->setObjectName(QStringLiteral("txNotaRiga"));
+    ValidatoreByte::applica(txNotaRiga_, ByteColonnaText); // lc_ordine_corpo.note_cliente
     txNotaRiga_->setGeometry(20, 164, w - 40, 32);
     txNotaRiga_->setFont(verdana(10));
     txNotaRiga_->setStyleSheet(QStringLiteral(

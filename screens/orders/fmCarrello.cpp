@@ -21,6 +21,7 @@
 #include "Sfumatura.h"
 #include "SvuotaCarrello.h"
 #include "Twips.h"
+#include "ValidatoreByte.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -243,6 +244,7 @@ void fmCarrello::costruisci() {
                         TestoChiaro, didascalie);
     txNota_ = new QLineEdit(this);
     txNota_->setObjectName(QStringLiteral("txNota"));
+    ValidatoreByte::applica(txNota_, LimiteNotaOrdineByte);
     txNota_->setGeometry(20, 562, 580, 34);
     txNota_->setFont(verdana(10));
     txNota_->setStyleSheet(QStringLiteral(

@@ -18,6 +18,8 @@
 #include "fmCarrello.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -796,6 +798,17 @@ private slots:
         QVERIFY(schermo->isHidden());
         QCOMPARE(home->chiamate, QStringList({"oscura-", "menu+"}));
         QVERIFY(trova("picInvioOrdine")->isHidden());
+    }
+
+    // The order note holds what the server's column holds: a pasted note of 32,767 euro signs (98,301
+    // bytes) keeps the 21,845 that fit in its 65,535 bytes.
+    void theOrderNoteHoldsWhatTheServerHolds() {
+        prepara({lac("A1", 1)}, {}, false);
+        apri();
+        auto* nota = trova<QLineEdit>("txNota");
+        QGuiApplication::clipboard()->setText(QString(32767, QChar(0x20AC)));
+        nota->paste();
+        QCOMPARE(nota->text(), QString(21845, QChar(0x20AC)));
     }
 
     // The sending panel is up while the order is written (the screen's events are processed once it is
