@@ -1,8 +1,8 @@
 // The sending of a 100-line cart against the same inserts made in one transaction by the mariadb
-// command-line client (with compression, as the client's connection): the order header and its 100
-// lines. The send is timed from the call to its return on an open connection: reading the local cart,
-// checking its totals, the carton pieces of its ten carton lines, the header and the lines, the local
-// removal made ready, both commits. Best of several runs each. Started by bench/run.sh, which prepares
+// command-line client, with compression (as the client's connection) and without: the order header, its
+// note and its 100 lines. The send is timed from the call to its return on an open connection: reading the
+// local cart, checking its totals, the carton pieces of its ten carton lines, the header and the lines, the
+// local removal made ready, both commits. Best of several runs each. Started by bench/run.sh, which prepares
 // the server (its generated articles give the carton pieces).
 //   bench_invio HOST PASSWORD
 #include "AperturaDatabase.h"
@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -146,11 +147,22 @@ int main(int argc, char** argv) {
             .value(0)
             .toLongLong();
 
-    const qint64 cliente = MigliorTempoClienteMariadb(host, password, transazioneCliente(), giri);
-    if (cliente < 0) return 1;
+    // With compression the mariadb client is much slower on statements of this length than without it:
+    // the target holds against the faster of the two.
+    const qint64 compresso = MigliorTempoClienteMariadb(host, password, transazioneCliente(), giri);
+    const qint64 semplice = MigliorTempoClienteMariadb(host, password, transazioneCliente(), giri, false);
+    // The client's own start and login, measured with a statement that does nothing.
+    const qint64 avvio = MigliorTempoClienteMariadb(host, password, "DO 0", giri, false);
+    if (compresso < 0 || semplice < 0 || avvio < 0) return 1;
     std::printf("order lines sent: %lld\n", righeOrdine);
-    std::printf("send of a %d-line cart     %8.4f s\n", Righe, invio / 1e9);
-    std::printf("mariadb --compress, 1 txn   %8.4f s\n", cliente / 1e9);
-    std::printf("ratio                       %8.2f (target: at most 1.2)\n", double(invio) / double(cliente));
+    std::printf("send of a %d-line cart        %8.4f s\n", Righe, invio / 1e9);
+    std::printf("mariadb --compress, 1 txn      %8.4f s   ratio %5.2f\n", compresso / 1e9,
+                double(invio) / double(compresso));
+    std::printf("mariadb uncompressed, 1 txn    %8.4f s   ratio %5.2f (target: at most 1.2)\n",
+                semplice / 1e9, double(invio) / double(semplice));
+    const qint64 soleInsert = std::max<qint64>(1, semplice - avvio);
+    std::printf("  its start and login taken off %7.4f s   ratio %5.2f\n", soleInsert / 1e9,
+                double(invio) / double(soleInsert));
+    azzeraSessione(); // the local database closes while its driver is still there
     return 0;
 }

@@ -221,6 +221,15 @@ ConnessioneServer::Preparata::~Preparata() = default;
 ConnessioneServer::Preparata::Preparata(Preparata&&) noexcept = default;
 ConnessioneServer::Preparata& ConnessioneServer::Preparata::operator=(Preparata&&) noexcept = default;
 
+void ConnessioneServer::Preparata::eseguiRighe(const QList<QVariantList>& righe) {
+    try {
+        istruzione_->eseguiPreparata(righe);
+    } catch (const ErroreOdbc& e) {
+        cn_->segnaSePersa(e);
+        throw;
+    }
+}
+
 qint64 ConnessioneServer::Preparata::esegui(const QVariantList& parametri) {
     try {
         istruzione_->eseguiPreparata(parametri);

@@ -47,6 +47,9 @@ public:
         Preparata& operator=(Preparata&&) noexcept;
         // Runs the statement with `parametri`; the number of rows it changed.
         qint64 esegui(const QVariantList& parametri);
+        // Runs the statement once for each row of parameters, in their order, in one call to the
+        // server; a row that fails fails them all.
+        void eseguiRighe(const QList<QVariantList>& righe);
 
     private:
         friend class ConnessioneServer;

@@ -21,13 +21,15 @@ public:
     // Prepares `sql` on the server, to be run by `eseguiPreparata` once or many times.
     void prepara(const QString& sql);
     void eseguiPreparata(const QVariantList& parametri);
+    // Runs the prepared statement once for each row of parameters, all in one call to the server (an
+    // array of parameters): a row that fails fails the whole call.
+    void eseguiPreparata(const QList<QVariantList>& righe);
     // Rows changed by the statement just run.
     qint64 righeModificate() const;
     // The whole result of the statement just run (no columns when it returned none).
     std::shared_ptr<TabellaDati> leggiTutto();
 
 private:
-    struct Parametro;
     struct Colonna {
         TabellaDati::Colonna descrizione;
         SQLSMALLINT tipoSql = 0;

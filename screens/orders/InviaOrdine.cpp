@@ -83,18 +83,23 @@ QString condizioneId(const QList<qint64>& ids, QVariantList& parametri) {
     return "ID IN (" + segni.join(',') + ")";
 }
 
-// Each line's tot_pezzi: its quantity, times the article's pieces per carton for a carton line (one
-// query each, which must not fail); Null for a Null quantity.
+// Each line's tot_pezzi: its quantity, times the article's pieces per carton for a carton line (read
+// for all carton lines in one query, which must not fail); Null for a Null quantity.
 QVariantList pezziDelleRighe(Recordset righe) {
+    QStringList cartoni;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+        if (!righe.isNull("Quantita") && righe.textOrEmpty("udm").toUpper() == "CARTONE")
+            cartoni << righe.textOrEmpty("codice");
+    const QList<int16_t> perCartone = PezziInCartone(cartoni);
     QVariantList pezzi;
+    int c = 0;
     for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
         if (righe.isNull("Quantita")) {
             pezzi << QVariant();
             continue;
         }
         const qint64 q = righe.value("Quantita").toLongLong();
-        const bool cartone = righe.textOrEmpty("udm").toUpper() == "CARTONE";
-        pezzi << (cartone ? q * PezziInCartone(righe.textOrEmpty("codice")) : q);
+        pezzi << (righe.textOrEmpty("udm").toUpper() == "CARTONE" ? q * perCartone[c++] : q);
     }
     return pezzi;
 }
@@ -128,15 +133,18 @@ qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& nota,
                    "(id_ordine,Genere,fornitore,codice_articolo,descrizione,Quantita,udm,"
                    "tot_pezzi,unitario,Totale,stato,disponibile,note_cliente,magazzino) "
                    "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    QList<QVariantList> valori;
     int r = 0;
     for (righe.moveFirst(); !righe.eof(); righe.moveNext(), ++r) {
         const QVariant quantita =
             righe.isNull("Quantita") ? QVariant() : QVariant(righe.value("Quantita").toLongLong());
-        riga.esegui({numero, genere(righe), testo(righe, "fornitore"), testo(righe, "codice"),
-                     testo(righe, "descrizione"), quantita, testo(righe, "udm"), pezzi[r],
-                     importo(righe, "acquisto_variaz"), importo(righe, "totale_acquisto_variaz"), stato,
-                     testo(righe, "altro1"), testo(righe, "altro3"), magazzino});
+        valori.append({numero, genere(righe), testo(righe, "fornitore"), testo(righe, "codice"),
+                       testo(righe, "descrizione"), quantita, testo(righe, "udm"), pezzi[r],
+                       importo(righe, "acquisto_variaz"), importo(righe, "totale_acquisto_variaz"), stato,
+                       testo(righe, "altro1"), testo(righe, "altro3"), magazzino});
     }
+    // One insert per cart line, in the cart's order, sent to the server together.
+    riga.eseguiRighe(valori);
     return numero;
 }
 

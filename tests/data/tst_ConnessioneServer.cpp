@@ -143,6 +143,38 @@ private slots:
         QCOMPARE(rs.value("n").toInt(), 1234);
     }
 
+    // One prepared insert run for many rows in one call: every row in its order, Null apart from values
+    // in every column; a row the server refuses fails them all.
+    void aPreparedStatementRunsManyRowsAtOnce() {
+        ConnessioneServer::Preparata p =
+            cn->prepara("INSERT INTO prova (t, n, d, r, b) VALUES (?, ?, ?, ?, ?)");
+        const QVariant nullo;
+        p.eseguiRighe(
+            {{nullo, 1, QVariant::fromValue(Valuta::daTestoSql("2.5").value()), nullo, nullo},
+             {QString::fromUtf8("più lungo di così"), nullo, nullo, 0.25, QByteArray("\x00\x01", 2)},
+             {QString("c"), 3, QVariant::fromValue(Valuta::daTestoSql("-7.1234").value()), nullo, nullo}});
+        Recordset rs = cn->interroga("SELECT t, n, d, r, b FROM prova ORDER BY id");
+        QStringList righe;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QStringList celle;
+            for (const char* c : {"t", "n", "d", "r"})
+                celle << (rs.isNull(c) ? QString("NULL") : rs.text(c));
+            celle << (rs.isNull("b") ? QString("NULL") : QString(rs.value("b").toByteArray().toHex()));
+            righe << celle.join(' ');
+        }
+        QCOMPARE(righe, QStringList({"NULL 1 2.5000 NULL NULL",
+                                     QString::fromUtf8("più lungo di così NULL NULL 0.25 0001"),
+                                     "c 3 -7.1234 NULL NULL"}));
+
+        cn->iniziaTransazione();
+        ConnessioneServer::Preparata q = cn->prepara("INSERT INTO prova (t) VALUES (?)");
+        QVERIFY(!errore([&] {
+                     q.eseguiRighe({{QString("va bene")}, {QString(51, 'x')}, {QString("anche")}});
+                 }).isEmpty());
+        cn->annulla();
+        QCOMPARE(conta(*cn, "prova"), 3);
+    }
+
     void driverErrorsCarryANegativeNumberAndTheDriverText() {
         try {
             cn->interroga("SELECT * FROM tabella_che_non_esiste");
