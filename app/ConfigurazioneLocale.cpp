@@ -40,8 +40,7 @@ bool AggiungiConfigurazioneSeVuota(DatabaseLocale& db, const DatiConfigurazione&
 
 void SalvaConfigurazione(DatabaseLocale& db, const DatiConfigurazione& dati) {
     const QVariantList v = valori(db, dati);
-    db.iniziaTransazione();
-    try {
+    db.transazione([&] {
         const qint64 cambiate = db.esegui(
             "UPDATE configurazione SET codice_cliente = ?, password = ?, ragione_sociale = ?, indirizzo = ?, "
             "cap = ?, localita = ?, provincia = ?, partita_iva = ? "
@@ -50,15 +49,5 @@ void SalvaConfigurazione(DatabaseLocale& db, const DatiConfigurazione& dati) {
         if (cambiate == 0)
             db.esegui(QString("INSERT INTO configurazione (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(Colonne),
                       v);
-        db.conferma();
-    } catch (...) {
-        if (db.inTransazione()) {
-            try {
-                db.annulla();
-            } catch (...) {
-                // the first error is the one reported
-            }
-        }
-        throw;
-    }
+    });
 }

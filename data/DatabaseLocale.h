@@ -76,6 +76,23 @@ public:
     void conferma();
     void annulla();
     bool inTransazione() const { return inTransazione_; }
+    // Runs `corpo` in a transaction: committed when it ends, rolled back when it (or the commit)
+    // throws; the error thrown is the first one, a rollback that fails too is not reported over it.
+    template <class Corpo> void transazione(Corpo&& corpo, bool scrittura = false) {
+        iniziaTransazione(scrittura);
+        try {
+            corpo();
+            conferma();
+        } catch (...) {
+            if (inTransazione_) {
+                try {
+                    annulla();
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+    }
 
     // The key (rowid) of the row most recently inserted through this handle.
     qint64 ultimoIdInserito() const;

@@ -183,28 +183,25 @@ void IstruzioneOdbc::eseguiPreparata(const QList<QVariantList>& righe) {
             SQLULEN dimensione = 1;
             SQLPOINTER dato = nullptr;
             SQLLEN lunghezzaBuffer = 0;
-            if (col.genere == Genere::Intero) {
-                col.interi.assign(n, 0);
+            // A column of numbers: one value a row in `valori`, Null rows left to their indicator.
+            const auto numeri = [&](auto& valori, auto converti) {
+                valori.assign(n, {});
                 for (size_t r = 0; r < n; ++r) {
                     const QVariant v = righe[qsizetype(r)].value(c);
                     if (genereDi(v) == Genere::Nullo) continue;
-                    col.interi[r] = v.toLongLong();
+                    valori[r] = converti(v);
                     col.indicatori[r] = 0;
                 }
+                return static_cast<SQLPOINTER>(valori.data());
+            };
+            if (col.genere == Genere::Intero) {
+                dato = numeri(col.interi, [](const QVariant& v) { return SQLBIGINT(v.toLongLong()); });
                 tipoC = SQL_C_SBIGINT;
                 tipoSql = SQL_BIGINT;
-                dato = col.interi.data();
             } else if (col.genere == Genere::Reale) {
-                col.reali.assign(n, 0);
-                for (size_t r = 0; r < n; ++r) {
-                    const QVariant v = righe[qsizetype(r)].value(c);
-                    if (genereDi(v) == Genere::Nullo) continue;
-                    col.reali[r] = v.toDouble();
-                    col.indicatori[r] = 0;
-                }
+                dato = numeri(col.reali, [](const QVariant& v) { return v.toDouble(); });
                 tipoC = SQL_C_DOUBLE;
                 tipoSql = SQL_DOUBLE;
-                dato = col.reali.data();
             } else {
                 std::vector<QByteArray> testi(n);
                 for (size_t r = 0; r < n; ++r) {

@@ -172,19 +172,7 @@ void rimuoviRighe(const QList<qint64>& ids) {
     DatabaseLocale& db = *s.DbLocale;
     QVariantList parametri;
     const QString condizione = condizioneId(ids, parametri);
-    db.iniziaTransazione(true);
-    try {
-        db.esegui("Delete from Carrello where " + condizione, parametri);
-        db.conferma();
-    } catch (...) {
-        if (db.inTransazione()) {
-            try {
-                db.annulla();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    db.transazione([&] { db.esegui("Delete from Carrello where " + condizione, parametri); }, true);
 }
 
 // Whether the server holds the order `numero` of the optician logged in. Asked on a connection opened
