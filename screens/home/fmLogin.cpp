@@ -6,6 +6,7 @@
 #include "CentraForm.h"
 #include "ClausolaRicerca.h"
 #include "CnAperta.h"
+#include "ConfigurazioneLocale.h"
 #include "Dialoghi.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
@@ -315,10 +316,18 @@ void fmLogin::Form_Load() {
         TerminaProgramma();
         return;
     }
+    bool databaseAperto = true;
     const bool completato = Trappa("TestLogin", [&] {
-        Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI");
+        // A database that did not open has had its message (the damaged-file one, or the error report):
+        // without it the client cannot work, so the program ends as for a missing file.
+        if (Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI") != 1) {
+            databaseAperto = false;
+            return;
+        }
         QString sql = "Select * from configurazione";
         Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+        // The remembered password of an older file is kept in the clear no longer than this first read.
+        ProteggiPasswordInChiaro(*s.DbLocale);
         AggiornaDatabase();
 
         lbData_->setText(
@@ -365,6 +374,7 @@ void fmLogin::Form_Load() {
         picCollegamento_->hide();
     });
     if (!completato) picCollegamento_->hide();
+    if (!databaseAperto) TerminaProgramma();
 }
 
 void fmLogin::caricaOttici() {

@@ -29,8 +29,9 @@ class fmLogin : public QWidget {
 public:
     explicit fmLogin(QWidget* parent = nullptr);
 
-    // The load. Ends the program when the local database file is missing; otherwise shows the screen.
-    // Errors are reported under "TestLogin" and leave the screen as far as it was filled.
+    // The load. Ends the program when the local database file is missing, or when it does not open
+    // (after Apri_Databas's own message); otherwise shows the screen. Errors are reported under
+    // "TestLogin" and leave the screen as far as it was filled.
     void Form_Load();
     // The schema upgrade of the local database.
     void AggiornaDatabase();
