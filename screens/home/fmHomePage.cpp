@@ -496,7 +496,6 @@ void fmHomePage::Form_Load() {
     Sessione& s = sessione();
 
     Timer1->start();
-    Timer2->start();
 
     passo([&] { CentraForm(this); });
     passo([&] {
@@ -557,6 +556,10 @@ void fmHomePage::Form_Load() {
             imgVerde->hide();
         }
     });
+    // The countdown starts once loading is over: a message box shown while loading runs its own event
+    // loop, in which the countdown would end before the advertising page takes its lock, leaving the
+    // page locked with no way back.
+    Timer2->start();
 }
 
 void fmHomePage::Form_Activate() {
