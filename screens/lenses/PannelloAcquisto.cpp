@@ -15,6 +15,7 @@
 #include "GestioneErrore.h"
 #include "NumeriItaliani.h"
 #include "PaginaIniziale.h"
+#include "QuantitaIntera.h"
 #include "RigaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -49,9 +50,6 @@ constexpr int AltezzaTitolo = 30;
 constexpr int AltezzaInterno = 432;
 constexpr int LarghezzaPotere = PixelDaTwips(2388);
 constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
-
-// The largest quantity a cart line holds.
-constexpr int QuantitaMassima = 32767;
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto, const QString& colore) {
@@ -92,17 +90,9 @@ bool nullo(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
 
-// A quantity the cart takes: a whole number from 1 to the largest quantity.
-std::optional<int> quantitaIntera(const QString& testo) {
-    if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
-    const double v = NumeriItaliani::aDouble(testo);
-    if (v < 1 || v > QuantitaMassima || v != std::floor(v)) return std::nullopt;
-    return int(v);
-}
-
-// The stepper's whole value: the text's number held in the 16-bit range, rounded halves to even.
-int valoreIntero(const QString& testo) {
-    return NumeriItaliani::cInt(std::clamp(NumeriItaliani::aDouble(testo), -32768.0, 32767.0));
+// The stepper's whole value: the number held in the 16-bit range, rounded halves to even.
+int valoreIntero(double v) {
+    return NumeriItaliani::cInt(std::clamp(v, -32768.0, 32767.0));
 }
 
 void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
@@ -654,12 +644,22 @@ void PannelloAcquisto::scriviTotale() {
 void PannelloAcquisto::txQuantita1_Change() {
     Trappa(QStringLiteral("txquantita1_change"), [&] {
         const QString t = txQuantita1->text();
-        if (!NumeriItaliani::eNumero(t)) {
+        if (t.isEmpty()) {
+            // The emptied field takes "1", selected, so that the next digit typed replaces it.
             txQuantita1->setText(QStringLiteral("1")); // runs this handler again
             txQuantita1->selectAll();
             return;
         }
-        const Valuta q = NumeriItaliani::aValuta(t);
+        // Any other text that is no quantity ("0x10", "1e400") stays as typed, never turned into another
+        // quantity: no total is made of it, and the add refuses it.
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
+        if (!quantita) {
+            scriviMoltiplicatore(std::nullopt, t);
+            scriviTotale();
+            CalcolaTotaleOcchiali();
+            return;
+        }
+        const Valuta q = *quantita;
         if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice || famiglia_ == FamigliaLenti) {
             const bool lenti = famiglia_ == FamigliaLenti;
             const Valuta primo = Valuta::daIntero(lenti ? 49 : 11);
@@ -698,13 +698,13 @@ void PannelloAcquisto::optUM_Click(int indice) {
             lbConfid[2]->setProperty("colore", uint(RigaAttiva));
         }
         const QString t = txQuantita1->text();
-        const bool numero = NumeriItaliani::eNumero(t);
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
         if (pezzi()) {
             scriviCosto(importo("CONF"));
-            scriviMoltiplicatore(numero ? std::optional(NumeriItaliani::aValuta(t)) : std::nullopt, t);
+            scriviMoltiplicatore(quantita, t);
         } else {
             scriviCosto(importo("CONF_CARTONE"));
-            const Valuta m = numero ? NumeriItaliani::aValuta(t) * pezziCartone() : Valuta();
+            const Valuta m = quantita ? *quantita * pezziCartone() : Valuta();
             scriviMoltiplicatore(m, TestoNumero(m));
         }
         scriviTotale();
@@ -715,29 +715,25 @@ void PannelloAcquisto::optUM_Click(int indice) {
 void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
         lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
-        Valuta fattore;
-        if (pezzi())
-            fattore = NumeriItaliani::aValuta(txQuantita1->text());
-        else if (moltiplicatore_)
-            fattore = *moltiplicatore_;
-        else
-            throw Errore::tipoNonCorrispondente();
-        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(costo_ * fattore));
+        const std::optional<Valuta> fattore =
+            pezzi() ? NumeriItaliani::valutaSeNumero(txQuantita1->text()) : moltiplicatore_;
+        // A quantity that is no number makes no total.
+        lbTotale1->setText(fattore ? QStringLiteral("Totale: ") + FormattaImporto(costo_ * *fattore)
+                                   : QStringLiteral("Totale: non disp."));
     });
 }
 
 void PannelloAcquisto::cmdPiuMeno_Click(int indice) {
     Trappa(QStringLiteral("cmdPiuMeno_Click"), [&] {
-        const QString t = txQuantita1->text();
-        if (!NumeriItaliani::eNumero(t)) {
+        const std::optional<double> v = NumeriItaliani::doubleSeNumero(txQuantita1->text());
+        if (!v) {
             txQuantita1->setText(QStringLiteral("1"));
             return;
         }
         if (indice == 0)
-            txQuantita1->setText(QString::number(std::min(valoreIntero(t) + 1, QuantitaMassima)));
+            txQuantita1->setText(QString::number(std::min(valoreIntero(*v) + 1, QuantitaMassima)));
         else if (indice == 1)
-            txQuantita1->setText(NumeriItaliani::aDouble(t) <= 0 ? QStringLiteral("0")
-                                                                 : QString::number(valoreIntero(t) - 1));
+            txQuantita1->setText(*v <= 0 ? QStringLiteral("0") : QString::number(valoreIntero(*v) - 1));
     });
 }
 
@@ -803,7 +799,7 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
-    if (!quantitaIntera(txQuantita1->text())) {
+    if (!QuantitaIntera(txQuantita1->text())) {
         avvisa(QStringLiteral("Attezione, quantita errata"));
         AggiuntaInCorso = false;
         return false;
@@ -882,7 +878,7 @@ bool PannelloAcquisto::AggiungialCarrello() {
             if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
             return testoCampo(nome);
         };
-        const int quantita = *quantitaIntera(txQuantita1->text());
+        const int quantita = *QuantitaIntera(txQuantita1->text());
         RigaCarrello r;
         r.genere_articolo = 3;
         r.codice = testo("codice");

@@ -238,10 +238,51 @@ private slots:
         QCOMPARE(p.testo("lbTotale"), QString("€ 13,00"));
         QCOMPARE(p.colore(0), 0xC0FFFFu);
         QCOMPARE(p.colore(1), 0xE0E0E0u);
-        // A quantity that is not a number becomes 1 at once.
-        p.scrivi("txQuantita1", "x");
+        // An emptied quantity becomes 1 at once.
+        p.scrivi("txQuantita1", "");
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("1"));
         QCOMPARE(p.testo("lbTotale"), QString("€ 6,50"));
+    }
+
+    // A text that is no quantity is never turned into another quantity: it stays as typed, makes no
+    // total, and the add refuses it.
+    void unTestoCheNonEQuantitaRestaComeScritto_data() {
+        QTest::addColumn<QString>("famiglia");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("hexadecimal") << Lac << "0x10";
+        QTest::newRow("beyond every range") << Lac << "1e400";
+        QTest::newRow("a letter") << Lac << "5a";
+        QTest::newRow("beyond every range, by the carton") << Liquidi << "1e400";
+    }
+    void unTestoCheNonEQuantitaRestaComeScritto() {
+        QFETCH(QString, famiglia);
+        QFETCH(QString, testo);
+        AcquistoProva p;
+        p.apri(famiglia == Lac ? "DN" : "Q1", famiglia);
+        if (famiglia == Lac) {
+            if (p.mostrato("picVariante")) p.combo("cbVarianti")->impostaTesto("VERDE");
+            p.scrivi("txPotere", "+1,00");
+        } else {
+            p.c<QRadioButton>("optUM_1")->setChecked(true);
+        }
+        p.ambiente.dialoghi.azzera();
+        p.scrivi("txQuantita1", testo);
+        QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), testo);
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QCOMPARE(p.testo("lbTotale"), QString("0"));
+        QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
+        if (famiglia == Liquidi) {
+            // Either unit meets the same text without an error.
+            p.c<QRadioButton>("optUM_0")->setChecked(true);
+            QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
+            p.c<QRadioButton>("optUM_1")->setChecked(true);
+            QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        }
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList{"Attezione, quantita errata"});
+        QCOMPARE(p.righe(), 0);
+        p.clic("cmdPiuMeno_0");
+        QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("1"));
     }
 
     void stepperQuantita_data() {
