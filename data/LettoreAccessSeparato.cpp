@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
+#include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +22,8 @@ QString& programmaImpostato() {
 
 // Run in the reader's process between fork and exec: only system calls.
 void limita(const LettoreAccessSeparato::Limiti& l) {
+    // A process group of its own, so that stopping it stops whatever it started.
+    setpgid(0, 0);
     const rlimit memoria{rlim_t(l.memoria), rlim_t(l.memoria)};
     setrlimit(RLIMIT_AS, &memoria);
     // At the soft limit the reader gets SIGXCPU, at the hard one a second later SIGKILL.
@@ -37,6 +41,7 @@ Errore illeggibile(const QString& nomeFile, const QString& perche) {
 }
 
 void ferma(QProcess& p) {
+    if (p.processId() > 0) ::kill(-pid_t(p.processId()), SIGKILL);
     p.kill();
     p.waitForFinished(5000);
 }

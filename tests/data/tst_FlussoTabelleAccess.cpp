@@ -4,6 +4,7 @@
 #include "DatabaseLocale.h"
 #include "Errore.h"
 #include "FlussoTabelleAccess.h"
+#include "NumeroErrore.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -28,13 +29,8 @@ QVector<TabellaAccess> tabelle() {
     return {carrello, vuota};
 }
 
-int numeroErrore(QByteArrayView flusso) {
-    try {
-        FlussoTabelleAccess::leggi(flusso, "locale.mdb");
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
+int erroreDelFlusso(QByteArrayView flusso) {
+    return numeroErrore([&] { FlussoTabelleAccess::leggi(flusso, "locale.mdb"); });
 }
 
 } // namespace
@@ -84,9 +80,9 @@ private slots:
         for (const QByteArray& intero :
              {FlussoTabelleAccess::scrivi(tabelle()), FlussoTabelleAccess::scriviErrore(Errore(3343, "x"))}) {
             for (qsizetype n = 0; n < intero.size(); ++n)
-                QVERIFY2(numeroErrore(intero.first(n)) == ErroreLocale::FormatoNonRiconosciuto,
+                QVERIFY2(erroreDelFlusso(intero.first(n)) == ErroreLocale::FormatoNonRiconosciuto,
                          qPrintable(QString::number(n)));
-            QCOMPARE(numeroErrore(intero + '\0'), ErroreLocale::FormatoNonRiconosciuto);
+            QCOMPARE(erroreDelFlusso(intero + '\0'), ErroreLocale::FormatoNonRiconosciuto);
         }
     }
 
@@ -123,7 +119,7 @@ private slots:
     }
     void countsAndCodesOutOfRangeAreRefused() {
         QFETCH(QByteArray, flusso);
-        QCOMPARE(numeroErrore(flusso), ErroreLocale::FormatoNonRiconosciuto);
+        QCOMPARE(erroreDelFlusso(flusso), ErroreLocale::FormatoNonRiconosciuto);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "LettoreAccessProva.h"
 #include "LettoreAccessSeparato.h"
 #include "LetturaAccess.h"
+#include "NumeroErrore.h"
 #include "ServerProva.h"
 
 #include <QDir>
@@ -19,15 +20,6 @@ namespace {
 
 QString fixture(const QString& nome) {
     return ServerProva::cartellaSorgenti() + "/tests/fixtures/access/" + nome;
-}
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
 }
 
 } // namespace

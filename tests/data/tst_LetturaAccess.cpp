@@ -5,6 +5,7 @@
 #include "ImportazioneAccess.h"
 #include "LettoreAccessProva.h"
 #include "LetturaAccess.h"
+#include "NumeroErrore.h"
 #include "ProtezionePassword.h"
 #include "ServerProva.h"
 #include "Valuta.h"
@@ -66,15 +67,6 @@ QList<QStringList> mdbExport(const QString& file, const QString& tabella) {
     p.start("mdb-export", {"-T", "%Y-%m-%d %H:%M:%S", file, tabella});
     p.waitForFinished(30000);
     return leggiCsv(QString::fromUtf8(p.readAllStandardOutput()));
-}
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
 }
 
 } // namespace
