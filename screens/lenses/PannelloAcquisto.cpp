@@ -756,6 +756,9 @@ void PannelloAcquisto::lbAggiungi1_Click() {
         ScriviQuantitaCarrelloHome();
         dopoAggiunta();
     });
+    // However the attempt ended (refused, declined, a failed write, an error), it is over: the add
+    // label's hover works again.
+    AggiuntaInCorso = false;
     aggiuntaAttiva_ = false;
 }
 

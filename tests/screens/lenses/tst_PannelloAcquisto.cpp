@@ -384,8 +384,8 @@ private slots:
         QVERIFY(p.home.chiamate.isEmpty());
         QVERIFY(p.pannello->aperto());
         if (!fuoco.isEmpty()) QCOMPARE(p.pannello->focusWidget(), p.c(fuoco));
-        // Only the quantity error ends the add in progress.
-        QCOMPARE(p.pannello->aggiuntaInCorso(), !messaggio.startsWith("Attezione, quantita"));
+        // Every refusal ends the add in progress.
+        QVERIFY(!p.pannello->aggiuntaInCorso());
     }
 
     // Powers the list accepts: compared as numbers, items that are no numbers passed over, any power
@@ -569,7 +569,7 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.mostrati().last().icona, Dialoghi::Icona::Domanda);
         QCOMPARE(p.righe(), 1);
         QCOMPARE(p.home.chiamate, QStringList{"quantita ( 2pz )"});
-        QVERIFY(p.pannello->aggiuntaInCorso());
+        QVERIFY(!p.pannello->aggiuntaInCorso());
         // Yes: a second identical line.
         p.ambiente.dialoghi.rispondi(Risposta::Si);
         p.pannello->lbAggiungi1_Click();
@@ -612,6 +612,10 @@ private slots:
         QCOMPARE(p.testo("lbUltimoArticolo"), QString());
         QCOMPARE(p.testo("lbUltimoPotere"), QString());
         QVERIFY(p.pannello->aperto());
+        // The attempt is over: the add label's hover works again.
+        QVERIFY(!p.pannello->aggiuntaInCorso());
+        emit p.c<EtichettaAttiva>("lbAggiungi1")->movimento(Qt::NoButton, {});
+        QCOMPARE(p.c("shpAggiungi1")->property("colore").toUInt(), 0xC0FFFFu);
         // A solution's panel stays open as well.
         p.pannello->lbQuantitaCarrello_Click(1);
         p.apri("Q1", Liquidi);
@@ -642,9 +646,9 @@ private slots:
         QCOMPARE(p.righe(), 3);
     }
 
-    // The add label's look: pressed (red, white text) at every attempt; its hover waits while a refused
-    // add is in progress and works again after the quantity error or a success; the panel's background
-    // gives the button its resting colour back.
+    // The add label's look: pressed (red, white text) at every attempt; its hover works again once the
+    // attempt has ended, refused or not; the panel's background gives the button its resting colour
+    // back.
     void aspettoDelPulsante() {
         AcquistoProva p;
         p.apri("T1", Lac);
@@ -662,12 +666,13 @@ private slots:
         QCOMPARE(colori(), (QStringList{"ffc0c0", "ff8080"}));
         p.pannello->lbAggiungi1_Click(); // the axis is missing
         QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
-        sopra();
-        QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
         sfondo();
         QCOMPARE(colori(), (QStringList{"ffc0c0", "ffffff"}));
+        sopra();
+        QCOMPARE(colori(), (QStringList{"c0ffff", "ff8080"}));
         imposta(p, {"txPotere=-2,75", "cbAsse=20", "cbCilindro=-1,25", "txQuantita1=0"});
         p.pannello->lbAggiungi1_Click();
+        QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
         sopra();
         QCOMPARE(colori(), (QStringList{"c0ffff", "ff8080"}));
     }
