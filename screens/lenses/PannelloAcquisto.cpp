@@ -100,6 +100,12 @@ std::optional<int> quantitaIntera(const QString& testo) {
     return int(v);
 }
 
+// The beginning of a number: a text that is no number yet, but one more digit makes it one ("-", "+",
+// "(", "€ -"). A blank text is none: it becomes "1".
+bool NumeroInCorso(const QString& testo) {
+    return !testo.trimmed().isEmpty() && NumeriItaliani::eNumero(testo + QLatin1Char('1'));
+}
+
 // The stepper's whole value: the text's number held in the 16-bit range, rounded halves to even.
 int valoreIntero(const QString& testo) {
     return NumeriItaliani::cInt(std::clamp(NumeriItaliani::aDouble(testo), -32768.0, 32767.0));
@@ -655,6 +661,9 @@ void PannelloAcquisto::txQuantita1_Change() {
     Trappa(QStringLiteral("txquantita1_change"), [&] {
         const QString t = txQuantita1->text();
         if (!NumeriItaliani::eNumero(t)) {
+            // A number being typed ("-" before its digits) stays as typed; the tier and the totals
+            // wait for it, and the add refuses it unless it becomes a whole number from 1.
+            if (NumeroInCorso(t)) return;
             txQuantita1->setText(QStringLiteral("1")); // runs this handler again
             txQuantita1->selectAll();
             return;
@@ -716,6 +725,7 @@ void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
         lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
         Valuta fattore;
+        if (pezzi() && NumeroInCorso(txQuantita1->text())) return; // the total waits for its digits
         if (pezzi())
             fattore = NumeriItaliani::aValuta(txQuantita1->text());
         else if (moltiplicatore_)

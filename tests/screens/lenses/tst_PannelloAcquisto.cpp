@@ -388,6 +388,39 @@ private slots:
         QVERIFY(!p.pannello->aggiuntaInCorso());
     }
 
+    // What is typed into the quantity stays: a "-" waits for its digits, and the negative quantity it
+    // begins is refused.
+    void quantitaDigitata_data() {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("righe");
+        QTest::newRow("-2") << "-2"
+                            << "-2" << 0;
+        QTest::newRow("a lone -") << "-"
+                                  << "-" << 0;
+        QTest::newRow("+3") << "+3"
+                            << "+3" << 1;
+        QTest::newRow("a letter becomes 1") << "x"
+                                            << "1" << 1;
+    }
+    void quantitaDigitata() {
+        QFETCH(QString, digitato);
+        QFETCH(QString, testo);
+        QFETCH(int, righe);
+        AcquistoProva p;
+        p.apri("D2", Lac);
+        p.scrivi("txPotere", "-1,00");
+        auto* quantita = p.c<QLineEdit>("txQuantita1");
+        quantita->setFocus();
+        quantita->selectAll();
+        QTest::keyClicks(quantita, digitato);
+        QCOMPARE(quantita->text(), testo);
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.righe(), righe);
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 righe ? QStringList() : QStringList{"Attezione, quantita errata"});
+    }
+
     // Powers the list accepts: compared as numbers, items that are no numbers passed over, any power
     // without a list.
     void potereAccettato_data() {
