@@ -53,6 +53,9 @@ constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
 // The largest quantity a cart line holds.
 constexpr int QuantitaMassima = 32767;
 
+// What the panel shows for a price the article does not have (a Null price column).
+const QString NonDisponibile = QStringLiteral("non disp.");
+
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto, const QString& colore) {
     auto* l = new QLabel(testo, genitore);
@@ -400,9 +403,13 @@ Valuta PannelloAcquisto::pezziCartone() const {
     return articolo_.isNull(QStringLiteral("PEZZI_CARTONE")) ? Valuta::daIntero(1) : importo("PEZZI_CARTONE");
 }
 
+std::optional<Valuta> PannelloAcquisto::prezzo(const char* nome) const {
+    if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
+    return importo(nome);
+}
+
 QString PannelloAcquisto::testoImporto(const char* nome) const {
-    return articolo_.isNull(QString::fromLatin1(nome)) ? QStringLiteral("non disp.")
-                                                       : FormattaImporto(importo(nome));
+    return articolo_.isNull(QString::fromLatin1(nome)) ? NonDisponibile : FormattaImporto(importo(nome));
 }
 
 bool PannelloAcquisto::mostrato(const QWidget* w) const {
@@ -460,7 +467,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
         txQuantita1->setText(QStringLiteral("1"));
         const bool soloCartone = !articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta() &&
                                  !optUM[0]->isEnabled() && famiglia_ == FamigliaLiquidi;
-        scriviCosto(importo(soloCartone ? "CONF_CARTONE" : "CONF"));
+        scriviCosto(prezzo(soloCartone ? "CONF_CARTONE" : "CONF"));
         if (!moltiplicatore_ || *moltiplicatore_ == Valuta())
             scriviMoltiplicatore(Valuta::daIntero(1), QStringLiteral("1"));
         scriviTotale();
@@ -637,9 +644,9 @@ void PannelloAcquisto::coloraRighe(int attiva) {
     }
 }
 
-void PannelloAcquisto::scriviCosto(Valuta costo) {
+void PannelloAcquisto::scriviCosto(std::optional<Valuta> costo) {
     costo_ = costo;
-    lbCosto->setText(TestoNumero(costo));
+    lbCosto->setText(costo ? TestoNumero(*costo) : QString());
 }
 
 void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo) {
@@ -648,12 +655,17 @@ void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore
 }
 
 void PannelloAcquisto::scriviTotale() {
+    if (!costo_) {
+        totale_ = Valuta();
+        lbTotale->setText(NonDisponibile);
+        return;
+    }
     if (!moltiplicatore_) {
         totale_ = Valuta();
         lbTotale->setText(QStringLiteral("0"));
         return;
     }
-    totale_ = (costo_ * *moltiplicatore_).arrotondata2();
+    totale_ = (*costo_ * *moltiplicatore_).arrotondata2();
     lbTotale->setText(FormattaImporto(totale_));
 }
 
@@ -677,14 +689,14 @@ void PannelloAcquisto::txQuantita1_Change() {
             const int linea = q <= primo ? 0 : (q >= secondoDa && q <= secondoA ? 1 : 2);
             static const char* const colonne[] = {"CONF", "CONF_12PZ", "CONF_36PZ"};
             coloraRighe(linea);
-            scriviCosto(importo(colonne[linea]));
+            scriviCosto(prezzo(colonne[linea]));
             scriviMoltiplicatore(q, t);
         } else if (famiglia_ == FamigliaLiquidi) {
             if (pezzi()) {
-                scriviCosto(importo("CONF"));
+                scriviCosto(prezzo("CONF"));
                 scriviMoltiplicatore(q, t);
             } else {
-                scriviCosto(importo("CONF_CARTONE"));
+                scriviCosto(prezzo("CONF_CARTONE"));
                 const Valuta m = q * pezziCartone();
                 scriviMoltiplicatore(m, TestoNumero(m));
             }
@@ -709,10 +721,10 @@ void PannelloAcquisto::optUM_Click(int indice) {
         const QString t = txQuantita1->text();
         const bool numero = NumeriItaliani::eNumero(t);
         if (pezzi()) {
-            scriviCosto(importo("CONF"));
+            scriviCosto(prezzo("CONF"));
             scriviMoltiplicatore(numero ? std::optional(NumeriItaliani::aValuta(t)) : std::nullopt, t);
         } else {
-            scriviCosto(importo("CONF_CARTONE"));
+            scriviCosto(prezzo("CONF_CARTONE"));
             const Valuta m = numero ? NumeriItaliani::aValuta(t) * pezziCartone() : Valuta();
             scriviMoltiplicatore(m, TestoNumero(m));
         }
@@ -723,7 +735,12 @@ void PannelloAcquisto::optUM_Click(int indice) {
 
 void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
-        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
+        if (!costo_) {
+            lbAcquisto1->setText(QStringLiteral("Acquisto: ") + NonDisponibile);
+            lbTotale1->setText(QStringLiteral("Totale: ") + NonDisponibile);
+            return;
+        }
+        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*costo_));
         Valuta fattore;
         if (pezzi() && NumeroInCorso(txQuantita1->text())) return; // the total waits for its digits
         if (pezzi())
@@ -732,7 +749,7 @@ void PannelloAcquisto::CalcolaTotaleOcchiali() {
             fattore = *moltiplicatore_;
         else
             throw Errore::tipoNonCorrispondente();
-        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(costo_ * fattore));
+        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(*costo_ * fattore));
     });
 }
 
@@ -841,6 +858,13 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
+    // No line without its price: the tier in use has none for this article.
+    if (!costo_) {
+        avvisa(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
+                              "può essere aggiunto al carrello."),
+               txQuantita1);
+        return false;
+    }
     return true;
 }
 
@@ -902,8 +926,8 @@ bool PannelloAcquisto::AggiungialCarrello() {
         r.fornitore = testo("fornitore");
         r.descrizione = descrizioneRiga();
         r.Quantita = quantita;
-        r.acquisto = costo_;
-        r.acquisto_variaz = costo_;
+        r.acquisto = *costo_;
+        r.acquisto_variaz = *costo_;
         r.variazione = Valuta();
         r.Categoria = testo("genere");
         r.pubblico = NumeriItaliani::eNumero(campo("pubb")) ? importo("pubb") : Valuta();

@@ -388,6 +388,56 @@ private slots:
         QVERIFY(!p.pannello->aggiuntaInCorso());
     }
 
+    // A price the article does not have: "non disp." wherever the tier in use needs it, and no line
+    // written with it; the priced tiers of the same article still add.
+    void prezzoNonDisponibile_data() {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("famiglia");
+        QTest::addColumn<QStringList>("scelte");
+        QTest::addColumn<QString>("rigaPrezzo");    // the price line of the Null price
+        QTest::addColumn<QStringList>("conPrezzo"); // choices that reach a priced tier
+        QTest::newRow("lens, 1 piece") << "NP" << Lac << QStringList{"txPotere=-1,00"}
+                                       << "lbConfid_0=per 1 pz: non disp." << QStringList{"txQuantita1=12"};
+        QTest::newRow("lens, 36 pieces")
+            << "NP" << Lac << QStringList{"txPotere=-1,00", "txQuantita1=36"}
+            << "lbConfid_2=per 36 pz: non disp." << QStringList{"txQuantita1=35"};
+        QTest::newRow("solution by the carton")
+            << "Q4" << Liquidi << QStringList{"optUM_1", "txQuantita1=2"}
+            << "lbConfid_1=per 1 cartone: non disp." << QStringList{"optUM_0"};
+    }
+    void prezzoNonDisponibile() {
+        QFETCH(QString, codice);
+        QFETCH(QString, famiglia);
+        QFETCH(QStringList, scelte);
+        QFETCH(QString, rigaPrezzo);
+        QFETCH(QStringList, conPrezzo);
+        AcquistoProva p;
+        p.apri(codice, famiglia);
+        imposta(p, scelte);
+        QCOMPARE(p.testo(rigaPrezzo.section('=', 0, 0)), rigaPrezzo.section('=', 1));
+        QCOMPARE(p.testo("lbTotale"), QString("non disp."));
+        QCOMPARE(p.testo("lbAcquisto1"), QString("Acquisto: non disp."));
+        QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
+        QCOMPARE(p.testo("lbCosto"), QString());
+
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 QStringList{"Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non può "
+                             "essere aggiunto al carrello."});
+        QCOMPARE(p.ambiente.dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
+        QCOMPARE(p.righe(), 0);
+        QVERIFY(p.home.chiamate.isEmpty());
+        QVERIFY(p.pannello->aperto());
+        QVERIFY(!p.pannello->aggiuntaInCorso());
+
+        p.ambiente.dialoghi.azzera();
+        imposta(p, conPrezzo);
+        QVERIFY(p.testo("lbAcquisto1").startsWith("Acquisto: € "));
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QCOMPARE(p.righe(), 1);
+    }
+
     // What is typed into the quantity stays: a "-" waits for its digits, and the negative quantity it
     // begins is refused.
     void quantitaDigitata_data() {
