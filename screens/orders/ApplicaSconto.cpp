@@ -74,32 +74,28 @@ void ApplicaSconto(const Recordset& regola) {
             return;
         }
 
+        // The value of the rule first, for every sign: Prezzo when it is an amount above 0, else the
+        // percentage Sconto.
         const std::optional<Valuta> prezzo = numero(regola, "Prezzo");
         const bool conImporto = prezzo && *prezzo > Valuta();
-        QString unitario;
-        Valuta valore;
-        if (segno == "=") {
-            // A fixed price must be a price: nothing sets a line to 0 or below.
-            if (!conImporto) {
-                scarta(MessaggiSconto::PrezzoFissoErrato, regola);
-                return;
-            }
-            valore = *prezzo;
-            unitario = "?";
-        } else {
-            const std::optional<Valuta> scelto = conImporto ? prezzo : numero(regola, "Sconto");
-            if (!scelto) {
-                scarta(MessaggiSconto::ValoreErrato, regola);
-                return;
-            }
-            if (*scelto == Valuta()) {
-                scarta(MessaggiSconto::ValoreZero, regola);
-                return;
-            }
-            valore = *scelto;
-            unitario =
-                conImporto ? "acquisto " + segno + " ?" : "acquisto " + segno + " (acquisto * ? / 100)";
+        const std::optional<Valuta> scelto = conImporto ? prezzo : numero(regola, "Sconto");
+        if (!scelto) {
+            scarta(MessaggiSconto::ValoreErrato, regola);
+            return;
         }
+        if (*scelto == Valuta()) {
+            scarta(MessaggiSconto::ValoreZero, regola);
+            return;
+        }
+        // A fixed price must be a price: nothing sets a line to 0 or below.
+        if (segno == "=" && !conImporto) {
+            scarta(MessaggiSconto::PrezzoFissoErrato, regola);
+            return;
+        }
+        const Valuta valore = *scelto;
+        const QString unitario = segno == "=" ? QString("?")
+                                 : conImporto ? "acquisto " + segno + " ?"
+                                              : "acquisto " + segno + " (acquisto * ? / 100)";
 
         QVariantList parametri;
         for (int i = 0; i < 3; ++i)

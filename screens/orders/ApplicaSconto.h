@@ -20,9 +20,10 @@
 //                              acquisto ± acquisto × Sconto / 100 otherwise
 //   totale_acquisto_variaz U × the line's pieces
 //   variazione             totale_acquisto_variaz − totale_acquisto
-// A wrong rule shows one OK box without icon naming its `id` and is skipped: a sign other than
-// exactly "+", "-" or "="; for "+"/"-" a Null value or a value of 0; for "=" a Prezzo that is not a
-// number above 0. Errors are reported under "ApplicaSconto" and skip the rule.
+// A wrong rule shows one OK box without icon naming its `id` and is skipped; the checks run in this
+// order: a sign other than exactly "+", "-" or "="; the rule's value (Prezzo when it is above 0, else
+// Sconto) Null or no number, then 0; for "=" a Prezzo that is not a number above 0. Errors are
+// reported under "ApplicaSconto" and skip the rule.
 void ApplicaSconto(const Recordset& regola);
 
 // The messages of a wrong rule, each followed by the rule's id.

@@ -261,14 +261,21 @@ private slots:
         QTest::newRow("a fixed price that is not above 0: its message, never a price of 0")
             << QList<RigaProva>{lacDa(2)}
             << "(11,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',0,10),"
-               "(12,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',NULL,NULL),"
-               "(13,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',-1,0),"
-               "(14,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',0,0)"
+               "(12,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',NULL,5),"
+               "(13,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',-1,2)"
             << QStringList{"10 20 0"}
             << QStringList{messaggio(MessaggiSconto::PrezzoFissoErrato, 11),
                            messaggio(MessaggiSconto::PrezzoFissoErrato, 12),
-                           messaggio(MessaggiSconto::PrezzoFissoErrato, 13),
-                           messaggio(MessaggiSconto::PrezzoFissoErrato, 14)};
+                           messaggio(MessaggiSconto::PrezzoFissoErrato, 13)};
+        QTest::newRow("a fixed price rule's value is checked first: Sconto stands for a Prezzo not above 0")
+            << QList<RigaProva>{lacDa(2)}
+            << "(14,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',0,0),"
+               "(15,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',NULL,NULL),"
+               "(16,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',-1,0)"
+            << QStringList{"10 20 0"}
+            << QStringList{messaggio(MessaggiSconto::ValoreZero, 14),
+                           messaggio(MessaggiSconto::ValoreErrato, 15),
+                           messaggio(MessaggiSconto::ValoreZero, 16)};
     }
     void rules() {
         QFETCH(QList<RigaProva>, righe);
