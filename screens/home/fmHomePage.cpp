@@ -786,11 +786,13 @@ void fmHomePage::imgMenu_Click(int index) {
                     !Servizi::dialoghi().domanda(QStringLiteral(
                         "Attenzione, ci sono degli articoli nel carrello, vuoi cambiare cliente comunque?")))
                     return;
-                // The login screen follows at once: closing this window must not end the program.
+                // The login screen follows at once: closing this window must not end the program. It
+                // follows only when this window really closed (its closing question may keep it), so
+                // that one home page runs at a time.
                 const bool chiudeConUltima = QGuiApplication::quitOnLastWindowClosed();
                 QGuiApplication::setQuitOnLastWindowClosed(false);
-                close();
-                MostraLogin();
+                const bool chiusa = close();
+                if (chiusa) MostraLogin();
                 QGuiApplication::setQuitOnLastWindowClosed(chiudeConUltima);
                 return;
             }

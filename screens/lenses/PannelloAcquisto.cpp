@@ -51,6 +51,9 @@ constexpr int AltezzaInterno = 432;
 constexpr int LarghezzaPotere = PixelDaTwips(2388);
 constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
 
+// What the panel shows for a price the article does not have (a Null price column).
+const QString NonDisponibile = QStringLiteral("non disp.");
+
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto, const QString& colore) {
     auto* l = new QLabel(testo, genitore);
@@ -384,9 +387,13 @@ Valuta PannelloAcquisto::pezziCartone() const {
     return articolo_.isNull(QStringLiteral("PEZZI_CARTONE")) ? Valuta::daIntero(1) : importo("PEZZI_CARTONE");
 }
 
+std::optional<Valuta> PannelloAcquisto::prezzo(const char* nome) const {
+    if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
+    return importo(nome);
+}
+
 QString PannelloAcquisto::testoImporto(const char* nome) const {
-    return articolo_.isNull(QString::fromLatin1(nome)) ? QStringLiteral("non disp.")
-                                                       : FormattaImporto(importo(nome));
+    return articolo_.isNull(QString::fromLatin1(nome)) ? NonDisponibile : FormattaImporto(importo(nome));
 }
 
 bool PannelloAcquisto::mostrato(const QWidget* w) const {
@@ -444,7 +451,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
         txQuantita1->setText(QStringLiteral("1"));
         const bool soloCartone = !articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta() &&
                                  !optUM[0]->isEnabled() && famiglia_ == FamigliaLiquidi;
-        scriviCosto(importo(soloCartone ? "CONF_CARTONE" : "CONF"));
+        scriviCosto(prezzo(soloCartone ? "CONF_CARTONE" : "CONF"));
         if (!moltiplicatore_ || *moltiplicatore_ == Valuta())
             scriviMoltiplicatore(Valuta::daIntero(1), QStringLiteral("1"));
         scriviTotale();
@@ -621,9 +628,9 @@ void PannelloAcquisto::coloraRighe(int attiva) {
     }
 }
 
-void PannelloAcquisto::scriviCosto(Valuta costo) {
+void PannelloAcquisto::scriviCosto(std::optional<Valuta> costo) {
     costo_ = costo;
-    lbCosto->setText(TestoNumero(costo));
+    lbCosto->setText(costo ? TestoNumero(*costo) : QString());
 }
 
 void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo) {
@@ -632,34 +639,42 @@ void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore
 }
 
 void PannelloAcquisto::scriviTotale() {
+    if (!costo_) {
+        totale_ = Valuta();
+        lbTotale->setText(NonDisponibile);
+        return;
+    }
     if (!moltiplicatore_) {
         totale_ = Valuta();
         lbTotale->setText(QStringLiteral("0"));
         return;
     }
-    totale_ = (costo_ * *moltiplicatore_).arrotondata2();
+    totale_ = (*costo_ * *moltiplicatore_).arrotondata2();
     lbTotale->setText(FormattaImporto(totale_));
 }
 
 void PannelloAcquisto::txQuantita1_Change() {
     Trappa(QStringLiteral("txquantita1_change"), [&] {
         const QString t = txQuantita1->text();
-        if (t.isEmpty()) {
-            // The emptied field takes "1", selected, so that the next digit typed replaces it.
+        switch (LeggiTestoQuantita(t)) {
+        case TestoQuantita::Numero:
+            break;
+        case TestoQuantita::InCorso:
+            // A number being typed ("-" before its digits) stays as typed; the tier and the totals wait
+            // for it, and the add refuses it unless it becomes a whole number from 1.
+            return;
+        case TestoQuantita::SenzaCifre:
+            // The field takes "1", selected, so that the next digit typed replaces it.
             txQuantita1->setText(QStringLiteral("1")); // runs this handler again
             txQuantita1->selectAll();
             return;
-        }
-        // Any other text that is no quantity ("0x10", "1e400") stays as typed, never turned into another
-        // quantity: no total is made of it, and the add refuses it.
-        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
-        if (!quantita) {
+        case TestoQuantita::NonQuantita:
             scriviMoltiplicatore(std::nullopt, t);
             scriviTotale();
             CalcolaTotaleOcchiali();
             return;
         }
-        const Valuta q = *quantita;
+        const Valuta q = *NumeriItaliani::valutaSeNumero(t);
         if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice || famiglia_ == FamigliaLenti) {
             const bool lenti = famiglia_ == FamigliaLenti;
             const Valuta primo = Valuta::daIntero(lenti ? 49 : 11);
@@ -668,14 +683,14 @@ void PannelloAcquisto::txQuantita1_Change() {
             const int linea = q <= primo ? 0 : (q >= secondoDa && q <= secondoA ? 1 : 2);
             static const char* const colonne[] = {"CONF", "CONF_12PZ", "CONF_36PZ"};
             coloraRighe(linea);
-            scriviCosto(importo(colonne[linea]));
+            scriviCosto(prezzo(colonne[linea]));
             scriviMoltiplicatore(q, t);
         } else if (famiglia_ == FamigliaLiquidi) {
             if (pezzi()) {
-                scriviCosto(importo("CONF"));
+                scriviCosto(prezzo("CONF"));
                 scriviMoltiplicatore(q, t);
             } else {
-                scriviCosto(importo("CONF_CARTONE"));
+                scriviCosto(prezzo("CONF_CARTONE"));
                 const Valuta m = q * pezziCartone();
                 scriviMoltiplicatore(m, TestoNumero(m));
             }
@@ -700,10 +715,10 @@ void PannelloAcquisto::optUM_Click(int indice) {
         const QString t = txQuantita1->text();
         const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
         if (pezzi()) {
-            scriviCosto(importo("CONF"));
+            scriviCosto(prezzo("CONF"));
             scriviMoltiplicatore(quantita, t);
         } else {
-            scriviCosto(importo("CONF_CARTONE"));
+            scriviCosto(prezzo("CONF_CARTONE"));
             const Valuta m = quantita ? *quantita * pezziCartone() : Valuta();
             scriviMoltiplicatore(m, TestoNumero(m));
         }
@@ -714,12 +729,19 @@ void PannelloAcquisto::optUM_Click(int indice) {
 
 void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
-        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
+        if (!costo_) {
+            lbAcquisto1->setText(QStringLiteral("Acquisto: ") + NonDisponibile);
+            lbTotale1->setText(QStringLiteral("Totale: ") + NonDisponibile);
+            return;
+        }
+        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*costo_));
+        if (pezzi() && LeggiTestoQuantita(txQuantita1->text()) == TestoQuantita::InCorso)
+            return; // the total waits for its digits
         const std::optional<Valuta> fattore =
             pezzi() ? NumeriItaliani::valutaSeNumero(txQuantita1->text()) : moltiplicatore_;
         // A quantity that is no number makes no total.
-        lbTotale1->setText(fattore ? QStringLiteral("Totale: ") + FormattaImporto(costo_ * *fattore)
-                                   : QStringLiteral("Totale: non disp."));
+        lbTotale1->setText(QStringLiteral("Totale: ") +
+                           (fattore ? FormattaImporto(*costo_ * *fattore) : NonDisponibile));
     });
 }
 
@@ -752,6 +774,9 @@ void PannelloAcquisto::lbAggiungi1_Click() {
         ScriviQuantitaCarrelloHome();
         dopoAggiunta();
     });
+    // However the attempt ended (refused, declined, a failed write, an error), it is over: the add
+    // label's hover works again.
+    AggiuntaInCorso = false;
     aggiuntaAttiva_ = false;
 }
 
@@ -824,6 +849,13 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
+    // No line without its price: the tier in use has none for this article.
+    if (!costo_) {
+        avvisa(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
+                              "può essere aggiunto al carrello."),
+               txQuantita1);
+        return false;
+    }
     return true;
 }
 
@@ -885,8 +917,8 @@ bool PannelloAcquisto::AggiungialCarrello() {
         r.fornitore = testo("fornitore");
         r.descrizione = descrizioneRiga();
         r.Quantita = quantita;
-        r.acquisto = costo_;
-        r.acquisto_variaz = costo_;
+        r.acquisto = *costo_;
+        r.acquisto_variaz = *costo_;
         r.variazione = Valuta();
         r.Categoria = testo("genere");
         r.pubblico = NumeriItaliani::eNumero(campo("pubb")) ? importo("pubb") : Valuta();

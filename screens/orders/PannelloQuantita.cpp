@@ -241,15 +241,19 @@ void PannelloQuantita::CalcolaTotaleOcchiali() {
 }
 
 void PannelloQuantita::txQuantita1_Change() {
-    if (txQuantita1_->text().isEmpty()) {
+    switch (LeggiTestoQuantita(txQuantita1_->text())) {
+    case TestoQuantita::SenzaCifre:
         txQuantita1_->setText(QStringLiteral("1")); // runs this handler again
         // The "1" is selected, so that the next digit typed replaces it.
         txQuantita1_->selectAll();
         return;
+    case TestoQuantita::InCorso: // the total waits for the digits
+        return;
+    case TestoQuantita::Numero:
+    case TestoQuantita::NonQuantita: // no total is made of it, and the update refuses it
+        CalcolaTotaleOcchiali();
+        return;
     }
-    // Any other text that is no quantity ("0x10", "1e400") stays as typed, never turned into another
-    // quantity: it makes no total, and the update refuses it.
-    CalcolaTotaleOcchiali();
 }
 
 void PannelloQuantita::cmdPiuMeno_Click(int indice) {

@@ -564,9 +564,9 @@ private slots:
             QCOMPARE(testo("lbTotale1"), QString("Totale: non disp."));
         }
         QCOMPARE(amb->dialoghi.testi(), QStringList());
-        // Emptied, the quantity turns into 1, and the total into one unit price.
+        // A letter alone holds no quantity: it turns into 1, and the total into one unit price.
         q->selectAll();
-        QTest::keyClick(q, Qt::Key_Backspace);
+        QTest::keyClicks(q, "x");
         QCOMPARE(q->text(), QString("1"));
         QCOMPARE(testo("lbTotale1"), QString("Totale: € 8,00"));
         // The "1" is selected: the next digit replaces it.
