@@ -1,5 +1,6 @@
 #include "ConfigurazioneLocale.h"
 
+#include "Errore.h"
 #include "ProtezionePassword.h"
 
 #include <QVariantList>
@@ -24,7 +25,26 @@ const char* const Colonne =
 
 QString LeggiPasswordConfigurazione(const DatabaseLocale& db, const Recordset& rs) {
     if (rs.isNull("password")) return QString("");
-    return ProtezionePassword(db.percorsoChiave()).leggi(rs.text("password"));
+    const QString memorizzata = rs.text("password");
+    if (!memorizzata.isEmpty() && !ProtezionePassword::protetto(memorizzata)) ProteggiPasswordInChiaro(db);
+    return ProtezionePassword(db.percorsoChiave()).leggi(memorizzata);
+}
+
+void ProteggiPasswordInChiaro(const DatabaseLocale& db) {
+    try {
+        Recordset rs = db.interroga("SELECT rowid AS riga, password FROM configurazione WHERE password IS "
+                                    "NOT NULL AND password <> ''");
+        const ProtezionePassword protezione(db.percorsoChiave());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString chiara = rs.text("password");
+            if (ProtezionePassword::protetto(chiara)) continue;
+            db.esegui("UPDATE configurazione SET password = ? WHERE rowid = ? AND password = ?",
+                      {protezione.proteggi(chiara), rs.value("riga"), chiara});
+        }
+    } catch (const Errore&) {
+        // A file that cannot be written (read-only, locked) keeps its clear password for now: it still
+        // reads, and the next reading tries again.
+    }
 }
 
 QString ScriviPasswordConfigurazione(const DatabaseLocale& db, const QString& chiaro) {

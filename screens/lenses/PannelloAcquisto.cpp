@@ -16,6 +16,7 @@
 #include "LimitiServer.h"
 #include "NumeriItaliani.h"
 #include "PaginaIniziale.h"
+#include "QuantitaIntera.h"
 #include "RigaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -52,8 +53,8 @@ constexpr int AltezzaInterno = 432;
 constexpr int LarghezzaPotere = PixelDaTwips(2388);
 constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
 
-// The largest quantity a cart line holds.
-constexpr int QuantitaMassima = 32767;
+// What the panel shows for a price the article does not have (a Null price column).
+const QString NonDisponibile = QStringLiteral("non disp.");
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto, const QString& colore) {
@@ -94,17 +95,9 @@ bool nullo(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
 
-// A quantity the cart takes: a whole number from 1 to the largest quantity.
-std::optional<int> quantitaIntera(const QString& testo) {
-    if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
-    const double v = NumeriItaliani::aDouble(testo);
-    if (v < 1 || v > QuantitaMassima || v != std::floor(v)) return std::nullopt;
-    return int(v);
-}
-
-// The stepper's whole value: the text's number held in the 16-bit range, rounded halves to even.
-int valoreIntero(const QString& testo) {
-    return NumeriItaliani::cInt(std::clamp(NumeriItaliani::aDouble(testo), -32768.0, 32767.0));
+// The stepper's whole value: the number held in the 16-bit range, rounded halves to even.
+int valoreIntero(double v) {
+    return NumeriItaliani::cInt(std::clamp(v, -32768.0, 32767.0));
 }
 
 void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
@@ -397,9 +390,13 @@ Valuta PannelloAcquisto::pezziCartone() const {
     return articolo_.isNull(QStringLiteral("PEZZI_CARTONE")) ? Valuta::daIntero(1) : importo("PEZZI_CARTONE");
 }
 
+std::optional<Valuta> PannelloAcquisto::prezzo(const char* nome) const {
+    if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
+    return importo(nome);
+}
+
 QString PannelloAcquisto::testoImporto(const char* nome) const {
-    return articolo_.isNull(QString::fromLatin1(nome)) ? QStringLiteral("non disp.")
-                                                       : FormattaImporto(importo(nome));
+    return articolo_.isNull(QString::fromLatin1(nome)) ? NonDisponibile : FormattaImporto(importo(nome));
 }
 
 bool PannelloAcquisto::mostrato(const QWidget* w) const {
@@ -457,7 +454,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
         txQuantita1->setText(QStringLiteral("1"));
         const bool soloCartone = !articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta() &&
                                  !optUM[0]->isEnabled() && famiglia_ == FamigliaLiquidi;
-        scriviCosto(importo(soloCartone ? "CONF_CARTONE" : "CONF"));
+        scriviCosto(prezzo(soloCartone ? "CONF_CARTONE" : "CONF"));
         if (!moltiplicatore_ || *moltiplicatore_ == Valuta())
             scriviMoltiplicatore(Valuta::daIntero(1), QStringLiteral("1"));
         scriviTotale();
@@ -634,9 +631,9 @@ void PannelloAcquisto::coloraRighe(int attiva) {
     }
 }
 
-void PannelloAcquisto::scriviCosto(Valuta costo) {
+void PannelloAcquisto::scriviCosto(std::optional<Valuta> costo) {
     costo_ = costo;
-    lbCosto->setText(TestoNumero(costo));
+    lbCosto->setText(costo ? TestoNumero(*costo) : QString());
 }
 
 void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo) {
@@ -645,24 +642,42 @@ void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore
 }
 
 void PannelloAcquisto::scriviTotale() {
+    if (!costo_) {
+        totale_ = Valuta();
+        lbTotale->setText(NonDisponibile);
+        return;
+    }
     if (!moltiplicatore_) {
         totale_ = Valuta();
         lbTotale->setText(QStringLiteral("0"));
         return;
     }
-    totale_ = (costo_ * *moltiplicatore_).arrotondata2();
+    totale_ = (*costo_ * *moltiplicatore_).arrotondata2();
     lbTotale->setText(FormattaImporto(totale_));
 }
 
 void PannelloAcquisto::txQuantita1_Change() {
     Trappa(QStringLiteral("txquantita1_change"), [&] {
         const QString t = txQuantita1->text();
-        if (!NumeriItaliani::eNumero(t)) {
+        switch (LeggiTestoQuantita(t)) {
+        case TestoQuantita::Numero:
+            break;
+        case TestoQuantita::InCorso:
+            // A number being typed ("-" before its digits) stays as typed; the tier and the totals wait
+            // for it, and the add refuses it unless it becomes a whole number from 1.
+            return;
+        case TestoQuantita::SenzaCifre:
+            // The field takes "1", selected, so that the next digit typed replaces it.
             txQuantita1->setText(QStringLiteral("1")); // runs this handler again
             txQuantita1->selectAll();
             return;
+        case TestoQuantita::NonQuantita:
+            scriviMoltiplicatore(std::nullopt, t);
+            scriviTotale();
+            CalcolaTotaleOcchiali();
+            return;
         }
-        const Valuta q = NumeriItaliani::aValuta(t);
+        const Valuta q = *NumeriItaliani::valutaSeNumero(t);
         if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice || famiglia_ == FamigliaLenti) {
             const bool lenti = famiglia_ == FamigliaLenti;
             const Valuta primo = Valuta::daIntero(lenti ? 49 : 11);
@@ -671,14 +686,14 @@ void PannelloAcquisto::txQuantita1_Change() {
             const int linea = q <= primo ? 0 : (q >= secondoDa && q <= secondoA ? 1 : 2);
             static const char* const colonne[] = {"CONF", "CONF_12PZ", "CONF_36PZ"};
             coloraRighe(linea);
-            scriviCosto(importo(colonne[linea]));
+            scriviCosto(prezzo(colonne[linea]));
             scriviMoltiplicatore(q, t);
         } else if (famiglia_ == FamigliaLiquidi) {
             if (pezzi()) {
-                scriviCosto(importo("CONF"));
+                scriviCosto(prezzo("CONF"));
                 scriviMoltiplicatore(q, t);
             } else {
-                scriviCosto(importo("CONF_CARTONE"));
+                scriviCosto(prezzo("CONF_CARTONE"));
                 const Valuta m = q * pezziCartone();
                 scriviMoltiplicatore(m, TestoNumero(m));
             }
@@ -701,13 +716,13 @@ void PannelloAcquisto::optUM_Click(int indice) {
             lbConfid[2]->setProperty("colore", uint(RigaAttiva));
         }
         const QString t = txQuantita1->text();
-        const bool numero = NumeriItaliani::eNumero(t);
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
         if (pezzi()) {
-            scriviCosto(importo("CONF"));
-            scriviMoltiplicatore(numero ? std::optional(NumeriItaliani::aValuta(t)) : std::nullopt, t);
+            scriviCosto(prezzo("CONF"));
+            scriviMoltiplicatore(quantita, t);
         } else {
-            scriviCosto(importo("CONF_CARTONE"));
-            const Valuta m = numero ? NumeriItaliani::aValuta(t) * pezziCartone() : Valuta();
+            scriviCosto(prezzo("CONF_CARTONE"));
+            const Valuta m = quantita ? *quantita * pezziCartone() : Valuta();
             scriviMoltiplicatore(m, TestoNumero(m));
         }
         scriviTotale();
@@ -717,30 +732,33 @@ void PannelloAcquisto::optUM_Click(int indice) {
 
 void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
-        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
-        Valuta fattore;
-        if (pezzi())
-            fattore = NumeriItaliani::aValuta(txQuantita1->text());
-        else if (moltiplicatore_)
-            fattore = *moltiplicatore_;
-        else
-            throw Errore::tipoNonCorrispondente();
-        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(costo_ * fattore));
+        if (!costo_) {
+            lbAcquisto1->setText(QStringLiteral("Acquisto: ") + NonDisponibile);
+            lbTotale1->setText(QStringLiteral("Totale: ") + NonDisponibile);
+            return;
+        }
+        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*costo_));
+        if (pezzi() && LeggiTestoQuantita(txQuantita1->text()) == TestoQuantita::InCorso)
+            return; // the total waits for its digits
+        const std::optional<Valuta> fattore =
+            pezzi() ? NumeriItaliani::valutaSeNumero(txQuantita1->text()) : moltiplicatore_;
+        // A quantity that is no number makes no total.
+        lbTotale1->setText(QStringLiteral("Totale: ") +
+                           (fattore ? FormattaImporto(*costo_ * *fattore) : NonDisponibile));
     });
 }
 
 void PannelloAcquisto::cmdPiuMeno_Click(int indice) {
     Trappa(QStringLiteral("cmdPiuMeno_Click"), [&] {
-        const QString t = txQuantita1->text();
-        if (!NumeriItaliani::eNumero(t)) {
+        const std::optional<double> v = NumeriItaliani::doubleSeNumero(txQuantita1->text());
+        if (!v) {
             txQuantita1->setText(QStringLiteral("1"));
             return;
         }
         if (indice == 0)
-            txQuantita1->setText(QString::number(std::min(valoreIntero(t) + 1, QuantitaMassima)));
+            txQuantita1->setText(QString::number(std::min(valoreIntero(*v) + 1, QuantitaMassima)));
         else if (indice == 1)
-            txQuantita1->setText(NumeriItaliani::aDouble(t) <= 0 ? QStringLiteral("0")
-                                                                 : QString::number(valoreIntero(t) - 1));
+            txQuantita1->setText(*v <= 0 ? QStringLiteral("0") : QString::number(valoreIntero(*v) - 1));
     });
 }
 
@@ -759,6 +777,9 @@ void PannelloAcquisto::lbAggiungi1_Click() {
         ScriviQuantitaCarrelloHome();
         dopoAggiunta();
     });
+    // However the attempt ended (refused, declined, a failed write, an error), it is over: the add
+    // label's hover works again.
+    AggiuntaInCorso = false;
     aggiuntaAttiva_ = false;
 }
 
@@ -806,7 +827,7 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
-    if (!quantitaIntera(txQuantita1->text())) {
+    if (!QuantitaIntera(txQuantita1->text())) {
         avvisa(QStringLiteral("Attezione, quantita errata"));
         AggiuntaInCorso = false;
         return false;
@@ -830,6 +851,13 @@ bool PannelloAcquisto::sceltaValida() {
             avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
             return false;
         }
+    }
+    // No line without its price: the tier in use has none for this article.
+    if (!costo_) {
+        avvisa(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
+                              "può essere aggiunto al carrello."),
+               txQuantita1);
+        return false;
     }
     return true;
 }
@@ -885,15 +913,15 @@ bool PannelloAcquisto::AggiungialCarrello() {
             if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
             return testoCampo(nome);
         };
-        const int quantita = *quantitaIntera(txQuantita1->text());
+        const int quantita = *QuantitaIntera(txQuantita1->text());
         RigaCarrello r;
         r.genere_articolo = 3;
         r.codice = testo("codice");
         r.fornitore = testo("fornitore");
         r.descrizione = descrizioneRiga();
         r.Quantita = quantita;
-        r.acquisto = costo_;
-        r.acquisto_variaz = costo_;
+        r.acquisto = *costo_;
+        r.acquisto_variaz = *costo_;
         r.variazione = Valuta();
         r.Categoria = testo("genere");
         r.pubblico = NumeriItaliani::eNumero(campo("pubb")) ? importo("pubb") : Valuta();

@@ -419,6 +419,8 @@ void fmContattologia::costruisciGriglia() {
     imgAggiungiCarrello->setGeometry(913, 474, 44, 44);
     imgAggiungiCarrello->setCursor(Qt::PointingHandCursor);
     connect(imgAggiungiCarrello, &EtichettaAttiva::clic, this, [this] { imgAggiungiCarrello_Click(); });
+    connect(imgAggiungiCarrello, &EtichettaAttiva::movimento, this,
+            [this] { imgAggiungiCarrello_MouseMove(); });
     const QStringList azioni{QStringLiteral("dettaglio"), QStringLiteral("aggiungi")};
     for (int i = 0; i < 2; ++i) {
         auto* l = new EtichettaAttiva(azioni[i], this);
@@ -1080,6 +1082,10 @@ void fmContattologia::imgDettaglioArticolo_Click() {
 
 void fmContattologia::imgDettaglioArticolo_MouseMove() {
     lbTastiMenu_MouseMove(0);
+}
+
+void fmContattologia::imgAggiungiCarrello_MouseMove() {
+    lbTastiMenu_MouseMove(1);
 }
 
 void fmContattologia::lbDettaglio_Click(int) {

@@ -102,6 +102,8 @@ public:
     // hidden; the family menu does nothing while it is open.
     void griDati_DblClick();
     void imgAggiungiCarrello_Click();
+    // The add image under the pointer: its label lbTastiMenu 1 grows as under the pointer itself.
+    void imgAggiungiCarrello_MouseMove();
     void lbAggiungi1_Click();
 
     // Screen state read by the tests.

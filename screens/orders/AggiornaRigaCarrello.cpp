@@ -7,6 +7,7 @@
 #include "GestioneErrore.h"
 #include "NumeriItaliani.h"
 #include "PaginaIniziale.h"
+#include "QuantitaIntera.h"
 #include "RicalcolaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -15,19 +16,6 @@
 #include <optional>
 
 namespace {
-
-// The typed quantity when it is a whole number that a cart line and the cart's piece count can hold.
-std::optional<int> quantitaValida(const QString& testo) {
-    if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
-    double v = 0;
-    try {
-        v = NumeriItaliani::aDouble(testo);
-    } catch (const Errore&) { // beyond the double range
-        return std::nullopt;
-    }
-    if (!(v >= 1 && v <= 32767) || std::floor(v) != v) return std::nullopt;
-    return int(v);
-}
 
 // The line's amount times `pezzi`; Null stays Null.
 QVariant perPezzi(const Recordset& riga, const char* campo, qint64 pezzi) {
@@ -38,7 +26,7 @@ QVariant perPezzi(const Recordset& riga, const char* campo, qint64 pezzi) {
 } // namespace
 
 bool AggiornaRigaCarrello(qint64 id, const QString& quantita, const QString& nota) {
-    const std::optional<int> q = quantitaValida(quantita);
+    const std::optional<int> q = QuantitaIntera(quantita);
     if (!q) {
         Servizi::dialoghi().messaggio(MessaggioQuantitaErrata, Dialoghi::Pulsanti::Ok,
                                       Dialoghi::Icona::Esclamazione);

@@ -8,6 +8,7 @@
 #include "GestioneErrore.h"
 #include "LimitiServer.h"
 #include "NumeriItaliani.h"
+#include "QuantitaIntera.h"
 #include "Recordset.h"
 #include "Sfumatura.h"
 #include "TrascinaFinestra.h"
@@ -51,12 +52,10 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return l;
 }
 
-// The step buttons' whole value: the text's number rounded to a 16-bit integer with halves to even,
-// held inside the 16-bit range (a stepper never leaves it).
-int valoreIntero(const QString& testo) {
-    double v = NumeriItaliani::aDouble(testo);
-    v = std::clamp(v, -32768.0, 32767.0);
-    return NumeriItaliani::cInt(v);
+// The step buttons' whole value: the number rounded to a 16-bit integer with halves to even, held
+// inside the 16-bit range (a stepper never leaves it).
+int valoreIntero(double v) {
+    return NumeriItaliani::cInt(std::clamp(v, -32768.0, 32767.0));
 }
 
 } // namespace
@@ -235,32 +234,41 @@ void PannelloQuantita::CalcolaTotaleOcchiali() {
             lbTotale1_->setText(QStringLiteral("Totale: non disp."));
             return;
         }
-        const Valuta quantita = NumeriItaliani::aValuta(txQuantita1_->text());
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(txQuantita1_->text());
         lbAcquisto1_->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*unitario_));
-        lbTotale1_->setText(QStringLiteral("Totale: ") + FormattaImporto(*unitario_ * quantita * fattore_));
+        // A quantity that is no number makes no total.
+        lbTotale1_->setText(quantita ? QStringLiteral("Totale: ") +
+                                           FormattaImporto(*unitario_ * *quantita * fattore_)
+                                     : QStringLiteral("Totale: non disp."));
     });
 }
 
 void PannelloQuantita::txQuantita1_Change() {
-    if (!NumeriItaliani::eNumero(txQuantita1_->text())) {
+    switch (LeggiTestoQuantita(txQuantita1_->text())) {
+    case TestoQuantita::SenzaCifre:
         txQuantita1_->setText(QStringLiteral("1")); // runs this handler again
         // The "1" is selected, so that the next digit typed replaces it.
         txQuantita1_->selectAll();
         return;
+    case TestoQuantita::InCorso: // the total waits for the digits
+        return;
+    case TestoQuantita::Numero:
+    case TestoQuantita::NonQuantita: // no total is made of it, and the update refuses it
+        CalcolaTotaleOcchiali();
+        return;
     }
-    CalcolaTotaleOcchiali();
 }
 
 void PannelloQuantita::cmdPiuMeno_Click(int indice) {
     Trappa("cmdPiuMeno_Click", [&] {
-        if (!NumeriItaliani::eNumero(txQuantita1_->text())) txQuantita1_->setText(QStringLiteral("1"));
-        const QString testo = txQuantita1_->text();
+        if (!NumeriItaliani::doubleSeNumero(txQuantita1_->text())) txQuantita1_->setText(QStringLiteral("1"));
+        const double v = *NumeriItaliani::doubleSeNumero(txQuantita1_->text());
         if (indice == 0) {
-            txQuantita1_->setText(QString::number(std::min(valoreIntero(testo) + 1, 32767)));
-        } else if (NumeriItaliani::aDouble(testo) <= 0) {
+            txQuantita1_->setText(QString::number(std::min(valoreIntero(v) + 1, QuantitaMassima)));
+        } else if (v <= 0) {
             txQuantita1_->setText(QStringLiteral("0"));
         } else {
-            txQuantita1_->setText(QString::number(valoreIntero(testo) - 1));
+            txQuantita1_->setText(QString::number(valoreIntero(v) - 1));
         }
     });
 }

@@ -558,8 +558,15 @@ private slots:
         QCOMPARE(testo("lbAcquisto1"), QString("Acquisto: € 8,00"));
         QCOMPARE(testo("lbTotale1"), QString("Totale: € 24,00"));
 
-        // A letter turns the quantity into 1, and the total into one unit price.
+        // A text that is no quantity stays as typed and makes no total, without an error.
         auto* q = trova<QLineEdit>("txQuantita1");
+        for (const char* t : {"0x10", "1e400"}) {
+            q->setText(t);
+            QCOMPARE(q->text(), QString(t));
+            QCOMPARE(testo("lbTotale1"), QString("Totale: non disp."));
+        }
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        // A letter alone holds no quantity: it turns into 1, and the total into one unit price.
         q->selectAll();
         QTest::keyClicks(q, "x");
         QCOMPARE(q->text(), QString("1"));
@@ -686,6 +693,9 @@ private slots:
         QTest::newRow("- beyond the range") << "99999"
                                             << "cmdPiuMeno(1)"
                                             << "32766";
+        QTest::newRow("+ beyond every range") << "1e400"
+                                              << "cmdPiuMeno(0)"
+                                              << "2";
     }
     void theStepButtons() {
         QFETCH(QString, prima);
@@ -727,11 +737,18 @@ private slots:
         QCOMPARE(schermo->griglia()->recordCorrente(), 0);
     }
 
+    void aWrongQuantityKeepsThePanelOpen_data() {
+        QTest::addColumn<QString>("quantita");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("hexadecimal") << "0x10";
+        QTest::newRow("beyond every range") << "1e400";
+    }
     void aWrongQuantityKeepsThePanelOpen() {
+        QFETCH(QString, quantita);
         prepara({lac("A1", 3)}, {}, false);
         apri();
         schermo->imgMenu_Click(4);
-        trova<QLineEdit>("txQuantita1")->setText("0");
+        trova<QLineEdit>("txQuantita1")->setText(quantita);
         clic("lbAggiungi1");
         QCOMPARE(amb->dialoghi.testi(), QStringList{"Attezione, quantita errata"});
         QCOMPARE(amb->dialoghi.mostrati().last().icona, Dialoghi::Icona::Esclamazione);

@@ -1,0 +1,22 @@
+#include "QuantitaIntera.h"
+
+#include "NumeriItaliani.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<int> QuantitaIntera(const QString& testo) {
+    const std::optional<double> v = NumeriItaliani::doubleSeNumero(testo);
+    if (!v || !(*v >= 1 && *v <= QuantitaMassima) || std::floor(*v) != *v) return std::nullopt;
+    return int(*v);
+}
+
+TestoQuantita LeggiTestoQuantita(const QString& testo) {
+    if (NumeriItaliani::valutaSeNumero(testo)) return TestoQuantita::Numero;
+    if (!NumeriItaliani::eNumero(testo) && !testo.trimmed().isEmpty() &&
+        NumeriItaliani::eNumero(testo + QLatin1Char('1')))
+        return TestoQuantita::InCorso;
+    if (std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isDigit(); }))
+        return TestoQuantita::SenzaCifre;
+    return TestoQuantita::NonQuantita;
+}
