@@ -9,7 +9,7 @@ namespace {
 
 // The columns a login reads from lc_ottici, the password apart.
 const char* const ColonneOttico =
-    "id, codice_ottico, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva, esclusivo, "
+    "codice_ottico, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva, esclusivo, "
     "pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio, VARNO_USER, "
     "VARNO_PASS";
 
@@ -91,12 +91,11 @@ std::optional<DatiConfigurazione> LeggiDatiOttico(const ConnessioneServer& cn, c
     return datiConfigurazione(*ottico, true);
 }
 
-std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& cn, qint64 id) {
-    const Recordset ottico = cn.interroga(
-        QString(
-            "Select %1 from lc_ottici where id = ? and trim(codice_ottico) <> '' and trim(password) <> ''")
-            .arg(ColonneOttico),
-        {id});
+std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& cn, const QString& codice) {
+    const Recordset ottico = cn.interroga(QString("Select %1 from lc_ottici where codice_ottico = ? and "
+                                                  "trim(codice_ottico) <> '' and trim(password) <> ''")
+                                              .arg(ColonneOttico),
+                                          {codice});
     if (ottico.recordCount() == 0) return std::nullopt;
     return leggiRiga(cn, ottico, false);
 }

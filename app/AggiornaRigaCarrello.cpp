@@ -6,7 +6,7 @@
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "PaginaIniziale.h"
-#include "QuantitaCarrello.h"
+#include "QuantitaIntera.h"
 #include "RicalcolaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -24,7 +24,7 @@ QVariant perPezzi(const Recordset& riga, const char* campo, qint64 pezzi) {
 } // namespace
 
 bool AggiornaRigaCarrello(qint64 id, const QString& quantita, const QString& nota) {
-    const std::optional<int> q = QuantitaCarrello(quantita);
+    const std::optional<int> q = QuantitaIntera(quantita);
     if (!q) {
         Servizi::dialoghi().messaggio(MessaggioQuantitaErrata, Dialoghi::Pulsanti::Ok,
                                       Dialoghi::Icona::Esclamazione);

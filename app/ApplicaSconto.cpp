@@ -74,41 +74,70 @@ void ApplicaSconto(const Recordset& regola) {
             return;
         }
 
+        // The value of the rule first, for every sign: Prezzo when it is an amount above 0, else the
+        // percentage Sconto.
         const std::optional<Valuta> prezzo = numero(regola, "Prezzo");
         const bool conImporto = prezzo && *prezzo > Valuta();
-        QString unitario;
-        Valuta valore;
-        if (segno == "=") {
-            // A fixed price must be a price: nothing sets a line to 0 or below.
-            if (!conImporto) {
-                scarta(MessaggiSconto::PrezzoFissoErrato, regola);
-                return;
-            }
-            valore = *prezzo;
-            unitario = "?";
-        } else {
-            const std::optional<Valuta> scelto = conImporto ? prezzo : numero(regola, "Sconto");
-            if (!scelto) {
-                scarta(MessaggiSconto::ValoreErrato, regola);
-                return;
-            }
-            if (*scelto == Valuta()) {
-                scarta(MessaggiSconto::ValoreZero, regola);
-                return;
-            }
-            valore = *scelto;
-            unitario =
-                conImporto ? "acquisto " + segno + " ?" : "acquisto " + segno + " (acquisto * ? / 100)";
+        const std::optional<Valuta> valore = conImporto ? prezzo : numero(regola, "Sconto");
+        if (!valore) {
+            scarta(MessaggiSconto::ValoreErrato, regola);
+            return;
+        }
+        if (*valore == Valuta()) {
+            scarta(MessaggiSconto::ValoreZero, regola);
+            return;
+        }
+        // A fixed price must be a price: nothing sets a line to 0 or below.
+        if (segno == "=" && !conImporto) {
+            scarta(MessaggiSconto::PrezzoFissoErrato, regola);
+            return;
         }
 
-        QVariantList parametri;
-        for (int i = 0; i < 3; ++i)
-            parametri << QVariant::fromValue(valore);
-        parametri << valoriGruppo;
-        s.DbLocale->esegui("update carrello set acquisto_variaz = (" + unitario + "), " +
-                               "totale_acquisto_variaz = ((" + unitario + ") * " + Pezzi + "), " +
-                               "variazione = ((" + unitario + ") * " + Pezzi + ") - totale_acquisto " +
-                               "where " + gruppo,
-                           parametri);
+        // Each line's new unit price from its own list price, in currency (four decimals); its total is
+        // that unit price times its pieces, exactly. A Null operand gives Null, as the SQL arithmetic
+        // would.
+        Recordset righe = s.DbLocale->interroga("Select ID, acquisto, totale_acquisto, " + Pezzi +
+                                                    " as pezzi from carrello where " + gruppo,
+                                                valoriGruppo);
+        auto importo = [&](const char* campo) -> std::optional<Valuta> {
+            if (righe.isNull(campo)) return std::nullopt;
+            return righe.valuta(campo);
+        };
+        auto parametro = [](const std::optional<Valuta>& v) {
+            return v ? QVariant::fromValue(*v) : QVariant();
+        };
+        QList<QVariantList> prezzi; // per line: unit price, line total, variation, ID
+        for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
+            const std::optional<Valuta> acquisto = importo("acquisto");
+            std::optional<Valuta> unitario;
+            if (segno == "=")
+                unitario = *valore;
+            else if (acquisto) {
+                const Valuta variazione = conImporto ? *valore : acquisto->percentuale(*valore);
+                unitario = segno == "+" ? *acquisto + variazione : *acquisto - variazione;
+            }
+            const std::optional<Valuta> pezziRiga = importo("pezzi");
+            std::optional<Valuta> totale;
+            if (unitario && pezziRiga) totale = *unitario * *pezziRiga;
+            const std::optional<Valuta> listino = importo("totale_acquisto");
+            std::optional<Valuta> variazione;
+            if (totale && listino) variazione = *totale - *listino;
+            prezzi << QVariantList{parametro(unitario), parametro(totale), parametro(variazione),
+                                   righe.value("ID")};
+        }
+
+        // The rule's lines change together or not at all.
+        const bool propria = !s.DbLocale->inTransazione();
+        if (propria) s.DbLocale->iniziaTransazione();
+        try {
+            for (const QVariantList& p : prezzi)
+                s.DbLocale->esegui("update carrello set acquisto_variaz = ?, totale_acquisto_variaz = ?, "
+                                   "variazione = ? where ID = ?",
+                                   p);
+            if (propria) s.DbLocale->conferma();
+        } catch (...) {
+            if (propria) s.DbLocale->annulla();
+            throw;
+        }
     });
 }

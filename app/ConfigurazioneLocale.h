@@ -30,8 +30,12 @@ Recordset LeggiConfigurazione(const DatabaseLocale& db);
 int32_t ApriConfigurazione();
 
 // The clear password of the current row of `rs` (a recordset of LeggiConfigurazione on `db`); empty
-// text when the column is Null. Errore when a protected value cannot be opened.
+// text when the column is Null. Errore when a protected value cannot be opened. A clear password of an
+// older file is stored protected as it is read (ProteggiPasswordInChiaro).
 QString LeggiPasswordConfigurazione(const DatabaseLocale& db, const Recordset& rs);
+// Stores protected every password of `configurazione` that the file holds as clear text (an older
+// file). Nothing is reported: a file that cannot be written keeps its clear passwords, which still read.
+void ProteggiPasswordInChiaro(const DatabaseLocale& db);
 // The form in which `chiaro` is stored in the column `password` of `db` (for a caller that writes the
 // row itself).
 QString ScriviPasswordConfigurazione(const DatabaseLocale& db, const QString& chiaro);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -8,3 +9,9 @@
 // or its value is Null, no number or below 1. Errors are reported under "NumeroPezziInCartone" and
 // give 1.
 int16_t NumeroPezziInCartone(const QString& codice);
+
+// The same number for the sending of an order, which must not go on with a guess: a failed query or a
+// value that does not fit 16 bits throws (Errore) instead of giving 1.
+int16_t PezziInCartone(const QString& codice);
+// The same for each of `codici`, in their order, read in one query.
+QList<int16_t> PezziInCartone(const QStringList& codici);

@@ -249,7 +249,8 @@ void SchermoCatalogo::costruisciGriglia() {
     imgAggiungiCarrello->setGeometry(913, 474, 44, 44);
     imgAggiungiCarrello->setCursor(Qt::PointingHandCursor);
     connect(imgAggiungiCarrello, &EtichettaAttiva::clic, this, [this] { imgAggiungiCarrello_Click(); });
-    connect(imgAggiungiCarrello, &EtichettaAttiva::movimento, this, [this] { lbTastiMenu_MouseMove(1); });
+    connect(imgAggiungiCarrello, &EtichettaAttiva::movimento, this,
+            [this] { imgAggiungiCarrello_MouseMove(); });
     const QStringList azioni{QStringLiteral("dettaglio"), QStringLiteral("aggiungi")};
     for (int i = 0; i < 2; ++i) {
         auto* l = new EtichettaAttiva(azioni[i], this);
@@ -654,6 +655,10 @@ void SchermoCatalogo::imgDettaglioArticolo_Click() {
 
 void SchermoCatalogo::imgDettaglioArticolo_MouseMove() {
     lbTastiMenu_MouseMove(0);
+}
+
+void SchermoCatalogo::imgAggiungiCarrello_MouseMove() {
+    lbTastiMenu_MouseMove(1);
 }
 
 void SchermoCatalogo::lbDettaglio_Click(int) {

@@ -145,6 +145,8 @@ public:
     // Opens the detail panel of the current article (nothing for an empty list), or closes it.
     void imgDettaglioArticolo_Click();
     void imgDettaglioArticolo_MouseMove();
+    // The add image under the pointer: its label lbTastiMenu 1 grows as under the pointer itself.
+    void imgAggiungiCarrello_MouseMove();
     // Closes the detail panel: the grid and the search controls come back.
     void lbDettaglio_Click(int indice);
 

@@ -3,7 +3,6 @@
 #include "CarattereSchermo.h"
 #include "GestioneErrore.h"
 #include "NumeriItaliani.h"
-#include "QuantitaCarrello.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,19 +47,23 @@ void SelettoreQuantita::impostaTesto(const QString& testo) {
     txQuantita1_->setText(testo);
 }
 
-bool SelettoreQuantita::correggiSeNonNumero() {
-    if (NumeriItaliani::eNumero(txQuantita1_->text())) return false;
-    txQuantita1_->setText(QStringLiteral("1"));
-    txQuantita1_->selectAll();
-    return true;
+TestoQuantita SelettoreQuantita::leggiTesto() {
+    const TestoQuantita lettura = LeggiTestoQuantita(txQuantita1_->text());
+    if (lettura == TestoQuantita::SenzaCifre) {
+        txQuantita1_->setText(QStringLiteral("1"));
+        txQuantita1_->selectAll();
+    }
+    return lettura;
 }
 
 void SelettoreQuantita::passo(int indice) {
     Trappa(QStringLiteral("cmdPiuMeno_Click"), [&] {
-        if (!NumeriItaliani::eNumero(txQuantita1_->text())) {
+        if (!NumeriItaliani::doubleSeNumero(txQuantita1_->text())) {
             txQuantita1_->setText(QStringLiteral("1"));
             if (dopo_ == DopoNonNumero::Ferma) return;
         }
-        txQuantita1_->setText(QuantitaDopoPasso(txQuantita1_->text(), indice));
+        const std::optional<QString> dopo =
+            QuantitaDopoPasso(*NumeriItaliani::doubleSeNumero(txQuantita1_->text()), indice);
+        if (dopo) txQuantita1_->setText(*dopo);
     });
 }

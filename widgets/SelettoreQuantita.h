@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuantitaIntera.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -12,7 +14,7 @@ class QPushButton;
 //
 // The steps follow QuantitaDopoPasso; a text that is no number first becomes "1", after which the
 // step stops (`Ferma`) or goes on from 1 (`Prosegui`), as the panel's design says. Errors of a step
-// are reported under "cmdPiuMeno_Click".
+// are reported under "cmdPiuMeno_Click". The text as it is typed is read by LeggiTestoQuantita.
 class SelettoreQuantita : public QWidget {
     Q_OBJECT
 
@@ -35,9 +37,10 @@ public:
     QString testo() const;
     void impostaTesto(const QString& testo);
 
-    // A text that is no number becomes "1", selected so that the next digit typed replaces it; true when
-    // that happened (the change it raises prices the line).
-    bool correggiSeNonNumero();
+    // How the text reads as it is typed (LeggiTestoQuantita). A text without digits becomes "1",
+    // selected so that the next digit typed replaces it (the change this raises prices the line); its
+    // reading is still given as SenzaCifre.
+    TestoQuantita leggiTesto();
 
     // The step buttons' click: 0 "+", 1 "-".
     void passo(int indice);

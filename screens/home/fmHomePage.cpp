@@ -494,7 +494,6 @@ void fmHomePage::Form_Load() {
     Sessione& s = sessione();
 
     Timer1->start();
-    Timer2->start();
 
     passo([&] { CentraForm(this); });
     passo([&] {
@@ -555,6 +554,10 @@ void fmHomePage::Form_Load() {
             imgVerde->hide();
         }
     });
+    // The countdown starts once loading is over: a message box shown while loading runs its own event
+    // loop, in which the countdown would end before the advertising page takes its lock, leaving the
+    // page locked with no way back.
+    Timer2->start();
 }
 
 void fmHomePage::Form_Activate() {
@@ -781,11 +784,13 @@ void fmHomePage::imgMenu_Click(int index) {
                     !Servizi::dialoghi().domanda(QStringLiteral(
                         "Attenzione, ci sono degli articoli nel carrello, vuoi cambiare cliente comunque?")))
                     return;
-                // The login screen follows at once: closing this window must not end the program.
+                // The login screen follows at once: closing this window must not end the program. It
+                // follows only when this window really closed (its closing question may keep it), so
+                // that one home page runs at a time.
                 const bool chiudeConUltima = QGuiApplication::quitOnLastWindowClosed();
                 QGuiApplication::setQuitOnLastWindowClosed(false);
-                close();
-                MostraLogin();
+                const bool chiusa = close();
+                if (chiusa) MostraLogin();
                 QGuiApplication::setQuitOnLastWindowClosed(chiudeConUltima);
                 return;
             }

@@ -306,9 +306,17 @@ void fmLogin::Form_Load() {
         TerminaProgramma();
         return;
     }
+    bool databaseAperto = true;
     const bool completato = Trappa("TestLogin", [&] {
-        Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI");
+        // A database that did not open has had its message (the damaged-file one, or the error report):
+        // without it the client cannot work, so the program ends as for a missing file.
+        if (Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI") != 1) {
+            databaseAperto = false;
+            return;
+        }
         ApriConfigurazione();
+        // The remembered password of an older file is kept in the clear no longer than this first read.
+        ProteggiPasswordInChiaro(*s.DbLocale);
         AggiornaDatabase();
 
         lbData_->setText(
@@ -355,6 +363,7 @@ void fmLogin::Form_Load() {
         picCollegamento_->hide();
     });
     if (!completato) picCollegamento_->hide();
+    if (!databaseAperto) TerminaProgramma();
 }
 
 void fmLogin::caricaOttici() {
@@ -373,14 +382,13 @@ void fmLogin::caricaOttici() {
         condizioni << "codice_ottico = ?";
         parametri << txCerca_[1]->text();
     }
-    SqlOttici = "Select id, codice_ottico, ragione_sociale, localita from lc_ottici" +
+    SqlOttici = "Select codice_ottico, ragione_sociale, localita from lc_ottici" +
                 (condizioni.isEmpty() ? QString() : " where " + condizioni.join(" and ")) +
                 " order by ragione_sociale ";
     parametriOttici_ = parametri;
     rsOttici_ = CnAperta().interroga(SqlOttici, parametriOttici_);
     griOttici_->setDataSource(&rsOttici_);
-    // The list's layout: the key and the code are there for the double click, not to be seen.
-    griOttici_->columns("id").setHidden(true);
+    // The list's layout: the code is there for the double click, not to be seen.
     griOttici_->columns("codice_ottico").setHidden(true);
     griOttici_->columns("ragione_sociale").setCaption("ragione sociale");
     griOttici_->columns("ragione_sociale").setWidth(4608);
@@ -473,14 +481,18 @@ void fmLogin::griOttici_DblClick() {
     Trappa("griOttici_DblClick", [&] {
         Recordset& rs = rsOttici_;
         if (rs.recordCount() == 0) return;
-        const qint64 id = rs.value("id").toLongLong();
-        // Whether the chosen optician has a code and a password is asked of the server: the list holds
-        // no passwords.
-        const Recordset ottico = CnAperta().interroga("Select codice_ottico, coalesce(trim(password) <> '', "
-                                                      "0) as con_password from lc_ottici where id = ?",
-                                                      {id});
-        if (ottico.recordCount() == 0 || ottico.isNull("codice_ottico") ||
-            SenzaSpazi(ottico.text("codice_ottico")).isEmpty()) {
+        if (rs.isNull("codice_ottico") || SenzaSpazi(rs.text("codice_ottico")).isEmpty()) {
+            Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna username");
+            return;
+        }
+        const QString codice = rs.text("codice_ottico");
+        // Whether the chosen optician still has a code and a password is asked of the server: the list
+        // holds no passwords.
+        const Recordset ottico =
+            CnAperta().interroga("Select coalesce(max(trim(password) <> ''), 0) as con_password, count(*) "
+                                 "as righe from lc_ottici where codice_ottico = ?",
+                                 {codice});
+        if (ottico.value("righe").toLongLong() == 0) {
             Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna username");
             return;
         }
@@ -488,13 +500,13 @@ void fmLogin::griOttici_DblClick() {
             Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna password");
             return;
         }
-        txUte_[0]->setText(ottico.text("codice_ottico"));
+        txUte_[0]->setText(codice);
         txUte_[1]->clear();
         struct Scelta {
-            std::optional<qint64>& v;
+            std::optional<QString>& v;
             ~Scelta() { v.reset(); }
         } scelta{otticoScelto_};
-        otticoScelto_ = id;
+        otticoScelto_ = codice;
         butConferma_Click();
     });
 }

@@ -30,8 +30,9 @@ class fmLogin : public QWidget {
 public:
     explicit fmLogin(QWidget* parent = nullptr);
 
-    // The load. Ends the program when the local database file is missing; otherwise shows the screen.
-    // Errors are reported under "TestLogin" and leave the screen as far as it was filled.
+    // The load. Ends the program when the local database file is missing, or when it does not open
+    // (after Apri_Databas's own message); otherwise shows the screen. Errors are reported under
+    // "TestLogin" and leave the screen as far as it was filled.
     void Form_Load();
     // The schema upgrade of the local database.
     void AggiornaDatabase();
@@ -40,7 +41,7 @@ public:
     void butEsci_Click();
     void imgExit_Click();
     void griOttici_DblClick();
-    // The head-office list's rows (ids, codes, names and towns; never passwords).
+    // The head-office list's rows (codes, names and towns; never passwords).
     const Recordset& rsOttici() const { return rsOttici_; }
 
     // How a successful login opens the home page: MostraHomePage unless another step is set (tests);
@@ -77,9 +78,9 @@ private:
     GrigliaDati* griOttici_ = nullptr;
     Recordset rsOttici_; // the head-office list, bound to griOttici
 
-    // The optician list's query: the columns it shows and the key, never the passwords.
+    // The optician list's query: the columns it shows and the code, never the passwords.
     QString SqlOttici;
     QVariantList parametriOttici_;
-    // The lc_ottici key of the optician chosen in the list, while his login runs.
-    std::optional<qint64> otticoScelto_;
+    // The codice_ottico of the optician chosen in the list, while his login runs.
+    std::optional<QString> otticoScelto_;
 };

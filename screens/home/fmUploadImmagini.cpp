@@ -162,9 +162,9 @@ void fmUploadImmagini::cmAvviaUpload_Click() {
     bool finito = false;
     Trappa("cmAvviaUpload_Click", [&] {
         ConnessioneServer& cn = CnAperta();
-        // The key and the file name only: every row's picture is read from its file, not fetched.
+        // The article code and the file name only: every row's picture is read from its file, not fetched.
         Recordset righe = cn.interroga(
-            "Select id, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
+            "Select codice, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
         barAvanzamento_->setRange(0, int(righe.recordCount()));
         barAvanzamento_->setValue(0);
         barAvanzamento_->setVisible(righe.recordCount() > 0);
@@ -178,7 +178,10 @@ void fmUploadImmagini::cmAvviaUpload_Click() {
             if (!io || interrompi_) return;
             const std::optional<QByteArray> foto = LeggiFoto(nome);
             if (foto)
-                cn.esegui("update lc_articoli_foto set binario = ? where id = ?", {*foto, righe.value("id")});
+                // The rows of the article and file (a Null code matches a Null code): rows alike get the
+                // same bytes.
+                cn.esegui("update lc_articoli_foto set binario = ? where codice <=> ? and libero5 = ?",
+                          {*foto, righe.value("codice"), righe.value("libero5")});
             else
                 saltate << nome;
             barAvanzamento_->setValue(++fatte);

@@ -30,10 +30,10 @@ public:
     static void Mostra(QWidget* sopra = nullptr);
 
     // The upload: every row of lc_articoli_foto with a file name gets the bytes of img/<libero5>, each
-    // row written at once (no transaction around the run). A row whose file is missing or unreadable
-    // is skipped and keeps its picture; the run then ends with a message naming the files skipped, else
-    // with "Finito!". The command is disabled while the run goes on. A server error stops the run and
-    // is reported under "cmAvviaUpload_Click"; the rows written stay written.
+    // row written at once (no transaction around the run), found by its `codice` and `libero5`. A row whose
+    // file is missing or unreadable is skipped and keeps its picture; the run then ends with a message naming
+    // the files skipped, else with "Finito!". The command is disabled while the run goes on. A server error
+    // stops the run and is reported under "cmAvviaUpload_Click"; the rows written stay written.
     void cmAvviaUpload_Click();
     // Back to the home page: its overlay hidden, its menu shown, the window closed.
     void imgBack_Click();

@@ -13,14 +13,16 @@
 #include "FamiglieContattologia.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
+#include "LimitiServer.h"
 #include "NumeriItaliani.h"
-#include "QuantitaCarrello.h"
+#include "QuantitaIntera.h"
 #include "RigaCarrello.h"
 #include "SelettoreQuantita.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Tavolozza.h"
 #include "Twips.h"
+#include "ValidatoreByte.h"
 #include "VariantiArticolo.h"
 
 #include <QLabel>
@@ -43,6 +45,9 @@ constexpr int AltezzaTitolo = 30;
 constexpr int AltezzaInterno = 432;
 constexpr int LarghezzaPotere = PixelDaTwips(2388);
 constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
+
+// What the panel shows for a price the article does not have (a Null price column).
+const QString NonDisponibile = QStringLiteral("non disp.");
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
                   bool grassetto, uint32_t colore) {
@@ -269,6 +274,7 @@ void PannelloAcquisto::costruisci() {
               {20, 314, 400, 16}, 7.5, false, scuro);
     txNotaRiga = new QLineEdit(picQuantita1);
     txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
+    ValidatoreByte::applica(txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
     txNotaRiga->setGeometry(20, 332, w - 40, 26);
     txNotaRiga->setFont(CarattereSchermo(8.5));
 
@@ -312,9 +318,13 @@ Valuta PannelloAcquisto::pezziCartone() const {
     return articolo_.isNull(QStringLiteral("PEZZI_CARTONE")) ? Valuta::daIntero(1) : importo("PEZZI_CARTONE");
 }
 
+std::optional<Valuta> PannelloAcquisto::prezzo(const char* nome) const {
+    if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
+    return importo(nome);
+}
+
 QString PannelloAcquisto::testoImporto(const char* nome) const {
-    return articolo_.isNull(QString::fromLatin1(nome)) ? QStringLiteral("non disp.")
-                                                       : FormattaImporto(importo(nome));
+    return articolo_.isNull(QString::fromLatin1(nome)) ? NonDisponibile : FormattaImporto(importo(nome));
 }
 
 bool PannelloAcquisto::mostrato(const QWidget* w) const {
@@ -367,7 +377,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
         txQuantita1->setText(QStringLiteral("1"));
         const bool soloCartone = !articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta() &&
                                  !optUM[0]->isEnabled() && famiglia_ == FamigliaLiquidi;
-        scriviCosto(importo(soloCartone ? "CONF_CARTONE" : "CONF"));
+        scriviCosto(prezzo(soloCartone ? "CONF_CARTONE" : "CONF"));
         if (!moltiplicatore_ || *moltiplicatore_ == Valuta())
             scriviMoltiplicatore(Valuta::daIntero(1), QStringLiteral("1"));
         scriviTotale();
@@ -540,9 +550,9 @@ void PannelloAcquisto::coloraRighe(int attiva) {
     }
 }
 
-void PannelloAcquisto::scriviCosto(Valuta costo) {
+void PannelloAcquisto::scriviCosto(std::optional<Valuta> costo) {
     costo_ = costo;
-    lbCosto->setText(TestoNumero(costo));
+    lbCosto->setText(costo ? TestoNumero(*costo) : QString());
 }
 
 void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo) {
@@ -551,21 +561,41 @@ void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore
 }
 
 void PannelloAcquisto::scriviTotale() {
+    if (!costo_) {
+        totale_ = Valuta();
+        lbTotale->setText(NonDisponibile);
+        return;
+    }
     if (!moltiplicatore_) {
         totale_ = Valuta();
         lbTotale->setText(QStringLiteral("0"));
         return;
     }
-    totale_ = (costo_ * *moltiplicatore_).arrotondata2();
+    totale_ = (*costo_ * *moltiplicatore_).arrotondata2();
     lbTotale->setText(FormattaImporto(totale_));
 }
 
 void PannelloAcquisto::txQuantita1_Change() {
     Trappa(QStringLiteral("txquantita1_change"), [&] {
-        // A text that is no number becomes "1", which runs this handler again.
-        if (quantita_->correggiSeNonNumero()) return;
         const QString t = txQuantita1->text();
-        const Valuta q = NumeriItaliani::aValuta(t);
+        // A text without digits becomes "1" (SelettoreQuantita).
+        switch (quantita_->leggiTesto()) {
+        case TestoQuantita::Numero:
+            break;
+        case TestoQuantita::InCorso:
+            // A number being typed ("-" before its digits) stays as typed; the tier and the totals wait
+            // for it, and the add refuses it unless it becomes a whole number from 1.
+            return;
+        case TestoQuantita::SenzaCifre:
+            // The field has taken "1", which runs this handler again.
+            return;
+        case TestoQuantita::NonQuantita:
+            scriviMoltiplicatore(std::nullopt, t);
+            scriviTotale();
+            CalcolaTotaleOcchiali();
+            return;
+        }
+        const Valuta q = *NumeriItaliani::valutaSeNumero(t);
         if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice || famiglia_ == FamigliaLenti) {
             const bool lenti = famiglia_ == FamigliaLenti;
             const Valuta primo = Valuta::daIntero(lenti ? 49 : 11);
@@ -574,14 +604,14 @@ void PannelloAcquisto::txQuantita1_Change() {
             const int linea = q <= primo ? 0 : (q >= secondoDa && q <= secondoA ? 1 : 2);
             static const char* const colonne[] = {"CONF", "CONF_12PZ", "CONF_36PZ"};
             coloraRighe(linea);
-            scriviCosto(importo(colonne[linea]));
+            scriviCosto(prezzo(colonne[linea]));
             scriviMoltiplicatore(q, t);
         } else if (famiglia_ == FamigliaLiquidi) {
             if (pezzi()) {
-                scriviCosto(importo("CONF"));
+                scriviCosto(prezzo("CONF"));
                 scriviMoltiplicatore(q, t);
             } else {
-                scriviCosto(importo("CONF_CARTONE"));
+                scriviCosto(prezzo("CONF_CARTONE"));
                 const Valuta m = q * pezziCartone();
                 scriviMoltiplicatore(m, TestoNumero(m));
             }
@@ -604,13 +634,13 @@ void PannelloAcquisto::optUM_Click(int indice) {
             lbConfid[2]->setProperty("colore", uint(RigaAttiva));
         }
         const QString t = txQuantita1->text();
-        const bool numero = NumeriItaliani::eNumero(t);
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
         if (pezzi()) {
-            scriviCosto(importo("CONF"));
-            scriviMoltiplicatore(numero ? std::optional(NumeriItaliani::aValuta(t)) : std::nullopt, t);
+            scriviCosto(prezzo("CONF"));
+            scriviMoltiplicatore(quantita, t);
         } else {
-            scriviCosto(importo("CONF_CARTONE"));
-            const Valuta m = numero ? NumeriItaliani::aValuta(t) * pezziCartone() : Valuta();
+            scriviCosto(prezzo("CONF_CARTONE"));
+            const Valuta m = quantita ? *quantita * pezziCartone() : Valuta();
             scriviMoltiplicatore(m, TestoNumero(m));
         }
         scriviTotale();
@@ -620,15 +650,19 @@ void PannelloAcquisto::optUM_Click(int indice) {
 
 void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
-        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
-        Valuta fattore;
-        if (pezzi())
-            fattore = NumeriItaliani::aValuta(txQuantita1->text());
-        else if (moltiplicatore_)
-            fattore = *moltiplicatore_;
-        else
-            throw Errore::tipoNonCorrispondente();
-        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(costo_ * fattore));
+        if (!costo_) {
+            lbAcquisto1->setText(QStringLiteral("Acquisto: ") + NonDisponibile);
+            lbTotale1->setText(QStringLiteral("Totale: ") + NonDisponibile);
+            return;
+        }
+        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*costo_));
+        if (pezzi() && LeggiTestoQuantita(txQuantita1->text()) == TestoQuantita::InCorso)
+            return; // the total waits for its digits
+        const std::optional<Valuta> fattore =
+            pezzi() ? NumeriItaliani::valutaSeNumero(txQuantita1->text()) : moltiplicatore_;
+        // A quantity that is no number makes no total.
+        lbTotale1->setText(QStringLiteral("Totale: ") +
+                           (fattore ? FormattaImporto(*costo_ * *fattore) : NonDisponibile));
     });
 }
 
@@ -649,6 +683,9 @@ void PannelloAcquisto::lbAggiungi1_Click() {
         if (!AggiungialCarrello()) return;
         dopoAggiunta();
     });
+    // However the attempt ended (refused, declined, a failed write, an error), it is over: the add
+    // label's hover works again.
+    impostaAggiuntaInCorso(false);
     aggiuntaAttiva_ = false;
 }
 
@@ -696,7 +733,7 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
-    if (!QuantitaCarrello(txQuantita1->text())) {
+    if (!QuantitaIntera(txQuantita1->text())) {
         avvisa(QStringLiteral("Attezione, quantita errata"));
         impostaAggiuntaInCorso(false);
         return false;
@@ -720,6 +757,13 @@ bool PannelloAcquisto::sceltaValida() {
             avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
             return false;
         }
+    }
+    // No line without its price: the tier in use has none for this article.
+    if (!costo_) {
+        avvisa(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
+                              "può essere aggiunto al carrello."),
+               txQuantita1);
+        return false;
     }
     return true;
 }
@@ -772,13 +816,13 @@ QString PannelloAcquisto::descrizioneRiga() const {
 bool PannelloAcquisto::AggiungialCarrello() {
     std::optional<RigaCarrello> riga;
     const bool costruita = Trappa(QStringLiteral("AggiungialCarrello"), [&] {
-        const int quantita = *QuantitaCarrello(txQuantita1->text());
+        const int quantita = *QuantitaIntera(txQuantita1->text());
         RigaCarrello r = RigaCarrello::daArticolo(articolo_);
         r.genere_articolo = 3;
         r.descrizione = descrizioneRiga();
         r.Quantita = quantita;
-        r.acquisto = costo_;
-        r.acquisto_variaz = costo_;
+        r.acquisto = *costo_;
+        r.acquisto_variaz = *costo_;
         r.variazione = Valuta();
         r.udm = pezzi() ? QStringLiteral("PZ") : QStringLiteral("CARTONE");
         r.totale_acquisto = totale_;

@@ -29,7 +29,9 @@ class SelettoreQuantita;
 // its own copy of that row, read by column name, so nothing the grid does later changes the line
 // added. The family is the caption of the screen's family holder ("LENTI A CONTATTO FIRMATO", "LIQUIDI
 // FIRMATO", "LENTI"). Amounts are kept as currency in the panel's own state and shown in the Italian
-// currency format; Null prices count 0 and a Null PEZZI_CARTONE counts 1.
+// currency format; a Null price shows "non disp." (on its price line, and as the cost and totals while
+// its tier is in use) and is never written into the cart: the add refuses it with a message. A Null
+// PEZZI_CARTONE counts 1.
 //
 // An add appends one line to the local cart (AggiungiRigaCarrello), recomputes the cart totals
 // (ApriCarrello) and writes the home page's count. Quantities are whole numbers from 1 to 32767. The
@@ -113,10 +115,13 @@ private:
     QString testoCampo(const char* nome) const;
     Valuta importo(const char* nome) const;
     Valuta pezziCartone() const;
+    // A price column of the article; nothing when it is Null (the price is not available).
+    std::optional<Valuta> prezzo(const char* nome) const;
+    // A price as the price lines show it: the amount, or "non disp." for Null.
     QString testoImporto(const char* nome) const;
 
     void coloraRighe(int attiva);
-    void scriviCosto(Valuta costo);
+    void scriviCosto(std::optional<Valuta> costo);
     void scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo);
     void scriviTotale();
     void impostaAggiuntaInCorso(bool inCorso);
@@ -128,7 +133,7 @@ private:
     QString famiglia_;
     IntervalloPotere intervallo_ = IntervalloLentiAContatto();
     bool confidenziale_ = false;
-    Valuta costo_;                         // the unit price of the tier in use (lbCosto)
+    std::optional<Valuta> costo_;          // the unit price of the tier in use (lbCosto); nothing when Null
     std::optional<Valuta> moltiplicatore_; // pieces the unit price is multiplied by (lbMoltiplicatore)
     Valuta totale_;                        // cost × multiplier, to two decimals (lbTotale)
     bool AggiuntaInCorso = false;

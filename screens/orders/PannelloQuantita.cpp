@@ -6,10 +6,13 @@
 #include "Errore.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
+#include "LimitiServer.h"
 #include "NumeriItaliani.h"
+#include "QuantitaIntera.h"
 #include "Recordset.h"
 #include "SelettoreQuantita.h"
 #include "Tavolozza.h"
+#include "ValidatoreByte.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +71,7 @@ PannelloQuantita::PannelloQuantita(QWidget* schermo)
     lbNotaRiga = etichetta(interno, "lbNotaRiga", QStringLiteral("nota articolo"), {20, 142, 200, 20}, 9);
     txNotaRiga = new QLineEdit(interno);
     txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
+    ValidatoreByte::applica(txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
     txNotaRiga->setGeometry(20, 164, w - 40, 32);
     txNotaRiga->setFont(CarattereSchermo(10));
     txNotaRiga->setStyleSheet(QStringLiteral(
@@ -124,16 +128,25 @@ void PannelloQuantita::CalcolaTotaleOcchiali() {
             lbTotale1->setText(QStringLiteral("Totale: non disp."));
             return;
         }
-        const Valuta quantita = NumeriItaliani::aValuta(txQuantita1->text());
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(txQuantita1->text());
         lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*unitario_));
-        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(*unitario_ * quantita * fattore_));
+        // A quantity that is no number makes no total.
+        lbTotale1->setText(quantita ? QStringLiteral("Totale: ") +
+                                          FormattaImporto(*unitario_ * *quantita * fattore_)
+                                    : QStringLiteral("Totale: non disp."));
     });
 }
 
 void PannelloQuantita::txQuantita1_Change() {
-    // A text that is no number becomes "1", which runs this handler again.
-    if (quantita_->correggiSeNonNumero()) return;
-    CalcolaTotaleOcchiali();
+    switch (quantita_->leggiTesto()) {
+    case TestoQuantita::SenzaCifre: // the field has taken "1", which runs this handler again
+    case TestoQuantita::InCorso:    // the total waits for the digits
+        return;
+    case TestoQuantita::Numero:
+    case TestoQuantita::NonQuantita: // no total is made of it, and the update refuses it
+        CalcolaTotaleOcchiali();
+        return;
+    }
 }
 
 void PannelloQuantita::cmdPiuMeno_Click(int indice) {

@@ -25,6 +25,7 @@
 #include "SvuotaCarrello.h"
 #include "Tavolozza.h"
 #include "Twips.h"
+#include "ValidatoreByte.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -228,6 +229,7 @@ void fmCarrello::costruisci() {
                        didascalie);
     txNota = new QLineEdit(this);
     txNota->setObjectName(QStringLiteral("txNota"));
+    ValidatoreByte::applica(txNota, LimiteNotaOrdineByte);
     txNota->setGeometry(20, 562, 580, 34);
     txNota->setFont(CarattereSchermo(10));
     txNota->setStyleSheet(QStringLiteral(

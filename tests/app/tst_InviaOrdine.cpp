@@ -1,14 +1,21 @@
 // The sending of an order against the tests' server and a real local cart: every column of the header and
-// of the lines, the cart emptied only after the commit, the messages, the head-office state, the refusals
-// that write nothing, a failing insert that leaves no order and the cart as it was, and quick repeated
-// sends that give one order.
+// of the lines, the messages, the head-office state, the refusals that write nothing, a failing insert
+// that leaves no order and the cart as it was, quick repeated sends that give one order; and one order
+// sent exactly once whatever fails: a local database that is full or read-only, a local commit that
+// fails after the server's, the answer to the COMMIT lost or the COMMIT held up in the network, another
+// copy of the client on the same cart, totals that cannot be computed, a failing query inside the send,
+// a note longer than the server's column.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
+#include "Avvio.h"
+#include "DatabaseLocale.h"
 #include "DatabaseLocaleProva.h"
+#include "DiscoPieno.h"
 #include "InviaOrdine.h"
 #include "NumeroPezziInCartone.h"
 #include "PaginaInizialeFinta.h"
+#include "ProxyProva.h"
 #include "RigaProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
@@ -122,9 +129,33 @@ class TestInviaOrdine : public QObject {
     QString trasmesso(qint64 numero) {
         return QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero);
     }
+    qint64 numeroOrdine() {
+        return server->interroga("SELECT max(id) FROM lc_ordine_testa").value(0).toLongLong();
+    }
+    // The one box shown is the error report of the send, naming `motivo`.
+    void unRapportoCon(const QString& motivo) {
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const QString rapporto = amb->dialoghi.ultimo();
+        QVERIFY2(rapporto.startsWith("Errore: ") && rapporto.contains(motivo) &&
+                     rapporto.endsWith(" in: InviaOrdine"),
+                 qPrintable(rapporto));
+    }
+    // The session's server connection through `proxy`, whose commands wait at most 2 seconds.
+    void attraverso(ProxyProva& proxy) {
+        QVERIFY(proxy.inAscolto());
+        sessione().Cn = std::make_shared<ConnessioneServer>();
+        sessione().Cn->apri(CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
+                                                         "dblucenta", ServerProva::passwordServer()),
+                            {10, 2});
+    }
+    QString messaggio(const char* modello, qint64 numero, const QString& motivo = {}) {
+        const QString t = QString::fromUtf8(modello).arg(numero);
+        return motivo.isNull() ? t : t.arg(motivo);
+    }
 
 private slots:
     void initTestCase() {
+        DiscoPieno::installa();
         QCOMPARE(ServerProva::ricrea(R"(
             INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, PEZZI_CARTONE) VALUES
               ('LIQUIDI_FIRMATO', 'SOL12', 'Soluzione unica 360 ml', 12),
@@ -142,6 +173,7 @@ private slots:
         QCOMPARE(ServerProva::eseguiComeAmministratore(
                      "DROP TRIGGER IF EXISTS rifiuta_righe;"
                      "DROP TRIGGER IF EXISTS rifiuta_testate;"
+                     "ALTER TABLE lc_articoli CHANGE COLUMN IF EXISTS pezzi_altrove PEZZI_CARTONE INT NULL;"
                      "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
                  QString());
         auto& s = sessione();
@@ -154,6 +186,7 @@ private slots:
         s.connIni.sede = "N";
     }
     void cleanup() {
+        DiscoPieno::togli();
         home.reset();
         amb.reset();
     }
@@ -445,6 +478,261 @@ private slots:
         ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
         QCOMPARE(amb->dialoghi.ultimo(), QString::fromUtf8(MessaggiInvio::CarrelloVuoto));
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
+    }
+
+    // The local database cannot take the removal of the lines: the send stops before the server's
+    // commit, so that nothing stands there, and the cart stays as it was.
+    void aLocalDatabaseThatCannotTakeTheRemovalStopsTheSend_data() {
+        QTest::addColumn<bool>("discoPieno");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("disk full") << true << "3026 - Spazio su disco insufficiente.";
+        QTest::newRow("read-only") << false << "readonly database";
+    }
+    void aLocalDatabaseThatCannotTakeTheRemovalStopsTheSend() {
+        QFETCH(bool, discoPieno);
+        QFETCH(QString, motivo);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        const QString file = amb->percorso("locale.db");
+        if (discoPieno)
+            DiscoPieno::imposta(file, DiscoPieno::Dove::Giornale);
+        else
+            QCOMPARE(Apri_Databas(sessione().DbLocale, file, "NO", "SI"), 1);
+
+        QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));
+
+        DiscoPieno::togli();
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        unRapportoCon(motivo);
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+        QVERIFY(!sessione().InvioInSospeso);
+    }
+
+    // The local commit fails after the server's: the order stands and the message says so with its
+    // number; its lines are never sent again, and leave the cart once the disk takes them.
+    void aCartThatCannotBeEmptiedAfterTheCommitIsNotSentAgain() {
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        DiscoPieno::imposta(amb->percorso("locale.db"), DiscoPieno::Dove::Database);
+
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        const qint64 numero = numeroOrdine();
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RegistratoCarrelloNonSvuotato,
+                                                              numero, "Spazio su disco insufficiente.")});
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
+
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{messaggio(MessaggiInvio::GiaInviato, numero, "Spazio su disco insufficiente.")});
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+
+        DiscoPieno::togli();
+        QCOMPARE(righeCarrello(), 2);
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
+        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(home->quantita, QString("( 0pz )"));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QVERIFY(!sessione().InvioInSospeso);
+    }
+
+    // The answer to the COMMIT never comes: the client asks the server, on a new connection, whether the
+    // order stands, once the session of the lost connection is over. The answer cut after the commit:
+    // it stands, a success. The COMMIT held up in the network (it arrives after the client gave up): it
+    // does not stand, and arriving late it commits nothing; the cart is sent again once.
+    void aLostAnswerToTheCommitIsAskedOfTheServer_data() {
+        QTest::addColumn<ProxyProva::Modo>("modo");
+        QTest::addColumn<bool>("registrato");
+        QTest::newRow("the answer is cut") << ProxyProva::Modo::TagliaDopoCommit << true;
+        QTest::newRow("the commit is held up") << ProxyProva::Modo::TrattieniCommit << false;
+    }
+    void aLostAnswerToTheCommitIsAskedOfTheServer() {
+        QFETCH(ProxyProva::Modo, modo);
+        QFETCH(bool, registrato);
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        proxy.imposta(modo);
+
+        const bool esito = InviaOrdine("", "CONTRASSEGNO", &vista);
+        proxy.sciogli();
+        QTest::qWait(300);
+
+        QCOMPARE(esito, registrato);
+        QCOMPARE(contaServer("lc_ordine_testa"), registrato ? 1 : 0);
+        if (registrato) {
+            QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
+            return;
+        }
+        unRapportoCon("Lost connection");
+        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+        QVERIFY(!sessione().InvioInSospeso);
+
+        amb->dialoghi.azzera();
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(righeCarrello(), 0);
+    }
+
+    // The answer to the COMMIT is lost and the server cannot be reached to ask: the message says that
+    // the outcome is not known, and the cart waits until the server can tell.
+    void whenTheServerCannotBeAskedTheCartWaits() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        proxy.imposta(ProxyProva::Modo::TagliaDopoCommit);
+        proxy.rifiutaNuove(true);
+        const QString incerto = "Attenzione, la connessione con il server si è interrotta";
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        const qint64 numero = numeroOrdine();
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().startsWith(incerto) &&
+                     amb->dialoghi.ultimo().contains(" numero " + QString::number(numero) + " "),
+                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(righeCarrello(), 2);
+
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QVERIFY(amb->dialoghi.ultimo().startsWith(incerto));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+
+        proxy.rifiutaNuove(false);
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
+        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+    }
+
+    // Another copy of the client on the same local database: a line it adds while the order is written
+    // stays in the cart; a line of the order it changes or removes meanwhile, or a line it added after
+    // the screen showed its totals, stops the send with nothing written.
+    void anotherCopyOfTheClientOnTheSameCart_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("durante"); // while the order is written, else before the send
+        QTest::addColumn<bool>("inviato");
+        QTest::addColumn<int>("righeRestanti");
+        RigaProva lente{
+            .codice = "LAC9", .categoria = "LAC", .quantita = 2, .acquisto = "10", .totale = "20"};
+        const QString aggiunta = inserimenti({lente});
+        QTest::newRow("adds a line while the order is written") << aggiunta << true << true << 1;
+        QTest::newRow("changes a line of the order")
+            << "UPDATE Carrello SET Quantita = 5 WHERE ID = 2" << true << false << 2;
+        QTest::newRow("removes a line of the order")
+            << "DELETE FROM Carrello WHERE ID = 1" << true << false << 1;
+        QTest::newRow("added a line after the screen's totals") << aggiunta << false << false << 3;
+    }
+    void anotherCopyOfTheClientOnTheSameCart() {
+        QFETCH(QString, sql);
+        QFETCH(bool, durante);
+        QFETCH(bool, inviato);
+        QFETCH(int, righeRestanti);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        DatabaseLocale altraCopia;
+        altraCopia.apri(amb->percorso("locale.db"));
+        const auto scrive = [&] { altraCopia.esegui(sql); };
+        if (durante)
+            vista.allaComparsaInvio = scrive;
+        else
+            scrive();
+
+        QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), inviato);
+
+        QCOMPARE(righeCarrello(), qint64(righeRestanti));
+        if (inviato) {
+            QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+            QCOMPARE(sessione().DbLocale->interroga("SELECT codice FROM Carrello").text("codice"),
+                     QString("LAC9"));
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "aggiorna", "chiudi"}));
+            QCOMPARE(home->quantita, QString("( 2pz )"));
+            return;
+        }
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::CarrelloCambiato)});
+        QVERIFY(vista.chiamate.endsWith("aggiorna"));
+        // The screen now shows what the cart holds, and that is what goes.
+        vista.allaComparsaInvio = {};
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_corpo"), qint64(righeRestanti));
+        QCOMPARE(server->interroga("SELECT pezzi FROM lc_ordine_testa").value(0).toInt(),
+                 server->interroga("SELECT sum(Quantita) FROM lc_ordine_corpo").value(0).toInt());
+    }
+
+    // More pieces than the totals can count: the totals cannot be computed and the order is refused,
+    // where it used to go with a header of 0 pieces and no amount.
+    void aCartWhoseTotalsCannotBeComputedIsRefused() {
+        RigaProva tanti = montatura();
+        tanti.quantita = 20000;
+        tanti.totale = tanti.totaleVar = "910000";
+        preparaCarrello({tanti, tanti});
+        QCOMPARE(amb->dialoghi.testi(), QStringList{"Errore: 6 - Overflow in: ApriCarrello"});
+        amb->dialoghi.azzera();
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{QString::fromUtf8(MessaggiInvio::TotaliNonCalcolabili) + "Overflow"});
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(vista.chiamate, QStringList());
+    }
+
+    // The carton pieces cannot be read: the whole order goes back, with one message and no success.
+    void aFailingQueryInsideTheSendAbortsTheWholeOrder() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore(
+                     "ALTER TABLE lc_articoli CHANGE COLUMN PEZZI_CARTONE pezzi_altrove INT NULL;"),
+                 QString());
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        unRapportoCon("pezzi_cartone");
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+    }
+
+    // The order note must fit the server's column in bytes: 21,845 euro signs (65,535 bytes) go whole,
+    // one character more is refused before anything is written.
+    void theOrderNoteMustFitTheServersColumn_data() {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<bool>("inviata");
+        const QString euro(21845, QChar(0x20AC));
+        QTest::newRow("65,535 bytes") << euro << true;
+        QTest::newRow("one character more") << euro + "x" << false;
+        QTest::newRow("32,767 euro signs") << QString(32767, QChar(0x20AC)) << false;
+    }
+    void theOrderNoteMustFitTheServersColumn() {
+        QFETCH(QString, nota);
+        QFETCH(bool, inviata);
+        preparaCarrello({montatura()});
+        QCOMPARE(InviaOrdine(nota, "", &vista), inviata);
+        if (inviata) {
+            QCOMPARE(server->interroga("SELECT note_cliente FROM lc_ordine_testa").text("note_cliente"),
+                     nota);
+            return;
+        }
+        QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::NotaTroppoLunga)});
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(righeCarrello(), 1);
     }
 };
 

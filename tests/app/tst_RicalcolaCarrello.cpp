@@ -261,14 +261,21 @@ private slots:
         QTest::newRow("a fixed price that is not above 0: its message, never a price of 0")
             << QList<RigaProva>{lacDa(2)}
             << "(11,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',0,10),"
-               "(12,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',NULL,NULL),"
-               "(13,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',-1,0),"
-               "(14,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',0,0)"
+               "(12,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',NULL,5),"
+               "(13,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',-1,2)"
             << QStringList{"10 20 0"}
             << QStringList{messaggio(MessaggiSconto::PrezzoFissoErrato, 11),
                            messaggio(MessaggiSconto::PrezzoFissoErrato, 12),
-                           messaggio(MessaggiSconto::PrezzoFissoErrato, 13),
-                           messaggio(MessaggiSconto::PrezzoFissoErrato, 14)};
+                           messaggio(MessaggiSconto::PrezzoFissoErrato, 13)};
+        QTest::newRow("a fixed price rule's value is checked first: Sconto stands for a Prezzo not above 0")
+            << QList<RigaProva>{lacDa(2)}
+            << "(14,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',0,0),"
+               "(15,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',NULL,NULL),"
+               "(16,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'=',-1,0)"
+            << QStringList{"10 20 0"}
+            << QStringList{messaggio(MessaggiSconto::ValoreZero, 14),
+                           messaggio(MessaggiSconto::ValoreErrato, 15),
+                           messaggio(MessaggiSconto::ValoreZero, 16)};
     }
     void rules() {
         QFETCH(QList<RigaProva>, righe);
@@ -286,6 +293,67 @@ private slots:
             QCOMPARE(m.pulsanti, Dialoghi::Pulsanti::Ok);
             QCOMPARE(m.icona, Dialoghi::Icona::Nessuna);
         }
+    }
+
+    // The rules compute in currency: each line's unit price has four decimals, its total is that price
+    // times its pieces exactly, and what is stored is those amounts, with no binary remainder (so the
+    // cart's totals and the order sent agree on every line).
+    void pricesAreExactCurrency_data() {
+        QTest::addColumn<RigaProva>("riga");
+        QTest::addColumn<QString>("regola");
+        QTest::addColumn<QString>("attesi"); // acquisto_variaz totale_acquisto_variaz variazione
+        QTest::newRow("0,1 + 0,2 on 3 pieces")
+            << RigaProva{.codice = "A", .categoria = "LAC", .quantita = 3, .acquisto = "0.1", .totale = "0.3"}
+            << "(1,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'+',0.2,0)"
+            << "0.3 0.9 0.6";
+        QTest::newRow("12,5% off 0,99 on 70 pieces: the unit price rounded, then times the pieces")
+            << RigaProva{.codice = "A",
+                         .categoria = "LAC",
+                         .quantita = 70,
+                         .acquisto = "0.99",
+                         .totale = "69.3"}
+            << "(1,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',0,12.5)"
+            << "0.8662 60.634 -8.666";
+        QTest::newRow("33,3333% off 10 on 3 pieces")
+            << RigaProva{.codice = "A", .categoria = "LAC", .quantita = 3, .acquisto = "10", .totale = "30"}
+            << "(1,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',0,33.3333)"
+            << "6.6667 20.0001 -9.9999";
+        QTest::newRow("0,5% of 26,9899 rounded once") << RigaProva{.codice = "A",
+                                                                   .categoria = "LAC",
+                                                                   .quantita = 1,
+                                                                   .acquisto = "26.9899",
+                                                                   .totale = "26.9899"}
+                                                      << "(1,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',0,0.5)"
+                                                      << "26.855 26.855 -0.1349";
+        QTest::newRow("a fixed 0,7 on 3 cartons of 12")
+            << RigaProva{.codice = "S",
+                         .categoria = "LIQUIDI_FIRMATO",
+                         .udm = "CARTONE",
+                         .quantita = 3,
+                         .altro2 = 12,
+                         .acquisto = "0.8",
+                         .totale = "28.8"}
+            << "(1,'TUTTI','GENERE','LIQUIDI_FIRMATO',NULL,NULL,1,99,'=',0.7,0)"
+            << "0.7 25.2 -3.6";
+    }
+    void pricesAreExactCurrency() {
+        QFETCH(RigaProva, riga);
+        QFETCH(QString, regola);
+        QFETCH(QString, attesi);
+        preparaCarrello({riga});
+        preparaRegole(regola);
+        RicalcolaCarrello();
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        QCOMPARE(prezziCarrello(), QStringList{prezzi(attesi)});
+        // Stored as the doubles of those very amounts.
+        QVariantList valori;
+        for (const QString& a : attesi.split(' '))
+            valori << Valuta::daTestoSql(a)->toDouble();
+        const Recordset esatti = sessione().DbLocale->interroga(
+            "SELECT acquisto_variaz = ? AND totale_acquisto_variaz = ? AND variazione = ? AS esatti "
+            "FROM Carrello",
+            valori);
+        QCOMPARE(esatti.value("esatti").toInt(), 1);
     }
 
     void aWrongRuleSpeaksAgainAtEveryRun() {

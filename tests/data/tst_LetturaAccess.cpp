@@ -1,8 +1,9 @@
-// Reading an existing Access file with libmdb, straight and through the one-time copy into SQLite,
-// checked against what mdbtools' own mdb-export prints for the same file.
+// Reading an existing Access file with libmdb, straight and through the one-time copy into SQLite (read
+// by the separate reader), checked against what mdbtools' own mdb-export prints for the same file.
 #include "DatabaseLocale.h"
 #include "Errore.h"
 #include "ImportazioneAccess.h"
+#include "LettoreAccessProva.h"
 #include "LetturaAccess.h"
 #include "NumeroErrore.h"
 #include "ProtezionePassword.h"
@@ -123,6 +124,7 @@ class TestLetturaAccess : public QObject {
     }
 
 private slots:
+    void initTestCase() { ImpostaLettoreAccessProva(); }
     void init() { dir = std::make_unique<QTemporaryDir>(); }
 
     void tablesAndColumns() {

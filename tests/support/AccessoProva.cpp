@@ -6,12 +6,9 @@
 #include "Sessione.h"
 
 void SimulaAccessoOttico(const QString& codice) {
-    ConnessioneServer& cn = CnAperta();
-    const Recordset rs = cn.interroga("Select id from lc_ottici where codice_ottico = ?", {codice});
-    if (rs.eof()) throw Errore(3021, "ottico non trovato: " + codice);
     // The head office's reading of a chosen optician: the login's own rules, without the password.
-    const std::optional<AccessoOttico> accesso = LeggiAccessoOtticoScelto(cn, rs.value("id").toLongLong());
-    if (!accesso) throw Errore(3021, "ottico senza codice o password: " + codice);
+    const std::optional<AccessoOttico> accesso = LeggiAccessoOtticoScelto(CnAperta(), codice);
+    if (!accesso) throw Errore(3021, "ottico non trovato, o senza codice o password: " + codice);
     ScriviOtticoInSessione(*accesso);
 }
 

@@ -6,11 +6,13 @@
 #include "AccessoProva.h"
 #include "AmbienteHome.h"
 #include "BrowserFinto.h"
+#include "DatabaseLocaleProva.h"
 #include "EtichettaAttiva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmHomePage.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
@@ -203,6 +205,37 @@ private slots:
         QCOMPARE(h->tagPubblicita(), QString("3"));
         QVERIFY(!visibile(h->picPubblicita));
         QVERIFY(!h->Timer2->isActive());
+    }
+
+    // A box that stays open while the home page loads runs its own event loop: the countdown must not
+    // run out inside it and leave the advertising page locked with no way back.
+    void unaFinestraLentaDuranteIlCaricamentoNonConsumaIlConto() {
+        prepara(promozioni(1, 1, 1));
+        // The local cart table is gone: loading reports it in a box and goes on.
+        QCOMPARE(DatabaseLocaleProva::esegui(amb->prova.percorso("locale.db"), "DROP TABLE Carrello"),
+                 QString());
+        fmHomePage::impostaTimerAutomatici(true);
+        bool attesa = false;
+        amb->prova.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
+            if (std::exchange(attesa, true)) return;
+            // The box stays open many countdown ticks long (the ticks made short).
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* h = qobject_cast<fmHomePage*>(w)) h->Timer2->setInterval(10);
+            QTest::qWait(300);
+        };
+        fmHomePage* h = amb->apri("RSS001");
+        amb->prova.dialoghi.allaComparsa = {};
+        QVERIFY(attesa);
+        QVERIFY(amb->prova.dialoghi.testi().first().endsWith(" in: Apri_Recordset_con_SQL"));
+        QCOMPARE(browser()->indirizzi, QStringList{"https://promo.example/1"});
+        // The countdown runs after the load and releases the page.
+        QTRY_VERIFY_WITH_TIMEOUT(!h->bloccoPubblicita(), 3000);
+        fmHomePage::impostaTimerAutomatici(false);
+        QCOMPARE(h->tagPubblicita(), QString("3"));
+        QVERIFY(visibile(h->picEsciBrowser));
+        QVERIFY(!visibile(h->picPubblicita));
+        QTest::keyClick(h->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!visibile(h->WebBrowser1));
     }
 
     void senzaPromozioniLaBandaContaComunque() {

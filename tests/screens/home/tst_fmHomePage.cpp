@@ -629,7 +629,8 @@ private slots:
         QTest::addColumn<bool>("homeCaricata");
         QTest::addColumn<bool>("login");
         QTest::newRow("si e si") << QList<int>{1, 1} << 2 << false << true;
-        QTest::newRow("si e no") << QList<int>{1, 0} << 2 << true << true;
+        // The home page refused to close: no login beside it, so never a second home page.
+        QTest::newRow("si e no") << QList<int>{1, 0} << 2 << true << false;
         QTest::newRow("no") << QList<int>{0} << 1 << true << false;
     }
     void cambiaOtticoConIlCarrelloPieno() {

@@ -117,6 +117,32 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         QVERIFY(avvia()->isEnabled());
     }
 
+    void rowsAreFoundByArticleAndFileName() {
+        // The table holds the article's code, the file name and the bytes: no key column of its own.
+        prepara(R"SQL(
+INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES
+  ('A1', 'a.jpg', NULL),
+  ('B1', 'b.jpg', 'vecchia b'),
+  (NULL, 'b.jpg', NULL),
+  ('B1', 'a.jpg', NULL),
+  ('C1', 'manca.jpg', 'vecchia c');
+ALTER TABLE lc_articoli_foto DROP COLUMN id;
+)SQL");
+        apri();
+        avvia()->click();
+        QStringList righe;
+        const Recordset rs = ServerProva::connessione()->interroga(
+            "select concat_ws('|', coalesce(codice, 'NULL'), libero5, coalesce(md5(binario), 'NULL')) as r "
+            "from lc_articoli_foto order by coalesce(codice, ''), libero5");
+        for (int i = 0; i < rs.recordCount(); ++i)
+            righe << rs.dati().testo(i, 0);
+        const QString a = md5(FotoA), b = md5(FotoB);
+        QCOMPARE(righe, (QStringList{"NULL|b.jpg|" + b, "A1|a.jpg|" + a, "B1|a.jpg|" + a, "B1|b.jpg|" + b,
+                                     "C1|manca.jpg|" + md5("vecchia c")}));
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().endsWith("\r\nmanca.jpg"), qPrintable(amb->dialoghi.ultimo()));
+    }
+
     void finishedWhenEveryFileIsThere_data() {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("didascalia");

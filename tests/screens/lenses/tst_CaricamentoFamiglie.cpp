@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -272,6 +273,18 @@ private slots:
         s.Form_MouseMove();
         QVERIFY(!dettaglio->font().bold());
         QCOMPARE(dettaglio->font().pointSize(), 12);
+        // So do they under their pictures.
+        for (auto [immagine, etichetta] : {std::pair{"imgDettaglioArticolo", "lbTastiMenu_0"},
+                                           std::pair{"imgAggiungiCarrello", "lbTastiMenu_1"}}) {
+            QWidget* w = p.c<QWidget>(immagine);
+            QMouseEvent sopra(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &sopra);
+            QVERIFY2(p.c<QLabel>(etichetta)->font().bold(), immagine);
+            QCOMPARE(p.c<QLabel>(etichetta)->font().pointSize(), 13);
+            s.Form_MouseMove();
+            QVERIFY(!p.c<QLabel>(etichetta)->font().bold());
+        }
     }
 
     void tornaAllaHome() {

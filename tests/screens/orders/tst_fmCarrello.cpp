@@ -19,6 +19,8 @@
 #include "fmCarrello.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -571,8 +573,15 @@ private slots:
         QCOMPARE(testo("lbAcquisto1"), QString("Acquisto: € 8,00"));
         QCOMPARE(testo("lbTotale1"), QString("Totale: € 24,00"));
 
-        // A letter turns the quantity into 1, and the total into one unit price.
+        // A text that is no quantity stays as typed and makes no total, without an error.
         auto* q = trova<QLineEdit>("txQuantita1");
+        for (const char* t : {"0x10", "1e400"}) {
+            q->setText(t);
+            QCOMPARE(q->text(), QString(t));
+            QCOMPARE(testo("lbTotale1"), QString("Totale: non disp."));
+        }
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        // A letter alone holds no quantity: it turns into 1, and the total into one unit price.
         q->selectAll();
         QTest::keyClicks(q, "x");
         QCOMPARE(q->text(), QString("1"));
@@ -699,6 +708,9 @@ private slots:
         QTest::newRow("- beyond the range") << "99999"
                                             << "cmdPiuMeno_1"
                                             << "32766";
+        QTest::newRow("+ beyond every range") << "1e400"
+                                              << "cmdPiuMeno_0"
+                                              << "2";
     }
     void theStepButtons() {
         QFETCH(QString, prima);
@@ -740,11 +752,18 @@ private slots:
         QCOMPARE(schermo->griglia()->recordCorrente(), 0);
     }
 
+    void aWrongQuantityKeepsThePanelOpen_data() {
+        QTest::addColumn<QString>("quantita");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("hexadecimal") << "0x10";
+        QTest::newRow("beyond every range") << "1e400";
+    }
     void aWrongQuantityKeepsThePanelOpen() {
+        QFETCH(QString, quantita);
         prepara({lac("A1", 3)}, {}, false);
         apri();
         schermo->imgMenu_Click(4);
-        trova<QLineEdit>("txQuantita1")->setText("0");
+        trova<QLineEdit>("txQuantita1")->setText(quantita);
         clic("lbAggiungi1");
         QCOMPARE(amb->dialoghi.testi(), QStringList{"Attezione, quantita errata"});
         QCOMPARE(amb->dialoghi.mostrati().last().icona, Dialoghi::Icona::Esclamazione);
@@ -813,8 +832,19 @@ private slots:
         QVERIFY(trova("picInvioOrdine")->isHidden());
     }
 
-    // The sending panel is up while the order is written (the screen's events are processed once it is
-    // shown) and gone before the success message.
+    // The order note holds what the server's column holds: a pasted note of 32,767 euro signs (98,301
+    // bytes) keeps the 21,845 that fit in its 65,535 bytes.
+    void theOrderNoteHoldsWhatTheServerHolds() {
+        prepara({lac("A1", 1)}, {}, false);
+        apri();
+        auto* nota = trova<QLineEdit>("txNota");
+        QGuiApplication::clipboard()->setText(QString(32767, QChar(0x20AC)));
+        nota->paste();
+        QCOMPARE(nota->text(), QString(21845, QChar(0x20AC)));
+    }
+
+    // The sending panel is up while the order is written (painted at once, before the writing starts)
+    // and gone before the success message.
     void theSendingPanelIsUpWhileTheOrderIsWritten() {
         prepara({lac("A1", 1)}, {}, false);
         apri();
