@@ -186,6 +186,14 @@ QPixmap Disegni::Carrello(int lato) {
     return t.fine();
 }
 
+QPixmap Disegni::Chiudi(int lato, const QColor& colore) {
+    Tela t(lato);
+    t.p.setPen(penna(colore, 4.5));
+    t.p.drawLine(QPointF(13.5, 13.5), QPointF(34.5, 34.5));
+    t.p.drawLine(QPointF(34.5, 13.5), QPointF(13.5, 34.5));
+    return t.fine();
+}
+
 QPixmap Disegni::Salva(int lato, const QColor& colore) {
     QPixmap px = tela(lato, lato);
     QPainter p(&px);

@@ -19,6 +19,8 @@ QPixmap Montature(int lato);
 QPixmap LentiCorneali(int lato);
 QPixmap Liquidi(int lato);
 QPixmap LentiOftalmiche(int lato);
+// A cross: the "close" picture.
+QPixmap Chiudi(int lato, const QColor& colore);
 // A floppy disk: the "save" picture.
 QPixmap Salva(int lato, const QColor& colore);
 // An arrow rising out of a tray: the "upload" picture.

@@ -282,15 +282,15 @@ void SchermoCatalogo::impostaPannello(PannelloFlottante* pannello) {
 // --- controls of the search tabs ---------------------------------------------------------------------
 
 CasellaCombinata* SchermoCatalogo::combo(const QString& nome) const {
-    return qobject_cast<CasellaCombinata*>(filtri_.value(nome));
+    return filtro<CasellaCombinata>(nome);
 }
 
 CampoMascherato* SchermoCatalogo::campo(const QString& nome) const {
-    return qobject_cast<CampoMascherato*>(filtri_.value(nome));
+    return filtro<CampoMascherato>(nome);
 }
 
 QCheckBox* SchermoCatalogo::casella(const QString& nome) const {
-    return qobject_cast<QCheckBox*>(filtri_.value(nome));
+    return filtro<QCheckBox>(nome);
 }
 
 QString SchermoCatalogo::testo(const QString& nome) const {

@@ -264,6 +264,7 @@ private:
     void costruisciTestata();
     void costruisciSchede();
     void costruisciGriglia();
+    template <class T> T* filtro(const QString& nome) const { return qobject_cast<T*>(filtri_.value(nome)); }
     void applicaSorgente(const SorgenteArticoli& sorgente);
     void dopoCaricamento(const QString& testoConteggio, bool caricamento);
     void svuotaDopoErrore();

@@ -8,13 +8,13 @@
 #include <functional>
 #include <optional>
 
+class EtichettaAttiva;
 class GrigliaDati;
 class PannelloAttesa;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // The login screen "Lucenta - Accesso al Programma": the first window of the client, and the window to
 // which the head office returns to pick another optician. Each showing is a fresh load (Form_Load):
@@ -64,18 +64,18 @@ private:
     void mostraSede();
     void posizionaControlli();
 
-    QLineEdit* txUte_[2]{};
-    QLineEdit* txCerca_[2]{};
-    QPushButton* butConferma_ = nullptr;
-    QPushButton* butEsci_ = nullptr;
-    QToolButton* imgExit_ = nullptr;
-    PannelloAttesa* picCollegamento_ = nullptr;
-    QFrame* picOttici_ = nullptr;
-    QLabel* lbData_ = nullptr;
-    QLabel* lbVersione_ = nullptr;
-    QLabel* lbSede_ = nullptr;
-    QLabel* lbProdotto_ = nullptr;
-    GrigliaDati* griOttici_ = nullptr;
+    QLineEdit* txUte[2]{};
+    QLineEdit* txCerca[2]{};
+    QPushButton* butConferma = nullptr;
+    QPushButton* butEsci = nullptr;
+    EtichettaAttiva* imgExit = nullptr;
+    PannelloAttesa* picCollegamento = nullptr;
+    QFrame* picOttici = nullptr;
+    QLabel* lbData = nullptr;
+    QLabel* lbVersione = nullptr;
+    QLabel* lbSede = nullptr;
+    QLabel* lbProdotto = nullptr;
+    GrigliaDati* griOttici = nullptr;
     Recordset rsOttici_; // the head-office list, bound to griOttici
 
     // The optician list's query: the columns it shows and the code, never the passwords.

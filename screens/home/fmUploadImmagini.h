@@ -10,7 +10,6 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QToolButton;
 
 // The picture upload window "UPLOAD IMMAGINI", a maintenance tool: copies the article photos kept as
 // files in the folder img of the program folder into lc_articoli_foto.binario, row by row. Not modal:
@@ -54,11 +53,11 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    QLabel* lbMenu1_ = nullptr;
-    QPushButton* cmAvviaUpload_ = nullptr;
-    QLabel* lbAggiorno_ = nullptr;
-    QLabel* lbCartella_ = nullptr;
-    QProgressBar* barAvanzamento_ = nullptr;
+    QLabel* lbMenu1 = nullptr;
+    QPushButton* cmAvviaUpload = nullptr;
+    QLabel* lbAggiorno = nullptr;
+    QLabel* lbCartella = nullptr;
+    QProgressBar* barAvanzamento = nullptr;
     ComandoIndietro* indietro_ = nullptr;
     bool uploadInCorso_ = false;
     bool interrompi_ = false;

@@ -568,7 +568,7 @@ private slots:
     void closingTheScreenOpensNothing() {
         QFETCH(QString, comando);
         QPointer<fmLogin> f = avvia();
-        QTest::mouseClick(controllo<QAbstractButton>(f, comando), Qt::LeftButton);
+        QTest::mouseClick(controllo<QWidget>(f, comando), Qt::LeftButton);
         QTRY_VERIFY(f.isNull());
         QCOMPARE(homeAperte, 0);
         QCOMPARE(accessi(), QStringList());
