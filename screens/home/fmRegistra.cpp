@@ -97,7 +97,7 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     shpMenu0 = riquadro(this, "shpMenu_0", {Margine, 120, largo, 156});
     etichetta("lbMenu_1", "1", {Margine + 20, 138, 38, 38}, "numero")->setAlignment(Qt::AlignCenter);
     lbMenuClick1 = etichetta("lbMenuClick1", "Cliccare QUI per aprire la cartella QUORVIA",
-                              {Margine + 76, 138, 460, 24}, "collegamento");
+                             {Margine + 76, 138, 460, 24}, "collegamento");
     lbMenuClick1->setCursor(Qt::PointingHandCursor);
     lbMenuClick1->setMouseTracking(true);
     const char* const istruzioni[4] = {"Dalla cartella che si aprirà,",
@@ -109,7 +109,7 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
                   {Margine + 76, 172 + 22 * k, 470, 20}, nullptr);
 
     lbFinePunto2 = etichetta("lbFinePunto2", "Cliccare QUI quando completato il punto 1",
-                              {Margine, 292, largo, 24}, "collegamento");
+                             {Margine, 292, largo, 24}, "collegamento");
     lbFinePunto2->setCursor(Qt::PointingHandCursor);
     lbFinePunto2->hide();
 
@@ -146,12 +146,12 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     imgNo->setPixmap(Disegni::Esito(false, 44));
     imgNo->setGeometry(Margine, 570, 44, 44);
     lbAggiornamentoOK[0] = etichetta("lbAggiornamentoOK_0", "AGGIORNAMENTO TERMINATO CON SUCCESSO",
-                                      {Margine + 60, 568, largo - 60, 24}, "riuscito");
+                                     {Margine + 60, 568, largo - 60, 24}, "riuscito");
     lbAggiornamentoOK[1] =
         etichetta("lbAggiornamentoOK_1", "clicca qui per chiudere questa videata e tornare in Quorvia",
                   {Margine + 60, 594, largo - 60, 20}, "riuscito-collegamento");
     lbAggiornamentoNO[0] = etichetta("lbAggiornamentoNO_0", "L' AGGIORNAMENTO NON E' ANDATO A BUON FINE",
-                                      {Margine + 60, 568, largo - 60, 24}, "fallito");
+                                     {Margine + 60, 568, largo - 60, 24}, "fallito");
     lbAggiornamentoNO[1] =
         etichetta("lbAggiornamentoNO_1", "contattare il servizio clienti Quorvia per ricevere assistenza",
                   {Margine + 60, 594, largo - 60, 20}, "fallito-testo");
@@ -212,9 +212,9 @@ void fmRegistra::lbMenuClick1_Click() {
 }
 
 void fmRegistra::lbFinePunto2_Click() {
-    for (QWidget* w : {static_cast<QWidget*>(shpMenu2), static_cast<QWidget*>(lbNumero2),
-                       static_cast<QWidget*>(lbFinale3), static_cast<QWidget*>(imgOK),
-                       static_cast<QWidget*>(chkOpt[0]), static_cast<QWidget*>(chkOpt[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(shpMenu2), static_cast<QWidget*>(lbNumero2), static_cast<QWidget*>(lbFinale3),
+          static_cast<QWidget*>(imgOK), static_cast<QWidget*>(chkOpt[0]), static_cast<QWidget*>(chkOpt[1])})
         w->show();
 }
 
