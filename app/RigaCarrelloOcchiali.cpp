@@ -17,18 +17,17 @@ Valuta importo(const Recordset& riga, const char* campo) {
     return NumeriItaliani::eNumero(v) ? NumeriItaliani::aValuta(v) : Valuta();
 }
 
-// The columns both kinds of line fill alike.
-RigaCarrello rigaBase(const SceltaOcchiale& scelta, Valuta acquisto, Valuta pubblico) {
-    RigaCarrello r;
+// The columns both kinds of line fill alike, over `r`.
+RigaCarrello& completa(RigaCarrello& r, const SceltaOcchiale& scelta, Valuta acquisto) {
     r.genere_articolo = scelta.indiceScheda;
     r.Quantita = scelta.quantita;
     r.acquisto = acquisto;
     r.acquisto_variaz = acquisto;
     r.variazione = Valuta();
-    r.pubblico = pubblico;
     r.totale_acquisto = acquisto * scelta.quantita;
     r.totale_acquisto_variaz = r.totale_acquisto;
     r.udm = QStringLiteral("PZ");
+    r.descrizione = scelta.descrizione + QStringLiteral(" TIPO: ") + scelta.tipo;
     if (!scelta.nota.trimmed().isEmpty()) r.altro3 = scelta.nota;
     return r;
 }
@@ -37,10 +36,11 @@ RigaCarrello rigaBase(const SceltaOcchiale& scelta, Valuta acquisto, Valuta pubb
 
 RigaCarrello RigaCarrelloOcchiale(const Recordset& o, const SceltaOcchiale& scelta,
                                   const DisponibilitaOcchiale& disponibilita) {
-    RigaCarrello r = rigaBase(scelta, importo(o, "Acquisto"), importo(o, "Pubblico"));
-    r.codice = testo(o, "Codice a Barre");
-    r.descrizione = scelta.descrizione + QStringLiteral(" TIPO: ") + scelta.tipo;
+    RigaCarrello r;
+    completa(r, scelta, importo(o, "Acquisto"));
     if (scelta.altro) *r.descrizione += QLatin1Char(' ') + *scelta.altro;
+    r.pubblico = importo(o, "Pubblico");
+    r.codice = testo(o, "Codice a Barre");
     r.Categoria = QStringLiteral("MONTFIRM");
     r.fornitore = testo(o, "Fornitore");
     r.linea = testo(o, "Linea");
@@ -58,18 +58,9 @@ RigaCarrello RigaCarrelloOcchiale(const Recordset& o, const SceltaOcchiale& scel
 }
 
 RigaCarrello RigaCarrelloStock(const Recordset& a, const SceltaOcchiale& scelta) {
-    RigaCarrello r = rigaBase(scelta, importo(a, "conf"), importo(a, "pubb"));
-    r.codice = testo(a, "codice");
-    r.descrizione = scelta.descrizione + QStringLiteral(" TIPO: ") + scelta.tipo;
-    r.Categoria = testo(a, "GENERE");
-    r.fornitore = testo(a, "FORNITORE");
-    r.linea = testo(a, "LINEA");
-    r.modello = testo(a, "MODELLO");
-    r.CALIBRO = testo(a, "CALIBRO");
-    r.colore = testo(a, "COLORE");
+    RigaCarrello r = RigaCarrello::daArticolo(a);
+    completa(r, scelta, importo(a, "conf"));
     r.Utente = testo(a, "PORTATORE");
     r.Materiale = testo(a, "MATERIALE");
-    const QVariant iva = a.value(QStringLiteral("IVA"));
-    r.aliquota_iva = iva.isValid() && !iva.isNull() ? NumeriItaliani::cInt(iva) : int16_t(0);
     return r;
 }

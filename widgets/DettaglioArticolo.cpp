@@ -92,7 +92,7 @@ DettaglioArticolo::DettaglioArticolo(const QVector<Pagina>& pagine, QWidget* par
                 v->setGeometry(xv, y, width() - xv - MargineSinistro, AltezzaRiga);
                 y += AltezzaRiga + 14;
             } else {
-                v->setGeometry(xv, y, LarghezzaValore, AltezzaRiga);
+                v->setGeometry(xv, y, riga.larghezza > 0 ? riga.larghezza : LarghezzaValore, AltezzaRiga);
                 v->setAlignment((riga.importo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
                 y += AltezzaRiga;
             }

@@ -33,6 +33,7 @@ public:
         bool riservato = false; // hidden in confidential mode (its caption stays)
         bool nascosta = false;  // caption and value never shown (the value is written all the same)
         bool grassetto = false; // the value in bold
+        int larghezza = 0;      // the value label's width in pixels (0: the panel's own)
         std::function<QVariant(const Recordset&)> valore;
     };
     struct Pagina {

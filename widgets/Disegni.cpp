@@ -70,6 +70,31 @@ QPixmap Disegni::Montature(int lato) {
     return t.fine();
 }
 
+QPixmap Disegni::MontatureScontate(int lato) {
+    QPixmap px = Montature(lato);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lato / 48.0, lato / 48.0);
+    QPainterPath cartellino;
+    cartellino.moveTo(27, 33);
+    cartellino.lineTo(33, 27);
+    cartellino.lineTo(46, 27);
+    cartellino.lineTo(46, 39);
+    cartellino.lineTo(33, 39);
+    cartellino.closeSubpath();
+    p.setPen(penna(QColor(0x9c, 0x1f, 0x1f), 1.4));
+    p.setBrush(QColor(0xd9, 0x3a, 0x3a));
+    p.drawPath(cartellino);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(31.2, 31.8, 2.4, 2.4));
+    p.setPen(penna(Qt::white, 1.6));
+    p.drawLine(QPointF(36.5, 36.5), QPointF(43, 29.5));
+    p.drawEllipse(QRectF(36, 29, 2.2, 2.2));
+    p.drawEllipse(QRectF(41.3, 34.8, 2.2, 2.2));
+    return px;
+}
+
 QPixmap Disegni::LentiCorneali(int lato) {
     Tela t(lato);
     // A soft lens seen from the side: a dome with its rim, tinted blue, and a highlight.
@@ -183,6 +208,25 @@ QPixmap Disegni::Carrello(int lato) {
     t.p.setPen(penna(QColor(0x2e, 0x9e, 0x4f), 3.4));
     t.p.drawLine(QPointF(27, 17), QPointF(27, 29));
     t.p.drawLine(QPointF(21, 23), QPointF(33, 23));
+    return t.fine();
+}
+
+QPixmap Disegni::Esporta(int lato) {
+    Tela t(lato);
+    const QColor verde(0x1e, 0x7b, 0x45);
+    t.p.setPen(penna(verde, 2));
+    t.p.setBrush(Qt::white);
+    t.p.drawRoundedRect(QRectF(4, 6, 30, 36), 3, 3);
+    t.p.setBrush(verde);
+    t.p.drawRect(QRectF(4, 6, 30, 8));
+    t.p.setPen(penna(QColor(0x9c, 0xc8, 0xac), 1.4));
+    for (int y : {21, 28, 35})
+        t.p.drawLine(QPointF(7, y), QPointF(31, y));
+    t.p.drawLine(QPointF(15, 16), QPointF(15, 40));
+    t.p.setPen(penna(Blu, 4));
+    t.p.drawLine(QPointF(24, 30), QPointF(44, 30));
+    t.p.drawLine(QPointF(44, 30), QPointF(37, 23));
+    t.p.drawLine(QPointF(44, 30), QPointF(37, 37));
     return t.fine();
 }
 

@@ -14,8 +14,12 @@ QPixmap Indietro(int lato, const QColor& tratto, const QColor& fondo = Qt::trans
 QPixmap Cerca(int lato);
 QPixmap Dettaglio(int lato);
 QPixmap Carrello(int lato);
+// A spreadsheet with an arrow leaving it: the export of a grid.
+QPixmap Esporta(int lato);
 // The families of the catalogue menus.
 QPixmap Montature(int lato);
+// Frames with a red price tag: the discounted designer stock.
+QPixmap MontatureScontate(int lato);
 QPixmap LentiCorneali(int lato);
 QPixmap Liquidi(int lato);
 QPixmap LentiOftalmiche(int lato);

@@ -6,6 +6,8 @@
 #include "FormatoItaliano.h"
 #include "Percorsi.h"
 
+#include <QImage>
+
 FotoArticolo::FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine,
                            const QString& nomeAvviso)
     : QObject(schermo) {
@@ -54,8 +56,10 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(false);
         return;
     }
-    QPixmap foto;
-    if (!foto.load(PercorsoProgramma(QStringLiteral("temp_foto.jpg")))) {
+    // Read through QImage: QPixmap::load answers from its cache by path and modification time, which
+    // gives back the photo of the article before when the file was rewritten within the same second.
+    const QPixmap foto = QPixmap::fromImage(QImage(PercorsoProgramma(QStringLiteral("temp_foto.jpg"))));
+    if (foto.isNull()) {
         lbNonDisp_->show();
         throw Errore::immagineNonValida();
     }

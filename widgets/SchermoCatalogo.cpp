@@ -1,16 +1,17 @@
 #include "SchermoCatalogo.h"
 
 #include "AnteprimaTasti.h"
+#include "AzioniArticolo.h"
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "ColoraGrigliaDisponibilita.h"
 #include "ComandoIndietro.h"
 #include "ControlloDati.h"
-#include "Disegni.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
 #include "FiltroTasti.h"
+#include "FoglioStileCatalogo.h"
 #include "FormatoItaliano.h"
 #include "FotoArticolo.h"
 #include "FotoLarga.h"
@@ -18,8 +19,10 @@
 #include "GrigliaDati.h"
 #include "LegendaDisponibilita.h"
 #include "PannelloFlottante.h"
+#include "PulsanteCerca.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
+#include "TestataCatalogo.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -31,39 +34,6 @@
 namespace {
 
 const QString Tutto = QStringLiteral("TUTTO");
-
-const char* FoglioStile = R"(
-SchermoCatalogo { background: #eef1f5; }
-QLabel, QLineEdit, QComboBox, QCheckBox, QTabBar { color: #1d2733; }
-#picTestata { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #f3f6fa);
-              border-bottom: 1px solid #cfd8e3; }
-#lbTitolo { font-size: 15pt; font-weight: bold; color: #1f3f7a; background: transparent; }
-#lbSottotitolo { font-size: 8pt; color: #6a7787; background: transparent; }
-QLabel { background: transparent; }
-QLabel#didascalia { font-size: 7pt; font-weight: bold; color: #5a6674; }
-QFrame[cornice="true"] { background: #e3edfb; border: 1px solid #9fbbe6; border-radius: 8px; }
-QFrame[separatore="true"] { background: #d6dde6; }
-#lbIndietro { font-size: 7pt; font-weight: bold; color: #1f3f7a; }
-SchedeAttive::pane { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 4px; top: -1px; }
-SchedeAttive > QTabBar::tab { background: #e4e9f0; border: 1px solid #cfd8e3; border-bottom: none;
-                              padding: 4px 12px; margin-right: 2px; border-top-left-radius: 4px;
-                              border-top-right-radius: 4px; color: #46525f; font-size: 7.5pt; }
-SchedeAttive > QTabBar::tab:selected { background: #ffffff; color: #1f3f7a; font-weight: bold; }
-QLineEdit, QComboBox { background: #ffffff; border: 1px solid #b9c4d0; border-radius: 3px;
-                       padding: 1px 4px; min-height: 18px; selection-background-color: #bcd3f5;
-                       selection-color: #102040; }
-QLineEdit:focus, QComboBox:focus { border: 1px solid #3b74cc; background: #fbfdff; }
-QComboBox::drop-down { border: none; width: 16px; }
-QCheckBox { font-size: 7.5pt; color: #3a4654; }
-#shpShape { background: #ffffff; border: 1px solid #9fbbe6; border-radius: 6px; }
-#lbCerca { font-size: 7pt; font-weight: bold; color: #1f3f7a; }
-#lbRicerca { font-size: 13pt; color: #8a97a8; }
-#cmTips { font-size: 8pt; font-weight: bold; color: #1f3f7a; }
-#imgFoto { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 4px; }
-#lbNonDisp { font-size: 17pt; font-weight: bold; color: #c0c0c0; border: 1px dashed #d0d6de;
-             border-radius: 4px; }
-QLabel[azione="true"] { color: #8080ff; }
-)";
 
 QLabel* didascalia(const QString& testo, QWidget* parent, int x, int y, int w) {
     auto* l = new QLabel(testo, parent);
@@ -80,7 +50,7 @@ SchermoCatalogo::SchermoCatalogo(const Descrizione& descrizione, QWidget* genito
     setFixedSize(1024, 690);
     setMouseTracking(true);
     setFont(CarattereSchermo(8));
-    setStyleSheet(QString::fromUtf8(FoglioStile));
+    setStyleSheet(FoglioStileCatalogo(QStringLiteral("SchermoCatalogo")));
 
     adoMarchio = new ControlloDati(this);
     adoMarchio->setObjectName(QStringLiteral("adoMarchio"));
@@ -101,37 +71,21 @@ SchermoCatalogo::~SchermoCatalogo() = default;
 // --- construction --------------------------------------------------------------------------------------
 
 void SchermoCatalogo::costruisciTestata() {
-    picTestata = new QFrame(this);
-    picTestata->setObjectName(QStringLiteral("picTestata"));
-    picTestata->setGeometry(0, 0, width(), 86);
-    picTestata->setMouseTracking(true);
+    const TestataCatalogo testata =
+        TestataCatalogo::crea(this, descrizione_.sottotitolo, descrizione_.menu,
+                              descrizione_.didascalieMenuCliccabili, descrizione_.suggerimentoIndietro);
+    picTestata = testata.picTestata;
     picTestata->installEventFilter(this);
-
-    lbTitolo = new QLabel(QStringLiteral("SELEZIONA ARTICOLI"), picTestata);
-    lbTitolo->setObjectName(QStringLiteral("lbTitolo"));
-    lbTitolo->setGeometry(22, 18, 300, 28);
-    auto* sottotitolo = new QLabel(descrizione_.sottotitolo, picTestata);
-    sottotitolo->setObjectName(QStringLiteral("lbSottotitolo"));
-    sottotitolo->setGeometry(24, 48, 300, 16);
+    lbTitolo = testata.lbTitolo;
 
     lbGenere = new QLabel(this);
     lbGenere->setObjectName(QStringLiteral("lbGenere"));
     lbGenere->hide();
 
-    menu_ = new MenuFamiglie(picTestata, descrizione_.menu, descrizione_.didascalieMenuCliccabili);
+    menu_ = testata.menu;
     connect(menu_, &MenuFamiglie::clic, this, [this](int i) { imgMenu_Click(i); });
     connect(menu_, &MenuFamiglie::sopra, this, [this](int i) { imgMenu_MouseMove(i); });
-
-    ComandoIndietro::Aspetto indietro;
-    indietro.immagine = {947, 12, 40, 40};
-    indietro.linea = {937, 72, 60, 3};
-    indietro.suggerimento = descrizione_.suggerimentoIndietro;
-    indietro.anello = Qt::white;
-    indietro.fondo = QColor(0x2c, 0x5c, 0xad);
-    indietro.coloreLinea = QStringLiteral("#c0392b");
-    indietro.didascalia = QStringLiteral("INDIETRO");
-    indietro.postoDidascalia = {927, 56, 80, 14};
-    indietro_ = new ComandoIndietro(picTestata, indietro);
+    indietro_ = testata.indietro;
     connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
     // The family holder: a hidden combo whose text is the family caption.
@@ -193,20 +147,11 @@ void SchermoCatalogo::costruisciSchede() {
     }
 
     // The search button in its frame.
-    shpShape = new QFrame(this);
-    shpShape->setObjectName(QStringLiteral("shpShape"));
-    shpShape->setGeometry(912, 102, 104, 86);
-    imgCerca = new EtichettaAttiva({}, shpShape);
-    imgCerca->setObjectName(QStringLiteral("imgCerca"));
-    imgCerca->setPixmap(Disegni::Cerca(44));
-    imgCerca->setGeometry(30, 10, 44, 44);
-    imgCerca->setCursor(Qt::PointingHandCursor);
-    imgCerca->setToolTip(descrizione_.suggerimentoCerca);
+    const PulsanteCerca cerca =
+        PulsanteCerca::crea(this, {912, 102, 104, 86}, descrizione_.suggerimentoCerca);
+    shpShape = cerca.shpShape;
+    imgCerca = cerca.imgCerca;
     connect(imgCerca, &EtichettaAttiva::clic, this, [this] { imgCerca_Click(); });
-    auto* cercaTesto = new QLabel(QStringLiteral("CERCA"), shpShape);
-    cercaTesto->setObjectName(QStringLiteral("lbCerca"));
-    cercaTesto->setAlignment(Qt::AlignCenter);
-    cercaTesto->setGeometry(0, 60, 104, 16);
 }
 
 void SchermoCatalogo::costruisciGriglia() {
@@ -235,34 +180,12 @@ void SchermoCatalogo::costruisciGriglia() {
     foto_ = new FotoArticolo(this, {691, 204, PixelDaTwips(4875), PixelDaTwips(3825)});
     connect(foto_, &FotoArticolo::clic, this, [this] { imgFoto_Click(); });
 
-    imgDettaglioArticolo = new EtichettaAttiva({}, this);
-    imgDettaglioArticolo->setObjectName(QStringLiteral("imgDettaglioArticolo"));
-    imgDettaglioArticolo->setPixmap(Disegni::Dettaglio(44));
-    imgDettaglioArticolo->setGeometry(735, 474, 44, 44);
-    imgDettaglioArticolo->setCursor(Qt::PointingHandCursor);
-    connect(imgDettaglioArticolo, &EtichettaAttiva::clic, this, [this] { imgDettaglioArticolo_Click(); });
-    connect(imgDettaglioArticolo, &EtichettaAttiva::movimento, this,
-            [this] { imgDettaglioArticolo_MouseMove(); });
-    imgAggiungiCarrello = new EtichettaAttiva({}, this);
-    imgAggiungiCarrello->setObjectName(QStringLiteral("imgAggiungiCarrello"));
-    imgAggiungiCarrello->setPixmap(Disegni::Carrello(44));
-    imgAggiungiCarrello->setGeometry(913, 474, 44, 44);
-    imgAggiungiCarrello->setCursor(Qt::PointingHandCursor);
-    connect(imgAggiungiCarrello, &EtichettaAttiva::clic, this, [this] { imgAggiungiCarrello_Click(); });
-    connect(imgAggiungiCarrello, &EtichettaAttiva::movimento, this,
-            [this] { imgAggiungiCarrello_MouseMove(); });
-    const QStringList azioni{QStringLiteral("dettaglio"), QStringLiteral("aggiungi")};
-    for (int i = 0; i < 2; ++i) {
-        auto* l = new EtichettaAttiva(azioni[i], this);
-        l->setObjectName(QStringLiteral("lbTastiMenu_%1").arg(i));
-        l->setProperty("azione", true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(i == 0 ? 697 : 875, 520, 120, 24);
-        l->setCursor(Qt::PointingHandCursor);
-        connect(l, &EtichettaAttiva::clic, this, [this, i] { lbTastiMenu_Click(i); });
-        connect(l, &EtichettaAttiva::movimento, this, [this, i] { lbTastiMenu_MouseMove(i); });
-        lbTastiMenu << l;
-    }
+    azioni_ = new AzioniArticolo(this, {735, 474}, {913, 474});
+    imgDettaglioArticolo = azioni_->dettaglio();
+    imgAggiungiCarrello = azioni_->aggiungi();
+    lbTastiMenu = azioni_->etichette();
+    connect(azioni_, &AzioniArticolo::clic, this, [this](int i) { lbTastiMenu_Click(i); });
+    connect(azioni_, &AzioniArticolo::sopra, this, [this](int i) { lbTastiMenu_MouseMove(i); });
     Form_MouseMove();
     mostraAzioni(false);
 
@@ -467,10 +390,7 @@ void SchermoCatalogo::applicaConfidenzialePannelli(bool confidenziale) {
 // --- views -------------------------------------------------------------------------------------------
 
 void SchermoCatalogo::mostraAzioni(bool visibile) {
-    imgDettaglioArticolo->setVisible(visibile);
-    imgAggiungiCarrello->setVisible(visibile);
-    lbTastiMenu[0]->setVisible(visibile);
-    lbTastiMenu[1]->setVisible(visibile);
+    azioni_->mostra(visibile);
     cmTips->setVisible(visibile);
 }
 
@@ -548,12 +468,11 @@ void SchermoCatalogo::lbTastiMenu_Click(int indice) {
 }
 
 void SchermoCatalogo::lbTastiMenu_MouseMove(int indice) {
-    lbTastiMenu[indice]->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
+    azioni_->evidenzia(indice);
 }
 
 void SchermoCatalogo::Form_MouseMove() {
-    for (EtichettaAttiva* l : lbTastiMenu)
-        l->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: normal;"));
+    if (azioni_) azioni_->spegni();
     if (indietro_) indietro_->spegni();
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 
 class AnteprimaTasti;
+class AzioniArticolo;
 class CampoMascherato;
 class CasellaCombinata;
 class ComandoIndietro;
@@ -272,5 +273,6 @@ private:
     Descrizione descrizione_;
     QMap<QString, QWidget*> filtri_;
     PannelloFlottante* picQuantita_ = nullptr;
+    AzioniArticolo* azioni_ = nullptr;
     bool cambioDaProgramma_ = false;
 };

@@ -4,6 +4,7 @@
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
+#include "fmMontatureFirmate.h"
 #include "fmUploadImmagini.h"
 
 #include <optional>
@@ -32,7 +33,7 @@ void MostraContattologia(QWidget* sopra, int16_t indiceMenu) {
 }
 
 void MostraMontatureFirmate(QWidget* sopra, int16_t indiceScheda, int16_t indiceMenu) {
-    mostraModale(sopra, "fmMontatureFirmate", "MONTATURE FIRMATE", false, indiceMenu, indiceScheda);
+    fmMontatureFirmate::mostraModale(sopra, indiceScheda, indiceMenu);
 }
 
 void MostraConfigura(QWidget* sopra) {

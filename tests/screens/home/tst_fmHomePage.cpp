@@ -20,6 +20,7 @@
 #include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
+#include "fmMontatureFirmate.h"
 #include "fmUploadImmagini.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void chiudiSchermo(QWidget* w) {
     if (auto* s = qobject_cast<SchermoProvvisorio*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmCarrello*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmContattologia*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmMontatureFirmate*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmConfigura*>(w)) {
         // The test's local configuration is empty, and the screen keeps itself open until it is
         // filled: close it as its back command does once it may.
@@ -353,6 +355,11 @@ private slots:
                 // The real screen, loaded on the tile's family.
                 const QStringList famiglie{"LENTI A CONTATTO FIRMATO", "LIQUIDI FIRMATO", "LENTI"};
                 QCOMPARE(lenti->famiglia(), famiglie[indiceMenu]);
+            } else if (auto* montature = qobject_cast<fmMontatureFirmate*>(w)) {
+                QCOMPARE(int(montature->IndiceMenu), indiceMenu);
+                QCOMPARE(int(montature->IndiceScheda), indiceScheda);
+                // The real screen, on the tab of the tile's menu entry.
+                QCOMPARE(montature->schedaAttiva(), indiceMenu + 1);
             } else {
                 auto* s = qobject_cast<SchermoProvvisorio*>(w);
                 QVERIFY(s);
