@@ -467,6 +467,28 @@ private slots:
         QCOMPARE(p.home.quantita, QString("(non scritta)"));
     }
 
+    // A second F10 or click while an add runs (here while its message is up) is ignored.
+    void unaSecondaAggiuntaInCorsoEIgnorata() {
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(0);
+        p.cercaOcchiali("AURORA");
+        s.griDatiOcchiali_DblClick();
+        p.c<QLineEdit>("txQuantita1")->setText("0");
+        int dentro = 0;
+        p.ambiente.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
+            if (dentro++ > 0) return;
+            p.c<QLineEdit>("txQuantita1")->setText("1");
+            premi(&s, Qt::Key_F10);
+            QTest::mouseClick(p.c("lbAggiungi1"), Qt::LeftButton);
+        };
+        premi(&s, Qt::Key_F10);
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList({"Attezione, quantita errata"}));
+        QCOMPARE(p.righeCarrello(), 0);
+        // Once it has ended, the next add goes through.
+        premi(&s, Qt::Key_F10);
+        QCOMPARE(p.righeCarrello(), 1);
+    }
+
     // A cart that refuses the line: the failure is reported, nothing else changes, the panel stays open.
     void unAggiuntaFallitaNonCambiaNulla() {
         MontatureFirmateProva p;
