@@ -27,6 +27,19 @@ SELECT ELT(1 + seq % 5, 'LAC_FIRMATO', 'LIQUIDI_FIRMATO', 'LENTI', 'MONTATURE', 
   IF(seq % 3 = 0, 'S', 'N'), 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'N', 'N', NULL, NOW(), NOW()
 FROM seq_1_to_$righe;
 SQL
+# 20,000 frames of one line in T_Magazzini, each with its photo row (bench_montature writes the pictures).
+cat >> "$server/articoli.sql" <<SQL
+INSERT INTO T_Magazzini (\`Codice a Barre\`, \`Genere Magazzino\`, Fornitore, Linea, Modello, \`Numero Colore\`,
+  colore, Calibro, Ponte, Asta, \`Costo Listino EURO\`, \`Prezzo Vendita Euro\`, Materiale, Utente, Maga1, Maga2,
+  Maga3, Maga4, Maga5, Maga6, Maga7, Maga8, Maga9, Maga10, Disponibile)
+SELECT CONCAT('80', LPAD(seq, 8, '0')), ELT(1 + seq % 2, 'VISTA', 'SOLE'), ELT(1 + seq % 4, 'ALPHA', 'BETA', 'GAMMA', 'DELTA'),
+  'LINEA BENCH', CONCAT('MODELLO ', seq), LPAD(seq % 100, 3, '0'), ELT(1 + seq % 3, 'NERO', 'AVANA', 'BLU'), '52', '18',
+  '140', 40 + seq % 50, 100 + seq % 80, 'ACETATO', 'UNISEX', 'N', IF(seq % 3 = 0, 'S', 'N'), 'N', 'N',
+  IF(seq % 5 = 0, 'S', 'N'), 'N', 'N', 'N', 'N', 'N', 'S'
+FROM seq_1_to_20000;
+INSERT INTO lc_articoli_foto (codice, libero5, binario)
+SELECT CONCAT('80', LPAD(seq, 8, '0')), CONCAT('80', LPAD(seq, 8, '0'), '.jpg'), NULL FROM seq_1_to_20000;
+SQL
 "$root/tools/mariadb.sh" load "$server" "$server/articoli.sql"
 password=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
 export ODBCSYSINI="$server/odbc"

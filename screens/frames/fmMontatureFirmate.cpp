@@ -617,10 +617,8 @@ void fmMontatureFirmate::sbCerca() {
         // The grid takes the new rows (none included): no row of an earlier search stays behind it.
         griDatiOcchiali->reBind();
         const int righe = rsOcchiali.recordCount();
-        if (righe > 0) {
-            FormattaGrigliaOcchiali();
-            ColoraGrigliaOcchiali(*griDatiOcchiali);
-        }
+        // The layout ends by colouring the rows; a second colouring would give the same colours.
+        if (righe > 0) FormattaGrigliaOcchiali();
         lbArticoliTrovati->setText(QStringLiteral("Occhiali trovati: %1").arg(righe));
         RidisegnaOra(this);
         griDatiOcchiali->setVisible(righe > 0);
