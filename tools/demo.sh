@@ -18,6 +18,9 @@
 #   DEMO_PROGRAMMA=praxilo_anteprima_contattologia DEMO_ARGOMENTI="2 RSS001 [CODICE CONTROLLO=VALORE...]"
 #                                    (developers) runs that tool of tools/ in the demo folder in place of
 #                                    the client; with CODICE the purchase panel opens for that article
+#   DEMO_PROGRAMMA=praxilo_anteprima_montature DEMO_ARGOMENTI="0 RSS001 [LINEA [quantita|dettaglio|foto]]"
+#                                    (developers) the designer-frames catalogue on its tab (0 collection,
+#                                    1 stock), searching LINEA ("_" for a blank) and opening a panel
 #   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
 #                                    product logs that optician in (ADMIN: the administrator) and shows
 #                                    the home page

@@ -425,8 +425,10 @@ void fmMontatureFirmate::Form_Unload() {
 void fmMontatureFirmate::imgMenu_Click(int indice) {
     if (indice == 0) {
         selezionaScheda(1);
+        menu_->incornicia(0);
     } else if (indice == 1) {
         selezionaScheda(2);
+        menu_->incornicia(1);
         sbCercaStock();
     }
 }

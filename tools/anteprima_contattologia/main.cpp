@@ -6,12 +6,10 @@
 // (defaults 0 and RSS001). With ARTICOLO the purchase panel opens for that article code of the loaded
 // family, and each CONTROLLO=VALORE then sets one of its controls: a combo's or a field's text, an
 // option chosen ("optUM_1=").
-#include "AccessoOttico.h"
-#include "AperturaDatabase.h"
-#include "ApriCarrello.h"
 #include "Avvio.h"
 #include "CasellaCombinata.h"
 #include "ControlloDati.h"
+#include "EntraComeOttico.h"
 #include "GrigliaDati.h"
 #include "PannelloAcquisto.h"
 #include "Servizi.h"
@@ -25,20 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-// The session of optician `codice` as a head-office login writes it (his row of lc_ottici, the local
-// cart opened); false when the local database or the optician is missing.
-bool entraComeOttico(const QString& codice) {
-    Sessione& s = sessione();
-    if (Apri_Databas(s.DbLocale, s.connIni.dbmaster, "SI", "SI") != 1) return false;
-    QString sql = "Select * from Carrello";
-    Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, {}, false);
-    const std::optional<AccessoOttico> accesso = LeggiAccessoOtticoScelto(*s.Cn, codice);
-    if (!accesso) return false;
-    RegistraAccessoOttico(*accesso);
-    ApriCarrello();
-    return true;
-}
 
 // Opens the purchase panel for the article `codice` of the screen's grid and sets its controls.
 void apriPannello(fmContattologia& schermo, const QString& codice, const QStringList& scelte) {
@@ -78,7 +62,7 @@ int main(int argc, char** argv) {
     const QString codice = argc > 2 ? QString(argv[2]) : QStringLiteral("RSS001");
     PassiAvvio passi;
     passi.mostraLogin = [&] {
-        if (!entraComeOttico(codice)) {
+        if (!EntraComeOttico(codice)) {
             qWarning("optician %s not found", qPrintable(codice));
             return;
         }
