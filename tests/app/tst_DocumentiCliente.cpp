@@ -3,7 +3,7 @@
 // document, a Null file or name, and a failed write that leaves nothing half written.
 #include "AmbienteProva.h"
 #include "DocumentiCliente.h"
-#include "Errore.h"
+#include "NumeroErrore.h"
 #include "Percorsi.h"
 #include "ServerProva.h"
 #include "Sessione.h"
@@ -162,24 +162,14 @@ private slots:
         inserisci(6, "occupato.pdf", contenuto('6'));
         // A folder holds the document's name: the file cannot take its place.
         QVERIFY(QDir(PercorsoProgramma("pdf")).mkdir("occupato.pdf"));
-        try {
-            ScaricaDocumento(6);
-            QFAIL("no error");
-        } catch (const Errore& e) {
-            QCOMPARE(e.numero, 75);
-        }
+        QCOMPARE(numeroErrore([&] { ScaricaDocumento(6); }), 75);
         QCOMPARE(filePdf(), QStringList{"occupato.pdf"});
         QVERIFY(QFileInfo(PercorsoProgramma("pdf/occupato.pdf")).isDir());
 
         // Without the pdf folder nothing is written anywhere.
         QVERIFY(QDir(PercorsoProgramma("pdf/occupato.pdf")).removeRecursively());
         QVERIFY(QDir(PercorsoProgramma("pdf")).removeRecursively());
-        try {
-            ScaricaDocumento(6);
-            QFAIL("no error");
-        } catch (const Errore& e) {
-            QCOMPARE(e.numero, 75);
-        }
+        QCOMPARE(numeroErrore([&] { ScaricaDocumento(6); }), 75);
         QVERIFY(!QFileInfo::exists(PercorsoProgramma("pdf")));
     }
 };

@@ -2,7 +2,7 @@
 // on the server and their refusals, the seventeen values the component gets in their order, the values
 // derived from the order row, and the payment page's address.
 #include "AmbienteProva.h"
-#include "Errore.h"
+#include "NumeroErrore.h"
 #include "PagamentoCartaFinto.h"
 #include "PagamentoOrdine.h"
 #include "ServerProva.h"
@@ -129,12 +129,7 @@ private slots:
     }
 
     void aNullTotalIsAnError() {
-        try {
-            ControllaPagamentoOrdine(qint64(31));
-            QFAIL("no error");
-        } catch (const Errore& e) {
-            QCOMPARE(e.numero, 94);
-        }
+        QCOMPARE(numeroErrore([&] { ControllaPagamentoOrdine(qint64(31)); }), 94);
     }
 
     void theSeventeenValuesInTheirOrder_data() {
@@ -216,12 +211,7 @@ private slots:
 
     void withoutAnInstalledComponentCreationIsError429() {
         PagamentoCartaFinto::disinstalla();
-        try {
-            PagamentoCarta::crea();
-            QFAIL("no error");
-        } catch (const Errore& e) {
-            QCOMPARE(e.numero, 429);
-        }
+        QCOMPARE(numeroErrore([&] { PagamentoCarta::crea(); }), 429);
     }
 };
 
