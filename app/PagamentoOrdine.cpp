@@ -16,6 +16,10 @@ QString MessaggiPagamento::GiaPagato(const QString& id) {
     return "Attenzione, l ordine numero " + id + " risulta essere già stato pagato. Operazione interrotta.";
 }
 
+QString MessaggiPagamento::GiaPagatoElenco(const QString& id) {
+    return "Attenzione, l 'ordine " + id + " risulta essere già stato pagato. Operazione interrotta.";
+}
+
 QString MessaggiPagamento::NonAutorizzato(const QString& id) {
     return "Attenzione, non è ancora possibile procedere con il pagamento dell 'ordine " + id +
            ", attendere la mail di conferma da parte di Quorvia.";

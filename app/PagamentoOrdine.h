@@ -39,6 +39,8 @@ inline constexpr const char* ParametriMancanti =
     "non sono stati trovati. Contattare il servizion clienti.";
 QString ErroreRicerca(const QString& id);
 QString GiaPagato(const QString& id);
+// The list's pay command's refusal of an order marked paid.
+QString GiaPagatoElenco(const QString& id);
 // Also the list's pay command's refusal of an order not authorised yet.
 QString NonAutorizzato(const QString& id);
 // The gateway refused: the heading, a line break, the gateway's error text.
