@@ -84,6 +84,9 @@ void GrigliaDati::impostaAspetto(const AspettoGriglia& a) {
                  rgb(a.testoSelezione), titolo.name(), rgb(a.testoIntestazione), titolo.lighter(140).name(),
                  titolo.darker(130).name(), titolo.lighter(118).name())
             .arg(a.margineIntestazione));
+    // The heading column (record selector) takes the grid's background below its last row.
+    verticalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView { background-color: %1; }").arg(rgb(a.sfondo.value_or(a.rigaPrima))));
 }
 
 // --- binding ---------------------------------------------------------------------------------------
