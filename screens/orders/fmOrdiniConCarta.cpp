@@ -34,37 +34,21 @@ constexpr int ColonnaNoteVariazione = 9;
 constexpr int ColonnaAutorizza = 10;
 
 QVector<ColonnaProgetto> colonneOrdini() {
-    return {{"id", "id", "numero", 1200, false, ""},
-            {"cliente", "codice_cliente", "cliente", 1200, true, ""},
-            {"data", "data_ordine", "data", 1992, false, ""},
-            {"stato", "stato", "stato", 1992, false, ""},
-            {"pezzi", "pezzi", "pezzi", 792, false, ""},
-            {"totale", "totale", "totale", 1200, false, ""},
-            {"pagato", "pagato", "pagato", 792, false, ""},
-            {"note", "note", "note", 2100, false, ""},
-            {"note_variazione", "note_variazione", "note_variazione", 1200, true, ""},
-            {"autorizza_pagamento", "autorizza_pagamento", "autorizz", 408, false, ""}};
-}
-
-QVector<ColonnaProgetto> colonneRighe() {
-    return {{"id", "id", "numero", 1200, true, ""},
-            {"id_ordine", "", "id_ordine", 1200, true, ""},
-            {"genere", "genere", "genere", 1308, false, ""},
-            {"descrizione", "descrizione", "descrizione", 6300, false, ""},
-            {"quantita", "quantita", "qta", 600, false, ""},
-            {"unitario", "unitario", "unitario", 1008, true, ""},
-            {"total", "totale", "totale", 1008, false, ""},
-            {"stato", "stato", "stato", 1200, false, ""}};
+    return SchermoOrdini::colonneTestata() +
+           QVector<ColonnaProgetto>{
+               {"totale", "totale", "totale", 1200, false, ""},
+               {"pagato", "pagato", "pagato", 792, false, ""},
+               {"note", "note", "note", 2100, false, ""},
+               {"note_variazione", "note_variazione", "note_variazione", 1200, true, ""},
+               {"autorizza_pagamento", "autorizza_pagamento", "autorizz", 408, false, ""}};
 }
 
 LayoutGriglia formatoOrdini() {
-    return {{{.allineamento = sgAlignCenterCenter, .chiave = "pezzi"},
-             {.formato = "Currency", .allineamento = sgAlignRightCenter, .chiave = "totale"},
-             {.allineamento = sgAlignCenterCenter, .chiave = "data"},
-             {.allineamento = sgAlignCenterCenter, .chiave = "id"},
-             {.allineamento = sgAlignCenterCenter, .chiave = "stato", .grassetto = true},
-             {.allineamento = sgAlignCenterCenter, .chiave = "pagato"},
-             {.allineamento = sgAlignCenterCenter, .chiave = "autorizza_pagamento"}}};
+    return {SchermoOrdini::formatoTestata() +
+            QVector<ColonnaLayout>{
+                {.formato = "Currency", .allineamento = sgAlignRightCenter, .chiave = "totale"},
+                {.allineamento = sgAlignCenterCenter, .chiave = "pagato"},
+                {.allineamento = sgAlignCenterCenter, .chiave = "autorizza_pagamento"}}};
 }
 
 // A panel with a title and a lower-case close mark "x".
@@ -108,13 +92,13 @@ QPushButton* comando(QWidget* schermo, int indice, const QString& testo, QRect p
 } // namespace
 
 fmOrdiniConCarta::fmOrdiniConCarta(QWidget* genitore)
-    : SchermoElenco(genitore, QStringLiteral("fmOrdiniConCarta"),
+    : SchermoOrdini(genitore, QStringLiteral("fmOrdiniConCarta"),
                     QStringLiteral("Praxilo - Ordini da pagare con carta di credito"),
-                    QStringLiteral("ORDINI IN ATTESA DI PAGAMENTO CON CARTA DI CREDITO")) {
+                    QStringLiteral("ORDINI IN ATTESA DI PAGAMENTO CON CARTA DI CREDITO"),
+                    SchermoOrdini::colonneRighe(1308, 6300)) {
     griOrdini->setGeometry(20, 84, Larghezza - 40, Altezza - 164);
     griOrdini->impostaColonneProgetto(colonneOrdini());
     griOrdini->setDataSource(&elenco_);
-    connect(griOrdini, &GrigliaDati::dblClick, this, [this] { griOrdini_DblClick(); });
 
     lbNiente = NuovaDidascalia(
         this, QStringLiteral("lbNiente"), QStringLiteral("N E S S U N   O R D I N E    D A   P A G A R E"),
@@ -128,7 +112,6 @@ fmOrdiniConCarta::fmOrdiniConCarta(QWidget* genitore)
     for (int i = 0; i < 2; ++i)
         connect(cmdMenu[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdMenu_Click(i); });
 
-    picDettaglio = new PannelloDettaglioOrdine(this, colonneRighe());
     picNoteOrdine = pannello(this, QStringLiteral("picNoteOrdine"), QStringLiteral("lbDettaglioNote"),
                              QStringLiteral("VARIAZIONI ORDINE"), 560, 240);
     lbNote = testoPannello(picNoteOrdine, QStringLiteral("lbNote"));
@@ -207,15 +190,6 @@ QVariant fmOrdiniConCarta::cella(int posizione) const {
     return griOrdini->cellAt(riga, posizione);
 }
 
-void fmOrdiniConCarta::griOrdini_DblClick() {
-    Trappa("griOrdini_DblClick", [&] {
-        if (griOrdini->rowCount() <= 1) return;
-        const QVariant id = cella(ColonnaId);
-        if (!id.isValid()) return;
-        picDettaglio->mostraOrdine(id);
-    });
-}
-
 void fmOrdiniConCarta::cmdMenu_Click(int indice) {
     Trappa("cmdMenu_Click", [&] {
         if (griOrdini->rowCount() <= 1 || griOrdini->recordCorrente() < 0) return;
@@ -239,34 +213,6 @@ void fmOrdiniConCarta::cmdMenu_Click(int indice) {
             lbNote->setText(note.isValid() ? note.toString() : QString());
         }
     });
-}
-
-void fmOrdiniConCarta::GestioneConfidenziale() {
-    Trappa("GestioneConfidenziale", [&] {
-        const bool confidenziale = sessione().ModalitaConfidenziale;
-        griOrdini->columns(ColonnaTotale).setHidden(confidenziale);
-        picDettaglio->GestioneConfidenziale(confidenziale);
-    });
-}
-
-void fmOrdiniConCarta::Form_KeyDown(int& keyCode, int) {
-    if (chiuso()) return;
-    switch (keyCode) {
-    case 27:
-        keyCode = 0;
-        if (picDettaglio->aperto())
-            picDettaglio->hide();
-        else
-            imgBack_Click();
-        break;
-    case 122:
-        keyCode = 0;
-        sessione().ModalitaConfidenziale = !sessione().ModalitaConfidenziale;
-        GestioneConfidenziale();
-        break;
-    default:
-        break;
-    }
 }
 
 // --- payment ---------------------------------------------------------------------------------------

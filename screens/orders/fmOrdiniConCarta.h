@@ -2,13 +2,12 @@
 
 #include "PagamentoCarta.h"
 #include "Recordset.h"
-#include "SchermoElenco.h"
+#include "SchermoOrdini.h"
 
 #include <QVariant>
 #include <array>
 #include <memory>
 
-class PannelloDettaglioOrdine;
 class PannelloFlottante;
 class QLabel;
 class QPushButton;
@@ -26,7 +25,7 @@ class QPushButton;
 //
 // Keys: Esc closes the detail panel, else the screen; F11 toggles the confidential mode (the order's
 // total and the line total hidden).
-class fmOrdiniConCarta : public SchermoElenco {
+class fmOrdiniConCarta : public SchermoOrdini {
     Q_OBJECT
 
 public:
@@ -36,10 +35,8 @@ public:
     // Shows the screen modally over `sopra` (the home page); it is gone when the call returns.
     static void mostraModale(QWidget* sopra);
 
-    void griOrdini_DblClick();
     // 0 starts the payment of the selected order, 1 shows its notes on changes.
     void cmdMenu_Click(int indice);
-    void GestioneConfidenziale();
 
     // Starts the card payment of the order `idOrdine`: true when the bank's payment page was opened
     // (the screen is then closed). Every refusal shows its message and gives false.
@@ -49,7 +46,6 @@ public:
 
     QLabel* lbNiente = nullptr;
     std::array<QPushButton*, 2> cmdMenu{};
-    PannelloDettaglioOrdine* picDettaglio = nullptr;
     PannelloFlottante* picNoteOrdine = nullptr;
     QLabel* lbNote = nullptr;
     PannelloFlottante* picCarta = nullptr;
@@ -60,7 +56,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     bool event(QEvent* evento) override;
 
 private:

@@ -16,10 +16,12 @@
 #include "SchermoProvvisorio.h"
 #include "ServerProva.h"
 #include "Sessione.h"
+#include "fmAreaRiservata.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
+#include "fmStorico.h"
 #include "fmUploadImmagini.h"
 
 #include <QApplication>
@@ -41,6 +43,10 @@ void chiudiSchermo(QWidget* w) {
         return s->done(QDialog::Rejected);
     }
     if (auto* s = qobject_cast<fmUploadImmagini*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmStorico*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmAreaRiservata*>(w)) return s->imgBack_Click();
+    // An unknown window is closed all the same, so that the modal loop ends and the failure shows.
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
     QFAIL(qPrintable("no back command known for " + w->objectName()));
 }
 
