@@ -5,31 +5,13 @@
 #include "NumeroErrore.h"
 #include "PagamentoCartaFinto.h"
 #include "PagamentoOrdine.h"
+#include "PagamentoProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 
 #include <QtTest>
 
 using V = PagamentoCarta::Valore;
-
-namespace {
-
-ParametriEPayment parametri() {
-    return {"pay.banca.example",
-            "443",
-            "/IPGWeb/servlet",
-            "T0001",
-            "segreto-terminale",
-            "ITA",
-            "https://www.lucenta.example/esito",
-            "https://www.lucenta.example/errore",
-            "978",
-            "u3",
-            "u4",
-            "u5"};
-}
-
-} // namespace
 
 class TestPagamentoOrdine : public QObject {
     Q_OBJECT
@@ -58,7 +40,7 @@ private slots:
         s.Connesso = true;
         s.CodiceCliente = "C01";
         s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = parametri();
+        s.parametriEPayment = PagamentoProva::parametri();
     }
     void cleanup() {
         PagamentoCartaFinto::disinstalla();
@@ -132,18 +114,7 @@ private slots:
         QCOMPARE(numeroErrore([&] { ControllaPagamentoOrdine(qint64(31)); }), 94);
     }
 
-    void theSeventeenValuesInTheirOrder_data() {
-        QTest::addColumn<qint64>("id");
-        QTest::addColumn<QString>("importo");
-        QTest::addColumn<QString>("udf2");
-        QTest::addColumn<QString>("traccia");
-        QTest::newRow("1234,5") << qint64(1234) << "1234.5"
-                                << "1.234,50"
-                                << "1234-C01";
-        QTest::newRow("10") << qint64(10) << "10"
-                            << "10,00"
-                            << "10-C01";
-    }
+    void theSeventeenValuesInTheirOrder_data() { PagamentoProva::esempiOrdini(); }
     void theSeventeenValuesInTheirOrder() {
         QFETCH(qint64, id);
         QFETCH(QString, importo);
@@ -155,24 +126,7 @@ private slots:
         QVERIFY(c.ordine);
         const std::unique_ptr<PagamentoCarta> componente = PagamentoCarta::crea();
         QCOMPARE(InizializzaPagamento(*componente, *c.ordine, sessione().parametriEPayment), int16_t(-7));
-        const QList<QPair<V, QString>> attesi{{V::IndirizzoWeb, "pay.banca.example"},
-                                              {V::Porta, "443"},
-                                              {V::Contesto, "/IPGWeb/servlet"},
-                                              {V::IdTerminale, "T0001"},
-                                              {V::PasswordTerminale, "segreto-terminale"},
-                                              {V::Azione, "1"},
-                                              {V::Lingua, "ITA"},
-                                              {V::UrlRisposta, "https://www.lucenta.example/esito"},
-                                              {V::UrlErrore, "https://www.lucenta.example/errore"},
-                                              {V::Importo, importo},
-                                              {V::Divisa, "978"},
-                                              {V::IdTraccia, traccia},
-                                              {V::Udf1, QString::number(id)},
-                                              {V::Udf2, udf2},
-                                              {V::Udf3, "u3"},
-                                              {V::Udf4, "u4"},
-                                              {V::Udf5, "u5"}};
-        QCOMPARE(registro->impostati, attesi);
+        QCOMPARE(registro->impostati, PagamentoProva::valoriAttesi(id, importo, udf2, traccia));
         QCOMPARE(registro->inizializzazioni, 1);
     }
 

@@ -10,6 +10,7 @@
 #include "PagamentoCartaFinto.h"
 #include "PagamentoCartaHttps.h"
 #include "PagamentoOrdine.h"
+#include "PagamentoProva.h"
 #include "PaginaInizialeFinta.h"
 #include "PannelloDettaglioOrdine.h"
 #include "PannelloFlottante.h"
@@ -54,21 +55,6 @@ const char* const Ordini = R"(
 // The list's records, newest first: 1234, 22, 21, 20, 10.
 int record(qint64 id) {
     return QList<qint64>{1234, 22, 21, 20, 10}.indexOf(id);
-}
-
-ParametriEPayment parametri() {
-    return {"pay.banca.example",
-            "443",
-            "/IPGWeb/servlet",
-            "T0001",
-            "segreto-terminale",
-            "ITA",
-            "https://www.lucenta.example/esito",
-            "https://www.lucenta.example/errore",
-            "978",
-            "u3",
-            "u4",
-            "u5"};
 }
 
 void attiva(QWidget* w, QEvent::Type tipo = QEvent::WindowActivate) {
@@ -120,7 +106,7 @@ private slots:
         s.Cn = ServerProva::connessione();
         s.Connesso = true;
         s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = parametri();
+        s.parametriEPayment = PagamentoProva::parametri();
     }
     void cleanup() {
         schermo.reset();
@@ -320,18 +306,7 @@ private slots:
         QVERIFY(!schermo->chiuso());
     }
 
-    void anAcceptedPaymentOpensTheBanksPageAndClosesTheScreen_data() {
-        QTest::addColumn<qint64>("id");
-        QTest::addColumn<QString>("importo");
-        QTest::addColumn<QString>("udf2");
-        QTest::addColumn<QString>("traccia");
-        QTest::newRow("1234,5") << qint64(1234) << "1234.5"
-                                << "1.234,50"
-                                << "1234-C01";
-        QTest::newRow("10") << qint64(10) << "10"
-                            << "10,00"
-                            << "10-C01";
-    }
+    void anAcceptedPaymentOpensTheBanksPageAndClosesTheScreen_data() { PagamentoProva::esempiOrdini(); }
     void anAcceptedPaymentOpensTheBanksPageAndClosesTheScreen() {
         QFETCH(qint64, id);
         QFETCH(QString, importo);
@@ -351,24 +326,7 @@ private slots:
         QCOMPARE(amb->dialoghi.testi(), QStringList{domanda(id)});
         QVERIFY(pannelloDurante);
         QCOMPARE(durante, QString("Collegamento al sito di pagamento\nInvio dei dati\n"));
-        const QList<QPair<V, QString>> attesi{{V::IndirizzoWeb, "pay.banca.example"},
-                                              {V::Porta, "443"},
-                                              {V::Contesto, "/IPGWeb/servlet"},
-                                              {V::IdTerminale, "T0001"},
-                                              {V::PasswordTerminale, "segreto-terminale"},
-                                              {V::Azione, "1"},
-                                              {V::Lingua, "ITA"},
-                                              {V::UrlRisposta, "https://www.lucenta.example/esito"},
-                                              {V::UrlErrore, "https://www.lucenta.example/errore"},
-                                              {V::Importo, importo},
-                                              {V::Divisa, "978"},
-                                              {V::IdTraccia, traccia},
-                                              {V::Udf1, QString::number(id)},
-                                              {V::Udf2, udf2},
-                                              {V::Udf3, "u3"},
-                                              {V::Udf4, "u4"},
-                                              {V::Udf5, "u5"}};
-        QCOMPARE(registro->impostati, attesi);
+        QCOMPARE(registro->impostati, PagamentoProva::valoriAttesi(id, importo, udf2, traccia));
         QCOMPARE(schermo->lbCarta->text(),
                  QString("Collegamento al sito di pagamento\nInvio dei dati\n\nPAY-0001\n"
                          "https://pagamenti.banca.example/pagina"));
