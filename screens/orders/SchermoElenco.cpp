@@ -41,6 +41,7 @@ SchermoElenco::SchermoElenco(QWidget* genitore, const QString& nome, const QStri
     griOrdini->setGeometry(20, 84, Larghezza - 40, Altezza - 108);
     griOrdini->impostaAspetto(aspettoElenco());
     griOrdini->impostaColonnaIntestazione(LarghezzaSelettore);
+    griOrdini->setDataSource(&elenco_);
 
     anteprima_ = new AnteprimaTasti(
         this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, [](int&) {});
@@ -67,6 +68,11 @@ AspettoGriglia SchermoElenco::aspettoDettaglio() {
     a.linee = 0x80C0FF;
     a.sfondo = 0x9AC7F3;
     return a;
+}
+
+void SchermoElenco::riempiElenco(Recordset righe) {
+    elenco_ = std::move(righe);
+    griOrdini->reBind();
 }
 
 void SchermoElenco::mouseMoveEvent(QMouseEvent* evento) {

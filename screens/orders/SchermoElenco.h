@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AspettoGriglia.h"
+#include "Recordset.h"
 #include "SchermoSopraHome.h"
 
 #include <QString>
@@ -14,7 +15,8 @@ class QLabel;
 // documents. A frameless screen of the home page's size over the home page, on its dark background, with
 // the title `lbMenu`, the back command `imgBack` with its underline `lineEsci` (shown while the pointer is
 // over the picture, hidden over the bare window) and the list grid `griOrdini` with its heading column
-// (the record selector, 264 twips). Every key pressed on the screen reaches Form_KeyDown first.
+// (the record selector, 264 twips), bound to the screen's list `elenco_`. Every key pressed on the screen
+// reaches Form_KeyDown first.
 class SchermoElenco : public SchermoSopraHome {
     Q_OBJECT
 
@@ -39,9 +41,13 @@ protected:
     // The screen's key handler: `keyCode` as the key preview gives it (27 Esc, 122 F11); set to 0 to keep
     // the key from the control that has the focus.
     virtual void Form_KeyDown(int& keyCode, int shift) = 0;
+    // Puts `righe` in the list and binds the grid to it again (its layout stays as it was).
+    void riempiElenco(Recordset righe);
 
     void mouseMoveEvent(QMouseEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+
+    Recordset elenco_;
 
 private:
     ComandoIndietro* indietro_ = nullptr;

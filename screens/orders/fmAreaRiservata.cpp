@@ -41,7 +41,6 @@ fmAreaRiservata::fmAreaRiservata(QWidget* genitore)
                     QStringLiteral("AREA RISERVATA  (doppio click per aprire il documento)")) {
     griOrdini->setToolTip(QStringLiteral("Doppio click per visualizzare il Documento"));
     griOrdini->impostaColonneProgetto(colonneDocumenti());
-    griOrdini->setDataSource(&elenco_);
     connect(griOrdini, &GrigliaDati::dblClick, this, [this] { griOrdini_DblClick(); });
 
     picDownload = new PannelloAttesa(this, QStringLiteral("picDownload"));
@@ -71,8 +70,7 @@ void fmAreaRiservata::mostraModale(QWidget* sopra) {
 
 void fmAreaRiservata::Form_Load() {
     Trappa("FormLoad", [&] {
-        elenco_ = ElencoDocumenti(sessione().CodiceCliente);
-        griOrdini->reBind();
+        riempiElenco(ElencoDocumenti(sessione().CodiceCliente));
         ApplicaLayout(*griOrdini, formatoDocumenti());
     });
 }

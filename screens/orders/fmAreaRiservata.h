@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Recordset.h"
 #include "SchermoElenco.h"
 
 #include <cstdint>
@@ -32,5 +31,4 @@ protected:
     void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
-    Recordset elenco_;
 };

@@ -98,7 +98,6 @@ fmOrdiniConCarta::fmOrdiniConCarta(QWidget* genitore)
                     SchermoOrdini::colonneRighe(1308, 6300)) {
     griOrdini->setGeometry(20, 84, Larghezza - 40, Altezza - 164);
     griOrdini->impostaColonneProgetto(colonneOrdini());
-    griOrdini->setDataSource(&elenco_);
 
     lbNiente = NuovaDidascalia(
         this, QStringLiteral("lbNiente"), QStringLiteral("N E S S U N   O R D I N E    D A   P A G A R E"),
@@ -131,27 +130,25 @@ void fmOrdiniConCarta::mostraModale(QWidget* sopra) {
 
 void fmOrdiniConCarta::Form_Load() {
     Trappa("FormLoad", [&] {
-        elenco_ = OrdiniDaPagareConCarta(sessione().CodiceCliente);
-        griOrdini->reBind();
+        riempiElenco(OrdiniDaPagareConCarta(sessione().CodiceCliente));
         ApplicaLayout(*griOrdini, formatoOrdini());
         caricato_ = true;
-        if (elenco_.recordCount() == 0)
-            for (QWidget* w :
-                 {static_cast<QWidget*>(griOrdini), static_cast<QWidget*>(picDettaglio->griOrdiniCorpo),
-                  static_cast<QWidget*>(cmdMenu[0]), static_cast<QWidget*>(cmdMenu[1])})
-                w->hide();
+        mostraElenco();
         GestioneConfidenziale();
     });
 }
 
-void fmOrdiniConCarta::leggiElenco() {
-    const QVariant selezionato = cella(ColonnaId);
-    elenco_ = OrdiniDaPagareConCarta(sessione().CodiceCliente);
-    griOrdini->reBind();
+void fmOrdiniConCarta::mostraElenco() {
     const bool vuoto = elenco_.recordCount() == 0;
     for (QWidget* w : {static_cast<QWidget*>(griOrdini), static_cast<QWidget*>(picDettaglio->griOrdiniCorpo),
                        static_cast<QWidget*>(cmdMenu[0]), static_cast<QWidget*>(cmdMenu[1])})
         w->setVisible(!vuoto);
+}
+
+void fmOrdiniConCarta::leggiElenco() {
+    const QVariant selezionato = cella(ColonnaId);
+    riempiElenco(OrdiniDaPagareConCarta(sessione().CodiceCliente));
+    mostraElenco();
     if (!selezionato.isValid()) return;
     for (int r = 0; r < elenco_.recordCount(); ++r) {
         if (griOrdini->cellAt(r + 1, ColonnaId) == selezionato) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PagamentoCarta.h"
-#include "Recordset.h"
 #include "SchermoOrdini.h"
 
 #include <QVariant>
@@ -60,10 +59,11 @@ protected:
 
 private:
     void leggiElenco();
+    // Without orders to pay only the title, lbNiente and the back picture show.
+    void mostraElenco();
     // The value of the current row's cell at `posizione`; invalid without a current row.
     QVariant cella(int posizione) const;
 
-    Recordset elenco_;
     bool caricato_ = false;
     bool attivato_ = false;
     bool disattivatoDaMessaggio_ = false;

@@ -41,7 +41,6 @@ fmStorico::fmStorico(QWidget* genitore)
                     colonneDettaglio()) {
     griOrdini->setToolTip(QStringLiteral("Doppio click per visualizzare il dettaglio dell'Ordine"));
     griOrdini->impostaColonneProgetto(colonneOrdini());
-    griOrdini->setDataSource(&elenco_);
 }
 
 fmStorico::~fmStorico() = default;
@@ -53,8 +52,7 @@ void fmStorico::mostraModale(QWidget* sopra) {
 
 void fmStorico::Form_Load() {
     Trappa("FormLoad", [&] {
-        elenco_ = ElencoOrdiniCliente(sessione().CodiceCliente);
-        griOrdini->reBind();
+        riempiElenco(ElencoOrdiniCliente(sessione().CodiceCliente));
         ApplicaLayout(*griOrdini, formatoOrdini());
         GestioneConfidenziale();
         mettiSopraHome();

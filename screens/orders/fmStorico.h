@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Recordset.h"
 #include "SchermoOrdini.h"
 
 // The order history: every order of the logged-in optician on the server, newest first, in the list
@@ -21,5 +20,4 @@ protected:
     void Form_Load() override;
 
 private:
-    Recordset elenco_;
 };
