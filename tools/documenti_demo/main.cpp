@@ -2,16 +2,12 @@
 // one-page PDF (the distributor's heading, the kind, number and date of the document, the optician's
 // name and a few lines) into the row. Run by tools/demo.sh after the demo rows are loaded.
 //   documenti_demo HOST PASSWORD
-#include "Avvio.h"
-#include "ConnessioneServer.h"
+#include "BinariDemo.h"
 #include "FormatoItaliano.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -88,32 +84,15 @@ QByteArray documento(const QString& tipo, const QString& numero, const QDate& da
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: documenti_demo HOST PASSWORD\n");
-        return 2;
-    }
-    try {
-        ConnessioneServer cn;
-        cn.apri(CostruisciStringaConnessione(argv[1], "dblucenta", "dblucenta", argv[2]), {});
-        Recordset rs = cn.interroga(
-            "Select d.id, d.tipo, d.numero_documento, d.data_documento, d.codice_cliente, o.ragione_sociale "
-            "from lc_documenti d left join lc_ottici o on o.codice_ottico = d.codice_cliente "
-            "where d.binario is null");
-        int scritti = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QByteArray pdf =
-                documento(rs.textOrEmpty("tipo"), rs.textOrEmpty("numero_documento"),
-                          rs.value("data_documento").toDate(), rs.textOrEmpty("codice_cliente"),
-                          rs.textOrEmpty("ragione_sociale"));
-            cn.esegui("UPDATE lc_documenti SET binario = ? WHERE id = ?", {pdf, rs.value("id")});
-            ++scritti;
-        }
-        std::printf("documenti_demo: %d documents\n", scritti);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "documenti_demo: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return RiempiBinariDemo(
+        argc, argv,
+        {"documenti_demo", "documents",
+         "Select d.id, d.tipo, d.numero_documento, d.data_documento, d.codice_cliente, o.ragione_sociale "
+         "from lc_documenti d left join lc_ottici o on o.codice_ottico = d.codice_cliente "
+         "where d.binario is null",
+         "UPDATE lc_documenti SET binario = ? WHERE id = ?", [](const Recordset& rs) {
+             return documento(rs.textOrEmpty("tipo"), rs.textOrEmpty("numero_documento"),
+                              rs.value("data_documento").toDate(), rs.textOrEmpty("codice_cliente"),
+                              rs.textOrEmpty("ragione_sociale"));
+         }});
 }
