@@ -419,8 +419,10 @@ private slots:
         h->imgMenuCarrello->setVisible(!secondoCarrello);
         h->lbQtaCarrello2->setVisible(!secondoCarrello);
         QString aperto;
+        bool provvisorio = false;
         AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
             aperto = w->objectName();
+            provvisorio = qobject_cast<SchermoProvvisorio*>(w) != nullptr;
             QVERIFY(visibile(h->picOscura));
             QCOMPARE(h->picOscura->geometry(), h->rect());
             QCOMPARE(visibile(h->imgMenuCarrello), secondoCarrello);
@@ -430,6 +432,7 @@ private slots:
         });
         QTest::mouseClick(h->lbMenu[voce], Qt::LeftButton);
         QCOMPARE(aperto, schermo);
+        QVERIFY2(!provvisorio, "the real screen opens, not a stand-in");
         QVERIFY(!visibile(h->picOscura));
         QVERIFY(menuVisibile(*h));
     }
