@@ -3,19 +3,15 @@
 // writes it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo
 // rows are loaded.
 //   foto_demo HOST PASSWORD
-#include "Avvio.h"
-#include "ConnessioneServer.h"
+#include "BinariDemo.h"
 #include "DisegnoMontatura.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -162,49 +158,24 @@ QByteArray foto(const QString& genere, const QString& marca, const QString& mode
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: foto_demo HOST PASSWORD\n");
-        return 2;
-    }
-    try {
-        ConnessioneServer cn;
-        cn.apri(CostruisciStringaConnessione(argv[1], "dblucenta", "dblucenta", argv[2]), {});
-        Recordset rs =
-            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, "
-                         "a.TIPOLENTE from lc_articoli_foto f "
-                         "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
-                         "where f.binario is null group by f.id");
-        int scritte = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QString genere = rs.textOrEmpty("GENERE");
-            const QByteArray byte =
-                genere == QLatin1String("STOCK_FIRMATO")
-                    ? jpeg(FotoMontatura(rs.textOrEmpty("LINEA"), rs.textOrEmpty("MODELLO"),
-                                         rs.textOrEmpty("COLORE"),
-                                         rs.textOrEmpty("TIPOLENTE") == QLatin1String("SOLE")))
-                    : foto(genere, rs.textOrEmpty("FORNITORE"), rs.textOrEmpty("MODELLO"),
-                           rs.textOrEmpty("tipo_lac"));
-            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {byte, rs.value("id")});
-            ++scritte;
-        }
-        // The frames of the collection, by barcode.
-        Recordset occhiali =
-            cn.interroga("Select f.id, t.`Genere Magazzino` as genere, t.Linea, t.Modello, t.colore "
-                         "from lc_articoli_foto f join T_Magazzini t on t.`Codice a Barre` = f.codice "
-                         "where f.binario is null group by f.id");
-        for (occhiali.moveFirst(); !occhiali.eof(); occhiali.moveNext()) {
-            const QByteArray byte = jpeg(FotoMontatura(
-                occhiali.textOrEmpty("Linea"), occhiali.textOrEmpty("Modello"),
-                occhiali.textOrEmpty("colore"), occhiali.textOrEmpty("genere") == QLatin1String("SOLE")));
-            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {byte, occhiali.value("id")});
-            ++scritte;
-        }
-        std::printf("foto_demo: %d photos\n", scritte);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "foto_demo: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    // The articles' photos, then the collection frames' photos by barcode; `sole` tells a sunglass frame.
+    return RiempiBinariDemo(
+        argc, argv,
+        {"foto_demo", "photos",
+         "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, a.TIPOLENTE as sole "
+         "from lc_articoli_foto f join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
+         "where f.binario is null group by f.id "
+         "UNION ALL "
+         "Select f.id, 'COLLEZIONE', t.Fornitore, t.Modello, NULL, t.Linea, t.colore, t.`Genere Magazzino` "
+         "from lc_articoli_foto f join T_Magazzini t on t.`Codice a Barre` = f.codice "
+         "where f.binario is null group by f.id",
+         "UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", [](const Recordset& rs) {
+             const QString genere = rs.textOrEmpty("GENERE");
+             if (genere == QLatin1String("STOCK_FIRMATO") || genere == QLatin1String("COLLEZIONE"))
+                 return jpeg(FotoMontatura(rs.textOrEmpty("LINEA"), rs.textOrEmpty("MODELLO"),
+                                           rs.textOrEmpty("COLORE"),
+                                           rs.textOrEmpty("sole") == QLatin1String("SOLE")));
+             return foto(genere, rs.textOrEmpty("FORNITORE"), rs.textOrEmpty("MODELLO"),
+                         rs.textOrEmpty("tipo_lac"));
+         }});
 }
