@@ -20,6 +20,12 @@ enum class TestoQuantita {
                  // never turned into another quantity; no total is made of it and the add refuses it
 };
 TestoQuantita LeggiTestoQuantita(const QString& testo);
+// Whether a quantity panel writes its price and total captions again for a text read as `t`: for a
+// number and for a quantity that is no number (no total is made of it); not while the number is being
+// typed, nor when the field takes "1" (that change comes again).
+inline bool RiscriviTotali(TestoQuantita t) {
+    return t == TestoQuantita::Numero || t == TestoQuantita::NonQuantita;
+}
 
 // One step of a quantity stepper from the number `valore`: "+" (`indice` 0) gives the value rounded to a
 // 16-bit integer (halves to even) plus 1, at most QuantitaMassima; "-" (`indice` 1) gives "0" for a value

@@ -4,20 +4,15 @@
 // with compression fetching the same rows. Best of several runs each; each run opens a fresh screen, so
 // that the supplier list is read every time. Started by bench/run.sh, which prepares the server and rows.
 //   bench_contattologia HOST PASSWORD
-#include "Avvio.h"
+#include "AmbienteBench.h"
 #include "ClienteMariadb.h"
-#include "ConnessioneServer.h"
-#include "DialoghiQt.h"
 #include "GrigliaDati.h"
-#include "Percorsi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "fmContattologia.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,24 +27,8 @@ int main(int argc, char** argv) {
     const QString password = argv[2];
     const int giri = 5;
 
-    // A program folder whose settings point the catalogue's data control at the bench server.
     QTemporaryDir cartella;
-    ImpostaCartellaProgramma(cartella.path());
-    QFile impostazioni(cartella.filePath("impostazioni.ini"));
-    impostazioni.open(QIODevice::WriteOnly);
-    impostazioni.write(
-        ("[impostazioni]\nServerCatalogo=" + host + "\nPasswordServer=" + password + "\n").toUtf8());
-    impostazioni.close();
-    DialoghiQt dialoghi;
-    Servizi::impostaDialoghi(&dialoghi);
-
-    Sessione& s = sessione();
-    s.Cn = std::make_shared<ConnessioneServer>();
-    s.Cn->apri(CostruisciStringaConnessione(host, "dblucenta", "dblucenta", password), {});
-    s.Connesso = true;
-    s.EsclusivoOttico = 1;
-    s.MagazzinoOttico = 1;
-    s.MagazzinoOtticoTesto = "1";
+    PreparaAmbienteBench(cartella, host, password, 1);
 
     qint64 schermo = -1;
     int righe = 0;

@@ -5,13 +5,10 @@
 // with compression fetching the same statement. Best of several runs each. Started by bench/run.sh, which
 // prepares the server, the frames and their photo rows.
 //   bench_montature HOST PASSWORD
-#include "Avvio.h"
+#include "AmbienteBench.h"
 #include "CasellaCombinata.h"
 #include "ClienteMariadb.h"
-#include "ConnessioneServer.h"
-#include "DialoghiQt.h"
 #include "GrigliaDati.h"
-#include "Percorsi.h"
 #include "RicercaOcchiali.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -22,9 +19,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,24 +57,10 @@ int main(int argc, char** argv) {
     const int giri = 5;
 
     QTemporaryDir cartella;
-    ImpostaCartellaProgramma(cartella.path());
-    QFile impostazioni(cartella.filePath("impostazioni.ini"));
-    impostazioni.open(QIODevice::WriteOnly);
-    impostazioni.write(
-        ("[impostazioni]\nServerCatalogo=" + host + "\nPasswordServer=" + password + "\n").toUtf8());
-    impostazioni.close();
-    DialoghiQt dialoghi;
-    Servizi::impostaDialoghi(&dialoghi);
+    PreparaAmbienteBench(cartella, host, password, 2);
+    Sessione& s = sessione();
     ShellMuta shell;
     Servizi::impostaShell(&shell);
-
-    Sessione& s = sessione();
-    s.Cn = std::make_shared<ConnessioneServer>();
-    s.Cn->apri(CostruisciStringaConnessione(host, "dblucenta", "dblucenta", password), {});
-    s.Connesso = true;
-    s.EsclusivoOttico = 1;
-    s.MagazzinoOttico = 2;
-    s.MagazzinoOtticoTesto = "2";
 
     // Every frame's photo a small real picture.
     QImage immagine(160, 120, QImage::Format_RGB32);

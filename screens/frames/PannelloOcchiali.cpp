@@ -206,15 +206,7 @@ void PannelloOcchiali::cmdPiuMeno_Click(int indice) {
 }
 
 void PannelloOcchiali::txQuantita1_Change() {
-    switch (quantita_->leggiTesto()) {
-    case TestoQuantita::SenzaCifre: // the field has taken "1", which runs this handler again
-    case TestoQuantita::InCorso:    // the total waits for the digits
-        return;
-    case TestoQuantita::Numero:
-    case TestoQuantita::NonQuantita: // no total is made of it, and the add refuses it
-        CalcolaTotaleOcchiali();
-        return;
-    }
+    if (RiscriviTotali(quantita_->leggiTesto())) CalcolaTotaleOcchiali();
 }
 
 void PannelloOcchiali::CalcolaTotaleOcchiali() {

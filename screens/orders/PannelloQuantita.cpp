@@ -138,15 +138,7 @@ void PannelloQuantita::CalcolaTotaleOcchiali() {
 }
 
 void PannelloQuantita::txQuantita1_Change() {
-    switch (quantita_->leggiTesto()) {
-    case TestoQuantita::SenzaCifre: // the field has taken "1", which runs this handler again
-    case TestoQuantita::InCorso:    // the total waits for the digits
-        return;
-    case TestoQuantita::Numero:
-    case TestoQuantita::NonQuantita: // no total is made of it, and the update refuses it
-        CalcolaTotaleOcchiali();
-        return;
-    }
+    if (RiscriviTotali(quantita_->leggiTesto())) CalcolaTotaleOcchiali();
 }
 
 void PannelloQuantita::cmdPiuMeno_Click(int indice) {

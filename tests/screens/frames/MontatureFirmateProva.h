@@ -7,6 +7,7 @@
 // opens it.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
+#include "CarrelloProva.h"
 #include "CasellaCombinata.h"
 #include "ColonnaGriglia.h"
 #include "Controlli.h"
@@ -109,28 +110,8 @@ public:
         return r;
     }
 
-    // The last cart row, every column but ID as "name=value" ("NULL" for Null), joined by " | ".
-    QString ultimaRiga() const {
-        Recordset rs =
-            sessione().DbLocale->interroga(QStringLiteral("SELECT * FROM Carrello ORDER BY ID DESC"));
-        if (rs.eof()) return QStringLiteral("(empty cart)");
-        QStringList r;
-        for (int k = 0; k < rs.fieldCount(); ++k) {
-            if (rs.fieldName(k) == QLatin1String("ID")) continue;
-            const QVariant v = rs.value(k);
-            const QString t = v.isNull()                        ? QStringLiteral("NULL")
-                              : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 12)
-                                                                : v.toString();
-            r << rs.fieldName(k) + QLatin1Char('=') + t;
-        }
-        return r.join(QStringLiteral(" | "));
-    }
-    qint64 righeCarrello() const {
-        return sessione()
-            .DbLocale->interroga(QStringLiteral("SELECT count(*) FROM Carrello"))
-            .value(0)
-            .toLongLong();
-    }
+    QString ultimaRiga() const { return UltimaRigaCarrello(); }
+    qint64 righeCarrello() const { return RigheCarrello(); }
 
     AmbienteProva ambiente;
     PaginaInizialeFinta home;

@@ -16,6 +16,7 @@
 #include "Navigazione.h"
 #include "PannelloOcchiali.h"
 #include "Recordset.h"
+#include "StradaProva.h"
 #include "fmCarrello.h"
 #include "fmHomePage.h"
 #include "fmLogin.h"
@@ -25,57 +26,15 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-namespace {
-
-template <class T> T* finestra(const char* nome) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(nome) && w->isVisible()) return qobject_cast<T*>(w);
-    return nullptr;
-}
-
-template <class T = QWidget> T* figlio(QObject* dove, const QString& nome) {
-    return Controllo<T>(dove, nome);
-}
-
-void premi(QWidget* schermo, Qt::Key tasto, Qt::KeyboardModifiers m = {}) {
-    QWidget* fuoco = schermo->focusWidget();
-    QTest::keyClick(fuoco ? fuoco : schermo, tasto, m);
-}
-
-} // namespace
-
 class TestStradaOrdineMontature : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AmbienteProva> amb;
     QString locale;
 
-    fmHomePage* avviaEAccedi() {
-        fmHomePage::impostaTimerAutomatici(false);
-        BrowserFinto::installa();
-        amb = std::make_unique<AmbienteProva>();
-        amb->scriviConnIniProva();
-        amb->scriviImpostazioni();
-        locale = amb->percorso(QStringLiteral("locale.db"));
-        if (!DatabaseLocaleProva::crea(locale).isEmpty()) return nullptr;
-        PassiAvvio passi;
-        passi.mostraLogin = MostraLogin;
-        Main(passi);
-        auto* login = finestra<fmLogin>("fmLogin");
-        if (!login) return nullptr;
-        figlio<QLineEdit>(login, "txUte_0")->setText(QStringLiteral("RSS001"));
-        figlio<QLineEdit>(login, "txUte_1")->setText(QStringLiteral("rossi"));
-        QTest::mouseClick(figlio<QPushButton>(login, "butConferma"), Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return finestra<fmHomePage>("fmHomePage") != nullptr; })) return nullptr;
-        fmHomePage* home = finestra<fmHomePage>("fmHomePage");
-        for (int i = 0; i < 3; ++i)
-            home->Timer2_Timer();
-        return home;
-    }
-
 private slots:
     void cleanup() {
-        if (auto* home = finestra<fmHomePage>("fmHomePage")) home->close();
+        if (auto* home = FinestraVisibile<fmHomePage>("fmHomePage")) home->close();
         amb.reset();
     }
 
@@ -85,7 +44,7 @@ private slots:
                  QString());
         // The shared rows' photos are no pictures: this road shows frames without photos.
         ServerProva::connessione()->esegui("DELETE FROM lc_articoli_foto");
-        fmHomePage* home = avviaEAccedi();
+        fmHomePage* home = AvviaEAccedi(amb, locale);
         QVERIFY(home);
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
 
@@ -97,21 +56,21 @@ private slots:
                 if (s->isVisible()) s->imgBack_Click();
             });
             QCOMPARE(s->schedaAttiva(), 1);
-            figlio<CasellaCombinata>(s, "cbDati_2")->impostaTesto(QStringLiteral("AURORA"));
-            auto* modello = figlio<QLineEdit>(s, "txDati_2");
+            Controllo<CasellaCombinata>(s, "cbDati_2")->impostaTesto(QStringLiteral("AURORA"));
+            auto* modello = Controllo<QLineEdit>(s, "txDati_2");
             modello->setFocus();
             QTest::keyClicks(modello, QStringLiteral("TONDO 52"));
             QTest::keyClick(modello, Qt::Key_Return);
-            QCOMPARE(figlio<QLabel>(s, "lbArticoliTrovati")->text(), QString("Occhiali trovati: 1"));
-            premi(s, Qt::Key_Return);
+            QCOMPARE(Controllo<QLabel>(s, "lbArticoliTrovati")->text(), QString("Occhiali trovati: 1"));
+            PremiTasto(s, Qt::Key_Return);
             QVERIFY(s->pannelloQuantita()->aperto());
-            premi(s, Qt::Key_Plus, Qt::KeypadModifier);
-            premi(s, Qt::Key_F10);
+            PremiTasto(s, Qt::Key_Plus, Qt::KeypadModifier);
+            PremiTasto(s, Qt::Key_F10);
             QCOMPARE(amb->dialoghi.testi(), QStringList());
             QVERIFY(!s->pannelloQuantita()->aperto());
             QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
             // Esc with no panel open: back to the home page.
-            premi(s, Qt::Key_Escape);
+            PremiTasto(s, Qt::Key_Escape);
             QVERIFY(!s->isVisible());
             catalogo = true;
         });
@@ -133,7 +92,7 @@ private slots:
                     if (c->isVisible()) c->imgBack_Click();
                 });
                 amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-                premi(c, Qt::Key_F10);
+                PremiTasto(c, Qt::Key_F10);
                 QVERIFY(c->isHidden());
                 carrello = true;
             },

@@ -8,15 +8,15 @@
 
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
+#include "FotoProva.h"
 #include "LetturaXls.h"
 #include "MontatureProva.h"
 #include "PannelloOcchiali.h"
 #include "Percorsi.h"
+#include "StradaProva.h"
 #include "Twips.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,31 +26,6 @@ const QString Effettuare = "E f f e t t u a r e    u n a   r i c e r c a";
 const QString EffettuareIniziale = "e f f e t t u a r e    u n a   r i c e r c a";
 const QString Risultato = "R i c e r c a     i n   c o r s o ...";
 const QString Nessuno = "N e s s u n    o c c h i a l e    t r o v a t o";
-
-QByteArray jpeg(QColor colore) {
-    QImage immagine(120, 90, QImage::Format_RGB32);
-    immagine.fill(colore);
-    QByteArray byte;
-    QBuffer b(&byte);
-    b.open(QIODevice::WriteOnly);
-    immagine.save(&b, "JPG", 95);
-    return byte;
-}
-
-// The colour the picture of a label shows: "red", "blue", "none" (no picture), "other".
-QString colore(const QLabel* l) {
-    const QImage i = l->pixmap().toImage();
-    if (i.isNull()) return "none";
-    const QColor c = i.pixelColor(i.width() / 2, i.height() / 2);
-    if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return "red";
-    if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
-    return "other";
-}
-
-void premi(QWidget* schermo, Qt::Key tasto, Qt::KeyboardModifiers m = {}) {
-    QWidget* fuoco = schermo->focusWidget();
-    QTest::keyClick(fuoco ? fuoco : schermo, tasto, m);
-}
 
 } // namespace
 
@@ -64,10 +39,10 @@ private slots:
         auto cn = ServerProva::connessione();
         cn->esegui("DELETE FROM lc_articoli_foto");
         const QString foto = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
-        cn->esegui(foto, {QString("8001"), QString("8001.jpg"), jpeg(Qt::red)});
-        cn->esegui(foto, {QString("8001"), QString("8001-retro.jpg"), jpeg(Qt::blue)});
-        cn->esegui(foto, {QString("8002"), QString("altra.jpg"), jpeg(Qt::blue)});
-        cn->esegui(foto, {QString("SF1"), QString("sf1.jpg"), jpeg(Qt::blue)});
+        cn->esegui(foto, {QString("8001"), QString("8001.jpg"), JpegProva(Qt::red)});
+        cn->esegui(foto, {QString("8001"), QString("8001-retro.jpg"), JpegProva(Qt::blue)});
+        cn->esegui(foto, {QString("8002"), QString("altra.jpg"), JpegProva(Qt::blue)});
+        cn->esegui(foto, {QString("SF1"), QString("sf1.jpg"), JpegProva(Qt::blue)});
     }
 
     // ---- loading, tabs, keys ---------------------------------------------------------------------------
@@ -172,27 +147,27 @@ private slots:
         MontatureFirmateProva p;
         fmMontatureFirmate& s = p.apri(0);
         // Enter with no result: the search of the visible panel (the line requirement answers).
-        premi(&s, Qt::Key_Return);
+        PremiTasto(&s, Qt::Key_Return);
         QCOMPARE(p.ambiente.dialoghi.testi(),
                  QStringList({"Selezionare una linea prima di effettuare la ricerca."}));
         p.ambiente.dialoghi.azzera();
         p.cercaOcchiali("AURORA");
         // Enter with a result: the panel for the current frame; the numeric pad steps it; F11 keeps
         // confidential mode on; Esc closes the panel, then leaves the screen.
-        premi(&s, Qt::Key_Return);
+        PremiTasto(&s, Qt::Key_Return);
         PannelloOcchiali* q = s.pannelloQuantita();
         QVERIFY(q->aperto());
         QVERIFY(!p.mostrato("griDatiOcchiali"));
         QVERIFY(!p.mostrato("imgCerca"));
-        premi(&s, Qt::Key_Plus, Qt::KeypadModifier);
-        premi(&s, Qt::Key_Plus, Qt::KeypadModifier);
-        premi(&s, Qt::Key_Minus, Qt::KeypadModifier);
+        PremiTasto(&s, Qt::Key_Plus, Qt::KeypadModifier);
+        PremiTasto(&s, Qt::Key_Plus, Qt::KeypadModifier);
+        PremiTasto(&s, Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("2"));
-        premi(&s, Qt::Key_F11);
-        premi(&s, Qt::Key_F11);
+        PremiTasto(&s, Qt::Key_F11);
+        PremiTasto(&s, Qt::Key_F11);
         QVERIFY(sessione().ModalitaConfidenziale);
         QVERIFY(!p.mostrato("lbAcquisto1"));
-        premi(&s, Qt::Key_Escape);
+        PremiTasto(&s, Qt::Key_Escape);
         QVERIFY(!q->aperto());
         QVERIFY(p.mostrato("griDatiOcchiali"));
         QVERIFY(p.mostrato("imgCerca"));
@@ -200,10 +175,10 @@ private slots:
         // The detail panel: Esc closes it alone.
         s.imgDettaglioArticolo_Click();
         QVERIFY(p.mostrato("picDettaglio"));
-        premi(&s, Qt::Key_Escape);
+        PremiTasto(&s, Qt::Key_Escape);
         QVERIFY(!p.mostrato("picDettaglio"));
         QVERIFY(s.isVisible());
-        premi(&s, Qt::Key_Escape);
+        PremiTasto(&s, Qt::Key_Escape);
         QVERIFY(!s.isVisible());
         QVERIFY(p.home.chiamate.contains("menu+"));
     }
@@ -300,7 +275,7 @@ private slots:
                          QString("Pubblico:%1").arg(w * 8 / 100)}));
         QVERIFY(!g.columns(10).hidden());
         // F11: confidential mode on, the purchase column (10) hidden.
-        premi(p.schermo.get(), Qt::Key_F11);
+        PremiTasto(p.schermo.get(), Qt::Key_F11);
         QVERIFY(g.columns(10).hidden());
         QCOMPARE(g.columns(10).key(), QString("Acquisto"));
         QCOMPARE(g.columns("Pubblico").style().format(), QString("Currency"));
@@ -366,7 +341,7 @@ private slots:
         QCOMPARE(p.testo("lbDispCarrello"), testo);
         QCOMPARE(p.c<QLabel>("lbDispCarrello")->property("colore").toUInt(), coloreTesto);
         QCOMPARE(p.testo("lbDisp"), testo);
-        premi(&s, Qt::Key_F10);
+        PremiTasto(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
         QVERIFY(p.ultimaRiga().contains(" | altro1=" + altro1 + " | "));
     }
@@ -392,7 +367,7 @@ private slots:
         s.GestioneConfidenziale();
         QCOMPARE(p.testo("lbAcquisto1"), QString("Acquisto: € 45,50"));
         QCOMPARE(p.testo("lbTotale1"), QString("Totale: € 136,50"));
-        premi(&s, Qt::Key_F10);
+        PremiTasto(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
         QVERIFY(!s.pannelloQuantita()->aperto());
         QCOMPARE(p.home.quantita, QString("( 3pz )"));
@@ -460,7 +435,7 @@ private slots:
         p.cercaOcchiali("AURORA");
         s.griDatiOcchiali_DblClick();
         p.c<QLineEdit>("txQuantita1")->setText(quantita);
-        premi(&s, Qt::Key_F10);
+        PremiTasto(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList({"Attezione, quantita errata"}));
         QVERIFY(s.pannelloQuantita()->aperto());
         QCOMPARE(p.righeCarrello(), 0);
@@ -478,14 +453,14 @@ private slots:
         p.ambiente.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
             if (dentro++ > 0) return;
             p.c<QLineEdit>("txQuantita1")->setText("1");
-            premi(&s, Qt::Key_F10);
+            PremiTasto(&s, Qt::Key_F10);
             QTest::mouseClick(p.c("lbAggiungi1"), Qt::LeftButton);
         };
-        premi(&s, Qt::Key_F10);
+        PremiTasto(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList({"Attezione, quantita errata"}));
         QCOMPARE(p.righeCarrello(), 0);
         // Once it has ended, the next add goes through.
-        premi(&s, Qt::Key_F10);
+        PremiTasto(&s, Qt::Key_F10);
         QCOMPARE(p.righeCarrello(), 1);
     }
 
@@ -496,7 +471,7 @@ private slots:
         p.cercaOcchiali("AURORA");
         s.griDatiOcchiali_DblClick();
         sessione().DbLocale->esegui("DROP TABLE Carrello");
-        premi(&s, Qt::Key_F10);
+        PremiTasto(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
         QVERIFY(s.pannelloQuantita()->aperto());
         QVERIFY(!sessione().CarrelloDaRicalcolare);
@@ -548,22 +523,22 @@ private slots:
         auto* foto = p.c<QLabel>("imgFotoOcchiali");
         // 8001: its own photo, not its second view.
         QVERIFY(MontatureFirmateProva::vaiA(p.occhiali(), "Codice a Barre", "8001"));
-        QCOMPARE(colore(foto), QString("red"));
+        QCOMPARE(ColoreFoto(foto), QString("red"));
         QVERIFY(!p.mostrato("lbNonDisp2"));
         // 8002: a photo row under another name only: never the photo written for 8001.
         QVERIFY(MontatureFirmateProva::vaiA(p.occhiali(), "Codice a Barre", "8002"));
-        QVERIFY(colore(foto) != "red");
+        QVERIFY(ColoreFoto(foto) != "red");
         QVERIFY(p.mostrato("lbNonDisp2"));
         // 8003: no photo row.
         QVERIFY(MontatureFirmateProva::vaiA(p.occhiali(), "Codice a Barre", "8003"));
-        QCOMPARE(colore(foto), QString("none"));
+        QCOMPARE(ColoreFoto(foto), QString("none"));
         QVERIFY(p.mostrato("lbNonDisp2"));
         // The enlarged window takes the photo and the model.
         QVERIFY(MontatureFirmateProva::vaiA(p.occhiali(), "Codice a Barre", "8001"));
         s.imgFotoOcchiali_Click();
         QVERIFY(p.mostrato("picFotoLarga"));
         QCOMPARE(p.testo("lbModello"), QString("TONDO 52"));
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
         // The stock tab: SF1 its photo, SF2 an empty name (the photo hidden), SF3 a Null name.
         s.imgMenu_Click(1);
         auto* fotoStock = p.c<QLabel>("imgFoto");
@@ -571,11 +546,11 @@ private slots:
         QVERIFY(!p.mostrato("imgFoto"));
         QVERIFY(p.mostrato("lbNonDisp"));
         QVERIFY(MontatureFirmateProva::vaiA(p.stock(), "CODICE", "SF1"));
-        QCOMPARE(colore(fotoStock), QString("blue"));
+        QCOMPARE(ColoreFoto(fotoStock), QString("blue"));
         QVERIFY(p.mostrato("imgFoto"));
         QVERIFY(!p.mostrato("lbNonDisp"));
         QVERIFY(MontatureFirmateProva::vaiA(p.stock(), "CODICE", "SF3"));
-        QCOMPARE(colore(fotoStock), QString("none"));
+        QCOMPARE(ColoreFoto(fotoStock), QString("none"));
         QVERIFY(p.mostrato("lbNonDisp"));
         s.imgFoto_Click();
         QCOMPARE(p.testo("lbModello"), QString("CLUB_50"));

@@ -6,6 +6,7 @@
 // catalogue's size. Articles are read from the server as the grid's data control reads them.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
+#include "CarrelloProva.h"
 #include "CasellaCombinata.h"
 #include "Controlli.h"
 #include "DatabaseLocaleProva.h"
@@ -104,29 +105,8 @@ public:
         return c<QLabel>(QStringLiteral("lbConfid_%1").arg(riga))->property("colore").toUInt();
     }
 
-    qint64 righe() const {
-        return sessione()
-            .DbLocale->interroga(QStringLiteral("SELECT count(*) FROM Carrello"))
-            .value(0)
-            .toLongLong();
-    }
-    // The last cart row, every column but ID as "name=value" ("NULL" for Null), joined by " | ".
-    QString ultimaRiga() const {
-        Recordset rs =
-            sessione().DbLocale->interroga(QStringLiteral("SELECT * FROM Carrello ORDER BY ID DESC"));
-        if (rs.eof()) return QStringLiteral("(empty cart)");
-        QStringList r;
-        for (int k = 0; k < rs.fieldCount(); ++k) {
-            if (rs.fieldName(k) == QLatin1String("ID")) continue;
-            const QVariant v = rs.value(k);
-            // REAL columns to 12 significant digits: the VAT the totals compute is a double.
-            const QString t = v.isNull()                        ? QStringLiteral("NULL")
-                              : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 12)
-                                                                : v.toString();
-            r << rs.fieldName(k) + QLatin1Char('=') + t;
-        }
-        return r.join(QStringLiteral(" | "));
-    }
+    qint64 righe() const { return RigheCarrello(); }
+    QString ultimaRiga() const { return UltimaRigaCarrello(); }
 
     AmbienteProva ambiente;
     PaginaInizialeFinta home;

@@ -5,39 +5,13 @@
 // and closing, Esc; the enlarged-photo window with its drag and its close button.
 #include "ContattologiaProva.h"
 
+#include "FotoProva.h"
 #include "SchedeAttive.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-
-namespace {
-
-QByteArray jpeg(QColor colore) {
-    QImage immagine(120, 90, QImage::Format_RGB32);
-    immagine.fill(colore);
-    QByteArray byte;
-    QBuffer b(&byte);
-    b.open(QIODevice::WriteOnly);
-    immagine.save(&b, "JPG", 95);
-    return byte;
-}
-
-// The colour the picture of a label shows, by its main channel: "red", "blue", "none" (no picture),
-// "other".
-QString colore(const QLabel* l) {
-    const QImage i = l->pixmap().toImage();
-    if (i.isNull()) return "none";
-    const QColor c = i.pixelColor(i.width() / 2, i.height() / 2);
-    if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return "red";
-    if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
-    return "other";
-}
-
-} // namespace
 
 class TestFotoDettaglioContattologia : public QObject {
     Q_OBJECT
@@ -64,10 +38,10 @@ private slots:
         // L01 and Q01 have their photo; L03's bytes are no picture; L05's name is stored for another code
         // only, so L05 has no photo.
         const QString foto = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
-        cn->esegui(foto, {QString("L01"), QString("l01.jpg"), jpeg(Qt::red)});
-        cn->esegui(foto, {QString("Q01"), QString("q01.jpg"), jpeg(Qt::blue)});
+        cn->esegui(foto, {QString("L01"), QString("l01.jpg"), JpegProva(Qt::red)});
+        cn->esegui(foto, {QString("Q01"), QString("q01.jpg"), JpegProva(Qt::blue)});
         cn->esegui(foto, {QString("L03"), QString("l03.jpg"), QByteArray("non una foto")});
-        cn->esegui(foto, {QString("L99"), QString("l05.jpg"), jpeg(Qt::blue)});
+        cn->esegui(foto, {QString("L99"), QString("l05.jpg"), JpegProva(Qt::blue)});
     }
 
     void laFotoSegueLaRiga_data() {
@@ -96,23 +70,23 @@ private slots:
         auto* lbNonDisp = p.c<QLabel>("lbNonDisp");
         // The first row (L02, no photo name) as the load leaves it.
         QCOMPARE(p.codici().first(), QString("L02"));
-        QCOMPARE(colore(imgFoto), QString("none"));
+        QCOMPARE(ColoreFoto(imgFoto), QString("none"));
         QVERIFY(lbNonDisp->isVisible());
         QCOMPARE(lbNonDisp->text(), QString("foto non disponibile"));
 
         // An article with its photo, then the case: the earlier photo never stays.
         vaiA(p, "L01");
-        QCOMPARE(colore(imgFoto), QString("red"));
+        QCOMPARE(ColoreFoto(imgFoto), QString("red"));
         QVERIFY(imgFoto->isVisible());
         QVERIFY(!lbNonDisp->isVisible());
         vaiA(p, codice);
-        QCOMPARE(colore(imgFoto), foto);
+        QCOMPARE(ColoreFoto(imgFoto), foto);
         QCOMPARE(imgFoto->isHidden(), riquadroNascosto);
         QVERIFY(lbNonDisp->isVisible());
         QCOMPARE(p.ambiente.dialoghi.ultimo(), messaggio);
         // Back to an article with a photo: shown again.
         vaiA(p, "L01");
-        QCOMPARE(colore(imgFoto), QString("red"));
+        QCOMPARE(ColoreFoto(imgFoto), QString("red"));
         QVERIFY(imgFoto->isVisible());
         QVERIFY(!lbNonDisp->isVisible());
     }
@@ -121,11 +95,11 @@ private slots:
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);
         vaiA(p, "L01");
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("red"));
         p.c<QLineEdit>("txModello_1")->setText("MULTIFOCAL");
         s.imgCerca_Click();
         QCOMPARE(p.codici(), QStringList{"L05"});
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), QString("none"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("none"));
         QVERIFY(p.c("lbNonDisp")->isVisible());
     }
 
@@ -133,7 +107,7 @@ private slots:
         ContattologiaProva p(7);
         fmContattologia& s = p.apri(0);
         QCOMPARE(p.codici(), QStringList());
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), QString("none"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("none"));
         QVERIFY(p.c("lbNonDisp")->isVisible());
         // The detail command does nothing without articles.
         s.imgDettaglioArticolo_Click();
@@ -194,7 +168,7 @@ private slots:
         QCOMPARE(p.c<SchedeAttive>("ssTabDettaglio")->schedaSelezionata(), pagina);
         for (const QString& v : valori)
             QCOMPARE(p.c<QLabel>(v.section('=', 0, 0))->text(), v.section('=', 1));
-        QCOMPARE(colore(p.c<QLabel>(QString("imgDettaglio%1").arg(pagina))), foto);
+        QCOMPARE(ColoreFoto(p.c<QLabel>(QString("imgDettaglio%1").arg(pagina))), foto);
         QStringList mostrate;
         const QWidget* pagine = p.c<SchedeAttive>("ssTabDettaglio")->pagina(pagina);
         for (const QLabel* l : pagine->findChildren<QLabel*>("lbArticoloDettaglio"))
@@ -219,10 +193,10 @@ private slots:
         QCOMPARE(s.famiglia(), indiceMenu == 0   ? QString("LENTI A CONTATTO FIRMATO")
                                : indiceMenu == 1 ? QString("LIQUIDI FIRMATO")
                                                  : QString("LENTI"));
-        const QString primaFoto = colore(p.c<QLabel>("imgFoto"));
+        const QString primaFoto = ColoreFoto(p.c<QLabel>("imgFoto"));
         vaiA(p, p.codici().last() == codice ? p.codici().first() : p.codici().last());
         s.griDati_RowColChange();
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), primaFoto);
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), primaFoto);
 
         // The "dettaglio" label closes it again, and the grid and search controls come back.
         s.lbTastiMenu_Click(0);
@@ -238,7 +212,7 @@ private slots:
         vaiA(p, "Q01");
         s.imgDettaglioArticolo_Click();
         QCOMPARE(p.c<QLabel>("lbDettaglioLiq_6")->text(), QString("12"));
-        QCOMPARE(colore(p.c<QLabel>("imgDettaglio2")), QString("blue"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgDettaglio2")), QString("blue"));
         s.lbDettaglio_Click(1);
         // Q03: no pieces per carton, no photo.
         vaiA(p, "Q03");
@@ -246,7 +220,7 @@ private slots:
         QCOMPARE(p.c<QLabel>("lbDettaglioLiq_0")->text(), QString("Q03"));
         QCOMPARE(p.c<QLabel>("lbDettaglioLiq_6")->text(), QString());
         QCOMPARE(p.c<QLabel>("lbDettaglioLiq_5")->text(), QString("€ 4,50"));
-        QCOMPARE(colore(p.c<QLabel>("imgDettaglio2")), QString("none"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgDettaglio2")), QString("none"));
         s.lbDettaglio_Click(1);
         // A price of 0 is an amount too.
         vaiA(p, "Q02");
@@ -300,7 +274,7 @@ private slots:
         vaiA(p, "L01");
         clic(p.c("imgFoto"));
         QVERIFY(finestra->isVisible());
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
         QCOMPARE(p.c<QLabel>("lbModello")->text(), QString("AIR OPTIX AQUA"));
 
         // It keeps the article it was opened for, also across another row and a search.
@@ -308,7 +282,7 @@ private slots:
         s.imgCerca_Click();
         QVERIFY(finestra->isVisible());
         QCOMPARE(p.c<QLabel>("lbModello")->text(), QString("AIR OPTIX AQUA"));
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
 
         // The picture and the caption drag it with the left button; the right button does nothing.
         for (const char* presa : {"imgFotoLarga", "lbModello"}) {
@@ -340,7 +314,7 @@ private slots:
         vaiA(p, "L02");
         clic(p.c("imgFoto"));
         QVERIFY(finestra->isVisible());
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("none"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("none"));
         QCOMPARE(p.c<QLabel>("lbModello")->text(), QString("ACUVUE OASYS"));
     }
 };

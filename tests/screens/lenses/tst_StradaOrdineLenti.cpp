@@ -14,6 +14,7 @@
 #include "GrigliaDati.h"
 #include "Navigazione.h"
 #include "Recordset.h"
+#include "StradaProva.h"
 #include "fmCarrello.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
@@ -23,12 +24,6 @@
 #include <QScopeGuard>
 
 namespace {
-
-template <class T> T* finestra(const char* nome) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(nome) && w->isVisible()) return qobject_cast<T*>(w);
-    return nullptr;
-}
 
 template <class T = QWidget> T* figlio(QObject* dove, const QString& nome) {
     return Controllo<T>(dove, nome);
@@ -49,11 +44,6 @@ int rigaArticolo(GrigliaDati* griglia, const QString& codice) {
     return -1;
 }
 
-void premi(QWidget* schermo, Qt::Key tasto) {
-    QWidget* fuoco = schermo->focusWidget();
-    QTest::keyClick(fuoco ? fuoco : schermo, tasto);
-}
-
 // A price-list rule for every customer: 10% off branded contact lenses from 2 pieces.
 const char* const RegolaSconto =
     "INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, linea, Articolo, qta_min, qta_max, segno, "
@@ -66,31 +56,6 @@ class TestStradaOrdineLenti : public QObject {
 
     std::unique_ptr<AmbienteProva> amb;
     QString locale;
-
-    // Start-up as the program runs it, and the login of Ottica Rossi: the home page, its countdown run out.
-    fmHomePage* avviaEAccedi() {
-        fmHomePage::impostaTimerAutomatici(false);
-        BrowserFinto::installa();
-        amb = std::make_unique<AmbienteProva>();
-        amb->scriviConnIniProva();
-        amb->scriviImpostazioni();
-        locale = amb->percorso(QStringLiteral("locale.db"));
-        if (!DatabaseLocaleProva::crea(locale).isEmpty()) return nullptr;
-
-        PassiAvvio passi;
-        passi.mostraLogin = MostraLogin;
-        Main(passi);
-        auto* login = finestra<fmLogin>("fmLogin");
-        if (!login) return nullptr;
-        figlio<QLineEdit>(login, "txUte_0")->setText(QStringLiteral("RSS001"));
-        figlio<QLineEdit>(login, "txUte_1")->setText(QStringLiteral("rossi"));
-        QTest::mouseClick(figlio<QPushButton>(login, "butConferma"), Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return finestra<fmHomePage>("fmHomePage") != nullptr; })) return nullptr;
-        fmHomePage* home = finestra<fmHomePage>("fmHomePage");
-        for (int i = 0; i < 3; ++i)
-            home->Timer2_Timer();
-        return home;
-    }
 
     // On the open catalogue: searches "visioflex", opens the toric lens, picks -2,75, axis and
     // cylinder, two pieces, F10.
@@ -113,21 +78,21 @@ class TestStradaOrdineLenti : public QObject {
         figlio<CasellaCombinata>(pannello, "cbAsse")->selezionaIndice(3);
         figlio<CasellaCombinata>(pannello, "cbCilindro")->selezionaIndice(2);
         QTest::mouseClick(figlio<QPushButton>(pannello, "cmdPiuMeno_0"), Qt::LeftButton);
-        premi(s, Qt::Key_F10);
+        PremiTasto(s, Qt::Key_F10);
         QCOMPARE(amb->dialoghi.testi(), QStringList());
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
     }
 
 private slots:
     void cleanup() {
-        if (auto* home = finestra<fmHomePage>("fmHomePage")) home->close();
+        if (auto* home = FinestraVisibile<fmHomePage>("fmHomePage")) home->close();
         amb.reset();
     }
 
     void dallAvvioAlCarrello() {
         QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto)),
                  QString());
-        fmHomePage* home = avviaEAccedi();
+        fmHomePage* home = AvviaEAccedi(amb, locale);
         QVERIFY(home);
         QCOMPARE(sessione().CodiceCliente, QString("RSS001"));
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
@@ -157,7 +122,7 @@ private slots:
         QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto) +
                                      QString::fromUtf8(RegolaSconto)),
                  QString());
-        fmHomePage* home = avviaEAccedi();
+        fmHomePage* home = AvviaEAccedi(amb, locale);
         QVERIFY(home);
 
         // Two articles: the toric lens, then a carton of solution through the catalogue's family menu.
@@ -168,7 +133,7 @@ private slots:
             auto chiudi = qScopeGuard([s] { s->imgBack_Click(); });
             aggiungiTorica(s, home);
             // The panel stays open after an add, for the next power; Esc closes it, the menu answers again.
-            premi(s, Qt::Key_Escape);
+            PremiTasto(s, Qt::Key_Escape);
             QVERIFY(!s->pannelloAcquisto()->aperto());
             QTest::mouseClick(figlio(s, "imgMenu_2"), Qt::LeftButton);
             QCOMPARE(s->famiglia(), QString("LIQUIDI FIRMATO"));
@@ -179,7 +144,7 @@ private slots:
             PannelloAcquisto* pannello = s->pannelloAcquisto();
             QVERIFY(pannello->aperto());
             QTest::mouseClick(figlio<QRadioButton>(pannello, "optUM_1"), Qt::LeftButton);
-            premi(s, Qt::Key_F10);
+            PremiTasto(s, Qt::Key_F10);
             QCOMPARE(amb->dialoghi.testi(), QStringList());
             QCOMPARE(home->lbQtaCarrello->text(), QString("( 3pz )"));
             catalogo = true;
@@ -204,7 +169,7 @@ private slots:
                                      "totale_acquisto_variaz from Carrello where codice = 'T1'"),
                          QString("26.01 52.02"));
                 amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-                premi(c, Qt::Key_F10);
+                PremiTasto(c, Qt::Key_F10);
                 QVERIFY(c->isHidden());
                 carrello = true;
             },
