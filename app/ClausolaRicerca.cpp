@@ -19,6 +19,19 @@ QString TestoPerLike(const QString& testo) {
     return r.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
+void ClausolaRicerca::aggiungi(const QString& termine, const QVariant& valore) {
+    clausola += termine;
+    parametri << valore;
+}
+
+void ClausolaRicerca::seNonTutto(const QString& termine, const QString& valore) {
+    if (valore != QLatin1String("TUTTO")) aggiungi(termine, valore);
+}
+
+void ClausolaRicerca::seContiene(const QString& termine, const QString& testo) {
+    if (!testo.isEmpty()) aggiungi(termine, QLatin1Char('%') + TestoPerLike(testo) + QLatin1Char('%'));
+}
+
 QString NomeColonnaSql(const QString& colonna) {
     QString r = colonna;
     return QLatin1Char('`') + r.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');

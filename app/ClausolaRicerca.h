@@ -18,6 +18,15 @@ struct ClausolaRicerca {
     QVariantList parametri;
 
     bool vuota() const { return clausola.isEmpty(); }
+
+    // Building a condition term by term; each `termine` is SQL text of the program holding one "?".
+    // Appends `termine` with `valore` bound to its "?".
+    void aggiungi(const QString& termine, const QVariant& valore);
+    // A combo filter: appended unless `valore` is exactly "TUTTO" (no filter); the empty text is a
+    // filter like any other.
+    void seNonTutto(const QString& termine, const QString& valore);
+    // A contains search ("%" + text + "%" through TestoPerLike): appended unless `testo` is empty.
+    void seContiene(const QString& termine, const QString& testo);
 };
 
 // The search condition of a screen's tagged fields. The screen lists its controls in its control order,

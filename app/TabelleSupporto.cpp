@@ -60,3 +60,17 @@ void Carica_Tabelle_Supporto(const QString& genere, const QString& campo, Elenco
 void Carica_Tabelle_Supporto_Stock(const QString& genere, const QString& campo, ElencoCombo& combo) {
     caricaValoriDistinti(genere, campo, QStringLiteral(" and linea = 'STOCK'"), combo);
 }
+
+void CaricaVarianti(const QVariant& codice, ElencoCombo& combo) {
+    Trappa("CaricaVarianti", [&] {
+        combo.svuotaElenco();
+        if (!codice.isValid() || codice.isNull()) return;
+        Recordset rs =
+            CnAperta().interroga(QStringLiteral("Select variante from lc_articoli_varianti where codice = ?"),
+                                 {TestoValore(codice)});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (!rs.isNull(QStringLiteral("variante")))
+                combo.aggiungiVoce(rs.text(QStringLiteral("variante")));
+        rs.chiudi();
+    });
+}

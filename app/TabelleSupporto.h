@@ -23,3 +23,10 @@ void sbCarica_Combo_Personalizzata(ElencoCombo& combo, const QString& sql,
 void Carica_Tabelle_Supporto(const QString& genere, const QString& campo, ElencoCombo& combo);
 // The same over the articles of the line STOCK only; its failures are reported under the same name.
 void Carica_Tabelle_Supporto_Stock(const QString& genere, const QString& campo, ElencoCombo& combo);
+
+// The variants of the article `codice` (column variante of lc_articoli_varianti, the code bound as a
+// value), in the order the server returns them, after emptying the combo's list. Null variants are left
+// out and the variants after them still added. A Null code empties the list and adds nothing. The
+// combo's text is not touched. A failure is reported under "CaricaVarianti"; the items added until then
+// stay.
+void CaricaVarianti(const QVariant& codice, ElencoCombo& combo);

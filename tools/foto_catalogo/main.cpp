@@ -1,10 +1,12 @@
 // Draws the demo's product photos: for every row of lc_articoli_foto whose picture is missing it paints a
-// picture of the article (a box of lenses, a bottle of solution, a lens) with its model name and writes
+// picture of the article (a box of lenses, a bottle of solution, a lens, and for the showroom a frame, an
+// accessory or an instrument: FotoVetrina) with its model name and writes
 // it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo rows
 // are loaded.
 //   foto_demo HOST PASSWORD
 #include "Avvio.h"
 #include "ConnessioneServer.h"
+#include "FotoVetrina.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -130,13 +132,20 @@ void lenteOftalmica(QPainter& p, const QString& modello) {
     testoCentrato(p, QRectF(40, 268, 400, 50), modello, 18, true, QColor(0x26, 0x32, 0x40));
 }
 
-QByteArray foto(const QString& genere, const QString& marca, const QString& modello, const QString& tipoLac) {
+QByteArray foto(const Recordset& articolo) {
+    const QString genere = articolo.textOrEmpty("GENERE");
+    const QString marca = articolo.textOrEmpty("FORNITORE");
+    const QString modello = articolo.textOrEmpty("MODELLO");
+    const QString tipoLac = articolo.textOrEmpty("tipo_lac");
     QImage immagine(480, 360, QImage::Format_RGB32);
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     sfondo(p, immagine.rect());
-    if (genere == QLatin1String("LIQUIDI_FIRMATO")) {
+    if (DisegnaFotoVetrina(p, genere, modello, articolo.textOrEmpty("COLORE"),
+                           articolo.textOrEmpty("TIPOLENTE"))) {
+        // a showroom article
+    } else if (genere == QLatin1String("LIQUIDI_FIRMATO")) {
         flacone(p, marca, modello);
     } else if (genere == QLatin1String("LAC_FIRMATO")) {
         const QString tipo = tipoLac == QLatin1String("T")   ? QStringLiteral("TORICA")
@@ -167,13 +176,13 @@ int main(int argc, char** argv) {
         ConnessioneServer cn;
         cn.apri(CostruisciStringaConnessione(argv[1], "dblucenta", "dblucenta", argv[2]), {});
         Recordset rs =
-            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac from lc_articoli_foto f "
+            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.COLORE, a.TIPOLENTE "
+                         "from lc_articoli_foto f "
                          "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
                          "where f.binario is null group by f.id");
         int scritte = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QByteArray jpeg = foto(rs.textOrEmpty("GENERE"), rs.textOrEmpty("FORNITORE"),
-                                         rs.textOrEmpty("MODELLO"), rs.textOrEmpty("tipo_lac"));
+            const QByteArray jpeg = foto(rs);
             cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {jpeg, rs.value("id")});
             ++scritte;
         }
