@@ -87,13 +87,13 @@ void occhiale(QPainter& p, const QString& modello, const QString& colore, bool s
         p.drawLine(QPointF(240, 128), QPointF(240, 212));
         p.setBrush(QColor(0xff, 0xf4, 0xc8));
         p.setPen(QPen(QColor(0xb0, 0x90, 0x40), 2));
-        p.drawRoundedRect(QRectF(196, 212, 88, 40), 8, 8);
+        p.drawRoundedRect(QRectF(184, 212, 112, 40), 8, 8);
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(16);
         f.setBold(true);
         p.setFont(f);
         p.setPen(Inchiostro);
-        p.drawText(QRectF(196, 212, 88, 40), Qt::AlignCenter, QStringLiteral("+1 … +3,5"));
+        p.drawText(QRectF(184, 212, 112, 40), Qt::AlignCenter, QStringLiteral("+1 … +3,5"));
     }
     didascalia(p, modello);
 }
