@@ -32,6 +32,12 @@ void ClausolaRicerca::seContiene(const QString& termine, const QString& testo) {
     if (!testo.isEmpty()) aggiungi(termine, QLatin1Char('%') + TestoPerLike(testo) + QLatin1Char('%'));
 }
 
+ClausolaRicerca CondizioneEsclusivita(int16_t esclusivoOttico) {
+    ClausolaRicerca c;
+    if (esclusivoOttico != 1) c.aggiungi(QStringLiteral("ESCLUSIVO = ? AND "), int(esclusivoOttico));
+    return c;
+}
+
 QString NomeColonnaSql(const QString& colonna) {
     QString r = colonna;
     return QLatin1Char('`') + r.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
 
 // One search field of a screen: its tag, which declares the column it filters, and its text.
 // The tag's first character is the kind, "S" (text column) or "N" (numeric column), the second a
@@ -28,6 +29,10 @@ struct ClausolaRicerca {
     // A contains search ("%" + text + "%" through TestoPerLike): appended unless `testo` is empty.
     void seContiene(const QString& termine, const QString& testo);
 };
+
+// The start of an article condition under the optician's exclusivity group: empty for group 1, which
+// sees every article, else "ESCLUSIVO = ? AND " with the group bound (0 and negative groups included).
+ClausolaRicerca CondizioneEsclusivita(int16_t esclusivoOttico);
 
 // The search condition of a screen's tagged fields. The screen lists its controls in its control order,
 // leaving out labels. A field adds no term when its tag is empty, its tag names no column, its text holds

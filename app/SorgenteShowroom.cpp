@@ -9,13 +9,6 @@ const QString Tutto = QStringLiteral("TUTTO");
 const QString OrdineMontature = QStringLiteral(" ORDER BY GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO");
 const QString GeneriMontature = QStringLiteral("(GENERE = 'MONTATURE' or GENERE = 'PREMONTATI')");
 
-// "ESCLUSIVO = ? AND " for any group but 1, which sees every article.
-ClausolaRicerca esclusivita(int16_t esclusivoOttico) {
-    ClausolaRicerca c;
-    if (esclusivoOttico != 1) c.aggiungi(QStringLiteral("ESCLUSIVO = ? AND "), int(esclusivoOttico));
-    return c;
-}
-
 SorgenteShowroom sorgente(const ClausolaRicerca& c, const QString& ordine) {
     return {QStringLiteral("Select * from lc_articoli where ") + c.clausola + ordine, c.parametri};
 }
@@ -27,7 +20,7 @@ bool codiceMontature(const QString& genere) {
 
 // The genre condition of a frames or stock search, from the family filter.
 ClausolaRicerca genereMontature(const QString& genere, const QString& famiglia, int16_t esclusivoOttico) {
-    ClausolaRicerca c = esclusivita(esclusivoOttico);
+    ClausolaRicerca c = CondizioneEsclusivita(esclusivoOttico);
     if (famiglia != Tutto) {
         if (esclusivoOttico == 1) c.clausola = QStringLiteral(" ");
         c.aggiungi(QStringLiteral("GENERE = ?"), famiglia);
@@ -42,7 +35,7 @@ ClausolaRicerca genereMontature(const QString& genere, const QString& famiglia, 
 } // namespace
 
 SorgenteShowroom SorgenteCaricamentoShowroom(FamigliaShowroom famiglia, int16_t esclusivoOttico) {
-    ClausolaRicerca c = esclusivita(esclusivoOttico);
+    ClausolaRicerca c = CondizioneEsclusivita(esclusivoOttico);
     switch (famiglia) {
     case FamigliaShowroom::Montature:
         c.clausola += GeneriMontature + QLatin1Char(' ');
@@ -81,7 +74,7 @@ SorgenteShowroom SorgenteRicercaShowroom(const QString& genere, const FiltriShow
         c.seNonTutto(QStringLiteral(" and calibro = ?"), f.calibro);
         c.seContiene(QStringLiteral(" and modello like ?"), f.modelloMontature);
     } else {
-        c = esclusivita(esclusivoOttico);
+        c = CondizioneEsclusivita(esclusivoOttico);
         c.aggiungi(QStringLiteral("GENERE = ?"), genere);
         if (genere == QLatin1String("LAC")) {
             c.seContiene(QStringLiteral(" and modello like ?"), f.modelloLac);

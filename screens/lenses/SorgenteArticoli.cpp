@@ -19,38 +19,14 @@ QString dueDecimali(const QString& testo) {
     return FormattaNumero(NumeriItaliani::aDouble(testo), 2, false);
 }
 
-// The clause so far, with its parameters.
-struct Clausola {
-    QString testo;
-    QVariantList parametri;
-
-    void aggiungi(const QString& termine, const QVariant& valore) {
-        testo += termine;
-        parametri << valore;
-    }
-    void seCombo(const QString& termine, const QString& valore) {
-        if (valore != Tutto) aggiungi(termine, valore);
-    }
-    void seTesto(const QString& termine, const QString& valore) {
-        if (!valore.isEmpty()) aggiungi(termine, contiene(valore));
-    }
-};
-
-// "ESCLUSIVO = ? AND " for any group but 1, which sees every article.
-Clausola esclusivita(int16_t esclusivoOttico) {
-    Clausola c;
-    if (esclusivoOttico != 1) c.aggiungi(QStringLiteral("ESCLUSIVO = ? AND "), int(esclusivoOttico));
-    return c;
-}
-
-SorgenteArticoli sorgente(const Clausola& c, const QString& ordine) {
-    return {QStringLiteral("Select * from lc_articoli where ") + c.testo + ordine, c.parametri};
+SorgenteArticoli sorgente(const ClausolaRicerca& c, const QString& ordine) {
+    return {QStringLiteral("Select * from lc_articoli where ") + c.clausola + ordine, c.parametri};
 }
 
 } // namespace
 
 SorgenteArticoli SorgenteFamiglia(const QString& codiceGenere, int16_t esclusivoOttico) {
-    Clausola c = esclusivita(esclusivoOttico);
+    ClausolaRicerca c = CondizioneEsclusivita(esclusivoOttico);
     c.aggiungi(QStringLiteral("GENERE = ?"), codiceGenere);
     return sorgente(c, QStringLiteral(" ORDER BY ORDINAMENTO,MODELLO"));
 }
@@ -63,23 +39,23 @@ QString FormattaValorePerRicercaPositiviNegativi(const QString& valore) {
 }
 
 SorgenteArticoli SorgenteRicerca(const QString& codice, const FiltriArticoli& f, int16_t esclusivoOttico) {
-    Clausola c = esclusivita(esclusivoOttico);
+    ClausolaRicerca c = CondizioneEsclusivita(esclusivoOttico);
     if (codice == QLatin1String("MONTATURE")) {
         if (f.famiglia == Tutto) {
-            c.testo += QStringLiteral("(GENERE = ? or GENERE = ?)");
+            c.clausola += QStringLiteral("(GENERE = ? or GENERE = ?)");
             c.parametri << QStringLiteral("MONTATURE") << QStringLiteral("PREMONTATI");
         } else {
             c.aggiungi(QStringLiteral("GENERE = ?"), f.famiglia);
         }
-        c.seCombo(QStringLiteral(" and linea = ?"), f.linea);
-        c.seCombo(QStringLiteral(" and colore = ?"), f.colore);
-        c.seCombo(QStringLiteral(" and calibro = ?"), f.calibro);
-        c.seTesto(QStringLiteral(" and modello like ?"), f.modelloMontature);
+        c.seNonTutto(QStringLiteral(" and linea = ?"), f.linea);
+        c.seNonTutto(QStringLiteral(" and colore = ?"), f.colore);
+        c.seNonTutto(QStringLiteral(" and calibro = ?"), f.calibro);
+        c.seContiene(QStringLiteral(" and modello like ?"), f.modelloMontature);
     } else {
         c.aggiungi(QStringLiteral("GENERE = ?"), codice);
         if (codice == QLatin1String("LAC_FIRMATO")) {
-            c.seCombo(QStringLiteral(" and Fornitore = ?"), f.fornitoreLac);
-            c.seTesto(QStringLiteral(" and modello like ?"), f.modelloLac);
+            c.seNonTutto(QStringLiteral(" and Fornitore = ?"), f.fornitoreLac);
+            c.seContiene(QStringLiteral(" and modello like ?"), f.modelloLac);
             if (!f.raggioBase.isEmpty())
                 c.aggiungi(QStringLiteral(" and RBASE like ?"), contiene(dueDecimali(f.raggioBase)));
             if (!f.diametro.isEmpty())
@@ -90,20 +66,20 @@ SorgenteArticoli SorgenteRicerca(const QString& codice, const FiltriArticoli& f,
             if (!f.cilindro.isEmpty())
                 c.aggiungi(QStringLiteral(" and CILINDRO like ?"),
                            contiene(FormattaValorePerRicercaPositiviNegativi(f.cilindro)));
-            c.seTesto(QStringLiteral(" and ASSE like ?"), f.asse);
-            if (f.lacDisponibili) c.testo += QStringLiteral(" and DISPONIBILITA = 'S'");
+            c.seContiene(QStringLiteral(" and ASSE like ?"), f.asse);
+            if (f.lacDisponibili) c.clausola += QStringLiteral(" and DISPONIBILITA = 'S'");
         } else if (codice == QLatin1String("LIQUIDI_FIRMATO")) {
-            c.seCombo(QStringLiteral(" and Fornitore = ?"), f.fornitoreLiquidi);
-            c.seTesto(QStringLiteral(" and modello like ?"), f.modelloLiquidi);
-            if (f.liquidiDisponibili) c.testo += QStringLiteral(" and DISPONIBILITA = 'S'");
+            c.seNonTutto(QStringLiteral(" and Fornitore = ?"), f.fornitoreLiquidi);
+            c.seContiene(QStringLiteral(" and modello like ?"), f.modelloLiquidi);
+            if (f.liquidiDisponibili) c.clausola += QStringLiteral(" and DISPONIBILITA = 'S'");
         } else if (codice == QLatin1String("LENTI")) {
-            c.seCombo(QStringLiteral(" and cilindro = ?"), f.cilindroLenti);
-            c.seCombo(QStringLiteral(" and diametro = ?"), f.diametroLenti);
-            c.seCombo(QStringLiteral(" and indice = ?"), f.indice);
-            c.seCombo(QStringLiteral(" and materiale = ?"), f.materiale);
-            c.seCombo(QStringLiteral(" and sfero = ?"), f.sferoLenti);
-            c.seCombo(QStringLiteral(" and trattamento = ?"), f.trattamento);
-            c.seTesto(QStringLiteral(" and modello like ?"), f.modelloLenti);
+            c.seNonTutto(QStringLiteral(" and cilindro = ?"), f.cilindroLenti);
+            c.seNonTutto(QStringLiteral(" and diametro = ?"), f.diametroLenti);
+            c.seNonTutto(QStringLiteral(" and indice = ?"), f.indice);
+            c.seNonTutto(QStringLiteral(" and materiale = ?"), f.materiale);
+            c.seNonTutto(QStringLiteral(" and sfero = ?"), f.sferoLenti);
+            c.seNonTutto(QStringLiteral(" and trattamento = ?"), f.trattamento);
+            c.seContiene(QStringLiteral(" and modello like ?"), f.modelloLenti);
         }
     }
     return sorgente(c, QStringLiteral(" order by ORDINAMENTO,MODELLO"));
