@@ -9,7 +9,7 @@ namespace {
 
 // The columns a login reads from lc_ottici, the password apart.
 const char* const ColonneOttico =
-    "id, codice_ottico, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva, esclusivo, "
+    "codice_ottico, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva, esclusivo, "
     "pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio, VARNO_USER, "
     "VARNO_PASS";
 
@@ -22,16 +22,31 @@ bool flagSi(const Recordset& rs, const QString& campo) {
     return !rs.isNull(campo) && rs.text(campo).toUpper() != "N";
 }
 
+// The optician whose code and password the server knows (its row), nothing when there is none.
+std::optional<Recordset> otticoConCredenziali(const ConnessioneServer& cn, const QString& codice,
+                                              const QString& password) {
+    Recordset ottico =
+        cn.interroga("Select * from lc_ottici where codice_ottico = ? and password = ?", {codice, password});
+    if (ottico.recordCount() == 0) return std::nullopt;
+    return ottico;
+}
+
+DatiConfigurazione datiConfigurazione(const Recordset& ottico, bool conPassword) {
+    DatiConfigurazione d;
+    d.codice_cliente = ottico.textOrEmpty("codice_ottico");
+    d.password = conPassword ? ottico.textOrEmpty("password") : QString("");
+    d.ragione_sociale = ottico.textOrEmpty("ragione_sociale");
+    d.indirizzo = ottico.textOrEmpty("indirizzo");
+    d.cap = ottico.textOrEmpty("cap");
+    d.localita = ottico.textOrEmpty("localita");
+    d.provincia = ottico.textOrEmpty("provincia");
+    d.partita_iva = ottico.textOrEmpty("partita_iva");
+    return d;
+}
+
 AccessoOttico leggiRiga(const ConnessioneServer& cn, const Recordset& ottico, bool conPassword) {
     AccessoOttico a;
-    a.configurazione.codice_cliente = ottico.textOrEmpty("codice_ottico");
-    a.configurazione.password = conPassword ? ottico.textOrEmpty("password") : QString("");
-    a.configurazione.ragione_sociale = ottico.textOrEmpty("ragione_sociale");
-    a.configurazione.indirizzo = ottico.textOrEmpty("indirizzo");
-    a.configurazione.cap = ottico.textOrEmpty("cap");
-    a.configurazione.localita = ottico.textOrEmpty("localita");
-    a.configurazione.provincia = ottico.textOrEmpty("provincia");
-    a.configurazione.partita_iva = ottico.textOrEmpty("partita_iva");
+    a.configurazione = datiConfigurazione(ottico, conPassword);
 
     a.CodiceCliente = ottico.text("codice_ottico");
     a.RagioneSociale = ottico.text("ragione_sociale");
@@ -64,18 +79,23 @@ AccessoOttico leggiRiga(const ConnessioneServer& cn, const Recordset& ottico, bo
 
 std::optional<AccessoOttico> LeggiAccessoOttico(const ConnessioneServer& cn, const QString& codice,
                                                 const QString& password) {
-    const Recordset ottico =
-        cn.interroga("Select * from lc_ottici where codice_ottico = ? and password = ?", {codice, password});
-    if (ottico.recordCount() == 0) return std::nullopt;
-    return leggiRiga(cn, ottico, true);
+    const std::optional<Recordset> ottico = otticoConCredenziali(cn, codice, password);
+    if (!ottico) return std::nullopt;
+    return leggiRiga(cn, *ottico, true);
 }
 
-std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& cn, qint64 id) {
-    const Recordset ottico = cn.interroga(
-        QString(
-            "Select %1 from lc_ottici where id = ? and trim(codice_ottico) <> '' and trim(password) <> ''")
-            .arg(ColonneOttico),
-        {id});
+std::optional<DatiConfigurazione> LeggiDatiOttico(const ConnessioneServer& cn, const QString& codice,
+                                                  const QString& password) {
+    const std::optional<Recordset> ottico = otticoConCredenziali(cn, codice, password);
+    if (!ottico) return std::nullopt;
+    return datiConfigurazione(*ottico, true);
+}
+
+std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& cn, const QString& codice) {
+    const Recordset ottico = cn.interroga(QString("Select %1 from lc_ottici where codice_ottico = ? and "
+                                                  "trim(codice_ottico) <> '' and trim(password) <> ''")
+                                              .arg(ColonneOttico),
+                                          {codice});
     if (ottico.recordCount() == 0) return std::nullopt;
     return leggiRiga(cn, ottico, false);
 }
@@ -84,7 +104,7 @@ void RegistraAccessoOttico(const AccessoOttico& a) {
     Sessione& s = sessione();
     if (!s.DbLocale) throw Errore::oggettoNonImpostato();
     if (AggiungiConfigurazioneSeVuota(*s.DbLocale, a.configurazione)) {
-        s.RsConfigurazione = s.DbLocale->interroga("Select * from configurazione");
+        s.RsConfigurazione = LeggiConfigurazione(*s.DbLocale);
     }
     ScriviOtticoInSessione(a);
 }

@@ -41,10 +41,17 @@ struct AccessoOttico {
 std::optional<AccessoOttico> LeggiAccessoOttico(const ConnessioneServer& cn, const QString& codice,
                                                 const QString& password);
 
-// The optician of the head office's list, by the key `id` of lc_ottici, as long as the server holds a
-// code and a password for him; nothing otherwise. His password is never read: the `configurazione` row
-// a head-office login may write gets an empty password.
-std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& cn, qint64 id);
+// Only the shop data of that optician, as the login reads them (`configurazione` of LeggiAccessoOttico),
+// without what else a login needs: nothing when the server knows no such optician.
+std::optional<DatiConfigurazione> LeggiDatiOttico(const ConnessioneServer& cn, const QString& codice,
+                                                  const QString& password);
+
+// The optician of the head office's list, by his `codice_ottico` as stored, as long as the server holds
+// a code and a password for him; nothing otherwise (the first the server returns when
+// several rows share the code).
+// His password is never read: the `configurazione` row a head-office login may write gets an empty
+// password.
+std::optional<AccessoOttico> LeggiAccessoOtticoScelto(const ConnessioneServer& cn, const QString& codice);
 
 // Writes the login: the `configurazione` row of the session's local database when the table is empty
 // (never changing an existing row) and `RsConfigurazione` read again, then the session's optician

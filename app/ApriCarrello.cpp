@@ -5,10 +5,7 @@
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "Sessione.h"
-#include "Valuta.h"
-
-#include <cmath>
-#include <limits>
+#include "TotaliCarrello.h"
 
 namespace {
 
@@ -16,15 +13,6 @@ namespace {
 double somma(const Recordset& rs, const char* campo) {
     const QVariant v = rs.value(campo);
     return v.isValid() ? v.toDouble() : 0.0;
-}
-
-// CInt: to the nearest integer, halves to even; outside the 16-bit range an overflow.
-int16_t interoCorto(double v) {
-    const double arrotondato = std::nearbyint(v);
-    if (!(arrotondato >= std::numeric_limits<int16_t>::min() &&
-          arrotondato <= std::numeric_limits<int16_t>::max()))
-        throw Errore::overflow();
-    return int16_t(arrotondato);
 }
 
 } // namespace
@@ -39,31 +27,12 @@ void ApriCarrello() {
             "Select sum(quantita) as totale_qta, "
             "sum(totale_acquisto_variaz) as totale_carrello,sum(imposta) as totale_carrello_imposta "
             "from carrello";
-        // On failure this keeps the sums of the previous call (reported under its own name); with no
-        // previous call there is no recordset to read.
-        Apri_Recordset_con_SQL(s.RsTotaliCarrello, s.DbLocale, sql, "", false);
-        if (!s.RsTotaliCarrello.aperto()) throw Errore::oggettoNonImpostato();
-        const Recordset& rs = s.RsTotaliCarrello;
+        // A sums query that fails is reported under its own name and leaves every total as it was.
+        Recordset rs;
+        if (Apri_Recordset_con_SQL(rs, s.DbLocale, sql, "", false) != 0) return;
 
         // Everything is computed before any total is written, so that an error leaves them all as they were.
-        const Valuta merce = Valuta::daDouble(somma(rs, "totale_carrello"));
-        const Valuta impostaRighe = Valuta::daDouble(somma(rs, "totale_carrello_imposta"));
-        const Valuta trasporto = Valuta::daDouble(s.SpesaTrasportoOttico);
-        Valuta contrassegno = Valuta::daDouble(s.SpesaContrassegnoOttico);
-        if (merce.arrotondata2() > Valuta::daIntero(100)) contrassegno = Valuta();
-        const int16_t pezzi = interoCorto(somma(rs, "totale_qta"));
-        const Valuta totale = merce + contrassegno + trasporto;
-        const Valuta cento = Valuta::daIntero(100);
-        const Valuta imposta =
-            s.EsenteIva ? Valuta()
-                        : impostaRighe.arrotondata2() + contrassegno * 22 / cento + trasporto * 22 / cento;
-        const Valuta ivato = (totale + imposta).arrotondata2();
-
-        s.SpesaTrasportoCarrello = trasporto;
-        s.SpesaContrassegnoCarrello = contrassegno;
-        s.TotalePezziCarrello = pezzi;
-        s.TotaleCarrello = totale;
-        s.TotaleImpostaCarrello = imposta;
-        s.TotaleIvatoCarrello = ivato;
+        ImpostaTotaliCarrelloSessione(CalcolaTotaliCarrello(
+            somma(rs, "totale_qta"), somma(rs, "totale_carrello"), somma(rs, "totale_carrello_imposta")));
     });
 }

@@ -10,7 +10,7 @@
 //   TotaleImpostaCarrello     0 for a VAT-exempt optician, else the lines' VAT rounded to two decimals
 //                             + 22% of each fee (each to four decimals)
 //   TotaleIvatoCarrello       (TotaleCarrello + TotaleImpostaCarrello) rounded to two decimals
-// Currency is four-decimal fixed point; every rounding goes half to even. RsTotaliCarrello keeps the
-// sums' recordset. Errors are reported under "ApriCarrello"; after any error every total keeps the value
-// it held (more than 32767 pieces: overflow, error 6, and no total changes).
+// Currency is four-decimal fixed point; every rounding goes half to even. Errors are reported under
+// "ApriCarrello" (a failed sums query under "Apri_Recordset_con_SQL"); after any error every total keeps
+// the value it held (more than 32767 pieces: overflow, error 6, and no total changes).
 void ApriCarrello();

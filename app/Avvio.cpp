@@ -86,9 +86,7 @@ void ValorizzaVariabiliEPayment() {
 void Main(const PassiAvvio& passi) {
     try {
         Sessione& s = sessione();
-        // 1. The local database engine's error numbers the schema upgrade tolerates.
-        s.costantiErrore = {3010, 3190, 3191, 3211, 3261, 3262, 3265, 3283, 3375};
-        // 2-3. The settings.
+        // 1-3. The settings (the schema upgrade keeps the error numbers it tolerates itself).
         s.Ini = std::make_shared<clsIniManag>();
         LeggiConnIni();
         // 4.

@@ -19,25 +19,6 @@ QString TestoPerLike(const QString& testo) {
     return r.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
-void ClausolaRicerca::aggiungi(const QString& termine, const QVariant& valore) {
-    clausola += termine;
-    parametri << valore;
-}
-
-void ClausolaRicerca::seNonTutto(const QString& termine, const QString& valore) {
-    if (valore != QLatin1String("TUTTO")) aggiungi(termine, valore);
-}
-
-void ClausolaRicerca::seContiene(const QString& termine, const QString& testo) {
-    if (!testo.isEmpty()) aggiungi(termine, QLatin1Char('%') + TestoPerLike(testo) + QLatin1Char('%'));
-}
-
-ClausolaRicerca CondizioneEsclusivita(int16_t esclusivoOttico) {
-    ClausolaRicerca c;
-    if (esclusivoOttico != 1) c.aggiungi(QStringLiteral("ESCLUSIVO = ? AND "), int(esclusivoOttico));
-    return c;
-}
-
 QString NomeColonnaSql(const QString& colonna) {
     QString r = colonna;
     return QLatin1Char('`') + r.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');

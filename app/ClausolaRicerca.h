@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
-#include <cstdint>
 
 // One search field of a screen: its tag, which declares the column it filters, and its text.
 // The tag's first character is the kind, "S" (text column) or "N" (numeric column), the second a
@@ -19,20 +18,7 @@ struct ClausolaRicerca {
     QVariantList parametri;
 
     bool vuota() const { return clausola.isEmpty(); }
-
-    // Building a condition term by term; each `termine` is SQL text of the program holding one "?".
-    // Appends `termine` with `valore` bound to its "?".
-    void aggiungi(const QString& termine, const QVariant& valore);
-    // A combo filter: appended unless `valore` is exactly "TUTTO" (no filter); the empty text is a
-    // filter like any other.
-    void seNonTutto(const QString& termine, const QString& valore);
-    // A contains search ("%" + text + "%" through TestoPerLike): appended unless `testo` is empty.
-    void seContiene(const QString& termine, const QString& testo);
 };
-
-// The start of an article condition under the optician's exclusivity group: empty for group 1, which
-// sees every article, else "ESCLUSIVO = ? AND " with the group bound (0 and negative groups included).
-ClausolaRicerca CondizioneEsclusivita(int16_t esclusivoOttico);
 
 // The search condition of a screen's tagged fields. The screen lists its controls in its control order,
 // leaving out labels. A field adds no term when its tag is empty, its tag names no column, its text holds

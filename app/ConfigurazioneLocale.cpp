@@ -1,6 +1,9 @@
 #include "ConfigurazioneLocale.h"
 
+#include "AperturaDatabase.h"
+#include "Errore.h"
 #include "ProtezionePassword.h"
+#include "Sessione.h"
 
 #include <QVariantList>
 
@@ -22,9 +25,38 @@ const char* const Colonne =
 
 } // namespace
 
+Recordset LeggiConfigurazione(const DatabaseLocale& db) {
+    return db.interroga(QStringLiteral("Select * from configurazione"));
+}
+
+int32_t ApriConfigurazione() {
+    Sessione& s = sessione();
+    QString sql = QStringLiteral("Select * from configurazione");
+    return Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, {}, false);
+}
+
 QString LeggiPasswordConfigurazione(const DatabaseLocale& db, const Recordset& rs) {
     if (rs.isNull("password")) return QString("");
-    return ProtezionePassword(db.percorsoChiave()).leggi(rs.text("password"));
+    const QString memorizzata = rs.text("password");
+    if (!memorizzata.isEmpty() && !ProtezionePassword::protetto(memorizzata)) ProteggiPasswordInChiaro(db);
+    return ProtezionePassword(db.percorsoChiave()).leggi(memorizzata);
+}
+
+void ProteggiPasswordInChiaro(const DatabaseLocale& db) {
+    try {
+        Recordset rs = db.interroga("SELECT rowid AS riga, password FROM configurazione WHERE password IS "
+                                    "NOT NULL AND password <> ''");
+        const ProtezionePassword protezione(db.percorsoChiave());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString chiara = rs.text("password");
+            if (ProtezionePassword::protetto(chiara)) continue;
+            db.esegui("UPDATE configurazione SET password = ? WHERE rowid = ? AND password = ?",
+                      {protezione.proteggi(chiara), rs.value("riga"), chiara});
+        }
+    } catch (const Errore&) {
+        // A file that cannot be written (read-only, locked) keeps its clear password for now: it still
+        // reads, and the next reading tries again.
+    }
 }
 
 QString ScriviPasswordConfigurazione(const DatabaseLocale& db, const QString& chiaro) {
@@ -40,8 +72,7 @@ bool AggiungiConfigurazioneSeVuota(DatabaseLocale& db, const DatiConfigurazione&
 
 void SalvaConfigurazione(DatabaseLocale& db, const DatiConfigurazione& dati) {
     const QVariantList v = valori(db, dati);
-    db.iniziaTransazione();
-    try {
+    db.transazione([&] {
         const qint64 cambiate = db.esegui(
             "UPDATE configurazione SET codice_cliente = ?, password = ?, ragione_sociale = ?, indirizzo = ?, "
             "cap = ?, localita = ?, provincia = ?, partita_iva = ? "
@@ -50,15 +81,5 @@ void SalvaConfigurazione(DatabaseLocale& db, const DatiConfigurazione& dati) {
         if (cambiate == 0)
             db.esegui(QString("INSERT INTO configurazione (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(Colonne),
                       v);
-        db.conferma();
-    } catch (...) {
-        if (db.inTransazione()) {
-            try {
-                db.annulla();
-            } catch (...) {
-                // the first error is the one reported
-            }
-        }
-        throw;
-    }
+    });
 }

@@ -322,6 +322,24 @@ Valuta NumeriItaliani::aValuta(const QVariant& valore) {
     throw Errore::tipoNonCorrispondente();
 }
 
+std::optional<double> NumeriItaliani::doubleSeNumero(const QVariant& valore) {
+    if (!eNumero(valore)) return std::nullopt;
+    try {
+        return aDouble(valore);
+    } catch (const Errore&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Valuta> NumeriItaliani::valutaSeNumero(const QVariant& valore) {
+    if (!eNumero(valore)) return std::nullopt;
+    try {
+        return aValuta(valore);
+    } catch (const Errore&) {
+        return std::nullopt;
+    }
+}
+
 int16_t NumeriItaliani::cInt(double valore) {
     return interoDaDouble<int16_t>(valore);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 
 // Numbers read as the shops' runtime read them under Italian regional settings, whatever the process
 // locale: "," is the decimal separator and "." the digit grouping. A text is a number when, after
@@ -32,6 +33,11 @@ double aDouble(const QVariant& valore);
 // CCur: exact from the decimal digits, rounded to four decimals with halves to even.
 // Errore 13 for no number, 94 for Null, 6 beyond the currency range.
 Valuta aValuta(const QVariant& valore);
+
+// CDbl and CCur without their errors: nothing for Null, for a text that is no number ("0x10", "1,2,3")
+// and for a number beyond the range ("1e400").
+std::optional<double> doubleSeNumero(const QVariant& valore);
+std::optional<Valuta> valutaSeNumero(const QVariant& valore);
 
 // CInt: to the nearest whole number, halves to the even one (2,5 gives 2, 3,5 gives 4);
 // Errore 6 outside -32768..32767, 13 for no number, 94 for Null.

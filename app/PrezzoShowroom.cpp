@@ -1,5 +1,6 @@
 #include "PrezzoShowroom.h"
 
+#include "Errore.h"
 #include "FormatoItaliano.h"
 #include "NumeriItaliani.h"
 
@@ -23,8 +24,14 @@ PrezzoShowroom PrezzaShowroom(std::optional<Valuta> conf, const QString& quantit
     PrezzoShowroom p;
     p.costo = conf;
     p.moltiplicatore = quantita;
-    if (conf && NumeriItaliani::eNumero(quantita))
-        p.totale = centesimi(*conf * NumeriItaliani::aValuta(quantita));
+    const std::optional<Valuta> q = NumeriItaliani::valutaSeNumero(quantita);
+    if (conf && q) {
+        try {
+            p.totale = centesimi(*conf * *q);
+        } catch (const Errore&) {
+            // A total beyond the currency range (a quantity of fifteen digits) is none.
+        }
+    }
     p.testoCosto = conf ? TestoNumero(*conf) : QString();
     p.prezzoUnitario = conf ? FormattaImporto(centesimi(*conf)) : NonDisponibile;
     p.testoTotale = p.totale ? FormattaImporto(*p.totale) : NonDisponibile;

@@ -1,6 +1,7 @@
 #include "RigaCarrello.h"
 
 #include "Errore.h"
+#include "NumeriItaliani.h"
 #include "Sessione.h"
 
 #include <QVariantList>
@@ -21,6 +22,20 @@ Valuta importoDa(const Recordset& rs, const char* campo) {
 }
 
 } // namespace
+
+RigaCarrello RigaCarrello::daArticolo(const Recordset& a) {
+    RigaCarrello r;
+    r.codice = testoDa(a, "codice");
+    r.fornitore = testoDa(a, "fornitore");
+    r.Categoria = testoDa(a, "genere");
+    r.pubblico = NumeriItaliani::eNumero(a.value("pubb")) ? importoDa(a, "pubb") : Valuta();
+    r.linea = testoDa(a, "linea");
+    r.modello = testoDa(a, "modello");
+    r.CALIBRO = testoDa(a, "calibro");
+    r.colore = testoDa(a, "colore");
+    r.aliquota_iva = a.isNull("IVA") ? int16_t(0) : NumeriItaliani::cInt(a.value("IVA"));
+    return r;
+}
 
 RigaCarrello RigaCarrello::daRecordset(const Recordset& rs) {
     RigaCarrello r;

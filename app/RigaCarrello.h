@@ -43,6 +43,11 @@ struct RigaCarrello {
 
     // The current row of a recordset of the cart table; a Null amount reads 0, a Null rate 0.
     static RigaCarrello daRecordset(const Recordset& rs);
+    // The columns every catalogue copies from the current row of an lc_articoli recordset (by name):
+    // codice, fornitore, Categoria (GENERE), linea, modello, CALIBRO, colore as they are (Null stays
+    // Null), pubblico (PUBB when it is a number, else 0) and aliquota_iva (IVA, 0 when Null). The
+    // catalogue writes the rest.
+    static RigaCarrello daArticolo(const Recordset& articolo);
 };
 
 // Appends `riga` to the cart table of the session's local database (every column but ID and imposta,

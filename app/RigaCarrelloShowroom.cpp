@@ -3,7 +3,6 @@
 #include "FamiglieShowroom.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
-#include "NumeriItaliani.h"
 #include "Recordset.h"
 
 namespace {
@@ -44,28 +43,16 @@ RigaCarrello RigaCarrelloShowroom(const Recordset& articolo, const SceltaShowroo
         descrizione += QStringLiteral(" - ") + s.variante;
     }
 
-    RigaCarrello r;
+    RigaCarrello r = RigaCarrello::daArticolo(articolo);
     r.genere_articolo = 3;
-    r.codice = testoONull(articolo, QStringLiteral("CODICE"));
-    r.fornitore = testoONull(articolo, QStringLiteral("FORNITORE"));
     r.descrizione = descrizione;
     r.Quantita = s.quantita;
     r.acquisto = s.costo;
     r.acquisto_variaz = s.costo;
     r.variazione = Valuta();
-    r.Categoria = testoONull(articolo, QStringLiteral("GENERE"));
-    const QVariant pubb = articolo.value(QStringLiteral("PUBB"));
-    r.pubblico = NumeriItaliani::eNumero(pubb) ? NumeriItaliani::aValuta(pubb) : Valuta();
     r.udm = s.pezzi ? QStringLiteral("PZ") : QStringLiteral("CARTONE");
     r.totale_acquisto = s.totale;
     r.totale_acquisto_variaz = s.totale;
-    r.linea = testoONull(articolo, QStringLiteral("LINEA"));
-    r.modello = testoONull(articolo, QStringLiteral("MODELLO"));
-    r.CALIBRO = testoONull(articolo, QStringLiteral("CALIBRO"));
-    r.colore = testoONull(articolo, QStringLiteral("COLORE"));
-    r.aliquota_iva = articolo.isNull(QStringLiteral("IVA"))
-                         ? int16_t(0)
-                         : NumeriItaliani::cInt(articolo.value(QStringLiteral("IVA")));
     if (!s.nota.trimmed().isEmpty()) r.altro3 = s.nota;
     return r;
 }

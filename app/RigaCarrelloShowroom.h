@@ -38,8 +38,7 @@ struct SceltaShowroom {
 // The cart line of the chosen article (genere_articolo 3). Its description: frames the caption, " TIPO: "
 // and the type, and for a pre-mounted glass (GENERE "PREMONTATI" in the frames family) a blank and the
 // power; accessories and instruments the caption, and " - " and the variant when one is chosen; any other
-// family the caption. Categoria is the article's GENERE; pubblico PUBB when it is a number, else 0; the
-// VAT rate IVA, 0 when Null; codice, fornitore, linea, modello, CALIBRO and colore copied (Null stays
-// Null). The note goes into altro3 as typed, unless it is blanks only. Throws Errore when a column is
-// missing or holds a value its field cannot take.
+// family the caption. The article's own columns as every catalogue copies them (RigaCarrello::daArticolo:
+// Categoria its GENERE). The note goes into altro3 as typed, unless it is blanks only. Throws Errore when
+// a column is missing or holds a value its field cannot take.
 RigaCarrello RigaCarrelloShowroom(const Recordset& articolo, const SceltaShowroom& scelta);

@@ -5,12 +5,14 @@
 #include "Valuta.h"
 #include "clsIniManag.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class DatabaseLocale;
 
@@ -31,22 +33,19 @@ struct ParametriEPayment {
         Currency, Udf3, Udf4, Udf5;
 };
 
-// The local database engine's error numbers that the schema upgrade compares with what it meets.
-struct CostantiErrore {
-    int32_t ErrTabellaEsistente = 0;        // 3010 the table exists already
-    int32_t ErrTroppiCampi = 0;             // 3190 too many fields
-    int32_t ErrCampoEsistente = 0;          // 3191 a field of that name exists already
-    int32_t ErrTabellaInUso = 0;            // 3211 the table cannot be locked: in use
-    int32_t ErrTabellaBloccata = 0;         // 3261 the table is locked exclusively by another user
-    int32_t ErrImpossibileBloccare = 0;     // 3262 the table cannot be locked: in use by another user
-    int32_t ErrElementoNonTrovato = 0;      // 3265 no item of that name (the table is missing)
-    int32_t ErrChiavePrimariaEsistente = 0; // 3283 the primary key exists already
-    int32_t ErrIndiceEsistente = 0;         // 3375 an index of that name exists already
+// An order the server holds, or may hold, whose lines are still in the local cart: the local database
+// refused to let them go after the server had committed, or the server's answer to the commit was lost
+// and the server could not be asked again. Until it is settled the send takes nothing else.
+struct OrdineInSospeso {
+    qint64 numero = 0;         // the order's number (its header's id)
+    QList<qint64> righe;       // the IDs of the cart lines it was made of
+    bool esitoIncerto = false; // not known whether the server holds it
 };
 
 // The one record of values that lives for the whole run: settings, modes, the two databases, the
 // logged-in optician, the cart counters and totals, the card-payment settings. One GUI thread reads and
-// writes it; nothing of it is saved. Every field starts at its zero value.
+// writes it; nothing of it is saved. Every field starts at its zero value. State that one procedure or
+// one screen keeps for itself lives there, not here.
 struct Sessione {
     // Settings read at start.
     ImpostazioniConnIni connIni;
@@ -93,20 +92,14 @@ struct Sessione {
     Valuta TotaleIvatoCarrello;
     Valuta SpesaTrasportoCarrello;
     Valuta SpesaContrassegnoCarrello;
+    std::optional<OrdineInSospeso> InvioInSospeso;
 
     // Card-payment settings.
     bool ParametriEPaymentCaricati = false;
     ParametriEPayment parametriEPayment;
 
-    CostantiErrore costantiErrore;
-
     // The settings-file object, created by start-up and used by LeggiIni only.
     std::shared_ptr<clsIniManag> Ini;
-
-    // State private to one procedure that must outlive a call.
-    int16_t ContatoreKeepAlive = 0;
-    Recordset RsPromozioni;
-    Recordset RsTotaliCarrello;
 
     // Set when the program has been told to end at once; the running procedure returns.
     bool ProgrammaTerminato = false;

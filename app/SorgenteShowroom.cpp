@@ -1,17 +1,12 @@
 #include "SorgenteShowroom.h"
 
-#include "ClausolaRicerca.h"
 #include "Errore.h"
 
 namespace {
 
 const QString Tutto = QStringLiteral("TUTTO");
-const QString OrdineMontature = QStringLiteral(" ORDER BY GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO");
+const QString OrdineMontature = QStringLiteral("ORDER BY GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO");
 const QString GeneriMontature = QStringLiteral("(GENERE = 'MONTATURE' or GENERE = 'PREMONTATI')");
-
-SorgenteShowroom sorgente(const ClausolaRicerca& c, const QString& ordine) {
-    return {QStringLiteral("Select * from lc_articoli where ") + c.clausola + ordine, c.parametri};
-}
 
 bool codiceMontature(const QString& genere) {
     return genere == QLatin1String("MONTATURE") || genere == QLatin1String("STOCK_FIRMATO") ||
@@ -19,38 +14,39 @@ bool codiceMontature(const QString& genere) {
 }
 
 // The genre condition of a frames or stock search, from the family filter.
-ClausolaRicerca genereMontature(const QString& genere, const QString& famiglia, int16_t esclusivoOttico) {
-    ClausolaRicerca c = CondizioneEsclusivita(esclusivoOttico);
+CondizioneArticoli genereMontature(const QString& genere, const QString& famiglia, int16_t esclusivoOttico) {
+    CondizioneArticoli c = CondizioneArticoli::perEsclusivo(esclusivoOttico);
     if (famiglia != Tutto) {
-        if (esclusivoOttico == 1) c.clausola = QStringLiteral(" ");
+        // Without an exclusivity term the chosen genre follows one blank.
+        if (esclusivoOttico == 1) c.aggiungiTesto(QStringLiteral(" "));
         c.aggiungi(QStringLiteral("GENERE = ?"), famiglia);
     } else if (esclusivoOttico != 1 || genere == QLatin1String("MONTATURE")) {
-        c.clausola += GeneriMontature;
+        c.aggiungiTesto(GeneriMontature);
     } else {
-        c.clausola += QStringLiteral("(GENERE = 'STOCK_FIRMATO')");
+        c.aggiungiTesto(QStringLiteral("(GENERE = 'STOCK_FIRMATO')"));
     }
     return c;
 }
 
 } // namespace
 
-SorgenteShowroom SorgenteCaricamentoShowroom(FamigliaShowroom famiglia, int16_t esclusivoOttico) {
-    ClausolaRicerca c = CondizioneEsclusivita(esclusivoOttico);
+SorgenteArticoli SorgenteCaricamentoShowroom(FamigliaShowroom famiglia, int16_t esclusivoOttico) {
+    CondizioneArticoli c = CondizioneArticoli::perEsclusivo(esclusivoOttico);
     switch (famiglia) {
     case FamigliaShowroom::Montature:
-        c.clausola += GeneriMontature + QLatin1Char(' ');
-        return sorgente(c, OrdineMontature.mid(1));
+        c.aggiungiTesto(GeneriMontature + QLatin1Char(' '));
+        return c.sorgente(OrdineMontature);
     case FamigliaShowroom::StockFirmato:
-        c.clausola += QStringLiteral("GENERE = 'MONTATURE' AND LINEA = 'STOCK' ");
-        return sorgente(c, OrdineMontature.mid(1));
+        c.aggiungiTesto(QStringLiteral("GENERE = 'MONTATURE' AND LINEA = 'STOCK' "));
+        return c.sorgente(OrdineMontature);
     case FamigliaShowroom::Accessori:
-        c.clausola += QStringLiteral("GENERE = 'ACCESSORI'");
+        c.aggiungiTesto(QStringLiteral("GENERE = 'ACCESSORI'"));
         break;
     case FamigliaShowroom::Strumentazione:
-        c.clausola += QStringLiteral("GENERE = 'STRUMENTAZIONE'");
+        c.aggiungiTesto(QStringLiteral("GENERE = 'STRUMENTAZIONE'"));
         break;
     }
-    return sorgente(c, QStringLiteral(" ORDER BY ORDINAMENTO,MODELLO"));
+    return c.sorgente(QStringLiteral(" ORDER BY ORDINAMENTO,MODELLO"));
 }
 
 bool CodiceRicercaShowroomValido(const QString& genere) {
@@ -59,41 +55,41 @@ bool CodiceRicercaShowroomValido(const QString& genere) {
            genere == QLatin1String("LOF");
 }
 
-SorgenteShowroom SorgenteRicercaShowroom(const QString& genere, const FiltriShowroom& f,
+SorgenteArticoli SorgenteRicercaShowroom(const QString& genere, const FiltriShowroom& f,
                                          int16_t esclusivoOttico) {
     if (!CodiceRicercaShowroomValido(genere))
         throw Errore(5, QStringLiteral("Chiamata di routine o argomento non validi"));
-    ClausolaRicerca c;
+    CondizioneArticoli c;
     if (codiceMontature(genere)) {
         c = genereMontature(genere, f.famiglia, esclusivoOttico);
-        c.seNonTutto(QStringLiteral(" and linea = ?"), f.linea);
-        c.seNonTutto(QStringLiteral(" and colore = ?"), f.colore);
-        c.seNonTutto(QStringLiteral(" and Tipolente = ?"), f.tipoLente);
-        c.seNonTutto(QStringLiteral(" and PORTATORE = ?"), f.portatore);
-        c.seNonTutto(QStringLiteral(" and Materiale = ?"), f.materiale);
-        c.seNonTutto(QStringLiteral(" and calibro = ?"), f.calibro);
-        c.seContiene(QStringLiteral(" and modello like ?"), f.modelloMontature);
+        c.seCombo(QStringLiteral(" and linea = ?"), f.linea);
+        c.seCombo(QStringLiteral(" and colore = ?"), f.colore);
+        c.seCombo(QStringLiteral(" and Tipolente = ?"), f.tipoLente);
+        c.seCombo(QStringLiteral(" and PORTATORE = ?"), f.portatore);
+        c.seCombo(QStringLiteral(" and Materiale = ?"), f.materiale);
+        c.seCombo(QStringLiteral(" and calibro = ?"), f.calibro);
+        c.seTesto(QStringLiteral(" and modello like ?"), f.modelloMontature);
     } else {
-        c = CondizioneEsclusivita(esclusivoOttico);
+        c = CondizioneArticoli::perEsclusivo(esclusivoOttico);
         c.aggiungi(QStringLiteral("GENERE = ?"), genere);
         if (genere == QLatin1String("LAC")) {
-            c.seContiene(QStringLiteral(" and modello like ?"), f.modelloLac);
+            c.seTesto(QStringLiteral(" and modello like ?"), f.modelloLac);
             if (f.tipoLac == QLatin1String("SFERICHE"))
-                c.clausola += QStringLiteral(" and tipo_lac = 'S'");
+                c.aggiungiTesto(QStringLiteral(" and tipo_lac = 'S'"));
             else if (f.tipoLac == QLatin1String("TORICHE"))
-                c.clausola += QStringLiteral(" and tipo_lac = 'T'");
+                c.aggiungiTesto(QStringLiteral(" and tipo_lac = 'T'"));
             else if (f.tipoLac == QLatin1String("MULTIFOCALI"))
-                c.clausola += QStringLiteral(" and tipo_lac = 'M'");
+                c.aggiungiTesto(QStringLiteral(" and tipo_lac = 'M'"));
         } else if (genere == QLatin1String("LOF")) {
-            c.seNonTutto(QStringLiteral(" and cilindro = ?"), f.cilindroLof);
-            c.seNonTutto(QStringLiteral(" and diametro = ?"), f.diametroLof);
-            c.seNonTutto(QStringLiteral(" and indice = ?"), f.indiceLof);
-            c.seNonTutto(QStringLiteral(" and materiale = ?"), f.materialeLof);
-            c.seNonTutto(QStringLiteral(" and sfero = ?"), f.sferoLof);
-            c.seNonTutto(QStringLiteral(" and trattamento = ?"), f.trattamentoLof);
+            c.seCombo(QStringLiteral(" and cilindro = ?"), f.cilindroLof);
+            c.seCombo(QStringLiteral(" and diametro = ?"), f.diametroLof);
+            c.seCombo(QStringLiteral(" and indice = ?"), f.indiceLof);
+            c.seCombo(QStringLiteral(" and materiale = ?"), f.materialeLof);
+            c.seCombo(QStringLiteral(" and sfero = ?"), f.sferoLof);
+            c.seCombo(QStringLiteral(" and trattamento = ?"), f.trattamentoLof);
         } else {
-            c.seContiene(QStringLiteral(" and modello like ?"), f.modelloAccessori);
+            c.seTesto(QStringLiteral(" and modello like ?"), f.modelloAccessori);
         }
     }
-    return sorgente(c, QStringLiteral(" order by GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO"));
+    return c.sorgente(QStringLiteral(" order by GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO"));
 }

@@ -1,25 +1,21 @@
 #pragma once
 
+#include "CondizioneArticoli.h"
 #include "FamiglieShowroom.h"
 
 #include <QString>
-#include <QVariantList>
 #include <cstdint>
 
-// The record source of the showroom's article data control: a "Select * from lc_articoli" with every
-// value that does not belong to the program's own text (the optician's exclusivity group, the filters'
-// texts, the genre code received) bound to its "?" in order.
-struct SorgenteShowroom {
-    QString sql;
-    QVariantList parametri;
-};
+// The record sources of the showroom's article data control ("Select * from lc_articoli"): every value
+// that is not the program's own text (the optician's exclusivity group, the filters' texts, the genre
+// code received) is bound to its "?" in order.
 
 // The first load of a family. Exclusivity: group 1 sees every article; any other group (0 and negative
 // numbers included) only the articles whose ESCLUSIVO equals it. Frames list the genres MONTATURE and
 // PREMONTATI, stock the genre MONTATURE of the line STOCK, both ordered by
 // GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO; accessories and instruments their genre ordered by
 // ORDINAMENTO,MODELLO.
-SorgenteShowroom SorgenteCaricamentoShowroom(FamigliaShowroom famiglia, int16_t esclusivoOttico);
+SorgenteArticoli SorgenteCaricamentoShowroom(FamigliaShowroom famiglia, int16_t esclusivoOttico);
 
 // The search fields of the tabs, as the screen's controls hold them. A combo filter applies unless its
 // text is exactly "TUTTO" (an empty text applies and compares with the empty text); a model filter
@@ -61,5 +57,5 @@ bool CodiceRicercaShowroomValido(const QString& genere);
 //     Indice, Materiale, Sfero, Trattamento; accessories and instruments: the genre and the model.
 // Model texts are contains-searches: a typed "%" or "_" stays a wildcard, an apostrophe or a backslash is
 // compared as itself. Errore 5 for a genre code outside CodiceRicercaShowroomValido: no query is built.
-SorgenteShowroom SorgenteRicercaShowroom(const QString& genere, const FiltriShowroom& filtri,
+SorgenteArticoli SorgenteRicercaShowroom(const QString& genere, const FiltriShowroom& filtri,
                                          int16_t esclusivoOttico);

@@ -7,18 +7,20 @@
 #include <cstdio>
 
 // The measure the benchmarks compare with: the best of `giri` runs of the mariadb command-line client
-// with compression fetching the rows of `sql` as the account dblucenta (its output thrown away), in
-// nanoseconds; -1 when the client fails (its message on stderr).
+// with compression (unless `compresso` is false) running `sql` as the account dblucenta (its output
+// thrown away), in nanoseconds; -1 when the client fails (its message on stderr).
 inline qint64 MigliorTempoClienteMariadb(const QString& host, const QString& password, const QString& sql,
-                                         int giri) {
+                                         int giri, bool compresso = true) {
     qint64 migliore = -1;
     for (int i = 0; i < giri; ++i) {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         QElapsedTimer t;
         t.start();
-        p.start("mariadb", {"--no-defaults", "--compress", "-h", host, "-u", "dblucenta", "-p" + password,
-                            "dblucenta", "-e", sql});
+        QStringList argomenti{"--no-defaults", "-h",        host, "-u", "dblucenta",
+                              "-p" + password, "dblucenta", "-e", sql};
+        if (compresso) argomenti.insert(1, "--compress");
+        p.start("mariadb", argomenti);
         p.waitForFinished(-1);
         const qint64 ns = t.nsecsElapsed();
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {

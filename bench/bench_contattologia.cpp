@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < giri; ++i) {
         fmContattologia f;
         f.IndiceMenu = -1; // opens empty: the load below is the one timed
-        f.show();
+        f.apri();
         QCoreApplication::processEvents();
         auto* griglia = f.findChild<GrigliaDati*>("griDati");
         QElapsedTimer t;

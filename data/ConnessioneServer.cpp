@@ -1,17 +1,33 @@
 #include "ConnessioneServer.h"
 
+#include "ErroreOdbc.h"
 #include "IstruzioneOdbc.h"
 #include "OdbcHandle.h"
 
+#include <QElapsedTimer>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+namespace {
+// The server's session of one connection, as the server's process list names it: its id and the
+// client's address and port. The pair stays unique also across a restart of the server.
+struct SessioneSulServer {
+    qint64 id = 0;
+    QString host;
+};
+} // namespace
 
 struct ConnessioneServer::Impl {
     OdbcHandle dbc;
-    bool aperta = false;
-    int timeoutComando = 4000;
+    bool aperta = false; // opened by apri, not closed by chiudi
+    bool persa = false;  // found lost: opened again before the next statement
+    TimeOut timeOut;
+    int riaperture = 0;
+    SessioneSulServer sessione;                     // of the open connection
+    std::optional<SessioneSulServer> sessionePersa; // of the connection replaced by the last opening again
 };
 
 ConnessioneServer::ConnessioneServer() : d_(std::make_unique<Impl>()) {}
@@ -21,6 +37,9 @@ ConnessioneServer::~ConnessioneServer() {
 }
 
 namespace {
+
+// The error of a statement that needs the connection opened: MariaDB's server-side prepare refuses it.
+constexpr int32_t NonPreparabile = 1295;
 
 // One connection attempt, run apart so that the caller can stop waiting when the server takes the
 // connection but never answers (the driver bounds only the TCP connect by its login time-out). An
@@ -34,12 +53,11 @@ struct Tentativo {
     SQLRETURN esito = SQL_ERROR;
 };
 
-} // namespace
-
-void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut) {
-    chiudi();
-    stringa_ = stringaConnessione;
-    d_->timeoutComando = timeOut.comandoSecondi;
+// A new connection handle opened with `stringa`, the driver's read and write time-outs added.
+OdbcHandle connetti(const QString& stringa, ConnessioneServer::TimeOut timeOut) {
+    QString testo = stringa;
+    if (timeOut.comandoSecondi > 0)
+        testo += QString(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(timeOut.comandoSecondi);
     auto tentativo = std::make_shared<Tentativo>();
     tentativo->dbc = OdbcHandle(SQL_HANDLE_DBC, OdbcHandle::ambiente());
     SQLHDBC dbc = tentativo->dbc.get();
@@ -47,7 +65,7 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
         return reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, s)));
     };
     SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, secondi(timeOut.connessioneSecondi), 0);
-    std::thread([tentativo, testo = stringaConnessione.toUtf8()]() mutable {
+    std::thread([tentativo, testo = testo.toUtf8()]() mutable {
         SQLCHAR completa[2048];
         SQLSMALLINT lunghezza = 0;
         const SQLRETURN r =
@@ -76,56 +94,218 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
         tentativo->cv.wait(lock, finito);
     }
     tentativo->dbc.controlla(tentativo->esito, "SQLDriverConnect");
-    d_->dbc = std::move(tentativo->dbc);
+    return std::move(tentativo->dbc);
+}
+
+// The session of the connection `dbc` on the server; empty when the server does not tell.
+SessioneSulServer sessioneDi(SQLHDBC dbc, int timeoutSecondi) {
+    try {
+        IstruzioneOdbc i(dbc, timeoutSecondi);
+        i.esegui("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()", {});
+        const Recordset rs(i.leggiTutto());
+        if (rs.recordCount() == 1) return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST")};
+    } catch (const Errore&) {
+    }
+    return {};
+}
+
+void chiudiHandle(OdbcHandle& dbc) {
+    if (dbc) SQLDisconnect(dbc.get());
+    dbc.libera();
+}
+
+} // namespace
+
+void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut) {
+    chiudi();
+    stringa_ = stringaConnessione;
+    d_->timeOut = timeOut;
+    d_->dbc = connetti(stringaConnessione, timeOut);
+    d_->sessione = sessioneDi(d_->dbc.get(), timeOut.comandoSecondi);
+    d_->sessionePersa.reset();
     d_->aperta = true;
+    d_->persa = false;
 }
 
 bool ConnessioneServer::aperta() const {
     return d_->aperta;
 }
 
+int ConnessioneServer::riaperture() const {
+    return d_->riaperture;
+}
+
 void ConnessioneServer::chiudi() {
-    if (d_->aperta) {
-        if (inTransazione_) annulla();
-        SQLDisconnect(d_->dbc.get());
-    }
+    if (d_->aperta && inTransazione_) terminaTransazione(SQL_ROLLBACK);
+    chiudiHandle(d_->dbc);
     d_->aperta = false;
-    d_->dbc.libera();
+    d_->persa = false;
+}
+
+void ConnessioneServer::riapri() const {
+    chiudiHandle(d_->dbc);
+    // Opening again is part of running a statement: the command time-out bounds the login too.
+    TimeOut t = d_->timeOut;
+    if (t.comandoSecondi > 0 && (t.connessioneSecondi <= 0 || t.comandoSecondi < t.connessioneSecondi))
+        t.connessioneSecondi = t.comandoSecondi;
+    d_->dbc = connetti(stringa_, t);
+    if (d_->sessione.id > 0) d_->sessionePersa = d_->sessione;
+    d_->sessione = sessioneDi(d_->dbc.get(), t.comandoSecondi);
+    d_->persa = false;
+    ++d_->riaperture;
+}
+
+void ConnessioneServer::segnaSePersa(const ErroreOdbc& e) const {
+    if (e.connessionePersa()) d_->persa = true;
+}
+
+// Runs `corpo` on the connection, opened again first when it was found lost, and once more on a new
+// connection when it failed on a lost one and may be tried again (see the class's comment).
+// `lettura`: the statement only reads.
+template <class Corpo> auto ConnessioneServer::conRipresa(bool lettura, Corpo&& corpo) const {
+    if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
+    for (int tentativo = 0;; ++tentativo) {
+        if (d_->persa && !inTransazione_) riapri();
+        QElapsedTimer tempo;
+        tempo.start();
+        try {
+            return corpo();
+        } catch (const ErroreOdbc& e) {
+            if (!e.connessionePersa()) throw;
+            d_->persa = true;
+            const int limite = d_->timeOut.comandoSecondi;
+            const bool senzaRisposta = limite > 0 && tempo.elapsed() >= qint64(limite) * 900;
+            const bool senzaEffetto = !e.inviata || lettura;
+            if (tentativo > 0 || inTransazione_ || senzaRisposta || !senzaEffetto) throw;
+        }
+    }
 }
 
 Recordset ConnessioneServer::interroga(const QString& sql, const QVariantList& parametri) const {
-    if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
-    IstruzioneOdbc istruzione(d_->dbc.get(), d_->timeoutComando);
-    istruzione.esegui(sql, parametri);
-    return Recordset(istruzione.leggiTutto());
+    return conRipresa(true, [&] {
+        IstruzioneOdbc istruzione(d_->dbc.get(), d_->timeOut.comandoSecondi);
+        istruzione.esegui(sql, parametri);
+        return Recordset(istruzione.leggiTutto());
+    });
 }
 
 qint64 ConnessioneServer::esegui(const QString& sql, const QVariantList& parametri) const {
-    if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
-    IstruzioneOdbc istruzione(d_->dbc.get(), d_->timeoutComando);
-    istruzione.esegui(sql, parametri);
-    return istruzione.righeModificate();
+    return conRipresa(false, [&] {
+        IstruzioneOdbc istruzione(d_->dbc.get(), d_->timeOut.comandoSecondi);
+        // Prepared first even without parameters: a lost connection then shows before the statement
+        // is sent, and the statement can be sent again on a new connection.
+        try {
+            istruzione.prepara(sql);
+        } catch (const ErroreOdbc& e) {
+            if (e.nativo != NonPreparabile) throw;
+            istruzione.esegui(sql, {});
+            return istruzione.righeModificate();
+        }
+        istruzione.eseguiPreparata(parametri);
+        return istruzione.righeModificate();
+    });
+}
+
+ConnessioneServer::Preparata ConnessioneServer::prepara(const QString& sql) const {
+    return conRipresa(false, [&] {
+        auto istruzione = std::make_unique<IstruzioneOdbc>(d_->dbc.get(), d_->timeOut.comandoSecondi);
+        istruzione->prepara(sql);
+        return Preparata(this, std::move(istruzione));
+    });
+}
+
+ConnessioneServer::Preparata::Preparata(const ConnessioneServer* cn,
+                                        std::unique_ptr<IstruzioneOdbc> istruzione)
+    : cn_(cn), istruzione_(std::move(istruzione)) {}
+ConnessioneServer::Preparata::~Preparata() = default;
+ConnessioneServer::Preparata::Preparata(Preparata&&) noexcept = default;
+ConnessioneServer::Preparata& ConnessioneServer::Preparata::operator=(Preparata&&) noexcept = default;
+
+void ConnessioneServer::Preparata::eseguiRighe(const QList<QVariantList>& righe) {
+    try {
+        istruzione_->eseguiPreparata(righe);
+    } catch (const ErroreOdbc& e) {
+        cn_->segnaSePersa(e);
+        throw;
+    }
+}
+
+qint64 ConnessioneServer::Preparata::esegui(const QVariantList& parametri) {
+    try {
+        istruzione_->eseguiPreparata(parametri);
+        return istruzione_->righeModificate();
+    } catch (const ErroreOdbc& e) {
+        cn_->segnaSePersa(e);
+        throw;
+    }
 }
 
 void ConnessioneServer::iniziaTransazione() {
-    d_->dbc.controlla(SQLSetConnectAttr(d_->dbc.get(), SQL_ATTR_AUTOCOMMIT,
-                                        reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
-                      "SQL_ATTR_AUTOCOMMIT");
+    // Turning autocommit off changes nothing on the server: it may be tried again as a read.
+    conRipresa(true, [&] {
+        d_->dbc.controlla(SQLSetConnectAttr(d_->dbc.get(), SQL_ATTR_AUTOCOMMIT,
+                                            reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
+                          "SQL_ATTR_AUTOCOMMIT");
+    });
     inTransazione_ = true;
 }
 
-void ConnessioneServer::conferma() {
-    const SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, d_->dbc.get(), SQL_COMMIT);
-    d_->dbc.controlla(r, "SQLEndTran");
+// Ends the open transaction with `fine` (SQL_COMMIT or SQL_ROLLBACK) and turns autocommit on again.
+// The error of the end itself, when it failed; nothing otherwise.
+std::optional<ErroreOdbc> ConnessioneServer::terminaTransazione(short fine) {
     inTransazione_ = false;
-    SQLSetConnectAttr(d_->dbc.get(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    std::optional<ErroreOdbc> errore;
+    try {
+        d_->dbc.controlla(SQLEndTran(SQL_HANDLE_DBC, d_->dbc.get(), fine), "SQLEndTran");
+    } catch (const ErroreOdbc& e) {
+        segnaSePersa(e);
+        errore = e;
+    }
+    if (!d_->persa)
+        SQLSetConnectAttr(d_->dbc.get(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                          0);
+    return errore;
+}
+
+void ConnessioneServer::conferma() {
+    if (auto errore = terminaTransazione(SQL_COMMIT)) throw *errore;
 }
 
 void ConnessioneServer::annulla() {
-    inTransazione_ = false;
-    const SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, d_->dbc.get(), SQL_ROLLBACK);
-    SQLSetConnectAttr(d_->dbc.get(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    d_->dbc.controlla(r, "SQLEndTran");
+    auto errore = terminaTransazione(SQL_ROLLBACK);
+    if (errore && !errore->connessionePersa()) throw *errore;
+}
+
+bool ConnessioneServer::congedaSessionePersa() const {
+    const auto presente = [&](const SessioneSulServer& v) {
+        return interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?",
+                         {v.id, v.host})
+                   .value(0)
+                   .toLongLong() > 0;
+    };
+    // A connection found lost and not yet opened again is opened now.
+    if (d_->persa) interroga("SELECT 1");
+    if (!d_->sessionePersa) return true;
+    const SessioneSulServer vecchia = *d_->sessionePersa;
+    if (!presente(vecchia)) {
+        d_->sessionePersa.reset();
+        return true;
+    }
+    // The id is the server's own number, not outside input.
+    try {
+        esegui(QString("KILL CONNECTION %1").arg(vecchia.id));
+    } catch (const ErroreOdbc&) {
+        // Gone meanwhile (unknown thread), or not ours to end: the wait below tells.
+    }
+    QElapsedTimer attesa;
+    attesa.start();
+    const qint64 limite = qint64(std::max(1, d_->timeOut.comandoSecondi)) * 1000;
+    while (presente(vecchia)) {
+        if (attesa.elapsed() >= limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    d_->sessionePersa.reset();
+    return true;
 }
 
 qint64 ConnessioneServer::ultimoIdInserito() const {

@@ -1,22 +1,61 @@
 #pragma once
 
+#include "ErroreOdbc.h"
 #include "Recordset.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
+
+class IstruzioneOdbc;
 
 // The one connection to the distributor's database, over ODBC. Opened with a full connection string;
 // the driver is never allowed to prompt for missing login data. Every query result is fetched whole on
 // open (the client-side static cursor); every value outside the SQL text is a bound parameter.
 // Parameters are QVariant: invalid for Null, QString, integers, bool, double, Valuta, QByteArray, QDate,
 // QDateTime. Failures throw Errore with ErroreDriver and the driver's text.
+//
+// The command time-out bounds every wait for the server, also a server that has stopped answering: it
+// is the query time-out and the driver's read and write time-outs (READ_TIMEOUT, WRITE_TIMEOUT, added
+// to the text given to the driver).
+//
+// A connection found lost (the server went away, was restarted, or did not answer within the
+// time-out) is opened again with the same text before the next statement, and a statement that failed
+// on it is tried once more on the new connection, provided that
+//   - no transaction is open (the server has dropped it with the connection), and
+//   - the statement had no effect: it failed before it was sent, or it reads, and
+//   - the server did not simply stop answering (a statement that waited the whole time-out is not
+//     waited for again).
+// Otherwise the error is thrown, and the next statement finds the connection opened again. The new
+// connection's login waits at most the command time-out.
 class ConnessioneServer {
 public:
     struct TimeOut {
         int connessioneSecondi = 4000; // login and connection time-out
-        int comandoSecondi = 4000;     // query time-out
+        int comandoSecondi = 4000;     // query, read and write time-out; 0 = none
+    };
+
+    // A statement prepared once on this connection and run many times with new parameters, as the
+    // lines of one order are. It belongs to the transaction it was prepared in and is never tried
+    // again: a lost connection throws, and the connection is opened again by its next statement.
+    class Preparata {
+    public:
+        ~Preparata();
+        Preparata(Preparata&&) noexcept;
+        Preparata& operator=(Preparata&&) noexcept;
+        // Runs the statement with `parametri`; the number of rows it changed.
+        qint64 esegui(const QVariantList& parametri);
+        // Runs the statement once for each row of parameters, in their order, in one call to the
+        // server; a row that fails fails them all.
+        void eseguiRighe(const QList<QVariantList>& righe);
+
+    private:
+        friend class ConnessioneServer;
+        Preparata(const ConnessioneServer* cn, std::unique_ptr<IstruzioneOdbc> istruzione);
+        const ConnessioneServer* cn_;
+        std::unique_ptr<IstruzioneOdbc> istruzione_;
     };
 
     ConnessioneServer();
@@ -25,6 +64,7 @@ public:
     ConnessioneServer& operator=(const ConnessioneServer&) = delete;
 
     void apri(const QString& stringaConnessione, TimeOut timeOut);
+    // Opened by `apri` and not closed since (also while a lost connection waits to be opened again).
     bool aperta() const;
     void chiudi();
 
@@ -32,8 +72,13 @@ public:
     Recordset interroga(const QString& sql, const QVariantList& parametri = {}) const;
     // Runs a statement that returns no rows; the number of rows it changed.
     qint64 esegui(const QString& sql, const QVariantList& parametri = {}) const;
+    // Prepares a statement that returns no rows, to be run many times.
+    Preparata prepara(const QString& sql) const;
 
     // A transaction on this connection: until `conferma` or `annulla`, nothing written is committed.
+    // A `conferma` that throws leaves the outcome unknown when the connection was lost meanwhile: the
+    // caller asks the server. `annulla` on a lost connection only forgets the transaction, which the
+    // server has dropped.
     void iniziaTransazione();
     void conferma();
     void annulla();
@@ -42,10 +87,23 @@ public:
     // The key of the row most recently inserted on this connection (LAST_INSERT_ID()).
     qint64 ultimoIdInserito() const;
 
+    // After a lost connection, so that nothing sent on it can still take effect (a COMMIT held up in the
+    // network): opens the connection again, ends the session the server may still keep for the lost
+    // one, and waits until the server has let it go, at most the command time-out. False when it is
+    // still there after the wait. True at once when no connection was lost.
+    bool congedaSessionePersa() const;
+
     const QString& stringaConnessione() const { return stringa_; }
+    // Times the connection has been opened again after it was found lost.
+    int riaperture() const;
 
 private:
     struct Impl;
+    template <class Corpo> auto conRipresa(bool lettura, Corpo&& corpo) const;
+    void riapri() const;
+    void segnaSePersa(const ErroreOdbc& e) const;
+    std::optional<ErroreOdbc> terminaTransazione(short fine);
+
     std::unique_ptr<Impl> d_;
     QString stringa_;
     bool inTransazione_ = false;

@@ -25,6 +25,7 @@ namespace {
 constexpr int SqliteError = 1;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+constexpr int SqliteFull = 13;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADb = 26;
@@ -60,6 +61,8 @@ Errore erroreDa(const QSqlError& e, Fase fase, const QString& file) {
         return Errore(ErroreLocale::TabellaInUso,
                       "Il motore di database non è riuscito a bloccare la tabella perché è già in uso da "
                       "parte di un altro utente o processo.");
+    case SqliteFull:
+        return Errore(ErroreLocale::DiscoPieno, "Spazio su disco insufficiente.");
     case SqliteLocked:
         return Errore(ErroreLocale::TabellaNonBloccabile,
                       "Impossibile bloccare la tabella. È attualmente in uso da parte di un altro utente.");
@@ -284,8 +287,8 @@ qint64 DatabaseLocale::esegui(const QString& sql, const QVariantList& parametri)
     return q.numRowsAffected();
 }
 
-void DatabaseLocale::iniziaTransazione() {
-    esegui("BEGIN");
+void DatabaseLocale::iniziaTransazione(bool scrittura) {
+    esegui(scrittura ? "BEGIN IMMEDIATE" : "BEGIN");
     inTransazione_ = true;
 }
 

@@ -12,6 +12,7 @@
 // that the callers compare what the engine used to report.
 namespace ErroreLocale {
 inline constexpr int32_t FileNonTrovato = 3024;           // the file does not exist
+inline constexpr int32_t DiscoPieno = 3026;               // no space left on the disk
 inline constexpr int32_t FileInUso = 3045;                // another program holds the file exclusively
 inline constexpr int32_t FileNonApribile = 3051;          // the file exists but cannot be opened
 inline constexpr int32_t CampoEsistente = 3191;           // a column of that name exists already
@@ -69,10 +70,29 @@ public:
     // Runs a statement that returns no rows; the number of rows it changed.
     qint64 esegui(const QString& sql, const QVariantList& parametri = {}) const;
 
-    void iniziaTransazione();
+    // `scrittura`: the write lock is taken at once (waiting for other connections as a statement
+    // does), so that no other connection changes the file until `conferma` or `annulla`.
+    void iniziaTransazione(bool scrittura = false);
     void conferma();
     void annulla();
     bool inTransazione() const { return inTransazione_; }
+    // Runs `corpo` in a transaction: committed when it ends, rolled back when it (or the commit)
+    // throws; the error thrown is the first one, a rollback that fails too is not reported over it.
+    template <class Corpo> void transazione(Corpo&& corpo, bool scrittura = false) {
+        iniziaTransazione(scrittura);
+        try {
+            corpo();
+            conferma();
+        } catch (...) {
+            if (inTransazione_) {
+                try {
+                    annulla();
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+    }
 
     // The key (rowid) of the row most recently inserted through this handle.
     qint64 ultimoIdInserito() const;

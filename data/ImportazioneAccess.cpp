@@ -2,7 +2,7 @@
 
 #include "DatabaseLocale.h"
 #include "Errore.h"
-#include "LetturaAccess.h"
+#include "LettoreAccessSeparato.h"
 #include "ProtezionePassword.h"
 
 #include <QFile>
@@ -88,8 +88,7 @@ QString percorsoCopia(const QString& percorsoAccess) {
 }
 
 void importa(const QString& percorsoAccess, const QString& destinazione, const QStringList& tabelle) {
-    LetturaAccess mdb;
-    mdb.apri(percorsoAccess);
+    const QVector<TabellaAccess> lette = LettoreAccessSeparato().leggi(percorsoAccess, tabelle);
 
     const QString provvisorio =
         destinazione +
@@ -106,10 +105,8 @@ void importa(const QString& percorsoAccess, const QString& destinazione, const Q
         db.apri(provvisorio);
         const ProtezionePassword protezione(destinazione + ".chiave");
         db.iniziaTransazione();
-        for (const QString& richiesta : tabelle) {
-            const QString nome = mdb.nomeTabella(richiesta);
-            if (!nome.isEmpty()) copiaTabella(nome, mdb.colonne(nome), mdb.leggi(nome), db, protezione);
-        }
+        for (const TabellaAccess& t : lette)
+            copiaTabella(t.nome, t.colonne, t.dati, db, protezione);
         db.conferma();
         db.chiudi();
         // link() never replaces: a copy another process finished first is the one kept.

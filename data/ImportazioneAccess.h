@@ -23,9 +23,11 @@ namespace ImportazioneAccess {
 bool fileAccess(const QString& percorso);
 // The SQLite file that takes the place of the Access file `percorsoAccess`: the same name + ".sqlite".
 QString percorsoCopia(const QString& percorsoAccess);
-// Copies the tables into `destinazione`, which must not exist yet. The new file appears whole or not
-// at all (built under a temporary name, then moved into place); when another process made it first,
-// its file is kept. Errore 3343 when the Access file cannot be read.
+// Copies the tables into `destinazione`, which must not exist yet. The Access file is read in the
+// separate, limited reader process (LettoreAccessSeparato): a file on which the reading crashes or runs
+// away is an unreadable file. The new file appears whole or not at all (built under a temporary name,
+// then moved into place); when another process made it first, its file is kept. Errore 3343 when the
+// Access file cannot be read.
 void importa(const QString& percorsoAccess, const QString& destinazione,
              const QStringList& tabelle = {"Carrello", "configurazione"});
 

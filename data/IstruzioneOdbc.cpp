@@ -49,84 +49,199 @@ TabellaDati::Tipo tipoDi(SQLSMALLINT t) {
 
 } // namespace
 
-struct IstruzioneOdbc::Parametro {
-    QByteArray byte;
-    SQLBIGINT intero = 0;
-    double reale = 0;
-    SQLLEN indicatore = 0;
-};
-
 IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi)
     : stmt_(SQL_HANDLE_STMT, connessione) {
     SQLSetStmtAttr(stmt_.get(), SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, timeoutSecondi))), 0);
 }
 
+namespace {
+
+// Runs `passo`; an ODBC error it throws is marked as met before anything was sent to the server.
+template <class Passo> void primaDellInvio(Passo&& passo) {
+    try {
+        passo();
+    } catch (ErroreOdbc& e) {
+        e.inviata = false;
+        throw;
+    }
+}
+
+} // namespace
+
 void IstruzioneOdbc::esegui(const QString& sql, const QVariantList& parametri) {
-    sql_ = sql;
-    parametri_ = parametri;
-    QByteArray testo = sql.toUtf8();
     if (parametri.isEmpty()) {
+        sql_ = sql;
+        parametri_ = {};
+        QByteArray testo = sql.toUtf8();
         stmt_.controlla(SQLExecDirect(stmt_.get(), reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS),
                         "SQLExecDirect");
         return;
     }
-    stmt_.controlla(SQLPrepare(stmt_.get(), reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS), "SQLPrepare");
-    std::vector<Parametro> valori(parametri.size());
-    for (int i = 0; i < parametri.size(); ++i) {
-        const QVariant& v = parametri[i];
-        Parametro& p = valori[i];
-        SQLSMALLINT tipoC = SQL_C_CHAR;
-        SQLSMALLINT tipoSql = SQL_VARCHAR;
-        SQLULEN dimensione = 0;
-        SQLSMALLINT decimali = 0;
-        SQLPOINTER dato = nullptr;
-        SQLLEN lunghezzaBuffer = 0;
-        const int id = v.typeId();
-        if (!v.isValid() || v.isNull()) {
-            p.indicatore = SQL_NULL_DATA;
-            dimensione = 1;
-        } else if (id == qMetaTypeId<Valuta>()) {
-            p.byte = v.value<Valuta>().testoSql().toLatin1();
-            tipoSql = SQL_DECIMAL;
-            dimensione = 19;
-            decimali = 4;
-        } else if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt ||
-                   id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Bool ||
-                   id == QMetaType::ULongLong || id == QMetaType::Long) {
-            p.intero = v.toLongLong();
-            tipoC = SQL_C_SBIGINT;
-            tipoSql = SQL_BIGINT;
-            dato = &p.intero;
-        } else if (id == QMetaType::Double || id == QMetaType::Float) {
-            p.reale = v.toDouble();
-            tipoC = SQL_C_DOUBLE;
-            tipoSql = SQL_DOUBLE;
-            dato = &p.reale;
-        } else if (id == QMetaType::QByteArray) {
-            p.byte = v.toByteArray();
-            tipoC = SQL_C_BINARY;
-            tipoSql = SQL_LONGVARBINARY;
-        } else if (id == QMetaType::QDate) {
-            p.byte = v.toDate().toString("yyyy-MM-dd").toLatin1();
-        } else if (id == QMetaType::QDateTime) {
-            p.byte = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
-        } else {
-            p.byte = v.toString().toUtf8();
-            if (p.byte.size() > 8000) tipoSql = SQL_LONGVARCHAR;
-        }
-        if (p.indicatore != SQL_NULL_DATA && dato == nullptr) {
-            dato = p.byte.data();
-            p.indicatore = p.byte.size();
-            lunghezzaBuffer = p.byte.size();
-            dimensione = std::max<SQLULEN>(1, p.byte.size());
-        }
-        stmt_.controlla(SQLBindParameter(stmt_.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, tipoC, tipoSql,
-                                         dimensione, decimali, dato, lunghezzaBuffer, &p.indicatore),
-                        "SQLBindParameter");
+    prepara(sql);
+    eseguiPreparata(parametri);
+}
+
+void IstruzioneOdbc::prepara(const QString& sql) {
+    sql_ = sql;
+    QByteArray testo = sql.toUtf8();
+    primaDellInvio([&] {
+        stmt_.controlla(SQLPrepare(stmt_.get(), reinterpret_cast<SQLCHAR*>(testo.data()), SQL_NTS),
+                        "SQLPrepare");
+    });
+}
+
+namespace {
+
+// How a column of parameters is bound: by the first value that is not Null; Null values bind as Null.
+enum class Genere { Nullo, Intero, Reale, Decimale, Binario, Testo };
+
+Genere genereDi(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return Genere::Nullo;
+    const int id = v.typeId();
+    if (id == qMetaTypeId<Valuta>()) return Genere::Decimale;
+    switch (id) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        return Genere::Intero;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Genere::Reale;
+    case QMetaType::QByteArray:
+        return Genere::Binario;
+    default:
+        return Genere::Testo;
     }
-    stmt_.controlla(SQLExecute(stmt_.get()), "SQLExecute");
-    SQLFreeStmt(stmt_.get(), SQL_RESET_PARAMS);
+}
+
+// The bytes the driver receives for a value bound as text, decimal or binary.
+QByteArray byteDi(const QVariant& v, Genere g) {
+    if (g == Genere::Decimale) return v.value<Valuta>().testoSql().toLatin1();
+    if (g == Genere::Binario) return v.toByteArray();
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString("yyyy-MM-dd").toLatin1();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
+    return v.toString().toUtf8();
+}
+
+// One parameter's values for every row of a run, in the buffers bound to the driver.
+struct ColonnaParametri {
+    Genere genere = Genere::Nullo;
+    std::vector<SQLBIGINT> interi;
+    std::vector<double> reali;
+    std::vector<char> byte; // rows of `larghezza` bytes each
+    SQLLEN larghezza = 1;
+    std::vector<SQLLEN> indicatori;
+};
+
+} // namespace
+
+void IstruzioneOdbc::eseguiPreparata(const QVariantList& parametri) {
+    eseguiPreparata(QList<QVariantList>{parametri});
+}
+
+void IstruzioneOdbc::eseguiPreparata(const QList<QVariantList>& righe) {
+    if (righe.isEmpty()) return;
+    parametri_ = righe.first();
+    const size_t n = size_t(righe.size());
+    const int quanti = int(righe.first().size());
+    std::vector<ColonnaParametri> colonne(static_cast<size_t>(quanti));
+    std::vector<SQLUSMALLINT> stati(n, SQL_PARAM_UNUSED);
+    SQLULEN elaborate = 0;
+    SQLHSTMT s = stmt_.get();
+    // The driver must not keep pointers into this frame once it is gone, however the execution ends.
+    struct Scollega {
+        SQLHSTMT s;
+        ~Scollega() {
+            SQLFreeStmt(s, SQL_RESET_PARAMS);
+            SQLSetStmtAttr(s, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+            SQLSetStmtAttr(s, SQL_ATTR_PARAM_STATUS_PTR, nullptr, 0);
+            SQLSetStmtAttr(s, SQL_ATTR_PARAMS_PROCESSED_PTR, nullptr, 0);
+        }
+    } scollega{s};
+    primaDellInvio([&] {
+        if (n > 1) {
+            stmt_.controlla(SQLSetStmtAttr(s, SQL_ATTR_PARAM_BIND_TYPE,
+                                           reinterpret_cast<SQLPOINTER>(SQL_PARAM_BIND_BY_COLUMN), 0),
+                            "SQL_ATTR_PARAM_BIND_TYPE");
+            stmt_.controlla(SQLSetStmtAttr(s, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(n), 0),
+                            "SQL_ATTR_PARAMSET_SIZE");
+            SQLSetStmtAttr(s, SQL_ATTR_PARAM_STATUS_PTR, stati.data(), 0);
+            SQLSetStmtAttr(s, SQL_ATTR_PARAMS_PROCESSED_PTR, &elaborate, 0);
+        }
+        for (int c = 0; c < quanti; ++c) {
+            ColonnaParametri& col = colonne[size_t(c)];
+            for (const QVariantList& riga : righe)
+                if ((col.genere = genereDi(riga.value(c))) != Genere::Nullo) break;
+            col.indicatori.assign(n, SQL_NULL_DATA);
+            SQLSMALLINT tipoC = SQL_C_CHAR, tipoSql = SQL_VARCHAR, decimali = 0;
+            SQLULEN dimensione = 1;
+            SQLPOINTER dato = nullptr;
+            SQLLEN lunghezzaBuffer = 0;
+            // A column of numbers: one value a row in `valori`, Null rows left to their indicator.
+            const auto numeri = [&](auto& valori, auto converti) {
+                valori.assign(n, {});
+                for (size_t r = 0; r < n; ++r) {
+                    const QVariant v = righe[qsizetype(r)].value(c);
+                    if (genereDi(v) == Genere::Nullo) continue;
+                    valori[r] = converti(v);
+                    col.indicatori[r] = 0;
+                }
+                return static_cast<SQLPOINTER>(valori.data());
+            };
+            if (col.genere == Genere::Intero) {
+                dato = numeri(col.interi, [](const QVariant& v) { return SQLBIGINT(v.toLongLong()); });
+                tipoC = SQL_C_SBIGINT;
+                tipoSql = SQL_BIGINT;
+            } else if (col.genere == Genere::Reale) {
+                dato = numeri(col.reali, [](const QVariant& v) { return v.toDouble(); });
+                tipoC = SQL_C_DOUBLE;
+                tipoSql = SQL_DOUBLE;
+            } else {
+                std::vector<QByteArray> testi(n);
+                for (size_t r = 0; r < n; ++r) {
+                    const QVariant v = righe[qsizetype(r)].value(c);
+                    if (genereDi(v) == Genere::Nullo) continue;
+                    testi[r] = byteDi(v, col.genere);
+                    col.indicatori[r] = testi[r].size();
+                    col.larghezza = std::max<SQLLEN>(col.larghezza, testi[r].size());
+                }
+                col.byte.assign(n * size_t(col.larghezza), 0);
+                for (size_t r = 0; r < n; ++r)
+                    std::copy(testi[r].begin(), testi[r].end(),
+                              col.byte.begin() + qsizetype(r) * col.larghezza);
+                dato = col.byte.data();
+                lunghezzaBuffer = col.larghezza;
+                dimensione = SQLULEN(col.larghezza);
+                if (col.genere == Genere::Decimale) {
+                    tipoSql = SQL_DECIMAL;
+                    dimensione = 19;
+                    decimali = 4;
+                } else if (col.genere == Genere::Binario) {
+                    tipoC = SQL_C_BINARY;
+                    tipoSql = SQL_LONGVARBINARY;
+                } else if (col.larghezza > 8000) {
+                    tipoSql = SQL_LONGVARCHAR;
+                }
+            }
+            stmt_.controlla(SQLBindParameter(s, SQLUSMALLINT(c + 1), SQL_PARAM_INPUT, tipoC, tipoSql,
+                                             dimensione, decimali, dato, lunghezzaBuffer,
+                                             col.indicatori.data()),
+                            "SQLBindParameter");
+        }
+    });
+    stmt_.controlla(SQLExecute(s), "SQLExecute");
+    // A run of many rows reports a row that failed in its status, not always in the result.
+    if (n > 1) {
+        const bool tutte = elaborate == 0 || elaborate == n;
+        if (!tutte || std::find(stati.begin(), stati.end(), SQLUSMALLINT(SQL_PARAM_ERROR)) != stati.end())
+            stmt_.controlla(SQL_ERROR, "SQLExecute");
+    }
 }
 
 qint64 IstruzioneOdbc::righeModificate() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Errore.h"
+#include "ErroreOdbc.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -11,6 +11,8 @@
 class OdbcHandle {
 public:
     OdbcHandle() = default;
+    // Allocates a handle of `tipo` under `padre`; a failure throws the parent's diagnostics (a statement
+    // on a connection that is no longer open: "Connection not open", SQLSTATE 08003).
     OdbcHandle(SQLSMALLINT tipo, SQLHANDLE padre);
     ~OdbcHandle() { libera(); }
     OdbcHandle(const OdbcHandle&) = delete;
@@ -23,7 +25,7 @@ public:
     explicit operator bool() const { return h_ != SQL_NULL_HANDLE; }
     void libera();
 
-    // Throws the driver's diagnostics as Errore when `esito` is not a success.
+    // Throws the driver's diagnostics as ErroreOdbc when `esito` is not a success.
     void controlla(SQLRETURN esito, const char* operazione) const;
     // The driver's diagnostic records of this handle, joined by a space.
     QString diagnostica() const;

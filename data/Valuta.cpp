@@ -117,6 +117,10 @@ Valuta Valuta::operator*(Valuta o) const {
 Valuta Valuta::operator*(int64_t n) const {
     return Valuta(controlla((__int128)v_ * n));
 }
+Valuta Valuta::percentuale(Valuta percento) const {
+    return Valuta(controlla(dividiArrotondando((__int128)v_ * percento.v_, (__int128)10000 * 100)));
+}
+
 Valuta Valuta::operator/(Valuta o) const {
     if (o.v_ == 0) throw Errore::divisionePerZero();
     __int128 num = (__int128)v_ * 10000;

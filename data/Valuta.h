@@ -35,6 +35,9 @@ public:
     Valuta operator*(int64_t n) const;
     // Quotient rounded to four decimals, halves to even; Errore 11 on zero.
     Valuta operator/(Valuta o) const;
+    // This amount times `percento` / 100, from the exact product rounded once to four decimals, halves
+    // to even (12,5% of 0,99 is 0,1238).
+    Valuta percentuale(Valuta percento) const;
     Valuta& operator+=(Valuta o) { return *this = *this + o; }
     Valuta& operator-=(Valuta o) { return *this = *this - o; }
 

@@ -9,10 +9,11 @@ SET NAMES utf8mb4;
 
 -- Opticians: the login accounts (code and password) and the customer data the session keeps.
 -- codice_ottico may be Null or blank in a row: the head-office list refuses such an optician.
+-- The password columns compare exactly (binary collation): case and accents count.
 CREATE TABLE `lc_ottici` (
   `id` INT NOT NULL AUTO_INCREMENT,
   `codice_ottico` VARCHAR(100) NULL,
-  `password` VARCHAR(100) NULL,
+  `password` VARCHAR(100) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL,
   `ragione_sociale` VARCHAR(255) NULL,
   `indirizzo` VARCHAR(255) NULL,
   `cap` VARCHAR(20) NULL,
@@ -27,7 +28,7 @@ CREATE TABLE `lc_ottici` (
   `magazzino` INT NULL,                       -- lc_magazzini.id of the optician's warehouse
   `laboratorio` INT NULL,                     -- lc_laboratorio.id of the optician's laboratory
   `VARNO_USER` VARCHAR(100) NULL,             -- laboratory portal user; Null = no portal login
-  `VARNO_PASS` VARCHAR(100) NULL,             -- laboratory portal password; Null = no portal login
+  `VARNO_PASS` VARCHAR(100) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL, -- portal password; Null = no portal login
   PRIMARY KEY (`id`),
   KEY `ix_lc_ottici_codice` (`codice_ottico`),
   KEY `ix_lc_ottici_ragione_sociale` (`ragione_sociale`),
@@ -88,7 +89,7 @@ CREATE TABLE `lc_epayment` (
   `PortStr` VARCHAR(20) NULL,
   `Context` VARCHAR(255) NULL,
   `TranportalID` VARCHAR(100) NULL,
-  `TranportalPassword` VARCHAR(100) NULL,
+  `TranportalPassword` VARCHAR(100) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NULL,
   `language` VARCHAR(20) NULL,
   `ResponseUrl` VARCHAR(255) NULL,
   `ErrorUrl` VARCHAR(255) NULL,

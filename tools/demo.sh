@@ -47,7 +47,8 @@ elif [ -n "${DEMO_OTTICO:-}" ]; then
   programma_demo=praxilo_vetrina_home
   cartella_demo=tools/vetrina_home
 fi
-cmake --build "$build" -j "$(nproc)" --target "$programma_demo" firma_aggiornamento praxilo_foto_demo praxilo_foto_catalogo
+cmake --build "$build" -j "$(nproc)" --target "$programma_demo" praxilo_lettore_access firma_aggiornamento \
+  praxilo_foto_demo praxilo_foto_catalogo
 
 demo="$root/$build/demo"
 server="$demo/server"
@@ -87,6 +88,8 @@ ODBCSYSINI="$server/odbc" "$build/tools/foto_catalogo/praxilo_foto_catalogo" "$h
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
 cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
+# The separate reader of Access files lives beside the client.
+cp "$build/praxilo/praxilo_lettore_access" "$programma/"
 # The article photos that db/demo-foto.sql names (LQ-CRKIT.jpg is left out on purpose).
 rm -rf "$programma/img"
 "$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LC-VF3.jpg LQ-AV100.jpg LQ-VFG.jpg 8012345678901.jpg \

@@ -11,7 +11,7 @@ packages=(
   unixodbc unixodbc-dev odbc-mariadb
   mariadb-server mariadb-client
   libsodium-dev
-  mdbtools mdbtools-dev sqlite3
+  mdbtools mdbtools-dev sqlite3 libsqlite3-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3-xlrd
   fonts-dejavu-core

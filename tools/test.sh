@@ -11,7 +11,8 @@ cd "$root"
 build=${BUILD_DIR:-build}
 host=${PRAXILO_TEST_HOST:-127.0.0.3}
 jobs=${PRAXILO_JOBS:-$(nproc)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXILO_TEST_HOST="$host" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAXILO_TEST_HOST="$host" \
+    -DPRAXILO_AVVISI_ERRORI=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # The server is stopped when the run ends, however it ends.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CarattereSchermo.h"
+
 #include <QString>
 #include <cstdint>
 
-// The look of a grid. Colours are 0x00BBGGRR. The defaults are the catalogue grids' design: Verdana,
-// headings white on &HC00000, article rows alternately white and &HE0E0E0 (the first one white), thin
-// light grid lines and a light blue selection.
+// The look of a grid. Colours are 0x00BBGGRR. The defaults are the catalogue grids' design: the screens'
+// font, headings white on &HC00000, article rows alternately white and &HE0E0E0 (the first one white),
+// thin light grid lines and a light blue selection.
 struct AspettoGriglia {
     uint32_t sfondoIntestazione = 0xC00000;
     uint32_t testoIntestazione = 0xFFFFFF;
@@ -16,7 +18,7 @@ struct AspettoGriglia {
     uint32_t bordo = 0xD0C4B8;
     uint32_t selezione = 0xF4DDBF;
     uint32_t testoSelezione = 0x40200B;
-    QString carattere = QStringLiteral("Verdana");
+    QString carattere = FamigliaCarattereSchermo();
     double puntiCelle = 9;
     double puntiIntestazione = 8.4;
     int margineIntestazione = 6; // pixels left and right of a heading's text

@@ -15,3 +15,10 @@ QFont CarattereSchermo(double punti, bool grassetto) {
     f.setBold(grassetto);
     return f;
 }
+
+QFont CarattereSchermoPixel(int pixel, bool grassetto) {
+    QFont f(FamigliaCarattereSchermo());
+    f.setPixelSize(pixel);
+    f.setBold(grassetto);
+    return f;
+}

@@ -3,14 +3,15 @@
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "Sessione.h"
+#include "Tavolozza.h"
 
 #include <array>
 
 namespace {
 
-constexpr uint32_t ColoreSenzaMagazzino = 0xC0FFC0;
-constexpr uint32_t ColoreAltroMagazzino = 0x80C0FF;
-constexpr uint32_t ColoreProprioMagazzino = 0xC000;
+constexpr uint32_t ColoreSenzaMagazzino = Tavolozza::SenzaMagazzino;
+constexpr uint32_t ColoreAltroMagazzino = Tavolozza::AltroMagazzino;
+constexpr uint32_t ColoreProprioMagazzino = Tavolozza::ProprioMagazzino;
 
 bool vale(const GrigliaDati& griglia, int riga, int indiceColonna) {
     return indiceColonna > 0 && griglia.cellAt(riga, indiceColonna - 1).toString() == QLatin1String("S");

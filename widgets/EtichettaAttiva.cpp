@@ -38,6 +38,36 @@ void EtichettaAttiva::impostaDisegno(const QString& disegno, QSize dimensione) {
     setAlignment(Qt::AlignCenter);
 }
 
+void EtichettaAttiva::impostaDisegno(const QString& disegno) {
+    disegno_ = disegno;
+    if (!svg_) svg_ = new QSvgRenderer(this);
+    svg_->load(disegno);
+    setAttribute(Qt::WA_TranslucentBackground);
+    update();
+}
+
+bool EtichettaAttiva::disegnoValido() const {
+    return svg_ && svg_->isValid();
+}
+
+void EtichettaAttiva::paintEvent(QPaintEvent* e) {
+    if (!svg_) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    if (!svg_->isValid() || width() <= 0 || height() <= 0) return;
+    QSizeF naturale = svg_->viewBoxF().size();
+    if (naturale.isEmpty()) naturale = svg_->defaultSize();
+    if (naturale.isEmpty()) return;
+    const QSizeF dentro = naturale.scaled(size(), Qt::KeepAspectRatio);
+    const QRectF area((width() - dentro.width()) / 2, (height() - dentro.height()) / 2, dentro.width(),
+                      dentro.height());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg_->render(&p, area);
+}
+
 void EtichettaAttiva::impostaColore(uint32_t colore) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ColoriVb::qt(colore));

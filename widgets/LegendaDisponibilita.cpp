@@ -1,6 +1,8 @@
 #include "LegendaDisponibilita.h"
 
+#include "CarattereSchermo.h"
 #include "ColoriVb.h"
+#include "Tavolozza.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,11 +11,7 @@ namespace {
 
 QLabel* testo(const QString& caption, uint32_t colore, bool grassetto, QWidget* parent) {
     auto* l = new QLabel(caption, parent);
-    QFont f = l->font();
-    f.setFamily(QStringLiteral("Verdana"));
-    f.setPointSizeF(grassetto ? 8.5 : 7.5);
-    f.setBold(grassetto);
-    l->setFont(f);
+    l->setFont(CarattereSchermo(grassetto ? 8.5 : 7.5, grassetto));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(colore).name()));
     return l;
 }
@@ -36,12 +34,12 @@ LegendaDisponibilita::LegendaDisponibilita(QWidget* parent) : QFrame(parent) {
     griglia->setContentsMargins(10, 6, 10, 8);
     griglia->setHorizontalSpacing(8);
     griglia->setVerticalSpacing(4);
-    auto* titolo = testo(QStringLiteral("LEGENDA"), 0x800000, true, this);
+    auto* titolo = testo(QStringLiteral("LEGENDA"), Tavolozza::TitoloLegenda, true, this);
     titolo->setObjectName(QStringLiteral("lbLegenda"));
     griglia->addWidget(titolo, 0, 0, 1, 2);
     griglia->addWidget(campione(0x8000, this), 1, 0);
     griglia->addWidget(testo(QStringLiteral("PRONTA CONSEGNA"), 0x8000, false, this), 1, 1);
-    griglia->addWidget(campione(0x80C0FF, this), 2, 0);
+    griglia->addWidget(campione(Tavolozza::AltroMagazzino, this), 2, 0);
     griglia->addWidget(testo(QStringLiteral("DISPONIBILE IN ALTRO MAGAZZINO"), 0x40C0, false, this), 2, 1);
     griglia->setColumnStretch(1, 1);
 }

@@ -3,6 +3,7 @@
 #include "ColoriVb.h"
 #include "GestioneErrore.h"
 #include "NumeriItaliani.h"
+#include "Tavolozza.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -31,14 +32,15 @@ std::optional<QString> testoDi(const QWidget* w) {
 } // namespace
 
 void sbOperazioni_su_GotFocus(QWidget* controllo) {
-    Trappa("sbOperazioni_su_GotFocus", [&] { ColoriVb::impostaSfondo(controllo, 0xC0E0FF); });
+    Trappa("sbOperazioni_su_GotFocus", [&] { ColoriVb::impostaSfondo(controllo, Tavolozza::CampoConFuoco); });
 }
 
 void sbOperazioni_su_LostFocus(QWidget* controllo) {
     Trappa("sbOperazioni_su_LostFocus", [&] {
-        ColoriVb::impostaSfondo(controllo, 0xEFEFE4);
+        ColoriVb::impostaSfondo(controllo, Tavolozza::CampoSenzaFuoco);
         const std::optional<QString> testo = testoDi(controllo);
         if (!testo || !NumeriItaliani::eNumero(*testo)) return;
-        ColoriVb::impostaTesto(controllo, NumeriItaliani::aDouble(*testo) > 0 ? 0x000000 : 0x0000FF);
+        ColoriVb::impostaTesto(controllo, NumeriItaliani::aDouble(*testo) > 0 ? Tavolozza::NumeroPositivo
+                                                                              : Tavolozza::NumeroNonPositivo);
     });
 }

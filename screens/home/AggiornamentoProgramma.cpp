@@ -7,7 +7,6 @@
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
 #include "Percorsi.h"
-#include "RidisegnaOra.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Shell.h"
@@ -45,7 +44,7 @@ void ScaricaAggiornamento(const QString& programma) {
     std::unique_ptr<fmDownload> finestra;
     try {
         finestra = std::make_unique<fmDownload>();
-        RidisegnaOra(finestra.get());
+        finestra->mostra();
         const QString destinazione = PercorsoProgramma(NomeFileAggiornamento);
         ConnessioneServer& cn = CnAperta();
         const Recordset rs =
@@ -77,14 +76,15 @@ void ScaricaAggiornamento(const QString& programma) {
             return;
         }
 
-        if (!Servizi::shell().avvia(destinazione)) {
-            finestra.reset();
-            Servizi::dialoghi().messaggio("Attenzione, impossibile avviare l'aggiornamento " + destinazione +
-                                              "." + ProseguiConVersioneAttuale,
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
-            return;
-        }
+        // The client ends once the updater is written, whether it started or not: the user is told
+        // when it did not, and may start it by hand.
+        const bool avviato = Servizi::shell().avvia(destinazione);
         finestra.reset();
+        if (!avviato)
+            Servizi::dialoghi().messaggio("Attenzione, impossibile avviare l'aggiornamento " + destinazione +
+                                              ". Il programma verrà chiuso: avviare l'aggiornamento a mano "
+                                              "o contattare l'assistenza Praxilo.",
+                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
         TerminaProgramma();
     } catch (const Errore& e) {
         finestra.reset();

@@ -11,10 +11,10 @@ void ControllaVersione();
 
 // Fetches the updater published for `programma`, checks its signature against the installation's
 // public key (setting ChiavePubblicaAggiornamenti), writes it beside the executable as aggiorna_lc.exe
-// (replacing a file of that name), starts it through the shell and ends the program. An unsigned or
-// wrongly signed updater is refused with a message and never written; when it cannot be fetched,
-// written or started the user is told and the procedure returns, so start-up goes on. fmDownload is
-// shown meanwhile.
+// (replacing a file of that name), starts it through the shell and ends the program; an updater that
+// cannot be started is named in a message, and the program ends all the same. An unsigned or wrongly
+// signed updater is refused with a message and never written; when it cannot be fetched or written the
+// user is told and the procedure returns, so start-up goes on. fmDownload is shown meanwhile.
 void ScaricaAggiornamento(const QString& programma);
 
 // The updater's file name in the program's folder.

@@ -18,7 +18,7 @@ void mostraModale(QWidget* sopra, const QString& nome, const QString& titolo, bo
     schermo.IndiceScheda = indiceScheda.value_or(0);
     schermo.conIndiceMenu = indiceMenu.has_value();
     schermo.conIndiceScheda = indiceScheda.has_value();
-    schermo.exec();
+    schermo.apriModale();
 }
 
 } // namespace

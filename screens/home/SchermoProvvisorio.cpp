@@ -1,8 +1,8 @@
 #include "SchermoProvvisorio.h"
 
+#include "CarattereSchermo.h"
+#include "ComandoIndietro.h"
 #include "EtichettaAttiva.h"
-#include "GestioneErrore.h"
-#include "ImmagineSvg.h"
 #include "PaginaIniziale.h"
 #include "Sessione.h"
 
@@ -11,21 +11,21 @@
 
 SchermoProvvisorio::SchermoProvvisorio(const QString& nome, const QString& titolo, bool lasciaOscura,
                                        QWidget* genitore)
-    : QDialog(genitore, Qt::FramelessWindowHint | Qt::Dialog), titolo_(titolo), lasciaOscura_(lasciaOscura) {
+    : SchermoSopraHome(genitore, lasciaOscura ? Oscura::Lascia : Oscura::Nascondi,
+                       Qt::FramelessWindowHint | Qt::Dialog),
+      titolo_(titolo) {
     setObjectName(nome);
     setWindowTitle(nome);
-    setModal(true);
     resize(1003, 690);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(14);
-    setFont(base);
+    setFont(CarattereSchermoPixel(14));
 
-    auto* indietro = new ImmagineSvg(QStringLiteral(":/home/immagini/indietro.svg"), this);
-    indietro->setObjectName("imgBack");
-    indietro->setToolTip(QStringLiteral("Torna alla Home Page"));
-    indietro->setCursor(Qt::PointingHandCursor);
-    indietro->setGeometry(24, 24, 44, 44);
-    connect(indietro, &ImmagineSvg::clic, this, &SchermoProvvisorio::imgBack_Click);
+    ComandoIndietro::Aspetto aspetto;
+    aspetto.immagine = {24, 24, 44, 44};
+    aspetto.linea = {24, 72, 44, 2};
+    aspetto.anello = Qt::white;
+    aspetto.fondo = QColor(0x1b, 0x2c, 0x57);
+    auto* indietro = new ComandoIndietro(this, aspetto);
+    connect(indietro, &ComandoIndietro::clic, this, &SchermoProvvisorio::imgBack_Click);
 
     auto* torna = new EtichettaAttiva(QStringLiteral("Torna alla Home Page"), this);
     torna->setObjectName("lbBack");
@@ -33,20 +33,6 @@ SchermoProvvisorio::SchermoProvvisorio(const QString& nome, const QString& titol
     torna->setGeometry(78, 34, 240, 24);
     torna->impostaColore(0xFFE0E0);
     connect(torna, &EtichettaAttiva::clic, this, &SchermoProvvisorio::imgBack_Click);
-}
-
-void SchermoProvvisorio::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    Trappa("Form_Load", [this] {
-        if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
-    });
-}
-
-void SchermoProvvisorio::imgBack_Click() {
-    Trappa("imgBack_Click", [this] {
-        ChiusuraVersoHome(lasciaOscura_);
-        done(QDialog::Accepted);
-    });
 }
 
 void SchermoProvvisorio::paintEvent(QPaintEvent*) {

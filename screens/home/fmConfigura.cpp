@@ -2,21 +2,24 @@
 
 #include "AccessoOttico.h"
 #include "AperturaDatabase.h"
+#include "CarattereSchermo.h"
 #include "CentraForm.h"
 #include "CnAperta.h"
 #include "ComandoIndietro.h"
 #include "ConfigurazioneLocale.h"
 #include "DatabaseLocale.h"
 #include "Dialoghi.h"
-#include "DisegniFinestre.h"
+#include "Disegni.h"
+#include "EtichettaAttiva.h"
 #include "GestioneErrore.h"
 #include "ImpostazioniInstallazione.h"
 #include "PaginaIniziale.h"
-#include "RidisegnaOra.h"
+#include "PannelloAttesa.h"
 #include "SenzaSpazi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Sfumatura.h"
+#include "Tavolozza.h"
 #include "TrascinaFinestra.h"
 
 #include <QCoreApplication>
@@ -27,7 +30,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,8 +43,8 @@ constexpr int AltezzaTitolo = 84;
 constexpr uint32_t SfumaturaInizio = 0xE0E0E0;
 constexpr uint32_t SfumaturaFine = 0x808080;
 // The title band.
-constexpr uint32_t TitoloSinistra = 0x00472A0F; // #0F2A47
-constexpr uint32_t TitoloDestra = 0x007A6012;   // #12607A
+constexpr uint32_t TitoloSinistra = Tavolozza::TitoloSinistra;
+constexpr uint32_t TitoloDestra = Tavolozza::TitoloDestra;
 
 const char* const Stile = R"(
 QLabel[ruolo="etichetta"] { color: #1f2d3a; font-size: 13px; font-weight: bold; background: transparent; }
@@ -65,9 +67,8 @@ QFrame#picCollegamento { border: 1px solid #3c4a56; border-top: 5px solid #12607
 QFrame#picCollegamento QLabel { background: transparent; border: none; color: #12202c; }
 QLabel#lbArticoloDettaglio_9 { font-size: 14px; font-weight: bold; letter-spacing: 1px; }
 QLabel#lbArticoloDettaglio_10 { font-size: 12px; }
-QToolButton { border: none; background: transparent; border-radius: 22px; }
-QToolButton:hover { background: rgba(255, 255, 255, 30); }
-QFrame#lineEsci { background: #f0a020; border: none; }
+QLabel#imgMenu_0 { border: none; background: transparent; border-radius: 22px; }
+QLabel#imgMenu_0:hover { background: rgba(255, 255, 255, 30); }
 )";
 
 // The administrator entry: code "ADMIN" and the administrator code (upper case, as installations
@@ -98,69 +99,63 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setFixedSize(Larghezza, Altezza);
     setStyleSheet(Stile);
     setMouseTracking(true);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(13);
-    setFont(base);
+    setFont(CarattereSchermoPixel(13));
 
     // The title band: back picture, title, save picture and caption.
-    const ComandoIndietro indietro = CreaComandoIndietro(this, this);
-    imgBack_ = indietro.imgBack;
-    lineEsci_ = indietro.lineEsci;
-    connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
+    indietro_ = new ComandoIndietro(this, ComandoIndietro::finestra());
+    connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
-    lbMenu_[1] = new QLabel("CONFIGURAZIONE PROGRAMMA", this);
-    lbMenu_[1]->setObjectName("lbMenu_1");
-    lbMenu_[1]->setGeometry(82, 0, 440, AltezzaTitolo);
-    lbMenu_[1]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    lbMenu[1] = new QLabel("CONFIGURAZIONE PROGRAMMA", this);
+    lbMenu[1]->setObjectName("lbMenu_1");
+    lbMenu[1]->setGeometry(82, 0, 440, AltezzaTitolo);
+    lbMenu[1]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
-    imgMenu0_ = new QToolButton(this);
-    imgMenu0_->setObjectName("imgMenu_0");
-    imgMenu0_->setToolTip("Salva informazioni");
-    imgMenu0_->setIcon(DisegniFinestre::Salva(80, Qt::white));
-    imgMenu0_->setIconSize(QSize(36, 36));
-    imgMenu0_->setGeometry(570, 20, 44, 44);
-    imgMenu0_->setCursor(Qt::PointingHandCursor);
-    imgMenu0_->setFocusPolicy(Qt::NoFocus);
-    imgMenu0_->setMouseTracking(true);
-    imgMenu0_->installEventFilter(this);
-    connect(imgMenu0_, &QToolButton::clicked, this, [this] { imgMenu_Click(0); });
-    lbMenu_[0] = new QLabel("salva", this);
-    lbMenu_[0]->setObjectName("lbMenu_0");
-    lbMenu_[0]->setGeometry(618, 20, 76, 44);
-    lbMenu_[0]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    lbMenu_[0]->setCursor(Qt::PointingHandCursor);
-    lbMenu_[0]->setMouseTracking(true);
-    lbMenu_[0]->installEventFilter(this);
+    imgMenu0 = new EtichettaAttiva({}, this);
+    imgMenu0->setObjectName("imgMenu_0");
+    imgMenu0->setToolTip("Salva informazioni");
+    imgMenu0->setPixmap(Disegni::Salva(36, Qt::white));
+    imgMenu0->setAlignment(Qt::AlignCenter);
+    imgMenu0->setGeometry(570, 20, 44, 44);
+    imgMenu0->setCursor(Qt::PointingHandCursor);
+    imgMenu0->installEventFilter(this);
+    connect(imgMenu0, &EtichettaAttiva::clic, this, [this] { imgMenu_Click(0); });
+    lbMenu[0] = new QLabel("salva", this);
+    lbMenu[0]->setObjectName("lbMenu_0");
+    lbMenu[0]->setGeometry(618, 20, 76, 44);
+    lbMenu[0]->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    lbMenu[0]->setCursor(Qt::PointingHandCursor);
+    lbMenu[0]->setMouseTracking(true);
+    lbMenu[0]->installEventFilter(this);
     impostaCaratteriMenu(false);
 
     // The main panel.
-    pic_ = new QFrame(this);
-    pic_->setObjectName("pic");
-    pic_->setGeometry(0, AltezzaTitolo, Larghezza, Altezza - AltezzaTitolo);
-    pic_->setMouseTracking(true);
-    pic_->installEventFilter(this);
+    pic = new QFrame(this);
+    pic->setObjectName("pic");
+    pic->setGeometry(0, AltezzaTitolo, Larghezza, Altezza - AltezzaTitolo);
+    pic->setMouseTracking(true);
+    pic->installEventFilter(this);
 
     const int x = 40, larghezzaAccesso = 240;
-    lbArticoloDettaglio_[0] = didascalia(pic_, "Codice Ottico", "etichetta", {x, 26, 200, 18});
-    lbArticoloDettaglio_[1] = didascalia(pic_, "Password", "etichetta", {x, 92, 200, 18});
-    lbArticoloDettaglio_[2] =
-        didascalia(pic_, "(contatta Lucenta per avere il tuo Codice e Password)", "nota", {310, 52, 360, 22});
-    lbArticoloDettaglio_[8] = didascalia(pic_, "oppure", "nota-forte", {310, 98, 360, 20});
-    lbArticoloDettaglio_[7] = didascalia(
-        pic_, "inserire codice ottico: KAVO e password: KAVO per provare la dimostrazione del programma.",
+    lbArticoloDettaglio[0] = didascalia(pic, "Codice Ottico", "etichetta", {x, 26, 200, 18});
+    lbArticoloDettaglio[1] = didascalia(pic, "Password", "etichetta", {x, 92, 200, 18});
+    lbArticoloDettaglio[2] =
+        didascalia(pic, "(contatta Lucenta per avere il tuo Codice e Password)", "nota", {310, 52, 360, 22});
+    lbArticoloDettaglio[8] = didascalia(pic, "oppure", "nota-forte", {310, 98, 360, 20});
+    lbArticoloDettaglio[7] = didascalia(
+        pic, "inserire codice ottico: KAVO e password: KAVO per provare la dimostrazione del programma.",
         "nota", {310, 118, 360, 40});
-    lbArticoloDettaglio_[7]->setWordWrap(true);
-    lbArticoloDettaglio_[2]->setWordWrap(true);
+    lbArticoloDettaglio[7]->setWordWrap(true);
+    lbArticoloDettaglio[2]->setWordWrap(true);
 
     // The shop-data block: its frame first, so that it lies behind the captions and the fields.
-    Shape2_ = new QFrame(pic_);
-    Shape2_->setObjectName("Shape2");
-    Shape2_->setGeometry(24, 214, Larghezza - 48, 282);
+    Shape2 = new QFrame(pic);
+    Shape2->setObjectName("Shape2");
+    Shape2->setGeometry(24, 214, Larghezza - 48, 282);
     const int xs = 44, larghezzaBlocco = Larghezza - 2 * xs;
-    lbArticoloDettaglio_[3] = didascalia(pic_, "Ragione Sociale", "etichetta", {xs, 230, 300, 18});
-    lbArticoloDettaglio_[4] = didascalia(pic_, "Indirizzo", "etichetta", {xs, 292, 300, 18});
-    lbArticoloDettaglio_[5] = didascalia(pic_, "Località", "etichetta", {xs, 354, 300, 18});
-    lbArticoloDettaglio_[6] = didascalia(pic_, "Partita Iva", "etichetta", {xs, 416, 300, 18});
+    lbArticoloDettaglio[3] = didascalia(pic, "Ragione Sociale", "etichetta", {xs, 230, 300, 18});
+    lbArticoloDettaglio[4] = didascalia(pic, "Indirizzo", "etichetta", {xs, 292, 300, 18});
+    lbArticoloDettaglio[5] = didascalia(pic, "Località", "etichetta", {xs, 354, 300, 18});
+    lbArticoloDettaglio[6] = didascalia(pic, "Partita Iva", "etichetta", {xs, 416, 300, 18});
 
     const QRect posizioni[8] = {{x, 46, larghezzaAccesso, 34},
                                 {x, 112, larghezzaAccesso, 34},
@@ -171,48 +166,42 @@ fmConfigura::fmConfigura(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
                                 {xs + larghezzaBlocco - 70, 374, 70, 32},
                                 {xs, 436, 240, 32}};
     for (int i = 0; i < 8; ++i) {
-        txDati_[i] = new QLineEdit(pic_);
-        txDati_[i]->setObjectName(QString("txDati_%1").arg(i));
-        txDati_[i]->setGeometry(posizioni[i]);
+        txDati[i] = new QLineEdit(pic);
+        txDati[i]->setObjectName(QString("txDati_%1").arg(i));
+        txDati[i]->setGeometry(posizioni[i]);
         // Only the code and the password take input; the shop data come from the import.
-        txDati_[i]->setEnabled(i < 2);
-        connect(txDati_[i], &QLineEdit::textChanged, this, [this, i] { txDati_Change(i); });
+        txDati[i]->setEnabled(i < 2);
+        connect(txDati[i], &QLineEdit::textChanged, this, [this, i] { txDati_Change(i); });
     }
-    txDati_[4]->setToolTip("CAP");
-    txDati_[6]->setToolTip("Provincia");
+    txDati[4]->setToolTip("CAP");
+    txDati[6]->setToolTip("Provincia");
     // The password shows "*" for every character: the style sheet's password character, which the box
     // reads only on a style change once it is polished with the sheet.
-    txDati_[1]->setEchoMode(QLineEdit::Password);
-    txDati_[1]->ensurePolished();
+    txDati[1]->setEchoMode(QLineEdit::Password);
+    txDati[1]->ensurePolished();
     QEvent cambioStile(QEvent::StyleChange);
-    QCoreApplication::sendEvent(txDati_[1], &cambioStile);
+    QCoreApplication::sendEvent(txDati[1], &cambioStile);
 
-    Command1_ = new QPushButton("Importa Informazioni Ottico", pic_);
-    Command1_->setObjectName("Command1");
-    Command1_->setGeometry(x, 158, larghezzaAccesso, 36);
-    Command1_->setCursor(Qt::PointingHandCursor);
-    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Command1 = new QPushButton("Importa Informazioni Ottico", pic);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(x, 158, larghezzaAccesso, 36);
+    Command1->setCursor(Qt::PointingHandCursor);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // The busy panel, over the fields while the server is asked.
-    picCollegamento_ = new QFrame(pic_);
-    picCollegamento_->setObjectName("picCollegamento");
-    picCollegamento_->setGeometry((Larghezza - 420) / 2, 150, 420, 104);
-    lbArticoloDettaglio_[9] = new QLabel("COLLEGAMENTO CON IL SERVER IN CORSO", picCollegamento_);
-    lbArticoloDettaglio_[10] = new QLabel("l'operazione può richiedere qualche secondo...", picCollegamento_);
-    auto* colonna = new QVBoxLayout(picCollegamento_);
-    colonna->setContentsMargins(16, 22, 16, 18);
-    colonna->setSpacing(8);
-    for (int i : {9, 10}) {
-        lbArticoloDettaglio_[i]->setAlignment(Qt::AlignCenter);
-        colonna->addWidget(lbArticoloDettaglio_[i]);
-    }
-    picCollegamento_->hide();
+    picCollegamento = new PannelloAttesa(pic, "picCollegamento");
+    picCollegamento->setGeometry((Larghezza - 420) / 2, 150, 420, 104);
+    picCollegamento->impostaSfumatura(SfumaturaInizio, SfumaturaFine);
+    lbArticoloDettaglio[9] =
+        picCollegamento->riga("lbArticoloDettaglio_9", "COLLEGAMENTO CON IL SERVER IN CORSO");
+    lbArticoloDettaglio[10] =
+        picCollegamento->riga("lbArticoloDettaglio_10", "l'operazione può richiedere qualche secondo...");
 
     for (int i = 0; i < 11; ++i)
-        lbArticoloDettaglio_[i]->setObjectName(QString("lbArticoloDettaglio_%1").arg(i));
+        lbArticoloDettaglio[i]->setObjectName(QString("lbArticoloDettaglio_%1").arg(i));
 
-    setTabOrder(txDati_[0], txDati_[1]);
-    setTabOrder(txDati_[1], Command1_);
+    setTabOrder(txDati[0], txDati[1]);
+    setTabOrder(txDati[1], Command1);
 }
 
 void fmConfigura::Mostra(QWidget* sopra) {
@@ -223,17 +212,15 @@ void fmConfigura::Mostra(QWidget* sopra) {
 }
 
 QString fmConfigura::campo(int indice) const {
-    return SenzaSpazi(txDati_[indice]->text());
+    return SenzaSpazi(txDati[indice]->text());
 }
 
 void fmConfigura::Form_Load() {
     CaricamentoInCorso = true;
     Trappa("Form_Load", [&] {
-        Sfumatura(pic_, SfumaturaInizio, SfumaturaFine, 1);
-        Sfumatura(picCollegamento_, SfumaturaInizio, SfumaturaFine, 1);
+        Sfumatura(pic, SfumaturaInizio, SfumaturaFine, 1);
         Sessione& s = sessione();
-        QString sql = "Select * from configurazione";
-        Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+        ApriConfigurazione();
         Recordset& rs = s.RsConfigurazione;
         NuovoRecord = rs.eof();
         if (!NuovoRecord) {
@@ -244,7 +231,7 @@ void fmConfigura::Form_Load() {
             for (int i = 0; i < 8; ++i) {
                 const QString valore =
                     i == 1 ? LeggiPasswordConfigurazione(*s.DbLocale, rs) : rs.textOrEmpty(colonne[i]);
-                txDati_[i]->setText(valore);
+                txDati[i]->setText(valore);
             }
         }
         CaricamentoInCorso = false;
@@ -258,23 +245,23 @@ void fmConfigura::txDati_Change(int indice) {
         if (indice == 0 || indice == 1) {
             // Any keystroke in the code or the password discards the shop data; the administrator
             // entry fills the trial shop. The session's administrator flag follows at once.
-            const bool amministratore = CredenzialiAmministratore(txDati_[0]->text(), txDati_[1]->text());
-            txDati_[2]->setText(amministratore ? "Ottica di Prova" : "");
+            const bool amministratore = CredenzialiAmministratore(txDati[0]->text(), txDati[1]->text());
+            txDati[2]->setText(amministratore ? "Ottica di Prova" : "");
             for (int i = 3; i <= 7; ++i)
-                txDati_[i]->setText("");
+                txDati[i]->setText("");
             sessione().ModalitaAmministratore = amministratore;
         } else if (indice == 2) {
-            sbVisualizzaDatiOttico(txDati_[2]->text().isEmpty());
+            sbVisualizzaDatiOttico(txDati[2]->text().isEmpty());
         }
     });
 }
 
 void fmConfigura::sbVisualizzaDatiOttico(bool nascondi) {
     for (int i = 3; i <= 6; ++i)
-        lbArticoloDettaglio_[i]->setVisible(!nascondi);
+        lbArticoloDettaglio[i]->setVisible(!nascondi);
     for (int i = 2; i <= 7; ++i)
-        txDati_[i]->setVisible(!nascondi);
-    Shape2_->setVisible(!nascondi);
+        txDati[i]->setVisible(!nascondi);
+    Shape2->setVisible(!nascondi);
 }
 
 void fmConfigura::Command1_Click() {
@@ -284,36 +271,34 @@ void fmConfigura::Command1_Click() {
                                           Dialoghi::Icona::Informazione);
             return;
         }
-        picCollegamento_->show();
-        picCollegamento_->raise();
-        RidisegnaOra(picCollegamento_);
-        const Recordset ottico = CnAperta().interroga(
-            "Select * from lc_ottici where codice_ottico = ? and password = ?", {campo(0), campo(1)});
-        if (ottico.recordCount() == 0) {
+        picCollegamento->mostra();
+        const std::optional<DatiConfigurazione> ottico = LeggiDatiOttico(CnAperta(), campo(0), campo(1));
+        if (!ottico) {
             Servizi::dialoghi().avviso(MessaggioNessunOttico);
-            picCollegamento_->hide();
+            picCollegamento->hide();
             return;
         }
-        const char* const colonne[6] = {"ragione_sociale", "indirizzo", "cap",
-                                        "localita",        "provincia", "partita_iva"};
+        const DatiConfigurazione& d = *ottico;
+        const QString valori[6] = {d.ragione_sociale, d.indirizzo, d.cap,
+                                   d.localita,        d.provincia, d.partita_iva};
         for (int i = 0; i < 6; ++i)
-            txDati_[2 + i]->setText(ottico.textOrEmpty(colonne[i]));
-        picCollegamento_->hide();
+            txDati[2 + i]->setText(valori[i]);
+        picCollegamento->hide();
     });
-    if (!completato) picCollegamento_->hide();
+    if (!completato) picCollegamento->hide();
 }
 
 bool fmConfigura::codiceEPasswordPresenti() {
     if (campo(0).isEmpty()) {
         Servizi::dialoghi().messaggio("Attezione, il campo codice cliente non può essere vuoto",
                                       Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-        txDati_[0]->setFocus();
+        txDati[0]->setFocus();
         return false;
     }
     if (campo(1).isEmpty()) {
         Servizi::dialoghi().messaggio("Attezione, il campo password non può essere vuoto",
                                       Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-        txDati_[1]->setFocus();
+        txDati[1]->setFocus();
         return false;
     }
     return true;
@@ -325,7 +310,7 @@ void fmConfigura::imgMenu_Click(int) {
         if (campo(2).isEmpty()) {
             Command1_Click();
             if (campo(2).isEmpty()) {
-                txDati_[0]->setFocus();
+                txDati[0]->setFocus();
                 return;
             }
         }
@@ -340,7 +325,7 @@ void fmConfigura::imgMenu_Click(int) {
             accesso = LeggiAccessoOttico(CnAperta(), codice, password);
             if (!accesso) {
                 Servizi::dialoghi().avviso(MessaggioNessunOttico);
-                txDati_[0]->setFocus();
+                txDati[0]->setFocus();
                 return;
             }
             if (!accesso->LinkLaboratorio)
@@ -362,7 +347,7 @@ void fmConfigura::imgMenu_Click(int) {
         // The first row takes the values; an empty table gets its one row.
         SalvaConfigurazione(*s.DbLocale, dati);
         NuovoRecord = false;
-        s.RsConfigurazione = s.DbLocale->interroga("Select * from configurazione");
+        s.RsConfigurazione = LeggiConfigurazione(*s.DbLocale);
         DatiModificati = false;
 
         if (accesso) {
@@ -389,7 +374,7 @@ void fmConfigura::imgBack_Click() {
                 "Attezione, codice cliente non trovato, contattare l'assistenza di Praxilo.\r\n"
                 "Per attivare la versione dimostrativa inserire codice: KAVO e password: KAVO",
                 Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            txDati_[0]->setFocus();
+            txDati[0]->setFocus();
             return;
         }
         while (DatiModificati) {
@@ -411,12 +396,12 @@ void fmConfigura::impostaCaratteriMenu(bool evidenziato) {
     QFont f = font();
     f.setPointSize(evidenziato ? 13 : 12);
     f.setBold(evidenziato);
-    lbMenu_[0]->setFont(f);
+    lbMenu[0]->setFont(f);
 }
 
 void fmConfigura::Form_MouseMove() {
     impostaCaratteriMenu(false);
-    lineEsci_->hide();
+    indietro_->spegni();
 }
 
 bool fmConfigura::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -424,19 +409,16 @@ bool fmConfigura::eventFilter(QObject* oggetto, QEvent* evento) {
     const bool sopra = tipo == QEvent::Enter || tipo == QEvent::MouseMove;
     // A move over the save or back picture is theirs alone: passed on to the window, it would undo the
     // effect at once.
-    if (oggetto == imgMenu0_ || oggetto == lbMenu_[0]) {
+    if (oggetto == imgMenu0 || oggetto == lbMenu[0]) {
         if (sopra) impostaCaratteriMenu(true);
         if (tipo == QEvent::MouseMove) return true;
-        if (oggetto == lbMenu_[0] && tipo == QEvent::MouseButtonRelease &&
+        if (oggetto == lbMenu[0] && tipo == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
-            lbMenu_[0]->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
+            lbMenu[0]->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
             lbMenu_Click(0);
             return true;
         }
-    } else if (oggetto == imgBack_) {
-        if (sopra) lineEsci_->show();
-        if (tipo == QEvent::MouseMove) return true;
-    } else if (oggetto == pic_ && tipo == QEvent::MouseMove) {
+    } else if (oggetto == pic && tipo == QEvent::MouseMove) {
         Form_MouseMove();
     }
     return QDialog::eventFilter(oggetto, evento);

@@ -2,11 +2,13 @@
 
 #include <QDialog>
 
+class PannelloAttesa;
+class ComandoIndietro;
+class EtichettaAttiva;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // The configuration screen "CONFIGURAZIONE PROGRAMMA": edits the one row of the local table
 // `configurazione` (code, password and the shop's data). The optician types only the code and the
@@ -67,14 +69,13 @@ private:
     // The mouse over the window itself: the save caption back to regular, the underline hidden.
     void Form_MouseMove();
 
-    QFrame* pic_ = nullptr;
-    QFrame* picCollegamento_ = nullptr;
-    QFrame* Shape2_ = nullptr;
-    QLineEdit* txDati_[8]{};
-    QLabel* lbArticoloDettaglio_[11]{};
-    QPushButton* Command1_ = nullptr;
-    QToolButton* imgMenu0_ = nullptr;
-    QLabel* lbMenu_[2]{};
-    QToolButton* imgBack_ = nullptr;
-    QFrame* lineEsci_ = nullptr;
+    QFrame* pic = nullptr;
+    PannelloAttesa* picCollegamento = nullptr;
+    QFrame* Shape2 = nullptr;
+    QLineEdit* txDati[8]{};
+    QLabel* lbArticoloDettaglio[11]{};
+    QPushButton* Command1 = nullptr;
+    EtichettaAttiva* imgMenu0 = nullptr;
+    QLabel* lbMenu[2]{};
+    ComandoIndietro* indietro_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "AperturaSchermi.h"
 #include "ApriCarrello.h"
 #include "BrowserIncorporato.h"
+#include "CarattereSchermo.h"
 #include "CentraForm.h"
 #include "CnAperta.h"
 #include "ColoriVb.h"
@@ -12,7 +13,6 @@
 #include "EtichettaAttiva.h"
 #include "Forma.h"
 #include "GestioneErrore.h"
-#include "ImmagineSvg.h"
 #include "ImpostazioniInstallazione.h"
 #include "Navigazione.h"
 #include "Percorsi.h"
@@ -103,10 +103,7 @@ QRect rettangoloTessera(int k) {
 }
 
 QFont carattere(int pixel, bool grassetto = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixel);
-    f.setBold(grassetto);
-    return f;
+    return CarattereSchermoPixel(pixel, grassetto);
 }
 
 // The original's Forms collection: every window of the program that is loaded now.
@@ -175,8 +172,9 @@ EtichettaAttiva* etichetta(QWidget* genitore, const QString& nome, const QString
     return e;
 }
 
-ImmagineSvg* immagine(QWidget* genitore, const QString& nome, const QString& disegno, QRect posto) {
-    auto* i = new ImmagineSvg(Disegni + disegno, genitore);
+EtichettaAttiva* immagine(QWidget* genitore, const QString& nome, const QString& disegno, QRect posto) {
+    auto* i = new EtichettaAttiva({}, genitore);
+    i->impostaDisegno(Disegni + disegno);
     i->setObjectName(nome);
     i->setGeometry(posto);
     return i;
@@ -186,9 +184,9 @@ ImmagineSvg* immagine(QWidget* genitore, const QString& nome, const QString& dis
 
 void fmHomePage::costruisciIntestazione() {
     imgVerde = immagine(this, "imgVerde", "verde.svg", {22, 30, 56, 56});
-    imgAffittasi[0] = immagine(this, "imgAffittasi(0)", "affittasi.svg", {22, 28, 160, 64});
-    imgAffittasi[1] = immagine(this, "imgAffittasi(1)", "affittasi.svg", {196, 28, 160, 64});
-    for (ImmagineSvg* i : imgAffittasi)
+    imgAffittasi[0] = immagine(this, "imgAffittasi_0", "affittasi.svg", {22, 28, 160, 64});
+    imgAffittasi[1] = immagine(this, "imgAffittasi_1", "affittasi.svg", {196, 28, 160, 64});
+    for (EtichettaAttiva* i : imgAffittasi)
         i->hide();
 
     lbOmbreggiato = etichetta(this, "lbOmbreggiato", "PRAXILO - Ordini on line", {90, 32, 520, 40}, 0x808080,
@@ -196,7 +194,7 @@ void fmHomePage::costruisciIntestazione() {
     lbTitolo = etichetta(this, "lbTitolo", "PRAXILO - Ordini on line", {88, 30, 520, 40}, 0xFFC0C0,
                          carattere(30, true));
     lbTitolo->hide();
-    lbRagioneSociale = etichetta(this, "lbRagioneSociale(0)", {}, {90, 72, 760, 24}, 0xFFECE6, carattere(16));
+    lbRagioneSociale = etichetta(this, "lbRagioneSociale_0", {}, {90, 72, 760, 24}, 0xFFECE6, carattere(16));
     lbDemo = etichetta(this, "lbDemo", "versione dimostrativa", {752, 150, 231, 22}, 0x47B3FF, carattere(13),
                        Qt::AlignCenter);
     {
@@ -210,9 +208,9 @@ void fmHomePage::costruisciIntestazione() {
     Image1->setToolTip(QStringLiteral("Minimizza Finestra"));
     Image2 = immagine(this, "Image2", "massimizza.svg", {906, 32, 28, 28});
     Image2->setToolTip(QStringLiteral("Schermo Intero / Normale"));
-    lbChiudi[0] = etichetta(this, "lbChiudi(0)", "EXIT", {941, 33, 48, 28}, 0x2A1005, carattere(15, true),
+    lbChiudi[0] = etichetta(this, "lbChiudi_0", "EXIT", {941, 33, 48, 28}, 0x2A1005, carattere(15, true),
                             Qt::AlignCenter);
-    lbChiudi[1] = etichetta(this, "lbChiudi(1)", "EXIT", {940, 32, 48, 28}, 0x9A8AFF, carattere(15, true),
+    lbChiudi[1] = etichetta(this, "lbChiudi_1", "EXIT", {940, 32, 48, 28}, 0x9A8AFF, carattere(15, true),
                             Qt::AlignCenter);
     lbChiudi[1]->setToolTip(QStringLiteral("Esci dal programma"));
     for (QWidget* w : std::initializer_list<QWidget*>{Image1, Image2, lbChiudi[0], lbChiudi[1]})
@@ -234,8 +232,8 @@ void fmHomePage::costruisciMenu() {
                                            {"area ris.", "area_riservata.svg", 657, 110}}};
     for (int k = 0; k < 5; ++k) {
         const Voce& v = voci[k];
-        imgMenu[k] = immagine(this, QString("imgMenu(%1)").arg(k), v.disegno, {v.centro - 19, 112, 38, 36});
-        lbMenu[k] = etichetta(this, QString("lbMenu(%1)").arg(k), v.testo,
+        imgMenu[k] = immagine(this, QString("imgMenu_%1").arg(k), v.disegno, {v.centro - 19, 112, 38, 36});
+        lbMenu[k] = etichetta(this, QString("lbMenu_%1").arg(k), v.testo,
                               {v.centro - v.larghezza / 2, 150, v.larghezza, 20}, 0xFFE6DF, carattere(13),
                               Qt::AlignCenter);
         imgMenu[k]->setCursor(Qt::PointingHandCursor);
@@ -257,23 +255,23 @@ void fmHomePage::costruisciTessere() {
     for (int k = 0; k < 11; ++k) {
         const Tessera& t = Tessere[k];
         shpContorno[k] = new Forma(this);
-        shpContorno[k]->setObjectName(QString("shpContorno(%1)").arg(k));
+        shpContorno[k]->setObjectName(QString("shpContorno_%1").arg(k));
         shpContorno[k]->impostaContorno(QColor(0x7a, 0xa2, 0xff, 120), 1.5);
         shpContorno[k]->impostaRiempimento(QColor(255, 255, 255, 22), QColor(255, 255, 255, 6));
         shpContorno[k]->impostaRaggio(12);
         shpCategoria[k] = new Forma(this);
-        shpCategoria[k]->setObjectName(QString("shpCategoria(%1)").arg(k));
+        shpCategoria[k]->setObjectName(QString("shpCategoria_%1").arg(k));
         shpCategoria[k]->impostaContorno(QColor(0xd6, 0xe2, 0xff, 230), 2);
         shpCategoria[k]->impostaRiempimento(QColor(0x7a, 0xa2, 0xff, 80), QColor(0x7a, 0xa2, 0xff, 30));
         shpCategoria[k]->impostaRaggio(12);
         shpCategoria[k]->hide();
         if (t.immagine < 0) {
-            imgCategorie[8] = immagine(this, "imgCategorie(8)", t.disegno, {});
+            imgCategorie[8] = immagine(this, "imgCategorie_8", t.disegno, {});
             imgCategorie[8]->setCursor(Qt::PointingHandCursor);
         } else if (t.immagine > 0) {
-            imgMenu[t.immagine] = immagine(this, QString("imgMenu(%1)").arg(t.immagine), t.disegno, {});
+            imgMenu[t.immagine] = immagine(this, QString("imgMenu_%1").arg(t.immagine), t.disegno, {});
         }
-        lbCategorie[k] = etichetta(this, QString("lbCategorie(%1)").arg(k), t.didascalia, {}, 0xFF8080,
+        lbCategorie[k] = etichetta(this, QString("lbCategorie_%1").arg(k), t.didascalia, {}, 0xFF8080,
                                    carattere(k == 9 ? 16 : 14), Qt::AlignCenter);
         lbCategorie[k]->setWordWrap(true);
         lbCategorie[k]->setCursor(Qt::PointingHandCursor);
@@ -311,7 +309,7 @@ void fmHomePage::costruisciPromozioni() {
     scheda->impostaRiempimento(QColor(0xf6, 0xf7, 0xfd), QColor(0xe6, 0xea, 0xf7));
     scheda->impostaRaggio(12);
     picPromozioni = scheda;
-    lbPromozioni[1] = etichetta(this, "lbPromozioni(1)", "COMUNICAZIONI", {766, 200, 203, 26}, 0x572C1B,
+    lbPromozioni[1] = etichetta(this, "lbPromozioni_1", "COMUNICAZIONI", {766, 200, 203, 26}, 0x572C1B,
                                 carattere(15, true), Qt::AlignCenter);
     auto* separatore = new Forma(this);
     separatore->setObjectName("lineaPromozioni");
@@ -329,8 +327,8 @@ void fmHomePage::costruisciPromozioni() {
         lbNessunaPromozione->setWordWrap(true);
     }
     for (int i = 0; i < 10; ++i) {
-        lbPromo[i] = etichetta(this, QString("lbPromo(%1)").arg(i), {}, {764, 238 + i * 37, 207, 35},
-                               0xC000C0, carattere(12));
+        lbPromo[i] = etichetta(this, QString("lbPromo_%1").arg(i), {}, {764, 238 + i * 37, 207, 35}, 0xC000C0,
+                               carattere(12));
         lbPromo[i]->setWordWrap(true);
         lbPromo[i]->setCursor(Qt::PointingHandCursor);
         lbPromo[i]->hide();
@@ -341,7 +339,7 @@ void fmHomePage::costruisciPromozioni() {
     picPromo->setObjectName("picPromo");
     picPromo->setGeometry(752, 190, 231, 426);
     picPromo->setMouseTracking(true);
-    lbPromozioni[0] = etichetta(picPromo, "lbPromozioni(0)", "AREA PROMOZIONI ", {12, 10, 207, 26}, 0x572C1B,
+    lbPromozioni[0] = etichetta(picPromo, "lbPromozioni_0", "AREA PROMOZIONI ", {12, 10, 207, 26}, 0x572C1B,
                                 carattere(15, true), Qt::AlignCenter);
     picPromo->hide();
 }
@@ -436,10 +434,10 @@ void fmHomePage::collega() {
         connect(lbCategorie[k], &EtichettaAttiva::clic, this, [this, k] { lbCategorie_Click(k); });
         connect(lbCategorie[k], &EtichettaAttiva::movimento, this, [this, k] { lbCategorie_MouseMove(k); });
     }
-    connect(imgCategorie[8], &ImmagineSvg::clic, this, [this] { imgCategorie_Click(8); });
-    connect(imgCategorie[8], &ImmagineSvg::movimento, this, [this] { lbCategorie_MouseMove(8); });
+    connect(imgCategorie[8], &EtichettaAttiva::clic, this, [this] { imgCategorie_Click(8); });
+    connect(imgCategorie[8], &EtichettaAttiva::movimento, this, [this] { lbCategorie_MouseMove(8); });
     for (int k = 0; k < 14; ++k)
-        if (imgMenu[k]) connect(imgMenu[k], &ImmagineSvg::clic, this, [this, k] { imgMenu_Click(k); });
+        if (imgMenu[k]) connect(imgMenu[k], &EtichettaAttiva::clic, this, [this, k] { imgMenu_Click(k); });
     for (int k = 0; k < 5; ++k) {
         connect(lbMenu[k], &EtichettaAttiva::clic, this, [this, k] { lbMenu_Click(k); });
         connect(lbMenu[k], &EtichettaAttiva::movimento, this, [this, k] { lbMenu_MouseMove(k); });
@@ -453,14 +451,14 @@ void fmHomePage::collega() {
         Trappa("lbQtaCarrello_Change", [&] { lbQtaCarrello2->impostaTesto(testo); });
     });
     connect(lbQtaCarrello, &EtichettaAttiva::clic, this, &fmHomePage::lbQtaCarrello_Click);
-    connect(Image1, &ImmagineSvg::clic, this, &fmHomePage::Image1_Click);
-    connect(Image2, &ImmagineSvg::clic, this, &fmHomePage::Image2_Click);
+    connect(Image1, &EtichettaAttiva::clic, this, &fmHomePage::Image1_Click);
+    connect(Image2, &EtichettaAttiva::clic, this, &fmHomePage::Image2_Click);
     for (int k = 0; k < 2; ++k)
         connect(lbChiudi[k], &EtichettaAttiva::clic, this, [this, k] { lbChiudi_Click(k); });
     connect(lbVersione, &EtichettaAttiva::doppioClic, this, &fmHomePage::lbVersione_DblClick);
-    connect(imgUpload, &ImmagineSvg::clic, this, &fmHomePage::imgUpload_Click);
-    connect(imgAggiorna, &ImmagineSvg::clic, this, &fmHomePage::imgAggiorna_Click);
-    connect(imgEsciBrowser, &ImmagineSvg::clic, this, &fmHomePage::imgEsciBrowser_Click);
+    connect(imgUpload, &EtichettaAttiva::clic, this, &fmHomePage::imgUpload_Click);
+    connect(imgAggiorna, &EtichettaAttiva::clic, this, &fmHomePage::imgAggiorna_Click);
+    connect(imgEsciBrowser, &EtichettaAttiva::clic, this, &fmHomePage::imgEsciBrowser_Click);
 
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (timerAutomatici) Timer1_Timer();
@@ -496,7 +494,6 @@ void fmHomePage::Form_Load() {
     Sessione& s = sessione();
 
     Timer1->start();
-    Timer2->start();
 
     passo([&] { CentraForm(this); });
     passo([&] {
@@ -557,6 +554,10 @@ void fmHomePage::Form_Load() {
             imgVerde->hide();
         }
     });
+    // The countdown starts once loading is over: a message box shown while loading runs its own event
+    // loop, in which the countdown would end before the advertising page takes its lock, leaving the
+    // page locked with no way back.
+    Timer2->start();
 }
 
 void fmHomePage::Form_Activate() {
@@ -783,11 +784,13 @@ void fmHomePage::imgMenu_Click(int index) {
                     !Servizi::dialoghi().domanda(QStringLiteral(
                         "Attenzione, ci sono degli articoli nel carrello, vuoi cambiare cliente comunque?")))
                     return;
-                // The login screen follows at once: closing this window must not end the program.
+                // The login screen follows at once: closing this window must not end the program. It
+                // follows only when this window really closed (its closing question may keep it), so
+                // that one home page runs at a time.
                 const bool chiudeConUltima = QGuiApplication::quitOnLastWindowClosed();
                 QGuiApplication::setQuitOnLastWindowClosed(false);
-                close();
-                MostraLogin();
+                const bool chiusa = close();
+                if (chiusa) MostraLogin();
                 QGuiApplication::setQuitOnLastWindowClosed(chiudeConUltima);
                 return;
             }
@@ -935,11 +938,10 @@ void fmHomePage::imgAggiorna_Click() {
 
 void fmHomePage::Timer1_Timer() {
     Trappa("Timer1_Timer", [this] {
-        Sessione& s = sessione();
         // While the report of a failed keep-alive is open, the ticks wait for it.
-        if (segnalazioneKeepAlive_ || !s.Connesso) return;
-        if (s.ContatoreKeepAlive != 4) {
-            ++s.ContatoreKeepAlive;
+        if (segnalazioneKeepAlive_ || !sessione().Connesso) return;
+        if (ContatoreKeepAlive != 4) {
+            ++ContatoreKeepAlive;
             return;
         }
         ConnessioneAttivaMySql();
@@ -953,7 +955,7 @@ void fmHomePage::ConnessioneAttivaMySql() {
     });
     segnalazioneKeepAlive_ = false;
     // A failed query leaves the counter at 4: the next tick tries again.
-    if (riuscita) sessione().ContatoreKeepAlive = 0;
+    if (riuscita) ContatoreKeepAlive = 0;
 }
 
 void fmHomePage::Timer2_Timer() {
@@ -1003,8 +1005,7 @@ bool fmHomePage::ApriPromozioni() {
                 "Select * from lc_promozioni where esclusivo = ? and visibile = true order by id desc");
             parametri << int(s.EsclusivoOttico);
         }
-        s.RsPromozioni = CnAperta().interroga(sql, parametri);
-        Recordset& rs = s.RsPromozioni;
+        Recordset rs = CnAperta().interroga(sql, parametri);
         for (int i = 0; !rs.eof() && i != 10; ++i) {
             riempita = true;
             lbNessunaPromozione->hide();
@@ -1042,8 +1043,7 @@ void fmHomePage::imgEsciBrowser_Click() {
 void fmHomePage::CheckConfigurazione() {
     Trappa("CheckConfigurazione", [this] {
         Sessione& s = sessione();
-        QString sql = QStringLiteral("Select * from configurazione");
-        Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, {}, false);
+        ApriConfigurazione();
         Recordset& rs = s.RsConfigurazione;
         if (rs.recordCount() == 0) {
             imgMenu_Click(1);

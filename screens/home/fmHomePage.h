@@ -10,7 +10,6 @@
 class BrowserIncorporato;
 class EtichettaAttiva;
 class Forma;
-class ImmagineSvg;
 class QTimer;
 class RidimensionaProporzionale;
 
@@ -62,6 +61,8 @@ public:
     void imgUpload_Click();
     void imgAggiorna_Click();
     void Timer1_Timer();
+    // The keep-alive's count of Timer1 ticks: the query runs at the fifth.
+    int16_t ContatoreKeepAlive = 0;
     void Timer2_Timer();
     void timer_blocco_Timer();
     void lbPromo_Click(int index);
@@ -88,22 +89,22 @@ public:
     std::array<EtichettaAttiva*, 11> lbCategorie{};
     std::array<Forma*, 11> shpContorno{};
     std::array<Forma*, 11> shpCategoria{};
-    std::array<ImmagineSvg*, 14> imgMenu{};     // 0..4 menu bar, 5..13 tile pictures
-    std::array<ImmagineSvg*, 9> imgCategorie{}; // only 8, the laboratory, exists
+    std::array<EtichettaAttiva*, 14> imgMenu{};     // 0..4 menu bar, 5..13 tile pictures
+    std::array<EtichettaAttiva*, 9> imgCategorie{}; // only 8, the laboratory, exists
     std::array<EtichettaAttiva*, 5> lbMenu{};
     EtichettaAttiva* lbQtaCarrello = nullptr;
-    ImmagineSvg* imgMenuCarrello = nullptr;
+    EtichettaAttiva* imgMenuCarrello = nullptr;
     EtichettaAttiva* lbQtaCarrello2 = nullptr;
     QWidget* picOscura = nullptr;
     std::array<EtichettaAttiva*, 2> lbChiudi{};
-    ImmagineSvg* Image1 = nullptr;
-    ImmagineSvg* Image2 = nullptr;
-    ImmagineSvg* imgUpload = nullptr;
-    ImmagineSvg* imgAggiorna = nullptr;
+    EtichettaAttiva* Image1 = nullptr;
+    EtichettaAttiva* Image2 = nullptr;
+    EtichettaAttiva* imgUpload = nullptr;
+    EtichettaAttiva* imgAggiorna = nullptr;
     QWidget* picAggiornamento = nullptr;
     EtichettaAttiva* lbAggiorna = nullptr;
-    ImmagineSvg* imgVerde = nullptr;
-    std::array<ImmagineSvg*, 2> imgAffittasi{};
+    EtichettaAttiva* imgVerde = nullptr;
+    std::array<EtichettaAttiva*, 2> imgAffittasi{};
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* timer_blocco = nullptr;
@@ -115,7 +116,7 @@ public:
     QWidget* picPromozioni = nullptr;               // the card behind the promotion list
     BrowserIncorporato* WebBrowser1 = nullptr;
     QWidget* picEsciBrowser = nullptr;
-    ImmagineSvg* imgEsciBrowser = nullptr;
+    EtichettaAttiva* imgEsciBrowser = nullptr;
     QWidget* picPromo = nullptr;
 
     // The pictures of the tiles: tile k → imgMenu(n) or imgCategorie(8).

@@ -6,17 +6,21 @@
 #include "CentraForm.h"
 #include "ClausolaRicerca.h"
 #include "CnAperta.h"
+#include "ConfigurazioneLocale.h"
 #include "Dialoghi.h"
+#include "Disegni.h"
+#include "EtichettaAttiva.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
 #include "Navigazione.h"
-#include "RidisegnaOra.h"
+#include "PannelloAttesa.h"
 #include "SenzaSpazi.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Sfumatura.h"
+#include "Tavolozza.h"
 #include "TrascinaFinestra.h"
 #include "Twips.h"
 #include "ggiornaAccesso.h"
@@ -32,7 +36,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,8 +54,8 @@ constexpr int XCampi = 340;
 constexpr int LarghezzaCampi = 380;
 
 // Colours as 0x00BBGGRR.
-constexpr uint32_t MarchioAlto = 0x00472A0F;  // #0F2A47
-constexpr uint32_t MarchioBasso = 0x007A6012; // #12607A
+constexpr uint32_t MarchioAlto = Tavolozza::TitoloSinistra;
+constexpr uint32_t MarchioBasso = Tavolozza::TitoloDestra;
 
 const char* const Stile = R"(
 fmLogin { background: #f7f9fb; }
@@ -73,8 +76,8 @@ QPushButton#butConferma:pressed { background: #0e4c61; }
 QPushButton#butEsci { background: white; color: #12607a; border: 1px solid #12607a; }
 QPushButton#butEsci:hover { background: #eaf3f6; }
 QPushButton:focus { outline: none; border: 2px solid #f0a020; }
-QToolButton#imgExit { border: none; background: transparent; border-radius: 4px; }
-QToolButton#imgExit:hover { background: #dde6ec; }
+QLabel#imgExit { border: none; background: transparent; border-radius: 4px; }
+QLabel#imgExit:hover { background: #dde6ec; }
 QFrame#picCollegamento { background: white; border: 1px solid #8fa6b6; border-top: 5px solid #12607a; border-radius: 3px; }
 QFrame#picCollegamento QLabel { border: none; background: transparent; }
 QLabel#lbCollegamento { color: #0f2a47; font-size: 14px; font-weight: bold; letter-spacing: 1px; }
@@ -99,17 +102,6 @@ QLabel* etichetta(const QString& testo, QWidget* genitore) {
     return l;
 }
 
-QIcon iconaChiudi() {
-    QPixmap px(32, 32);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x4a, 0x5a, 0x6a), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(9, 9, 23, 23);
-    p.drawLine(23, 9, 9, 23);
-    return QIcon(px);
-}
-
 // The warehouse of the head office's list as a number for the query; a text that is no whole number
 // is a type mismatch.
 QVariant numeroMagazzino(const QString& testo) {
@@ -131,15 +123,15 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(Stile);
 
-    lbProdotto_ = new QLabel("PRAXILO", this);
-    lbProdotto_->setObjectName("lbProdotto");
-    lbProdotto_->setAlignment(Qt::AlignCenter);
-    lbData_ = new QLabel(this);
-    lbData_->setObjectName("lbData");
-    lbData_->setAlignment(Qt::AlignCenter);
-    lbVersione_ = new QLabel(this);
-    lbVersione_->setObjectName("lbVersione");
-    lbVersione_->setAlignment(Qt::AlignCenter);
+    lbProdotto = new QLabel("PRAXILO", this);
+    lbProdotto->setObjectName("lbProdotto");
+    lbProdotto->setAlignment(Qt::AlignCenter);
+    lbData = new QLabel(this);
+    lbData->setObjectName("lbData");
+    lbData->setAlignment(Qt::AlignCenter);
+    lbVersione = new QLabel(this);
+    lbVersione->setObjectName("lbVersione");
+    lbVersione->setAlignment(Qt::AlignCenter);
 
     auto* titolo = new QLabel("ACCESSO AREA RISERVATA", this);
     titolo->setObjectName("lbTitolo");
@@ -147,54 +139,53 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     etichetta("Codice Cliente", this)->setGeometry(XCampi, 152, LarghezzaCampi, 18);
     etichetta("Password", this)->setGeometry(XCampi, 224, LarghezzaCampi, 18);
     for (int i = 0; i < 2; ++i) {
-        txUte_[i] = new QLineEdit(this);
-        txUte_[i]->setObjectName(QString("txUte_%1").arg(i));
-        txUte_[i]->setGeometry(XCampi, i == 0 ? 172 : 244, LarghezzaCampi, 38);
-        txUte_[i]->installEventFilter(this);
+        txUte[i] = new QLineEdit(this);
+        txUte[i]->setObjectName(QString("txUte_%1").arg(i));
+        txUte[i]->setGeometry(XCampi, i == 0 ? 172 : 244, LarghezzaCampi, 38);
+        txUte[i]->installEventFilter(this);
     }
     // The password shows "*" for every character: the style sheet's password character, which the box
     // reads only on a style change once it is polished with the sheet.
-    txUte_[1]->setEchoMode(QLineEdit::Password);
-    txUte_[1]->ensurePolished();
+    txUte[1]->setEchoMode(QLineEdit::Password);
+    txUte[1]->ensurePolished();
     QEvent cambioStile(QEvent::StyleChange);
-    QCoreApplication::sendEvent(txUte_[1], &cambioStile);
+    QCoreApplication::sendEvent(txUte[1], &cambioStile);
 
-    butEsci_ = new QPushButton("chiudi", this);
-    butEsci_->setObjectName("butEsci");
-    butEsci_->setGeometry(XCampi, 318, 180, 40);
-    butEsci_->setCursor(Qt::PointingHandCursor);
-    butConferma_ = new QPushButton("entra", this);
-    butConferma_->setObjectName("butConferma");
-    butConferma_->setGeometry(XCampi + LarghezzaCampi - 180, 318, 180, 40);
-    butConferma_->setCursor(Qt::PointingHandCursor);
-    connect(butConferma_, &QPushButton::clicked, this, [this] { butConferma_Click(); });
-    connect(butEsci_, &QPushButton::clicked, this, [this] { butEsci_Click(); });
+    butEsci = new QPushButton("chiudi", this);
+    butEsci->setObjectName("butEsci");
+    butEsci->setGeometry(XCampi, 318, 180, 40);
+    butEsci->setCursor(Qt::PointingHandCursor);
+    butConferma = new QPushButton("entra", this);
+    butConferma->setObjectName("butConferma");
+    butConferma->setGeometry(XCampi + LarghezzaCampi - 180, 318, 180, 40);
+    butConferma->setCursor(Qt::PointingHandCursor);
+    connect(butConferma, &QPushButton::clicked, this, [this] { butConferma_Click(); });
+    connect(butEsci, &QPushButton::clicked, this, [this] { butEsci_Click(); });
 
-    imgExit_ = new QToolButton(this);
-    imgExit_->setObjectName("imgExit");
-    imgExit_->setToolTip("Chiudi ");
-    imgExit_->setIcon(iconaChiudi());
-    imgExit_->setIconSize(QSize(22, 22));
-    imgExit_->setCursor(Qt::PointingHandCursor);
-    imgExit_->setFocusPolicy(Qt::NoFocus);
-    connect(imgExit_, &QToolButton::clicked, this, [this] { imgExit_Click(); });
+    imgExit = new EtichettaAttiva({}, this);
+    imgExit->setObjectName("imgExit");
+    imgExit->setToolTip("Chiudi ");
+    imgExit->setPixmap(Disegni::Chiudi(22, QColor(0x4a, 0x5a, 0x6a)));
+    imgExit->setAlignment(Qt::AlignCenter);
+    imgExit->setCursor(Qt::PointingHandCursor);
+    connect(imgExit, &EtichettaAttiva::clic, this, [this] { imgExit_Click(); });
 
     // The head office's list of opticians.
-    picOttici_ = new QFrame(this);
-    picOttici_->setObjectName("picOttici");
-    lbSede_ = new QLabel("VERSIONE PER SEDE CENTRALE", picOttici_);
-    lbSede_->setObjectName("lbSede");
-    lbSede_->setGeometry(16, 24, 400, 22);
-    etichetta("ragione sociale", picOttici_)->setGeometry(16, 62, 270, 18);
-    etichetta("codice", picOttici_)->setGeometry(298, 62, 166, 18);
+    picOttici = new QFrame(this);
+    picOttici->setObjectName("picOttici");
+    lbSede = new QLabel("VERSIONE PER SEDE CENTRALE", picOttici);
+    lbSede->setObjectName("lbSede");
+    lbSede->setGeometry(16, 24, 400, 22);
+    etichetta("ragione sociale", picOttici)->setGeometry(16, 62, 270, 18);
+    etichetta("codice", picOttici)->setGeometry(298, 62, 166, 18);
     for (int i = 0; i < 2; ++i) {
-        txCerca_[i] = new QLineEdit(picOttici_);
-        txCerca_[i]->setObjectName(QString("txCerca_%1").arg(i));
-        txCerca_[i]->setGeometry(i == 0 ? 16 : 298, 82, i == 0 ? 270 : 166, 36);
-        txCerca_[i]->installEventFilter(this);
+        txCerca[i] = new QLineEdit(picOttici);
+        txCerca[i]->setObjectName(QString("txCerca_%1").arg(i));
+        txCerca[i]->setGeometry(i == 0 ? 16 : 298, 82, i == 0 ? 270 : 166, 36);
+        txCerca[i]->installEventFilter(this);
     }
-    griOttici_ = new GrigliaDati(picOttici_);
-    griOttici_->setObjectName("griOttici");
+    griOttici = new GrigliaDati(picOttici);
+    griOttici->setObjectName("griOttici");
     {
         // The list in the screen's own colours: deep teal headings, light rows.
         AspettoGriglia aspetto;
@@ -202,49 +193,38 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
         aspetto.rigaSeconda = 0xF7F3EF;
         aspetto.selezione = 0x6E5412;
         aspetto.testoSelezione = 0xFFFFFF;
-        griOttici_->impostaAspetto(aspetto);
+        griOttici->impostaAspetto(aspetto);
     }
-    griOttici_->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
-    connect(griOttici_, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
-    picOttici_->hide();
-    lbSede_->hide();
+    griOttici->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
+    connect(griOttici, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
+    picOttici->hide();
+    lbSede->hide();
 
     // The waiting panel, shown over the login fields while the server is asked.
-    picCollegamento_ = new QFrame(this);
-    picCollegamento_->setObjectName("picCollegamento");
-    auto* collegamento = new QLabel("COLLEGAMENTO CON IL SERVER IN CORSO", picCollegamento_);
-    collegamento->setObjectName("lbCollegamento");
-    collegamento->setAlignment(Qt::AlignCenter);
-    auto* attesa = new QLabel("l'operazione può richiedere qualche secondo...", picCollegamento_);
-    attesa->setObjectName("lbAttesa");
-    attesa->setAlignment(Qt::AlignCenter);
-    auto* l = new QVBoxLayout(picCollegamento_);
-    l->setContentsMargins(16, 22, 16, 18);
-    l->setSpacing(8);
-    l->addWidget(collegamento);
-    l->addWidget(attesa);
-    picCollegamento_->resize(420, 104);
-    picCollegamento_->hide();
+    picCollegamento = new PannelloAttesa(this, "picCollegamento");
+    picCollegamento->riga("lbCollegamento", "COLLEGAMENTO CON IL SERVER IN CORSO");
+    picCollegamento->riga("lbAttesa", "l'operazione può richiedere qualche secondo...");
+    picCollegamento->resize(420, 104);
 
-    setTabOrder(txUte_[0], txUte_[1]);
-    setTabOrder(txUte_[1], butConferma_);
-    setTabOrder(butConferma_, butEsci_);
+    setTabOrder(txUte[0], txUte[1]);
+    setTabOrder(txUte[1], butConferma);
+    setTabOrder(butConferma, butEsci);
     setFixedSize(LarghezzaAccesso, Altezza);
     posizionaControlli();
 }
 
 void fmLogin::posizionaControlli() {
-    lbProdotto_->setGeometry(0, 196, LarghezzaMarchio, 56);
-    lbData_->setGeometry(0, 392, LarghezzaMarchio, 20);
-    lbVersione_->setGeometry(0, 414, LarghezzaMarchio, 20);
-    picOttici_->setGeometry(LarghezzaAccesso, 0, LarghezzaElenco, Altezza);
-    imgExit_->setGeometry(width() - 40, 8, 32, 32);
-    imgExit_->raise();
+    lbProdotto->setGeometry(0, 196, LarghezzaMarchio, 56);
+    lbData->setGeometry(0, 392, LarghezzaMarchio, 20);
+    lbVersione->setGeometry(0, 414, LarghezzaMarchio, 20);
+    picOttici->setGeometry(LarghezzaAccesso, 0, LarghezzaElenco, Altezza);
+    imgExit->setGeometry(width() - 40, 8, 32, 32);
+    imgExit->raise();
 }
 
 void fmLogin::mostraSede() {
-    lbSede_->show();
-    picOttici_->show();
+    lbSede->show();
+    picOttici->show();
     setFixedSize(LarghezzaAccesso + LarghezzaElenco, Altezza);
     posizionaControlli();
 }
@@ -289,11 +269,11 @@ bool fmLogin::eventFilter(QObject* oggetto, QEvent* evento) {
         const int codice =
             (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) ? 13 : tasto->key();
         for (int i = 0; i < 2; ++i) {
-            if (oggetto == txUte_[i]) {
+            if (oggetto == txUte[i]) {
                 txUte_KeyDown(i, codice);
                 return codice == 13;
             }
-            if (oggetto == txCerca_[i]) {
+            if (oggetto == txCerca[i]) {
                 txCerca_KeyDown(i, codice);
                 return codice == 13;
             }
@@ -315,39 +295,46 @@ void fmLogin::Form_Load() {
         TerminaProgramma();
         return;
     }
+    bool databaseAperto = true;
     const bool completato = Trappa("TestLogin", [&] {
-        Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI");
-        QString sql = "Select * from configurazione";
-        Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+        // A database that did not open has had its message (the damaged-file one, or the error report):
+        // without it the client cannot work, so the program ends as for a missing file.
+        if (Apri_Databas(s.DbLocale, ini.dbmaster, "SI", "SI") != 1) {
+            databaseAperto = false;
+            return;
+        }
+        ApriConfigurazione();
+        // The remembered password of an older file is kept in the clear no longer than this first read.
+        ProteggiPasswordInChiaro(*s.DbLocale);
         AggiornaDatabase();
 
-        lbData_->setText(
+        lbData->setText(
             QLocale(QLocale::Italian, QLocale::Italy).toString(QDate::currentDate(), "dddd d MMMM yyyy"));
-        lbVersione_->setText("release " + InfoProgramma::corrente().versione());
+        lbVersione->setText("release " + InfoProgramma::corrente().versione());
 
         if (ini.sede != "S") {
             CentraForm(this);
             show();
             activateWindow();
             if (ini.ipad == "S") {
-                txUte_[0]->setText("ADMIN");
-                txUte_[1]->setText(ImpostazioniInstallazione::valore("CodiceAmministratore"));
-                txUte_[1]->setFocus();
+                txUte[0]->setText("ADMIN");
+                txUte[1]->setText(ImpostazioniInstallazione::valore("CodiceAmministratore"));
+                txUte[1]->setFocus();
                 return;
             }
             if (s.ModalitaTest) {
                 const QString prova = ImpostazioniInstallazione::valore("CredenzialiProva");
-                txUte_[0]->setText(prova);
-                txUte_[1]->setText(prova);
-                txUte_[1]->setFocus();
+                txUte[0]->setText(prova);
+                txUte[1]->setText(prova);
+                txUte[1]->setFocus();
                 return;
             }
             if (s.RsConfigurazione.recordCount() > 0) {
                 s.RsConfigurazione.moveFirst();
-                txUte_[0]->setText(s.RsConfigurazione.text("codice_cliente"));
-                txUte_[1]->setFocus();
+                txUte[0]->setText(s.RsConfigurazione.text("codice_cliente"));
+                txUte[1]->setFocus();
             } else {
-                txUte_[0]->setFocus();
+                txUte[0]->setFocus();
             }
         } else {
             mostraSede();
@@ -355,16 +342,17 @@ void fmLogin::Form_Load() {
             CentraForm(this);
             show();
             activateWindow();
-            txCerca_[0]->setFocus();
+            txCerca[0]->setFocus();
         }
         if (s.ModalitaMaster) {
             const QString master = ImpostazioniInstallazione::valore("CredenzialiMaster");
-            txUte_[0]->setText(master);
-            txUte_[1]->setText(master);
+            txUte[0]->setText(master);
+            txUte[1]->setText(master);
         }
-        picCollegamento_->hide();
+        picCollegamento->hide();
     });
-    if (!completato) picCollegamento_->hide();
+    if (!completato) picCollegamento->hide();
+    if (!databaseAperto) TerminaProgramma();
 }
 
 void fmLogin::caricaOttici() {
@@ -375,27 +363,26 @@ void fmLogin::caricaOttici() {
         condizioni << "magazzino = ?";
         parametri << numeroMagazzino(ini.sede_magazzino_nr);
     }
-    if (!txCerca_[0]->text().isEmpty()) {
+    if (!txCerca[0]->text().isEmpty()) {
         condizioni << "ragione_sociale like ?";
-        parametri << "%" + TestoPerLike(txCerca_[0]->text()) + "%";
+        parametri << "%" + TestoPerLike(txCerca[0]->text()) + "%";
     }
-    if (!txCerca_[1]->text().isEmpty()) {
+    if (!txCerca[1]->text().isEmpty()) {
         condizioni << "codice_ottico = ?";
-        parametri << txCerca_[1]->text();
+        parametri << txCerca[1]->text();
     }
-    SqlOttici = "Select id, codice_ottico, ragione_sociale, localita from lc_ottici" +
+    SqlOttici = "Select codice_ottico, ragione_sociale, localita from lc_ottici" +
                 (condizioni.isEmpty() ? QString() : " where " + condizioni.join(" and ")) +
                 " order by ragione_sociale ";
     parametriOttici_ = parametri;
     rsOttici_ = CnAperta().interroga(SqlOttici, parametriOttici_);
-    griOttici_->setDataSource(&rsOttici_);
-    // The list's layout: the key and the code are there for the double click, not to be seen.
-    griOttici_->columns("id").setHidden(true);
-    griOttici_->columns("codice_ottico").setHidden(true);
-    griOttici_->columns("ragione_sociale").setCaption("ragione sociale");
-    griOttici_->columns("ragione_sociale").setWidth(4608);
-    griOttici_->columns("localita").setCaption("localita");
-    griOttici_->columns("localita").setWidth(1800);
+    griOttici->setDataSource(&rsOttici_);
+    // The list's layout: the code is there for the double click, not to be seen.
+    griOttici->columns("codice_ottico").setHidden(true);
+    griOttici->columns("ragione_sociale").setCaption("ragione sociale");
+    griOttici->columns("ragione_sociale").setWidth(4608);
+    griOttici->columns("localita").setCaption("localita");
+    griOttici->columns("localita").setWidth(1800);
 }
 
 void fmLogin::txUte_KeyDown(int indice, int codiceTasto) {
@@ -411,16 +398,15 @@ void fmLogin::txCerca_KeyDown(int, int codiceTasto) {
 bool fmLogin::TestLogin() {
     bool esito = false;
     Trappa("TestLogin", [&] {
-        const QString codice = SenzaSpazi(txUte_[0]->text());
-        const QString password = SenzaSpazi(txUte_[1]->text());
+        const QString codice = SenzaSpazi(txUte[0]->text());
+        const QString password = SenzaSpazi(txUte[1]->text());
         if (!otticoScelto_ && (codice.isEmpty() || password.isEmpty())) {
             Servizi::dialoghi().messaggio("Compilare Codice Cliente e Password.", Dialoghi::Pulsanti::Ok,
                                           Dialoghi::Icona::Informazione);
             return;
         }
-        picCollegamento_->move(XCampi + LarghezzaCampi / 2 - picCollegamento_->width() / 2,
-                               PixelDaTwips(1050));
-        RidisegnaOra(picCollegamento_);
+        picCollegamento->move(XCampi + LarghezzaCampi / 2 - picCollegamento->width() / 2, PixelDaTwips(1050));
+        picCollegamento->mostra();
 
         Sessione& s = sessione();
         const QString amministratore = ImpostazioniInstallazione::valore("CodiceAmministratore");
@@ -430,7 +416,7 @@ bool fmLogin::TestLogin() {
             s.PasswordPortale = amministratore;
             s.CodiceCliente = "admin";
             s.MagazzinoOttico = 0;
-            picCollegamento_->hide();
+            picCollegamento->hide();
             esito = true;
             return;
         }
@@ -443,7 +429,7 @@ bool fmLogin::TestLogin() {
             Servizi::dialoghi().avviso(
                 "Attenzione, credenziali di accesso non valide, si prega di riprovare o "
                 "contattare l'assistenza Praxilo.");
-            picCollegamento_->hide();
+            picCollegamento->hide();
             return;
         }
         if (!accesso->LinkLaboratorio)
@@ -451,10 +437,10 @@ bool fmLogin::TestLogin() {
                 "Attenzione, informazioni non trovate in lc_laboratorio per Identificativo: " +
                 QString::number(accesso->LaboratorioOttico));
         RegistraAccessoOttico(*accesso);
-        picCollegamento_->hide();
+        picCollegamento->hide();
         esito = true;
     });
-    if (!esito) picCollegamento_->hide();
+    if (!esito) picCollegamento->hide();
     return esito;
 }
 
@@ -483,14 +469,18 @@ void fmLogin::griOttici_DblClick() {
     Trappa("griOttici_DblClick", [&] {
         Recordset& rs = rsOttici_;
         if (rs.recordCount() == 0) return;
-        const qint64 id = rs.value("id").toLongLong();
-        // Whether the chosen optician has a code and a password is asked of the server: the list holds
-        // no passwords.
-        const Recordset ottico = CnAperta().interroga("Select codice_ottico, coalesce(trim(password) <> '', "
-                                                      "0) as con_password from lc_ottici where id = ?",
-                                                      {id});
-        if (ottico.recordCount() == 0 || ottico.isNull("codice_ottico") ||
-            SenzaSpazi(ottico.text("codice_ottico")).isEmpty()) {
+        if (rs.isNull("codice_ottico") || SenzaSpazi(rs.text("codice_ottico")).isEmpty()) {
+            Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna username");
+            return;
+        }
+        const QString codice = rs.text("codice_ottico");
+        // Whether the chosen optician still has a code and a password is asked of the server: the list
+        // holds no passwords.
+        const Recordset ottico =
+            CnAperta().interroga("Select coalesce(max(trim(password) <> ''), 0) as con_password, count(*) "
+                                 "as righe from lc_ottici where codice_ottico = ?",
+                                 {codice});
+        if (ottico.value("righe").toLongLong() == 0) {
             Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna username");
             return;
         }
@@ -498,13 +488,13 @@ void fmLogin::griOttici_DblClick() {
             Servizi::dialoghi().avviso("Attenzione, al cliente selezionato non è associata nessuna password");
             return;
         }
-        txUte_[0]->setText(ottico.text("codice_ottico"));
-        txUte_[1]->clear();
+        txUte[0]->setText(codice);
+        txUte[1]->clear();
         struct Scelta {
-            std::optional<qint64>& v;
+            std::optional<QString>& v;
             ~Scelta() { v.reset(); }
         } scelta{otticoScelto_};
-        otticoScelto_ = id;
+        otticoScelto_ = codice;
         butConferma_Click();
     });
 }

@@ -8,12 +8,13 @@
 #include <functional>
 #include <optional>
 
+class EtichettaAttiva;
 class GrigliaDati;
+class PannelloAttesa;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // The login screen "Lucenta - Accesso al Programma": the first window of the client, and the window to
 // which the head office returns to pick another optician. Each showing is a fresh load (Form_Load):
@@ -29,8 +30,9 @@ class fmLogin : public QWidget {
 public:
     explicit fmLogin(QWidget* parent = nullptr);
 
-    // The load. Ends the program when the local database file is missing; otherwise shows the screen.
-    // Errors are reported under "TestLogin" and leave the screen as far as it was filled.
+    // The load. Ends the program when the local database file is missing, or when it does not open
+    // (after Apri_Databas's own message); otherwise shows the screen. Errors are reported under
+    // "TestLogin" and leave the screen as far as it was filled.
     void Form_Load();
     // The schema upgrade of the local database.
     void AggiornaDatabase();
@@ -39,7 +41,7 @@ public:
     void butEsci_Click();
     void imgExit_Click();
     void griOttici_DblClick();
-    // The head-office list's rows (ids, codes, names and towns; never passwords).
+    // The head-office list's rows (codes, names and towns; never passwords).
     const Recordset& rsOttici() const { return rsOttici_; }
 
     // How a successful login opens the home page: MostraHomePage unless another step is set (tests);
@@ -62,23 +64,23 @@ private:
     void mostraSede();
     void posizionaControlli();
 
-    QLineEdit* txUte_[2]{};
-    QLineEdit* txCerca_[2]{};
-    QPushButton* butConferma_ = nullptr;
-    QPushButton* butEsci_ = nullptr;
-    QToolButton* imgExit_ = nullptr;
-    QFrame* picCollegamento_ = nullptr;
-    QFrame* picOttici_ = nullptr;
-    QLabel* lbData_ = nullptr;
-    QLabel* lbVersione_ = nullptr;
-    QLabel* lbSede_ = nullptr;
-    QLabel* lbProdotto_ = nullptr;
-    GrigliaDati* griOttici_ = nullptr;
+    QLineEdit* txUte[2]{};
+    QLineEdit* txCerca[2]{};
+    QPushButton* butConferma = nullptr;
+    QPushButton* butEsci = nullptr;
+    EtichettaAttiva* imgExit = nullptr;
+    PannelloAttesa* picCollegamento = nullptr;
+    QFrame* picOttici = nullptr;
+    QLabel* lbData = nullptr;
+    QLabel* lbVersione = nullptr;
+    QLabel* lbSede = nullptr;
+    QLabel* lbProdotto = nullptr;
+    GrigliaDati* griOttici = nullptr;
     Recordset rsOttici_; // the head-office list, bound to griOttici
 
-    // The optician list's query: the columns it shows and the key, never the passwords.
+    // The optician list's query: the columns it shows and the code, never the passwords.
     QString SqlOttici;
     QVariantList parametriOttici_;
-    // The lc_ottici key of the optician chosen in the list, while his login runs.
-    std::optional<qint64> otticoScelto_;
+    // The codice_ottico of the optician chosen in the list, while his login runs.
+    std::optional<QString> otticoScelto_;
 };

@@ -1,8 +1,9 @@
 #include "fmQuorvia.h"
 
 #include "BrowserIncorporato.h"
+#include "ComandoIndietro.h"
+#include "EtichettaAttiva.h"
 #include "GestioneErrore.h"
-#include "ImmagineSvg.h"
 #include "ImpostazioniInstallazione.h"
 #include "Sessione.h"
 #include "Twips.h"
@@ -22,20 +23,17 @@ fmQuorvia::fmQuorvia(QWidget* genitore) : QWidget(genitore, Qt::Window) {
     setWindowTitle(QStringLiteral("Quorvia On Line"));
     resize(1003, 690);
 
-    imgBack = new ImmagineSvg(QStringLiteral(":/home/immagini/indietro.svg"), this);
-    imgBack->setObjectName("imgBack");
-    imgBack->setToolTip(QStringLiteral("Torna alla Home Page"));
-    imgBack->setCursor(Qt::PointingHandCursor);
-    imgBack->setGeometry(6, 10, 40, 40);
-    connect(imgBack, &ImmagineSvg::clic, this, &fmQuorvia::imgBack_Click);
-
-    lineEsci = new QWidget(this);
-    lineEsci->setObjectName("lineEsci");
-    lineEsci->setGeometry(8, 56, 36, 2);
-    lineEsci->setAutoFillBackground(true);
-    QPalette p = lineEsci->palette();
-    p.setColor(QPalette::Window, QColor(0x7a, 0xa2, 0xff));
-    lineEsci->setPalette(p);
+    ComandoIndietro::Aspetto aspetto;
+    aspetto.immagine = {6, 10, 40, 40};
+    aspetto.linea = {8, 56, 36, 2};
+    aspetto.anello = Qt::white;
+    aspetto.fondo = QColor(0x1b, 0x2c, 0x57);
+    aspetto.coloreLinea = QStringLiteral("#7aa2ff");
+    auto* indietro = new ComandoIndietro(this, aspetto);
+    connect(indietro, &ComandoIndietro::clic, this, &fmQuorvia::imgBack_Click);
+    imgBack = indietro->immagine();
+    lineEsci = indietro->linea();
+    lineEsci->show();
 
     WebBrowser1 = BrowserIncorporato::crea(this);
     WebBrowser1->setObjectName("WebBrowser1");

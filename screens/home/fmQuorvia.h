@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class BrowserIncorporato;
-class ImmagineSvg;
+class EtichettaAttiva;
 
 // The portal window "Quorvia On Line": the distributor's web portal in a browser, signed in through the
 // address it opens. No screen of the client opens it. It closes itself with its back picture.
@@ -21,7 +21,7 @@ public:
     void imgBack_Click();
 
     BrowserIncorporato* WebBrowser1 = nullptr;
-    ImmagineSvg* imgBack = nullptr;
+    EtichettaAttiva* imgBack = nullptr;
     QWidget* lineEsci = nullptr;
 
 protected:

@@ -1,8 +1,9 @@
 #include "fmRegistra.h"
 
+#include "CarattereSchermo.h"
 #include "ColoriVb.h"
 #include "Dialoghi.h"
-#include "DisegniFinestre.h"
+#include "Disegni.h"
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "Percorsi.h"
@@ -80,9 +81,7 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
     setFixedSize(Larghezza, Altezza);
     setStyleSheet(Stile);
     setMouseTracking(true);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(13);
-    setFont(base);
+    setFont(CarattereSchermoPixel(13));
     ColoriVb::impostaSfondo(this, Sfondo);
 
     const int largo = Larghezza - 2 * Margine;
@@ -95,12 +94,12 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
               nullptr);
 
     // Step 1.
-    shpMenu0_ = riquadro(this, "shpMenu_0", {Margine, 120, largo, 156});
+    shpMenu0 = riquadro(this, "shpMenu_0", {Margine, 120, largo, 156});
     etichetta("lbMenu_1", "1", {Margine + 20, 138, 38, 38}, "numero")->setAlignment(Qt::AlignCenter);
-    lbMenuClick1_ = etichetta("lbMenuClick1", "Cliccare QUI per aprire la cartella QUORVIA",
-                              {Margine + 76, 138, 460, 24}, "collegamento");
-    lbMenuClick1_->setCursor(Qt::PointingHandCursor);
-    lbMenuClick1_->setMouseTracking(true);
+    lbMenuClick1 = etichetta("lbMenuClick1", "Cliccare QUI per aprire la cartella QUORVIA",
+                             {Margine + 76, 138, 460, 24}, "collegamento");
+    lbMenuClick1->setCursor(Qt::PointingHandCursor);
+    lbMenuClick1->setMouseTracking(true);
     const char* const istruzioni[4] = {"Dalla cartella che si aprirà,",
                                        "selezionare con il tasto destro del mouse il file \"registra\"",
                                        "e infine cliccare sulla voce \"Esegui come amministratore\".",
@@ -109,59 +108,59 @@ fmRegistra::fmRegistra(QWidget* parent) : QDialog(parent) {
         etichetta(QString("lbMenuClick2_%1").arg(k), QString::fromUtf8(istruzioni[k]),
                   {Margine + 76, 172 + 22 * k, 470, 20}, nullptr);
 
-    lbFinePunto2_ = etichetta("lbFinePunto2", "Cliccare QUI quando completato il punto 1",
-                              {Margine, 292, largo, 24}, "collegamento");
-    lbFinePunto2_->setCursor(Qt::PointingHandCursor);
-    lbFinePunto2_->hide();
+    lbFinePunto2 = etichetta("lbFinePunto2", "Cliccare QUI quando completato il punto 1",
+                             {Margine, 292, largo, 24}, "collegamento");
+    lbFinePunto2->setCursor(Qt::PointingHandCursor);
+    lbFinePunto2->hide();
 
     // Step 2.
-    shpMenu2_ = riquadro(this, "shpMenu_2", {Margine, 328, largo, 222});
-    shpMenu2_->hide();
-    lbNumero2_ = etichetta("lbNumeroPunto2", "2", {Margine + 20, 346, 38, 38}, "numero");
-    lbNumero2_->setAlignment(Qt::AlignCenter);
-    lbNumero2_->hide();
-    lbFinale3_ =
+    shpMenu2 = riquadro(this, "shpMenu_2", {Margine, 328, largo, 222});
+    shpMenu2->hide();
+    lbNumero2 = etichetta("lbNumeroPunto2", "2", {Margine + 20, 346, 38, 38}, "numero");
+    lbNumero2->setAlignment(Qt::AlignCenter);
+    lbNumero2->hide();
+    lbFinale3 =
         etichetta("lbFinale_3", "E' comparsa questa finestra?", {Margine + 76, 352, 400, 24}, "domanda");
-    lbFinale3_->hide();
-    imgOK_ = new QLabel(this);
-    imgOK_->setObjectName("imgOK");
-    imgOK_->setGeometry(Margine + 76, 388, 322, 142);
-    imgOK_->setPixmap(DisegniFinestre::ConfermaRegistrazione(320, 140));
-    imgOK_->hide();
+    lbFinale3->hide();
+    imgOK = new QLabel(this);
+    imgOK->setObjectName("imgOK");
+    imgOK->setGeometry(Margine + 76, 388, 322, 142);
+    imgOK->setPixmap(Disegni::ConfermaRegistrazione(320, 140));
+    imgOK->hide();
     for (int i = 0; i < 2; ++i) {
-        chkOpt_[i] = new QCheckBox(i == 0 ? "SI" : "NO", this);
-        chkOpt_[i]->setObjectName(QString("chkOpt_%1").arg(i));
-        chkOpt_[i]->setGeometry(Margine + 430, 422 + 40 * i, 110, 28);
-        chkOpt_[i]->setCursor(Qt::PointingHandCursor);
-        chkOpt_[i]->hide();
-        connect(chkOpt_[i], &QCheckBox::clicked, this, [this, i] { chkOpt_Click(i); });
+        chkOpt[i] = new QCheckBox(i == 0 ? "SI" : "NO", this);
+        chkOpt[i]->setObjectName(QString("chkOpt_%1").arg(i));
+        chkOpt[i]->setGeometry(Margine + 430, 422 + 40 * i, 110, 28);
+        chkOpt[i]->setCursor(Qt::PointingHandCursor);
+        chkOpt[i]->hide();
+        connect(chkOpt[i], &QCheckBox::clicked, this, [this, i] { chkOpt_Click(i); });
     }
 
     // The result.
-    imgSi_ = new QLabel(this);
-    imgSi_->setObjectName("imgSi");
-    imgSi_->setPixmap(DisegniFinestre::Esito(true, 44));
-    imgSi_->setGeometry(Margine, 570, 44, 44);
-    imgNo_ = new QLabel(this);
-    imgNo_->setObjectName("imgNo");
-    imgNo_->setPixmap(DisegniFinestre::Esito(false, 44));
-    imgNo_->setGeometry(Margine, 570, 44, 44);
-    lbAggiornamentoOK_[0] = etichetta("lbAggiornamentoOK_0", "AGGIORNAMENTO TERMINATO CON SUCCESSO",
-                                      {Margine + 60, 568, largo - 60, 24}, "riuscito");
-    lbAggiornamentoOK_[1] =
+    imgSi = new QLabel(this);
+    imgSi->setObjectName("imgSi");
+    imgSi->setPixmap(Disegni::Esito(true, 44));
+    imgSi->setGeometry(Margine, 570, 44, 44);
+    imgNo = new QLabel(this);
+    imgNo->setObjectName("imgNo");
+    imgNo->setPixmap(Disegni::Esito(false, 44));
+    imgNo->setGeometry(Margine, 570, 44, 44);
+    lbAggiornamentoOK[0] = etichetta("lbAggiornamentoOK_0", "AGGIORNAMENTO TERMINATO CON SUCCESSO",
+                                     {Margine + 60, 568, largo - 60, 24}, "riuscito");
+    lbAggiornamentoOK[1] =
         etichetta("lbAggiornamentoOK_1", "clicca qui per chiudere questa videata e tornare in Quorvia",
                   {Margine + 60, 594, largo - 60, 20}, "riuscito-collegamento");
-    lbAggiornamentoNO_[0] = etichetta("lbAggiornamentoNO_0", "L' AGGIORNAMENTO NON E' ANDATO A BUON FINE",
-                                      {Margine + 60, 568, largo - 60, 24}, "fallito");
-    lbAggiornamentoNO_[1] =
+    lbAggiornamentoNO[0] = etichetta("lbAggiornamentoNO_0", "L' AGGIORNAMENTO NON E' ANDATO A BUON FINE",
+                                     {Margine + 60, 568, largo - 60, 24}, "fallito");
+    lbAggiornamentoNO[1] =
         etichetta("lbAggiornamentoNO_1", "contattare il servizio clienti Quorvia per ricevere assistenza",
                   {Margine + 60, 594, largo - 60, 20}, "fallito-testo");
-    for (QLabel* l : {lbAggiornamentoOK_[0], lbAggiornamentoOK_[1]})
+    for (QLabel* l : {lbAggiornamentoOK[0], lbAggiornamentoOK[1]})
         l->setCursor(Qt::PointingHandCursor);
     for (QWidget* w :
-         {static_cast<QWidget*>(imgSi_), static_cast<QWidget*>(imgNo_),
-          static_cast<QWidget*>(lbAggiornamentoOK_[0]), static_cast<QWidget*>(lbAggiornamentoOK_[1]),
-          static_cast<QWidget*>(lbAggiornamentoNO_[0]), static_cast<QWidget*>(lbAggiornamentoNO_[1])})
+         {static_cast<QWidget*>(imgSi), static_cast<QWidget*>(imgNo),
+          static_cast<QWidget*>(lbAggiornamentoOK[0]), static_cast<QWidget*>(lbAggiornamentoOK[1]),
+          static_cast<QWidget*>(lbAggiornamentoNO[0]), static_cast<QWidget*>(lbAggiornamentoNO[1])})
         w->hide();
 }
 
@@ -208,26 +207,26 @@ void fmRegistra::lbMenuClick1_Click() {
     Trappa("lbMenuClick1_Click", [&] {
         // The folder with its trailing separator, as the system's file browser opens it.
         Servizi::shell().apri(cartella() + "/");
-        lbFinePunto2_->show();
+        lbFinePunto2->show();
     });
 }
 
 void fmRegistra::lbFinePunto2_Click() {
-    for (QWidget* w : {static_cast<QWidget*>(shpMenu2_), static_cast<QWidget*>(lbNumero2_),
-                       static_cast<QWidget*>(lbFinale3_), static_cast<QWidget*>(imgOK_),
-                       static_cast<QWidget*>(chkOpt_[0]), static_cast<QWidget*>(chkOpt_[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(shpMenu2), static_cast<QWidget*>(lbNumero2), static_cast<QWidget*>(lbFinale3),
+          static_cast<QWidget*>(imgOK), static_cast<QWidget*>(chkOpt[0]), static_cast<QWidget*>(chkOpt[1])})
         w->show();
 }
 
 void fmRegistra::chkOpt_Click(int) {
     Trappa("chkOpt_Click", [&] {
-        const bool si = chkOpt_[0]->isChecked();
-        const bool no = !si && chkOpt_[1]->isChecked();
-        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoOK_[0]),
-                           static_cast<QWidget*>(lbAggiornamentoOK_[1]), static_cast<QWidget*>(imgSi_)})
+        const bool si = chkOpt[0]->isChecked();
+        const bool no = !si && chkOpt[1]->isChecked();
+        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoOK[0]),
+                           static_cast<QWidget*>(lbAggiornamentoOK[1]), static_cast<QWidget*>(imgSi)})
             w->setVisible(si);
-        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoNO_[0]),
-                           static_cast<QWidget*>(lbAggiornamentoNO_[1]), static_cast<QWidget*>(imgNo_)})
+        for (QWidget* w : {static_cast<QWidget*>(lbAggiornamentoNO[0]),
+                           static_cast<QWidget*>(lbAggiornamentoNO[1]), static_cast<QWidget*>(imgNo)})
             w->setVisible(no);
         QFile marcatore(PercorsoProgramma("e24PaymentPipe.txt"));
         if (!marcatore.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw erroreFile();
@@ -242,12 +241,12 @@ void fmRegistra::lbAggiornamentoOK_Click(int) {
 void fmRegistra::lbAggiornamentoNO_Click(int) {}
 
 void fmRegistra::coloreRiquadro1(uint32_t colore) {
-    if (ColoriVb::sfondo(shpMenu0_) != colore) ColoriVb::impostaSfondo(shpMenu0_, colore);
+    if (ColoriVb::sfondo(shpMenu0) != colore) ColoriVb::impostaSfondo(shpMenu0, colore);
 }
 
 bool fmRegistra::eventFilter(QObject* oggetto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (oggetto == lbMenuClick1_ && (tipo == QEvent::MouseMove || tipo == QEvent::Enter)) {
+    if (oggetto == lbMenuClick1 && (tipo == QEvent::MouseMove || tipo == QEvent::Enter)) {
         coloreRiquadro1(RiquadroEvidenziato);
         // Passed on to the window, the move would take the colour back at once.
         if (tipo == QEvent::MouseMove) return true;
@@ -256,20 +255,20 @@ bool fmRegistra::eventFilter(QObject* oggetto, QEvent* evento) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
         auto* w = static_cast<QWidget*>(oggetto);
         if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint())) {
-            if (oggetto == lbMenuClick1_) {
+            if (oggetto == lbMenuClick1) {
                 lbMenuClick1_Click();
                 return true;
             }
-            if (oggetto == lbFinePunto2_) {
+            if (oggetto == lbFinePunto2) {
                 lbFinePunto2_Click();
                 return true;
             }
             for (int i = 0; i < 2; ++i) {
-                if (oggetto == lbAggiornamentoOK_[i]) {
+                if (oggetto == lbAggiornamentoOK[i]) {
                     lbAggiornamentoOK_Click(i);
                     return true;
                 }
-                if (oggetto == lbAggiornamentoNO_[i]) {
+                if (oggetto == lbAggiornamentoNO[i]) {
                     lbAggiornamentoNO_Click(i);
                     return true;
                 }

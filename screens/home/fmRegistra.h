@@ -54,16 +54,16 @@ private:
     QLabel* etichetta(const QString& nome, const QString& testo, const QRect& dove, const char* ruolo);
     void coloreRiquadro1(uint32_t colore);
 
-    QFrame* shpMenu0_ = nullptr;
-    QFrame* shpMenu2_ = nullptr;
-    QLabel* lbMenuClick1_ = nullptr;
-    QLabel* lbFinePunto2_ = nullptr;
-    QLabel* lbFinale3_ = nullptr;
-    QLabel* lbNumero2_ = nullptr;
-    QLabel* imgOK_ = nullptr;
-    QCheckBox* chkOpt_[2]{};
-    QLabel* lbAggiornamentoOK_[2]{};
-    QLabel* lbAggiornamentoNO_[2]{};
-    QLabel* imgSi_ = nullptr;
-    QLabel* imgNo_ = nullptr;
+    QFrame* shpMenu0 = nullptr;
+    QFrame* shpMenu2 = nullptr;
+    QLabel* lbMenuClick1 = nullptr;
+    QLabel* lbFinePunto2 = nullptr;
+    QLabel* lbFinale3 = nullptr;
+    QLabel* lbNumero2 = nullptr;
+    QLabel* imgOK = nullptr;
+    QCheckBox* chkOpt[2]{};
+    QLabel* lbAggiornamentoOK[2]{};
+    QLabel* lbAggiornamentoNO[2]{};
+    QLabel* imgSi = nullptr;
+    QLabel* imgNo = nullptr;
 };

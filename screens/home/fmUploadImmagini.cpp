@@ -1,15 +1,17 @@
 #include "fmUploadImmagini.h"
 
+#include "CarattereSchermo.h"
 #include "CentraForm.h"
 #include "CnAperta.h"
 #include "ComandoIndietro.h"
 #include "Dialoghi.h"
-#include "DisegniFinestre.h"
+#include "Disegni.h"
 #include "GestioneErrore.h"
 #include "PaginaIniziale.h"
 #include "Percorsi.h"
 #include "Servizi.h"
 #include "Sfumatura.h"
+#include "Tavolozza.h"
 #include "TrascinaFinestra.h"
 
 #include <QCloseEvent>
@@ -24,7 +26,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -33,8 +34,8 @@ constexpr int Altezza = 300;
 constexpr int AltezzaTitolo = 84;
 
 // Colours as 0x00BBGGRR: the title band, left to right.
-constexpr uint32_t TitoloSinistra = 0x00472A0F; // #0F2A47
-constexpr uint32_t TitoloDestra = 0x007A6012;   // #12607A
+constexpr uint32_t TitoloSinistra = Tavolozza::TitoloSinistra;
+constexpr uint32_t TitoloDestra = Tavolozza::TitoloDestra;
 
 // How many skipped files the closing message names one by one.
 constexpr int NomiMostrati = 15;
@@ -51,9 +52,6 @@ QPushButton#cmAvviaUpload:disabled { background: #9fb3bd; color: #eef3f5; }
 QPushButton#cmAvviaUpload:focus { border: 2px solid #f0a020; }
 QProgressBar { border: none; background: #dde5eb; border-radius: 4px; }
 QProgressBar::chunk { background: #12607a; border-radius: 4px; }
-QToolButton { border: none; background: transparent; border-radius: 22px; }
-QToolButton:hover { background: rgba(255, 255, 255, 30); }
-QFrame#lineEsci { background: #f0a020; border: none; }
 )";
 
 QPointer<fmUploadImmagini>& finestraAperta() {
@@ -85,46 +83,42 @@ fmUploadImmagini::fmUploadImmagini(QWidget* parent) : QWidget(parent, Qt::Window
     setFixedSize(Larghezza, Altezza);
     setStyleSheet(Stile);
     setMouseTracking(true);
-    QFont base(QStringLiteral("DejaVu Sans"));
-    base.setPixelSize(13);
-    setFont(base);
+    setFont(CarattereSchermoPixel(13));
 
-    const ComandoIndietro indietro = CreaComandoIndietro(this, this);
-    imgBack_ = indietro.imgBack;
-    lineEsci_ = indietro.lineEsci;
-    connect(imgBack_, &QToolButton::clicked, this, [this] { imgBack_Click(); });
+    indietro_ = new ComandoIndietro(this, ComandoIndietro::finestra());
+    connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
-    lbMenu1_ = new QLabel("UPLOAD IMMAGINI", this);
-    lbMenu1_->setObjectName("lbMenu_1");
-    lbMenu1_->setGeometry(82, 0, 400, AltezzaTitolo);
-    lbMenu1_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    lbMenu1 = new QLabel("UPLOAD IMMAGINI", this);
+    lbMenu1->setObjectName("lbMenu_1");
+    lbMenu1->setGeometry(82, 0, 400, AltezzaTitolo);
+    lbMenu1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
-    lbCartella_ = new QLabel(this);
-    lbCartella_->setObjectName("lbCartella");
-    lbCartella_->setGeometry(30, AltezzaTitolo + 22, Larghezza - 60, 18);
-    lbCartella_->setAlignment(Qt::AlignCenter);
+    lbCartella = new QLabel(this);
+    lbCartella->setObjectName("lbCartella");
+    lbCartella->setGeometry(30, AltezzaTitolo + 22, Larghezza - 60, 18);
+    lbCartella->setAlignment(Qt::AlignCenter);
 
-    cmAvviaUpload_ = new QPushButton("AVVIA UPLOAD", this);
-    cmAvviaUpload_->setObjectName("cmAvviaUpload");
-    cmAvviaUpload_->setIcon(DisegniFinestre::Caricamento(48, Qt::white));
-    cmAvviaUpload_->setIconSize(QSize(22, 22));
-    cmAvviaUpload_->setGeometry((Larghezza - 240) / 2, AltezzaTitolo + 62, 240, 48);
-    cmAvviaUpload_->setCursor(Qt::PointingHandCursor);
-    connect(cmAvviaUpload_, &QPushButton::clicked, this, [this] { cmAvviaUpload_Click(); });
+    cmAvviaUpload = new QPushButton("AVVIA UPLOAD", this);
+    cmAvviaUpload->setObjectName("cmAvviaUpload");
+    cmAvviaUpload->setIcon(Disegni::Caricamento(48, Qt::white));
+    cmAvviaUpload->setIconSize(QSize(22, 22));
+    cmAvviaUpload->setGeometry((Larghezza - 240) / 2, AltezzaTitolo + 62, 240, 48);
+    cmAvviaUpload->setCursor(Qt::PointingHandCursor);
+    connect(cmAvviaUpload, &QPushButton::clicked, this, [this] { cmAvviaUpload_Click(); });
 
-    lbAggiorno_ = new QLabel(this);
-    lbAggiorno_->setObjectName("lbAggiorno");
-    lbAggiorno_->setGeometry(30, AltezzaTitolo + 140, Larghezza - 60, 24);
-    lbAggiorno_->setAlignment(Qt::AlignCenter);
+    lbAggiorno = new QLabel(this);
+    lbAggiorno->setObjectName("lbAggiorno");
+    lbAggiorno->setGeometry(30, AltezzaTitolo + 140, Larghezza - 60, 24);
+    lbAggiorno->setAlignment(Qt::AlignCenter);
 
-    barAvanzamento_ = new QProgressBar(this);
-    barAvanzamento_->setObjectName("barAvanzamento");
-    barAvanzamento_->setGeometry(60, AltezzaTitolo + 178, Larghezza - 120, 8);
-    barAvanzamento_->setTextVisible(false);
-    barAvanzamento_->hide();
+    barAvanzamento = new QProgressBar(this);
+    barAvanzamento->setObjectName("barAvanzamento");
+    barAvanzamento->setGeometry(60, AltezzaTitolo + 178, Larghezza - 120, 8);
+    barAvanzamento->setTextVisible(false);
+    barAvanzamento->hide();
 
-    lbCartella_->setText("Foto lette dalla cartella " + QDir::toNativeSeparators(cartellaFoto()));
-    lbCartella_->setToolTip(QDir::toNativeSeparators(cartellaFoto()));
+    lbCartella->setText("Foto lette dalla cartella " + QDir::toNativeSeparators(cartellaFoto()));
+    lbCartella->setToolTip(QDir::toNativeSeparators(cartellaFoto()));
 }
 
 void fmUploadImmagini::Mostra(QWidget* sopra) {
@@ -159,38 +153,41 @@ void fmUploadImmagini::cmAvviaUpload_Click() {
     if (uploadInCorso_) return;
     uploadInCorso_ = true;
     interrompi_ = false;
-    cmAvviaUpload_->setEnabled(false);
+    cmAvviaUpload->setEnabled(false);
     QPointer<fmUploadImmagini> io(this);
     QStringList saltate;
     bool finito = false;
     Trappa("cmAvviaUpload_Click", [&] {
         ConnessioneServer& cn = CnAperta();
-        // The key and the file name only: every row's picture is read from its file, not fetched.
+        // The article code and the file name only: every row's picture is read from its file, not fetched.
         Recordset righe = cn.interroga(
-            "Select id, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
-        barAvanzamento_->setRange(0, int(righe.recordCount()));
-        barAvanzamento_->setValue(0);
-        barAvanzamento_->setVisible(righe.recordCount() > 0);
+            "Select codice, libero5 from lc_articoli_foto where not isnull(libero5) order by libero5");
+        barAvanzamento->setRange(0, int(righe.recordCount()));
+        barAvanzamento->setValue(0);
+        barAvanzamento->setVisible(righe.recordCount() > 0);
         int fatte = 0;
         for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
             QCoreApplication::processEvents();
             if (!io || interrompi_) return;
             const QString nome = righe.text("libero5");
-            lbAggiorno_->setText("Foto: " + nome);
+            lbAggiorno->setText("Foto: " + nome);
             QCoreApplication::processEvents();
             if (!io || interrompi_) return;
             const std::optional<QByteArray> foto = LeggiFoto(nome);
             if (foto)
-                cn.esegui("update lc_articoli_foto set binario = ? where id = ?", {*foto, righe.value("id")});
+                // The rows of the article and file (a Null code matches a Null code): rows alike get the
+                // same bytes.
+                cn.esegui("update lc_articoli_foto set binario = ? where codice <=> ? and libero5 = ?",
+                          {*foto, righe.value("codice"), righe.value("libero5")});
             else
                 saltate << nome;
-            barAvanzamento_->setValue(++fatte);
+            barAvanzamento->setValue(++fatte);
         }
         finito = true;
     });
     if (!io) return;
     uploadInCorso_ = false;
-    cmAvviaUpload_->setEnabled(true);
+    cmAvviaUpload->setEnabled(true);
     if (interrompi_) {
         close();
         return;
@@ -214,14 +211,6 @@ void fmUploadImmagini::closeEvent(QCloseEvent* evento) {
         return;
     }
     QWidget::closeEvent(evento);
-}
-
-bool fmUploadImmagini::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == imgBack_ && (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove)) {
-        lineEsci_->show();
-        if (evento->type() == QEvent::MouseMove) return true;
-    }
-    return QWidget::eventFilter(oggetto, evento);
 }
 
 void fmUploadImmagini::paintEvent(QPaintEvent*) {

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <optional>
 
+class ComandoIndietro;
 class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QToolButton;
 
 // The picture upload window "UPLOAD IMMAGINI", a maintenance tool: copies the article photos kept as
 // files in the folder img of the program folder into lc_articoli_foto.binario, row by row. Not modal:
@@ -29,10 +29,10 @@ public:
     static void Mostra(QWidget* sopra = nullptr);
 
     // The upload: every row of lc_articoli_foto with a file name gets the bytes of img/<libero5>, each
-    // row written at once (no transaction around the run). A row whose file is missing or unreadable
-    // is skipped and keeps its picture; the run then ends with a message naming the files skipped, else
-    // with "Finito!". The command is disabled while the run goes on. A server error stops the run and
-    // is reported under "cmAvviaUpload_Click"; the rows written stay written.
+    // row written at once (no transaction around the run), found by its `codice` and `libero5`. A row whose
+    // file is missing or unreadable is skipped and keeps its picture; the run then ends with a message naming
+    // the files skipped, else with "Finito!". The command is disabled while the run goes on. A server error
+    // stops the run and is reported under "cmAvviaUpload_Click"; the rows written stay written.
     void cmAvviaUpload_Click();
     // Back to the home page: its overlay hidden, its menu shown, the window closed.
     void imgBack_Click();
@@ -45,7 +45,6 @@ public:
     static std::optional<QByteArray> LeggiFoto(const QString& nome);
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
@@ -54,13 +53,12 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    QLabel* lbMenu1_ = nullptr;
-    QPushButton* cmAvviaUpload_ = nullptr;
-    QLabel* lbAggiorno_ = nullptr;
-    QLabel* lbCartella_ = nullptr;
-    QProgressBar* barAvanzamento_ = nullptr;
-    QToolButton* imgBack_ = nullptr;
-    QFrame* lineEsci_ = nullptr;
+    QLabel* lbMenu1 = nullptr;
+    QPushButton* cmAvviaUpload = nullptr;
+    QLabel* lbAggiorno = nullptr;
+    QLabel* lbCartella = nullptr;
+    QProgressBar* barAvanzamento = nullptr;
+    ComandoIndietro* indietro_ = nullptr;
     bool uploadInCorso_ = false;
     bool interrompi_ = false;
 };

@@ -1,29 +1,30 @@
 #include "PannelloAcquisto.h"
 
-#include "ApriCarrello.h"
+#include "AggiungiAlCarrello.h"
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
-#include "CnAperta.h"
 #include "ColoriVb.h"
 #include "Dialoghi.h"
+#include "Didascalia.h"
 #include "ElencoValori.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
 #include "FamiglieContattologia.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
+#include "LimitiServer.h"
 #include "NumeriItaliani.h"
-#include "PaginaIniziale.h"
+#include "QuantitaIntera.h"
 #include "RigaCarrello.h"
+#include "SelettoreQuantita.h"
 #include "Servizi.h"
 #include "Sessione.h"
-#include "Sfumatura.h"
-#include "TrascinaFinestra.h"
+#include "Tavolozza.h"
 #include "Twips.h"
+#include "ValidatoreByte.h"
+#include "VariantiArticolo.h"
 
-#include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,11 +38,6 @@ namespace {
 // Colours as 0x00BBGGRR.
 constexpr uint32_t RigaAttiva = 0xC0FFFF;
 constexpr uint32_t RigaInattiva = 0xE0E0E0;
-constexpr uint32_t PulsanteRiposo = 0xFFC0C0;
-constexpr uint32_t PulsanteSopra = 0xC0FFFF;
-constexpr uint32_t PulsantePremuto = 0xFF;
-constexpr uint32_t TestoPulsante = 0xFF8080;
-constexpr uint32_t TestoPremuto = 0xFFFFFF;
 
 // Sizes in pixels; the power sub-panel's two widths are the design's twips.
 constexpr int Larghezza = 560;
@@ -50,18 +46,12 @@ constexpr int AltezzaInterno = 432;
 constexpr int LarghezzaPotere = PixelDaTwips(2388);
 constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
 
-// The largest quantity a cart line holds.
-constexpr int QuantitaMassima = 32767;
+// What the panel shows for a price the article does not have (a Null price column).
+const QString NonDisponibile = QStringLiteral("non disp.");
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
-                  bool grassetto, const QString& colore) {
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(nome);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(posto);
-    l->setFont(CarattereSchermo(punti, grassetto));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore));
-    return l;
+                  bool grassetto, uint32_t colore) {
+    return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto), colore);
 }
 
 const char* FoglioStile = R"(
@@ -92,19 +82,6 @@ bool nullo(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
 
-// A quantity the cart takes: a whole number from 1 to the largest quantity.
-std::optional<int> quantitaIntera(const QString& testo) {
-    if (!NumeriItaliani::eNumero(testo)) return std::nullopt;
-    const double v = NumeriItaliani::aDouble(testo);
-    if (v < 1 || v > QuantitaMassima || v != std::floor(v)) return std::nullopt;
-    return int(v);
-}
-
-// The stepper's whole value: the text's number held in the 16-bit range, rounded halves to even.
-int valoreIntero(const QString& testo) {
-    return NumeriItaliani::cInt(std::clamp(NumeriItaliani::aDouble(testo), -32768.0, 32767.0));
-}
-
 void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
     Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
     if (fuoco) fuoco->setFocus();
@@ -112,19 +89,19 @@ void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
 
 } // namespace
 
-PannelloAcquisto::PannelloAcquisto(QWidget* schermo) : QFrame(schermo) {
-    setObjectName(QStringLiteral("picQuantita"));
-    resize(Larghezza, AltezzaTitolo + AltezzaInterno);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#picQuantita { background: #404040; border: 1px solid #2f45d8; }") +
-                  QString::fromUtf8(FoglioStile));
+PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
+    : PannelloFlottante(schermo, {.larghezza = Larghezza,
+                                  .altezzaTitolo = AltezzaTitolo,
+                                  .altezzaInterno = AltezzaInterno,
+                                  .titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"),
+                                  .puntiTitolo = 9.5,
+                                  .sfondo = QStringLiteral("#404040"),
+                                  .bordo = QStringLiteral("#2f45d8")}) {
+    setStyleSheet(styleSheet() + QString::fromUtf8(FoglioStile));
+    picQuantita1 = interno();
+    connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
+    connect(this, &PannelloFlottante::pulsanteCliccato, this, [this] { lbAggiungi1_Click(); });
     costruisci();
-    auto* ombra = new QGraphicsDropShadowEffect(this);
-    ombra->setBlurRadius(28);
-    ombra->setOffset(0, 6);
-    ombra->setColor(QColor(0, 0, 0, 150));
-    setGraphicsEffect(ombra);
-    hide();
 }
 
 // --- construction ----------------------------------------------------------------------------------
@@ -172,34 +149,9 @@ QVector<QPushButton*> PannelloAcquisto::nuoviPiuMeno(QWidget* genitore, const QS
 }
 
 void PannelloAcquisto::costruisci() {
-    auto* titolo = new QFrame(this);
-    titolo->setObjectName(QStringLiteral("fondoTitolo"));
-    titolo->setGeometry(1, 1, Larghezza - 2, AltezzaTitolo - 1);
-    titolo->setAttribute(Qt::WA_StyledBackground, true);
-    const QStringList titoli{QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"), QStringLiteral("X")};
-    for (int i = 0; i < 2; ++i) {
-        auto* e = new EtichettaAttiva(titoli[i], titolo);
-        e->setObjectName(QStringLiteral("lbQuantitaCarrello_%1").arg(i));
-        e->setGeometry(i == 0 ? QRect(12, 0, Larghezza - 64, AltezzaTitolo - 1)
-                              : QRect(Larghezza - 42, 0, 36, AltezzaTitolo - 1));
-        e->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        e->setFont(CarattereSchermo(i == 0 ? 9.5 : 12, true));
-        e->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        e->setCursor(i == 0 ? Qt::SizeAllCursor : Qt::PointingHandCursor);
-        connect(e, &EtichettaAttiva::clic, this, [this, i] { lbQuantitaCarrello_Click(i); });
-        connect(e, &EtichettaAttiva::movimento, this,
-                [this](Qt::MouseButtons pulsanti, QPointF dove) { TrascinaFinestra(pulsanti, this, dove); });
-        lbQuantitaCarrello << e;
-    }
-
-    picQuantita1 = new QFrame(this);
-    picQuantita1->setObjectName(QStringLiteral("picQuantita1"));
-    picQuantita1->setGeometry(1, AltezzaTitolo, Larghezza - 2, AltezzaInterno - 1);
-    picQuantita1->setMouseTracking(true);
-    picQuantita1->installEventFilter(this);
     const int w = picQuantita1->width();
-    const QString chiaro = QStringLiteral("#ffffff");
-    const QString scuro = QStringLiteral("#1d2733");
+    const uint32_t chiaro = 0xFFFFFF;
+    const uint32_t scuro = 0x33271D;
 
     lbModello1 = etichetta(picQuantita1, "lbModello1", {}, {20, 8, w - 40, 40}, 10, true, chiaro);
     lbModello1->setWordWrap(true);
@@ -215,10 +167,9 @@ void PannelloAcquisto::costruisci() {
         etichetta(picQuantita1, "lbMoltiplicatore", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
     lbMoltiplicatore->hide();
     lbConfidienz2 = etichetta(picQuantita1, "lbConfidienz_2", QStringLiteral("Totale"),
-                              {w - 220, 52, 200, 18}, 8, true, QStringLiteral("#e0e0e0"));
+                              {w - 220, 52, 200, 18}, 8, true, 0xE0E0E0);
     lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbTotale =
-        etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, QStringLiteral("#ffffc0"));
+    lbTotale = etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, 0xC0FFFF);
     lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Sub-panels of the pickers.
@@ -310,14 +261,10 @@ void PannelloAcquisto::costruisci() {
 
     // Quantity and totals.
     etichetta(picQuantita1, "lbQuantita", QStringLiteral("Quantità"), {20, 256, 160, 16}, 8, true, scuro);
-    cmdPiuMeno = nuoviPiuMeno(picQuantita1, QStringLiteral("cmdPiuMeno"), {136, 274, 36, 32},
-                              {20, 274, 36, 32}, 13, &PannelloAcquisto::cmdPiuMeno_Click);
-    txQuantita1 = new QLineEdit(QStringLiteral("1"), picQuantita1);
-    txQuantita1->setObjectName(QStringLiteral("txQuantita1"));
-    txQuantita1->setGeometry(60, 274, 72, 32);
-    txQuantita1->setAlignment(Qt::AlignCenter);
-    txQuantita1->setFont(CarattereSchermo(12, true));
-    connect(txQuantita1, &QLineEdit::textChanged, this, [this] { txQuantita1_Change(); });
+    quantita_ = new SelettoreQuantita(picQuantita1, {20, 274, 152, 32}, SelettoreQuantita::Aspetto{},
+                                      SelettoreQuantita::DopoNonNumero::Ferma);
+    txQuantita1 = quantita_->campo();
+    connect(quantita_, &SelettoreQuantita::cambiata, this, [this] { txQuantita1_Change(); });
     lbAcquisto1 = etichetta(picQuantita1, "lbAcquisto1", {}, {w - 260, 268, 240, 18}, 8.5, false, scuro);
     lbAcquisto1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbTotale1 = etichetta(picQuantita1, "lbTotale1", {}, {w - 260, 288, 240, 20}, 10, true, scuro);
@@ -327,24 +274,13 @@ void PannelloAcquisto::costruisci() {
               {20, 314, 400, 16}, 7.5, false, scuro);
     txNotaRiga = new QLineEdit(picQuantita1);
     txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
+    ValidatoreByte::applica(txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
     txNotaRiga->setGeometry(20, 332, w - 40, 26);
     txNotaRiga->setFont(CarattereSchermo(8.5));
 
-    shpAggiungi1 = new QFrame(picQuantita1);
-    shpAggiungi1->setObjectName(QStringLiteral("shpAggiungi1"));
-    shpAggiungi1->setGeometry(20, 366, w - 40, 36);
-    shpAggiungi1->setAttribute(Qt::WA_StyledBackground, true);
-    lbAggiungi1 = new EtichettaAttiva(QStringLiteral("F10 - Aggiungi al Carrello"), shpAggiungi1);
-    lbAggiungi1->setObjectName(QStringLiteral("lbAggiungi1"));
-    lbAggiungi1->setGeometry(0, 0, shpAggiungi1->width(), shpAggiungi1->height());
-    lbAggiungi1->setAlignment(Qt::AlignCenter);
-    lbAggiungi1->setFont(CarattereSchermo(11, true));
-    lbAggiungi1->setCursor(Qt::PointingHandCursor);
-    connect(lbAggiungi1, &EtichettaAttiva::clic, this, [this] { lbAggiungi1_Click(); });
-    connect(lbAggiungi1, &EtichettaAttiva::movimento, this, [this] {
-        if (!AggiuntaInCorso) coloraPulsante(PulsanteSopra, TestoPulsante);
-    });
-    coloraPulsante(PulsanteRiposo, TestoPulsante);
+    impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
+    creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 366, w - 40, 36}, 11,
+                 Tavolozza::TestoPulsante);
 
     lbUltimoArticolo = etichetta(picQuantita1, "lbUltimoArticolo", {}, {20, 408, w - 40, 18}, 8, true, scuro);
     lbUltimoPotere = etichetta(picQuantita1, "lbUltimoPotere", {}, {0, 0, 10, 10}, 8, false, scuro);
@@ -357,22 +293,10 @@ void PannelloAcquisto::costruisci() {
     setTabOrder(txQuantita1, txNotaRiga);
 }
 
-bool PannelloAcquisto::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == picQuantita1 && evento->type() == QEvent::MouseMove) coloraPulsante(PulsanteRiposo);
-    return QFrame::eventFilter(oggetto, evento);
-}
-
-void PannelloAcquisto::coloraPulsante(uint32_t sfondo, std::optional<uint32_t> testo) {
-    shpAggiungi1->setStyleSheet(
-        QStringLiteral(
-            "#shpAggiungi1 { background-color: %1; border: 1px solid #5a6fb0; border-radius: 8px; }")
-            .arg(ColoriVb::qt(sfondo).name()));
-    shpAggiungi1->setProperty("colore", uint(sfondo));
-    if (testo) {
-        lbAggiungi1->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(ColoriVb::qt(*testo).name()));
-        lbAggiungi1->setProperty("colore", uint(*testo));
-    }
+void PannelloAcquisto::impostaAggiuntaInCorso(bool inCorso) {
+    AggiuntaInCorso = inCorso;
+    // While an add runs the pointer leaves the button's colours alone.
+    impostaOccupato(inCorso);
 }
 
 // --- the article's columns -----------------------------------------------------------------------------
@@ -394,9 +318,13 @@ Valuta PannelloAcquisto::pezziCartone() const {
     return articolo_.isNull(QStringLiteral("PEZZI_CARTONE")) ? Valuta::daIntero(1) : importo("PEZZI_CARTONE");
 }
 
+std::optional<Valuta> PannelloAcquisto::prezzo(const char* nome) const {
+    if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
+    return importo(nome);
+}
+
 QString PannelloAcquisto::testoImporto(const char* nome) const {
-    return articolo_.isNull(QString::fromLatin1(nome)) ? QStringLiteral("non disp.")
-                                                       : FormattaImporto(importo(nome));
+    return articolo_.isNull(QString::fromLatin1(nome)) ? NonDisponibile : FormattaImporto(importo(nome));
 }
 
 bool PannelloAcquisto::mostrato(const QWidget* w) const {
@@ -438,12 +366,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
 
         if (isHidden()) {
             contenutoFamiglia();
-            QWidget* schermo = parentWidget();
-            move(schermo->width() / 2 - width() / 2, schermo->height() / 2 - height() / 2);
-            Sfumatura(picQuantita1, 0x404040, 0xE0E0E0, 1);
-            coloraPulsante(PulsanteRiposo);
-            show();
-            raise();
+            apriCentrato(Tavolozza::SfumaturaAcquisto);
             if (testoCampo("tipo_lac") == QLatin1String("M")) {
                 picMultifocale->show();
                 CaricaPoteriMultifocali();
@@ -454,7 +377,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
         txQuantita1->setText(QStringLiteral("1"));
         const bool soloCartone = !articolo_.isNull(QStringLiteral("CONF")) && importo("CONF") == Valuta() &&
                                  !optUM[0]->isEnabled() && famiglia_ == FamigliaLiquidi;
-        scriviCosto(importo(soloCartone ? "CONF_CARTONE" : "CONF"));
+        scriviCosto(prezzo(soloCartone ? "CONF_CARTONE" : "CONF"));
         if (!moltiplicatore_ || *moltiplicatore_ == Valuta())
             scriviMoltiplicatore(Valuta::daIntero(1), QStringLiteral("1"));
         scriviTotale();
@@ -546,14 +469,10 @@ QString PannelloAcquisto::CreaDescrizioneOcchiale() const {
 void PannelloAcquisto::CaricaVarianti(const QVariant& codice) {
     Trappa(QStringLiteral("CaricaVarianti"), [&] {
         if (nullo(codice)) return;
-        Recordset rs =
-            CnAperta().interroga(QStringLiteral("Select variante from lc_articoli_varianti where codice = ?"),
-                                 {codice.toString()});
+        const QVariantList varianti = VariantiArticolo(codice.toString());
         cbVarianti->svuotaElenco();
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (!rs.isNull(QStringLiteral("variante")))
-                cbVarianti->aggiungiVoce(rs.text(QStringLiteral("variante")));
-        rs.chiudi();
+        for (const QVariant& v : varianti)
+            if (!v.isNull()) cbVarianti->aggiungiVoce(v.toString());
     });
 }
 
@@ -631,9 +550,9 @@ void PannelloAcquisto::coloraRighe(int attiva) {
     }
 }
 
-void PannelloAcquisto::scriviCosto(Valuta costo) {
+void PannelloAcquisto::scriviCosto(std::optional<Valuta> costo) {
     costo_ = costo;
-    lbCosto->setText(TestoNumero(costo));
+    lbCosto->setText(costo ? TestoNumero(*costo) : QString());
 }
 
 void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo) {
@@ -642,24 +561,41 @@ void PannelloAcquisto::scriviMoltiplicatore(std::optional<Valuta> moltiplicatore
 }
 
 void PannelloAcquisto::scriviTotale() {
+    if (!costo_) {
+        totale_ = Valuta();
+        lbTotale->setText(NonDisponibile);
+        return;
+    }
     if (!moltiplicatore_) {
         totale_ = Valuta();
         lbTotale->setText(QStringLiteral("0"));
         return;
     }
-    totale_ = (costo_ * *moltiplicatore_).arrotondata2();
+    totale_ = (*costo_ * *moltiplicatore_).arrotondata2();
     lbTotale->setText(FormattaImporto(totale_));
 }
 
 void PannelloAcquisto::txQuantita1_Change() {
     Trappa(QStringLiteral("txquantita1_change"), [&] {
         const QString t = txQuantita1->text();
-        if (!NumeriItaliani::eNumero(t)) {
-            txQuantita1->setText(QStringLiteral("1")); // runs this handler again
-            txQuantita1->selectAll();
+        // A text without digits becomes "1" (SelettoreQuantita).
+        switch (quantita_->leggiTesto()) {
+        case TestoQuantita::Numero:
+            break;
+        case TestoQuantita::InCorso:
+            // A number being typed ("-" before its digits) stays as typed; the tier and the totals wait
+            // for it, and the add refuses it unless it becomes a whole number from 1.
+            return;
+        case TestoQuantita::SenzaCifre:
+            // The field has taken "1", which runs this handler again.
+            return;
+        case TestoQuantita::NonQuantita:
+            scriviMoltiplicatore(std::nullopt, t);
+            scriviTotale();
+            CalcolaTotaleOcchiali();
             return;
         }
-        const Valuta q = NumeriItaliani::aValuta(t);
+        const Valuta q = *NumeriItaliani::valutaSeNumero(t);
         if (famiglia_ == FamigliaLac || famiglia_ == FamigliaLacSemplice || famiglia_ == FamigliaLenti) {
             const bool lenti = famiglia_ == FamigliaLenti;
             const Valuta primo = Valuta::daIntero(lenti ? 49 : 11);
@@ -668,14 +604,14 @@ void PannelloAcquisto::txQuantita1_Change() {
             const int linea = q <= primo ? 0 : (q >= secondoDa && q <= secondoA ? 1 : 2);
             static const char* const colonne[] = {"CONF", "CONF_12PZ", "CONF_36PZ"};
             coloraRighe(linea);
-            scriviCosto(importo(colonne[linea]));
+            scriviCosto(prezzo(colonne[linea]));
             scriviMoltiplicatore(q, t);
         } else if (famiglia_ == FamigliaLiquidi) {
             if (pezzi()) {
-                scriviCosto(importo("CONF"));
+                scriviCosto(prezzo("CONF"));
                 scriviMoltiplicatore(q, t);
             } else {
-                scriviCosto(importo("CONF_CARTONE"));
+                scriviCosto(prezzo("CONF_CARTONE"));
                 const Valuta m = q * pezziCartone();
                 scriviMoltiplicatore(m, TestoNumero(m));
             }
@@ -698,13 +634,13 @@ void PannelloAcquisto::optUM_Click(int indice) {
             lbConfid[2]->setProperty("colore", uint(RigaAttiva));
         }
         const QString t = txQuantita1->text();
-        const bool numero = NumeriItaliani::eNumero(t);
+        const std::optional<Valuta> quantita = NumeriItaliani::valutaSeNumero(t);
         if (pezzi()) {
-            scriviCosto(importo("CONF"));
-            scriviMoltiplicatore(numero ? std::optional(NumeriItaliani::aValuta(t)) : std::nullopt, t);
+            scriviCosto(prezzo("CONF"));
+            scriviMoltiplicatore(quantita, t);
         } else {
-            scriviCosto(importo("CONF_CARTONE"));
-            const Valuta m = numero ? NumeriItaliani::aValuta(t) * pezziCartone() : Valuta();
+            scriviCosto(prezzo("CONF_CARTONE"));
+            const Valuta m = quantita ? *quantita * pezziCartone() : Valuta();
             scriviMoltiplicatore(m, TestoNumero(m));
         }
         scriviTotale();
@@ -714,31 +650,24 @@ void PannelloAcquisto::optUM_Click(int indice) {
 
 void PannelloAcquisto::CalcolaTotaleOcchiali() {
     Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
-        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(costo_));
-        Valuta fattore;
-        if (pezzi())
-            fattore = NumeriItaliani::aValuta(txQuantita1->text());
-        else if (moltiplicatore_)
-            fattore = *moltiplicatore_;
-        else
-            throw Errore::tipoNonCorrispondente();
-        lbTotale1->setText(QStringLiteral("Totale: ") + FormattaImporto(costo_ * fattore));
+        if (!costo_) {
+            lbAcquisto1->setText(QStringLiteral("Acquisto: ") + NonDisponibile);
+            lbTotale1->setText(QStringLiteral("Totale: ") + NonDisponibile);
+            return;
+        }
+        lbAcquisto1->setText(QStringLiteral("Acquisto: ") + FormattaImporto(*costo_));
+        if (pezzi() && LeggiTestoQuantita(txQuantita1->text()) == TestoQuantita::InCorso)
+            return; // the total waits for its digits
+        const std::optional<Valuta> fattore =
+            pezzi() ? NumeriItaliani::valutaSeNumero(txQuantita1->text()) : moltiplicatore_;
+        // A quantity that is no number makes no total.
+        lbTotale1->setText(QStringLiteral("Totale: ") +
+                           (fattore ? FormattaImporto(*costo_ * *fattore) : NonDisponibile));
     });
 }
 
 void PannelloAcquisto::cmdPiuMeno_Click(int indice) {
-    Trappa(QStringLiteral("cmdPiuMeno_Click"), [&] {
-        const QString t = txQuantita1->text();
-        if (!NumeriItaliani::eNumero(t)) {
-            txQuantita1->setText(QStringLiteral("1"));
-            return;
-        }
-        if (indice == 0)
-            txQuantita1->setText(QString::number(std::min(valoreIntero(t) + 1, QuantitaMassima)));
-        else if (indice == 1)
-            txQuantita1->setText(NumeriItaliani::aDouble(t) <= 0 ? QStringLiteral("0")
-                                                                 : QString::number(valoreIntero(t) - 1));
-    });
+    quantita_->passo(indice);
 }
 
 // --- add to the cart ---------------------------------------------------------------------------------
@@ -747,15 +676,16 @@ void PannelloAcquisto::lbAggiungi1_Click() {
     if (aggiuntaAttiva_ || !aperto()) return;
     aggiuntaAttiva_ = true;
     Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
-        AggiuntaInCorso = true;
-        coloraPulsante(PulsantePremuto, TestoPremuto);
+        impostaAggiuntaInCorso(true);
+        coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
         repaint();
         if (!sceltaValida() || !richiestaDuplicato()) return;
         if (!AggiungialCarrello()) return;
-        ApriCarrello();
-        ScriviQuantitaCarrelloHome();
         dopoAggiunta();
     });
+    // However the attempt ended (refused, declined, a failed write, an error), it is over: the add
+    // label's hover works again.
+    impostaAggiuntaInCorso(false);
     aggiuntaAttiva_ = false;
 }
 
@@ -803,9 +733,9 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
-    if (!quantitaIntera(txQuantita1->text())) {
+    if (!QuantitaIntera(txQuantita1->text())) {
         avvisa(QStringLiteral("Attezione, quantita errata"));
-        AggiuntaInCorso = false;
+        impostaAggiuntaInCorso(false);
         return false;
     }
     const QString genere = testoCampo("GENERE");
@@ -827,6 +757,13 @@ bool PannelloAcquisto::sceltaValida() {
             avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
             return false;
         }
+    }
+    // No line without its price: the tier in use has none for this article.
+    if (!costo_) {
+        avvisa(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
+                              "può essere aggiunto al carrello."),
+               txQuantita1);
+        return false;
     }
     return true;
 }
@@ -877,42 +814,30 @@ QString PannelloAcquisto::descrizioneRiga() const {
 }
 
 bool PannelloAcquisto::AggiungialCarrello() {
-    return Trappa(QStringLiteral("AggiungialCarrello"), [&] {
-        auto testo = [&](const char* nome) -> std::optional<QString> {
-            if (articolo_.isNull(QString::fromLatin1(nome))) return std::nullopt;
-            return testoCampo(nome);
-        };
-        const int quantita = *quantitaIntera(txQuantita1->text());
-        RigaCarrello r;
+    std::optional<RigaCarrello> riga;
+    const bool costruita = Trappa(QStringLiteral("AggiungialCarrello"), [&] {
+        const int quantita = *QuantitaIntera(txQuantita1->text());
+        RigaCarrello r = RigaCarrello::daArticolo(articolo_);
         r.genere_articolo = 3;
-        r.codice = testo("codice");
-        r.fornitore = testo("fornitore");
         r.descrizione = descrizioneRiga();
         r.Quantita = quantita;
-        r.acquisto = costo_;
-        r.acquisto_variaz = costo_;
+        r.acquisto = *costo_;
+        r.acquisto_variaz = *costo_;
         r.variazione = Valuta();
-        r.Categoria = testo("genere");
-        r.pubblico = NumeriItaliani::eNumero(campo("pubb")) ? importo("pubb") : Valuta();
         r.udm = pezzi() ? QStringLiteral("PZ") : QStringLiteral("CARTONE");
         r.totale_acquisto = totale_;
         r.totale_acquisto_variaz = totale_;
-        r.linea = testo("linea");
-        r.modello = testo("modello");
-        r.CALIBRO = testo("calibro");
-        r.colore = testo("colore");
         if (testoCampo("genere") == QLatin1String("LIQUIDI_FIRMATO")) {
             if (pezzi())
                 r.altro2 = quantita;
             else if (!articolo_.isNull(QStringLiteral("pezzi_cartone")))
                 r.altro2 = campo("pezzi_cartone").toInt();
         }
-        r.aliquota_iva =
-            articolo_.isNull(QStringLiteral("IVA")) ? int16_t(0) : NumeriItaliani::cInt(campo("IVA"));
         // The note as typed.
         if (!txNotaRiga->text().trimmed().isEmpty()) r.altro3 = txNotaRiga->text();
-        AggiungiRigaCarrello(r);
+        riga = r;
     });
+    return costruita && AggiungiAlCarrello(*riga);
 }
 
 void PannelloAcquisto::dopoAggiunta() {
@@ -923,13 +848,13 @@ void PannelloAcquisto::dopoAggiunta() {
                                   QStringLiteral(" - Sfero: ") + cbLofSfe->testo() +
                                   QStringLiteral(" Cil: ") + cbLofCil->testo() + QStringLiteral(" - Qta: ") +
                                   quantita);
-        AggiuntaInCorso = false;
+        impostaAggiuntaInCorso(false);
         return;
     }
     if (!mostrato(picPotere)) {
         // A solution: the panel closes by the short route, which keeps the last-added labels.
         hide();
-        AggiuntaInCorso = false;
+        impostaAggiuntaInCorso(false);
         emit chiusura(true);
         return;
     }
@@ -950,7 +875,7 @@ void PannelloAcquisto::dopoAggiunta() {
     lbUltimoArticolo->setText(testo + QStringLiteral(" - Qta: ") + quantita);
     lbUltimoPotere->setText(potere);
     lbUltimaQta->setText(quantita);
-    AggiuntaInCorso = false;
+    impostaAggiuntaInCorso(false);
 }
 
 // --- closing -----------------------------------------------------------------------------------------

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "IntervalloPotere.h"
+#include "PannelloFlottante.h"
 #include "Recordset.h"
 #include "Valuta.h"
 
-#include <QFrame>
 #include <QVector>
 #include <optional>
 
@@ -15,20 +15,23 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SelettoreQuantita;
 
 // The lens catalogue's purchase panel (`picQuantita`, "QUANTITA' DA AGGIUNGERE AL CARRELLO"): one
 // article of the grid with its purchase prices by quantity tier, the pickers its family needs (power,
 // base curve and diameter of a contact lens, axis and cylinder of a toric one, addition of a
 // multifocal one, diameter, sphere and cylinder of an ophthalmic lens, variant, pack type, unit of a
 // solution), the quantity with its stepper, the totals, the line note and the add to the cart ("F10 -
-// Aggiungi al Carrello"). A child of the catalogue screen, hidden until the screen opens it; it counts
-// as open exactly while it is not hidden.
+// Aggiungi al Carrello"). A PannelloFlottante, child of the catalogue screen, hidden until the screen
+// opens it; it counts as open exactly while it is not hidden.
 //
 // The article is the screen's current record when the panel opens (`griDati_DblClick`): the panel keeps
 // its own copy of that row, read by column name, so nothing the grid does later changes the line
 // added. The family is the caption of the screen's family holder ("LENTI A CONTATTO FIRMATO", "LIQUIDI
 // FIRMATO", "LENTI"). Amounts are kept as currency in the panel's own state and shown in the Italian
-// currency format; Null prices count 0 and a Null PEZZI_CARTONE counts 1.
+// currency format; a Null price shows "non disp." (on its price line, and as the cost and totals while
+// its tier is in use) and is never written into the cart: the add refuses it with a message. A Null
+// PEZZI_CARTONE counts 1.
 //
 // An add appends one line to the local cart (AggiungiRigaCarrello), recomputes the cart totals
 // (ApriCarrello) and writes the home page's count. Quantities are whole numbers from 1 to 32767. The
@@ -37,13 +40,11 @@ class QRadioButton;
 //
 // Controls carry the names of the original panel as objectName, control arrays as name + "_" + index
 // ("lbConfid_1", "optUM_0", "cmdPiuMeno_1").
-class PannelloAcquisto : public QFrame {
+class PannelloAcquisto : public PannelloFlottante {
     Q_OBJECT
 
 public:
     explicit PannelloAcquisto(QWidget* schermo);
-
-    bool aperto() const { return !isHidden(); }
 
     // Opens the panel for the current row of `articolo` (its copy is kept), of family caption
     // `famiglia`; `intervalloFamiglia` is the power range of the loaded family (pre-mounted glasses
@@ -82,9 +83,6 @@ signals:
     // The panel closed; `conAzioni` false when the action images stay hidden (Esc).
     void chiusura(bool conAzioni);
 
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
 private:
     void costruisci();
     QWidget* nuovoSottopannello(const QString& nome, QRect posto);
@@ -117,13 +115,16 @@ private:
     QString testoCampo(const char* nome) const;
     Valuta importo(const char* nome) const;
     Valuta pezziCartone() const;
+    // A price column of the article; nothing when it is Null (the price is not available).
+    std::optional<Valuta> prezzo(const char* nome) const;
+    // A price as the price lines show it: the amount, or "non disp." for Null.
     QString testoImporto(const char* nome) const;
 
     void coloraRighe(int attiva);
-    void scriviCosto(Valuta costo);
+    void scriviCosto(std::optional<Valuta> costo);
     void scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo);
     void scriviTotale();
-    void coloraPulsante(uint32_t sfondo, std::optional<uint32_t> testo = {});
+    void impostaAggiuntaInCorso(bool inCorso);
     bool mostrato(const QWidget* w) const;
     bool pezzi() const;
 
@@ -132,7 +133,7 @@ private:
     QString famiglia_;
     IntervalloPotere intervallo_ = IntervalloLentiAContatto();
     bool confidenziale_ = false;
-    Valuta costo_;                         // the unit price of the tier in use (lbCosto)
+    std::optional<Valuta> costo_;          // the unit price of the tier in use (lbCosto); nothing when Null
     std::optional<Valuta> moltiplicatore_; // pieces the unit price is multiplied by (lbMoltiplicatore)
     Valuta totale_;                        // cost × multiplier, to two decimals (lbTotale)
     bool AggiuntaInCorso = false;
@@ -140,7 +141,6 @@ private:
 
     // Controls.
     QFrame* picQuantita1 = nullptr;
-    QVector<EtichettaAttiva*> lbQuantitaCarrello;
     QLabel* lbModello1 = nullptr;
     QVector<QLabel*> lbConfid;
     QLabel* lbCosto = nullptr;
@@ -149,8 +149,8 @@ private:
     QLabel* lbTotale = nullptr;
     QLabel* lbAcquisto1 = nullptr;
     QLabel* lbTotale1 = nullptr;
+    SelettoreQuantita* quantita_ = nullptr;
     QLineEdit* txQuantita1 = nullptr;
-    QVector<QPushButton*> cmdPiuMeno;
     QLineEdit* txNotaRiga = nullptr;
     CasellaCombinata* cbTipoConfezione = nullptr;
     QLabel* lbTipoConfezione = nullptr;
@@ -159,8 +159,6 @@ private:
     QLabel* lbUltimaQta = nullptr;
     QLabel* lbUltimoAsse = nullptr;
     QLabel* lbUltimoCilindro = nullptr;
-    QFrame* shpAggiungi1 = nullptr;
-    EtichettaAttiva* lbAggiungi1 = nullptr;
     QWidget* picPotere = nullptr;
     CasellaCombinata* cbRbase = nullptr;
     CampoMascherato* txPotere = nullptr;

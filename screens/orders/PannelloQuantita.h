@@ -1,26 +1,25 @@
 #pragma once
 
+#include "PannelloFlottante.h"
 #include "Valuta.h"
 
-#include <QFrame>
 #include <QtGlobal>
 #include <optional>
 
-class EtichettaAttiva;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class Recordset;
+class SelettoreQuantita;
 
-// The cart screen's quantity panel (`picQuantita`): the quantity and the note of one cart line, with
-// the unit price after the discount rules and the line total for the typed quantity, and the update
-// "Aggiorna Carrello". A child of the cart screen, hidden until the screen opens it on its selected
+// The cart screen's quantity panel (`picQuantita`, a PannelloFlottante): the quantity and the note of one
+// cart line, with the unit price after the discount rules and the line total for the typed quantity, and the
+// update "Aggiorna Carrello". A child of the cart screen, hidden until the screen opens it on its selected
 // line; it keeps what it read of that line until it opens again (the grid is disabled meanwhile, so
 // the line cannot change under it).
 //
 // Prices are per piece: the total is the unit price × the quantity, × `altro2` on a "CARTONE" line (a
 // Null `altro2` counts 1). Amounts are shown in the Italian currency format ("€ 108,00").
-class PannelloQuantita : public QFrame {
+class PannelloQuantita : public PannelloFlottante {
     Q_OBJECT
 
 public:
@@ -55,26 +54,15 @@ signals:
     // The screen's grid may be used again: after the update (written or refused) and after closing.
     void grigliaLibera();
 
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
 private:
-    void coloraPulsante(uint32_t colore);
-
-    QFrame* picQuantita1_;
-    EtichettaAttiva* lbTitolo_;
-    EtichettaAttiva* lbChiudi_;
-    QLabel* lbModello1_;
-    QLabel* lbQuantita_;
-    QLineEdit* txQuantita1_;
-    QPushButton* cmdPiu_;
-    QPushButton* cmdMeno_;
-    QLabel* lbNotaRiga_;
-    QLineEdit* txNotaRiga_;
-    QLabel* lbAcquisto1_;
-    QLabel* lbTotale1_;
-    QFrame* shpAggiungi1_;
-    EtichettaAttiva* lbAggiungi1_;
+    QLabel* lbModello1;
+    QLabel* lbQuantita;
+    SelettoreQuantita* quantita_;
+    QLineEdit* txQuantita1;
+    QLabel* lbNotaRiga;
+    QLineEdit* txNotaRiga;
+    QLabel* lbAcquisto1;
+    QLabel* lbTotale1;
 
     qint64 id_ = 0;
     std::optional<Valuta> unitario_; // acquisto_variaz; nothing when Null or no number

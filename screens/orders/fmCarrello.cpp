@@ -2,10 +2,13 @@
 
 #include "AnteprimaTasti.h"
 #include "ApriCarrello.h"
+#include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
+#include "ComandoIndietro.h"
 #include "DatabaseLocale.h"
 #include "Dialoghi.h"
+#include "Didascalia.h"
 #include "EliminaRigaCarrello.h"
 #include "EtichettaAttiva.h"
 #include "FormatoItaliano.h"
@@ -13,19 +16,18 @@
 #include "GrigliaDati.h"
 #include "InviaOrdine.h"
 #include "PaginaIniziale.h"
+#include "PannelloAttesa.h"
 #include "PannelloQuantita.h"
 #include "RicalcolaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "SfondoScuro.h"
-#include "Sfumatura.h"
 #include "SvuotaCarrello.h"
+#include "Tavolozza.h"
 #include "Twips.h"
+#include "ValidatoreByte.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -36,20 +38,13 @@ namespace {
 constexpr QRect PostoGriglia{20, 154, 963, 302};
 constexpr int AltezzaElaborazione = 5865; // twips, the busy panel's height
 
-constexpr uint32_t TestoChiaro = 0xFFE6DF; // the home page's light captions
-constexpr uint32_t TestoMenu = 0xFF8080;   // menu captions
-constexpr uint32_t TestoVuoto = 0xC0C0C0;  // the empty cart's caption
+constexpr uint32_t TestoChiaro = Tavolozza::TestoChiaro;
+constexpr uint32_t TestoMenu = Tavolozza::TestoPulsante; // menu captions
+constexpr uint32_t TestoVuoto = 0xC0C0C0;                // the empty cart's caption
 
 const char* const DomandaElimina = "Confermi l'eliminazione dell'articolo: ";
 const char* const DomandaSvuota = "Confermi l'eliminazione di tutti gli articoli nel carrello?";
 const char* const CartaDiCredito = "CARTA DI CREDITO";
-
-QFont verdana(double punti, bool grassetto = false) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
 
 QString colore(uint32_t vb) {
     return ColoriVb::qt(vb).name();
@@ -57,14 +52,7 @@ QString colore(uint32_t vb) {
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, uint32_t vb,
                   const QFont& carattere, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(nome);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(posto);
-    l->setFont(carattere);
-    l->setAlignment(allineamento);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore(vb)));
-    return l;
+    return NuovaDidascalia(genitore, nome, testo, posto, carattere, vb, allineamento);
 }
 
 // The grid's design-time layout: these columns in this order, so that `unitario_var` is column 10 and
@@ -101,22 +89,30 @@ AspettoGriglia aspettoCarrello() {
 }
 
 // A panel of the busy kind: a frame with a border, whose own background the gradient paints.
-QFrame* pannello(QWidget* genitore, const QString& nome, QRect posto) {
-    auto* p = new QFrame(genitore);
-    p->setObjectName(nome);
+PannelloAttesa* pannello(QWidget* genitore, const QString& nome, QRect posto) {
+    auto* p = new PannelloAttesa(genitore, nome);
     p->setGeometry(posto);
     p->setFrameStyle(QFrame::Box | QFrame::Plain);
     p->setLineWidth(1);
     QPalette tinte = p->palette();
     tinte.setColor(QPalette::WindowText, QColor(0x7a, 0xa2, 0xff));
     p->setPalette(tinte);
-    p->hide();
     return p;
+}
+
+// A caption of a busy panel, as `etichetta` makes it.
+void rigaAttesa(PannelloAttesa* p, QWidget* dove, const QString& nome, const QString& testo, QRect posto,
+                double punti, bool grassetto) {
+    QLabel* l = p->rigaIn(nome, testo, posto, dove);
+    l->setFont(CarattereSchermo(punti, grassetto));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(colore(Tavolozza::TestoScuro)));
 }
 
 } // namespace
 
-fmCarrello::fmCarrello(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+fmCarrello::fmCarrello(QWidget* parent)
+    : SchermoSopraHome(parent, Oscura::Nascondi, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("fmCarrello"));
     setWindowTitle(QStringLiteral("Praxilo - Carrello"));
     setFixedSize(LarghezzaCarrello, AltezzaCarrello);
@@ -130,27 +126,17 @@ fmCarrello::~fmCarrello() = default;
 
 void fmCarrello::costruisci() {
     // Title row: back to the home page, the screen's title, the VAT exemption.
-    imgBack_ = new EtichettaAttiva({}, this);
-    imgBack_->setObjectName(QStringLiteral("imgBack"));
-    imgBack_->setGeometry(20, 18, 44, 44);
-    imgBack_->impostaDisegno(QStringLiteral(":/orders/immagini/indietro.svg"), {44, 44});
-    imgBack_->setToolTip(QStringLiteral("Torna alla Home Page"));
-    imgBack_->setCursor(Qt::PointingHandCursor);
-    connect(imgBack_, &EtichettaAttiva::clic, this, [this] { imgBack_Click(); });
-    connect(imgBack_, &EtichettaAttiva::entrata, this, [this] { lineEsci_->show(); });
-    connect(imgBack_, &EtichettaAttiva::movimento, this, [this] { lineEsci_->show(); });
-    lineEsci_ = new QFrame(this);
-    lineEsci_->setObjectName(QStringLiteral("lineEsci"));
-    lineEsci_->setGeometry(20, 66, 44, 2);
-    lineEsci_->setStyleSheet(QStringLiteral("background: %1;").arg(colore(TestoChiaro)));
-    lineEsci_->hide();
+    ComandoIndietro::Aspetto indietro;
+    indietro.coloreLinea = colore(TestoChiaro);
+    indietro_ = new ComandoIndietro(this, indietro);
+    connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
 
-    lbMenu_ = etichetta(this, "lbMenu", "ELENCO ARTICOLI NEL CARRELLO", {80, 18, 640, 44}, 0xFFC0C0,
-                        verdana(20, true));
-    lbEsenteIva_ = etichetta(this, "lbEsenteIva", "ESENTE IVA", {843, 24, 140, 32}, 0x3A1A0B,
-                             verdana(11, true), Qt::AlignCenter);
-    lbEsenteIva_->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
-    lbEsenteIva_->hide();
+    lbMenu = etichetta(this, "lbMenu", "ELENCO ARTICOLI NEL CARRELLO", {80, 18, 640, 44}, 0xFFC0C0,
+                       CarattereSchermo(20, true));
+    lbEsenteIva = etichetta(this, "lbEsenteIva", "ESENTE IVA", {843, 24, 140, 32}, 0x3A1A0B,
+                            CarattereSchermo(11, true), Qt::AlignCenter);
+    lbEsenteIva->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
+    lbEsenteIva->hide();
 
     // The menu: four entries, each a picture with its tooltip and a caption below it.
     fondoMenu_ = new QFrame(this);
@@ -177,16 +163,16 @@ void fmCarrello::costruisci() {
     for (int i = 1; i <= 4; ++i) {
         const int x = 20 + (i - 1) * 138;
         auto* img = new EtichettaAttiva({}, this);
-        img->setObjectName(QStringLiteral("imgMenu(%1)").arg(i));
+        img->setObjectName(QStringLiteral("imgMenu_%1").arg(i));
         img->setGeometry(x + 45, 80, 34, 34);
         img->impostaDisegno(QStringLiteral(":/orders/immagini/%1.svg").arg(voci[i].disegno), {34, 34});
         img->setToolTip(QString::fromUtf8(voci[i].suggerimentoImmagine));
         img->setCursor(Qt::PointingHandCursor);
         auto* lb = new EtichettaAttiva(QString::fromUtf8(voci[i].didascalia), this);
-        lb->setObjectName(QStringLiteral("lbTastiMenu(%1)").arg(i));
+        lb->setObjectName(QStringLiteral("lbTastiMenu_%1").arg(i));
         lb->setGeometry(x, 114, 124, 26);
         lb->setAlignment(Qt::AlignCenter);
-        lb->setFont(verdana(12));
+        lb->setFont(CarattereSchermo(12));
         lb->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore(TestoMenu)));
         lb->setCursor(Qt::PointingHandCursor);
         if (*voci[i].suggerimentoDidascalia)
@@ -196,42 +182,42 @@ void fmCarrello::costruisci() {
             connect(e, &EtichettaAttiva::entrata, this, [this, i] { evidenziaVoce(i); });
             connect(e, &EtichettaAttiva::movimento, this, [this, i] { evidenziaVoce(i); });
         }
-        imgMenu_[i] = img;
-        lbTastiMenu_[i] = lb;
+        imgMenu[i] = img;
+        lbTastiMenu[i] = lb;
     }
 
     // The empty cart's caption lies under the grid, which covers it while it is shown.
-    imgVuoto_ = new QLabel(this);
-    imgVuoto_->setObjectName(QStringLiteral("imgCarrelloVuoto"));
-    imgVuoto_->setGeometry(PostoGriglia.center().x() - 48, PostoGriglia.top() + 70, 96, 96);
+    imgVuoto = new QLabel(this);
+    imgVuoto->setObjectName(QStringLiteral("imgCarrelloVuoto"));
+    imgVuoto->setGeometry(PostoGriglia.center().x() - 48, PostoGriglia.top() + 70, 96, 96);
     {
-        auto* disegno = new EtichettaAttiva({}, imgVuoto_);
+        auto* disegno = new EtichettaAttiva({}, imgVuoto);
         disegno->setGeometry(0, 0, 96, 96);
         disegno->impostaDisegno(QStringLiteral(":/orders/immagini/carrello_vuoto.svg"), {96, 96});
         disegno->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    lbRicerca_ = etichetta(this, "lbRicerca", "i l    c a r r e l l o   è   v u o t o ",
-                           {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
-                           TestoVuoto, verdana(18, true), Qt::AlignCenter);
+    lbRicerca = etichetta(this, "lbRicerca", "i l    c a r r e l l o   è   v u o t o ",
+                          {PostoGriglia.left(), PostoGriglia.top() + 170, PostoGriglia.width(), 44},
+                          TestoVuoto, CarattereSchermo(18, true), Qt::AlignCenter);
 
-    griCarrello_ = new GrigliaDati(this);
-    griCarrello_->setObjectName(QStringLiteral("griCarrello"));
-    griCarrello_->setGeometry(PostoGriglia);
-    griCarrello_->impostaAspetto(aspettoCarrello());
-    griCarrello_->impostaColonneProgetto(colonneCarrello());
-    griCarrello_->setDataSource(&rsCarrello_);
-    connect(griCarrello_, &GrigliaDati::dblClick, this, [this] { griCarrello_DblClick(); });
+    griCarrello = new GrigliaDati(this);
+    griCarrello->setObjectName(QStringLiteral("griCarrello"));
+    griCarrello->setGeometry(PostoGriglia);
+    griCarrello->impostaAspetto(aspettoCarrello());
+    griCarrello->impostaColonneProgetto(colonneCarrello());
+    griCarrello->setDataSource(&rsCarrello_);
+    connect(griCarrello, &GrigliaDati::dblClick, this, [this] { griCarrello_DblClick(); });
 
     // Payment mode and order note.
-    const QFont didascalie = verdana(9, true);
-    lbPagamento_ = etichetta(this, "lbPagamento", "SELEZIONA LA MODALITA' DI PAGAMENTO", {20, 472, 560, 20},
-                             TestoChiaro, didascalie);
-    cbPagamento_ = new CasellaCombinata(this);
-    cbPagamento_->setObjectName(QStringLiteral("cbPagamento"));
-    cbPagamento_->setGeometry(20, 494, 300, 32);
-    cbPagamento_->setFont(verdana(10, true));
-    cbPagamento_->impostaSoloElenco(true);
-    cbPagamento_->setStyleSheet(QStringLiteral(
+    const QFont didascalie = CarattereSchermo(9, true);
+    lbPagamento = etichetta(this, "lbPagamento", "SELEZIONA LA MODALITA' DI PAGAMENTO", {20, 472, 560, 20},
+                            TestoChiaro, didascalie);
+    cbPagamento = new CasellaCombinata(this);
+    cbPagamento->setObjectName(QStringLiteral("cbPagamento"));
+    cbPagamento->setGeometry(20, 494, 300, 32);
+    cbPagamento->setFont(CarattereSchermo(10, true));
+    cbPagamento->impostaSoloElenco(true);
+    cbPagamento->setStyleSheet(QStringLiteral(
         "QComboBox { background: #f6f7fd; color: #0b1a3a; border: 1px solid #7aa2ff; border-radius: 6px;"
         " padding: 0 8px; }"
         "QComboBox::drop-down { border: none; width: 28px; }"
@@ -239,13 +225,14 @@ void fmCarrello::costruisci() {
         "QComboBox QAbstractItemView { background: #f6f7fd; color: #0b1a3a; selection-background-color: "
         "#c0c0ff;"
         " selection-color: #0b1a3a; }"));
-    lbNota_ = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20},
-                        TestoChiaro, didascalie);
-    txNota_ = new QLineEdit(this);
-    txNota_->setObjectName(QStringLiteral("txNota"));
-    txNota_->setGeometry(20, 562, 580, 34);
-    txNota_->setFont(verdana(10));
-    txNota_->setStyleSheet(QStringLiteral(
+    lbNota = etichetta(this, "lbNota", "INSERISCI QUI UNA NOTA PER L'ORDINE", {20, 540, 560, 20}, TestoChiaro,
+                       didascalie);
+    txNota = new QLineEdit(this);
+    txNota->setObjectName(QStringLiteral("txNota"));
+    ValidatoreByte::applica(txNota, LimiteNotaOrdineByte);
+    txNota->setGeometry(20, 562, 580, 34);
+    txNota->setFont(CarattereSchermo(10));
+    txNota->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #f6f7fd; color: #0b1a3a; border: 1px solid #7aa2ff; border-radius: 6px;"
         " padding: 0 8px; }"));
 
@@ -266,87 +253,80 @@ void fmCarrello::costruisci() {
     for (int k = 0; k < 6; ++k) {
         const bool finale = k == 3;
         const int y = 8 + rigaDi[k] * 26 + (finale ? 4 : 0);
-        const QFont f = verdana(finale ? 11 : 10, finale);
+        const QFont f = CarattereSchermo(finale ? 11 : 10, finale);
         const uint32_t tinta = finale ? 0xC00000 : 0x3A1A0B;
-        lbTotali_[k] = etichetta(scheda, QStringLiteral("lbTotali(%1)").arg(k), didascalieTotali[k],
-                                 {14, y, 150, 24}, tinta, f);
+        lbTotali[k] = etichetta(scheda, QStringLiteral("lbTotali_%1").arg(k), didascalieTotali[k],
+                                {14, y, 150, 24}, tinta, f);
         valori[k] = etichetta(scheda, nomiValori[k], "0", {160, y, 169, 24}, tinta,
-                              verdana(finale ? 12 : 10, true), Qt::AlignRight | Qt::AlignVCenter);
+                              CarattereSchermo(finale ? 12 : 10, true), Qt::AlignRight | Qt::AlignVCenter);
     }
     auto* separatore = new QFrame(scheda);
     separatore->setGeometry(14, 8 + 5 * 26 + 1, 315, 1);
     separatore->setStyleSheet(QStringLiteral("background: #9fb4e8;"));
-    lbTotaliPz_ = valori[0];
-    lbTotaleValore_ = valori[1];
-    lbTotaleImposta_ = valori[2];
-    lbTotaleIvato_ = valori[3];
-    lbSpesaTrasporto_ = valori[4];
-    lbContrassegno_ = valori[5];
+    lbTotaliPz = valori[0];
+    lbTotaleValore = valori[1];
+    lbTotaleImposta = valori[2];
+    lbTotaleIvato = valori[3];
+    lbSpesaTrasporto = valori[4];
+    lbContrassegno = valori[5];
 
-    Label1_ =
+    Label1 =
         etichetta(this, "Label1",
                   "*** CON UN ACQUISTO MINIMO DI 100 EURO VERRANNO AZZERATE LE SPESE DI CONTRASSEGNO ***",
-                  {20, 652, 963, 24}, 0x57C8FF, verdana(9, true), Qt::AlignCenter);
+                  {20, 652, 963, 24}, 0x57C8FF, CarattereSchermo(9, true), Qt::AlignCenter);
 
     // The busy panel of the discount rules.
-    picElabInCorso_ = pannello(this, "picElabInCorso",
-                               {LarghezzaCarrello / 2 - 320, 150, 640, PixelDaTwips(AltezzaElaborazione)});
-    etichetta(picElabInCorso_, "lbElab(0)", "R I C A L C O L O    C A R R E L L O   I N    C O R S O  . . .",
-              {0, 150, 640, 40}, 0x3A1A0B, verdana(13, true), Qt::AlignCenter);
-    etichetta(picElabInCorso_, "lbElab(1)", "a t t e n d e r e   q u a l c h e   s e c o n d o",
-              {0, 196, 640, 30}, 0x3A1A0B, verdana(10), Qt::AlignCenter);
+    picElabInCorso = pannello(this, "picElabInCorso",
+                              {LarghezzaCarrello / 2 - 320, 150, 640, PixelDaTwips(AltezzaElaborazione)});
+    picElabInCorso->impostaSfumatura(Tavolozza::SfumaturaAttesa, Tavolozza::SfumaturaFine);
+    rigaAttesa(picElabInCorso, nullptr, "lbElab_0",
+               "R I C A L C O L O    C A R R E L L O   I N    C O R S O  . . .", {0, 150, 640, 40}, 13, true);
+    rigaAttesa(picElabInCorso, nullptr, "lbElab_1", "a t t e n d e r e   q u a l c h e   s e c o n d o",
+               {0, 196, 640, 30}, 10, false);
 
     // The sending panel: a title row and its inner area with the gradient.
-    picInvioOrdine_ = pannello(this, "picInvioOrdine", {0, 0, 600, 196});
-    picInvioOrdine_->setStyleSheet(
+    picInvioOrdine = pannello(this, "picInvioOrdine", {0, 0, 600, 196});
+    picInvioOrdine->setStyleSheet(
         QStringLiteral("#picInvioOrdine { background: #0000c0; border: 1px solid #7aa2ff; }"));
-    etichetta(picInvioOrdine_, "lbQuantitaCarrello(2)", "INVIO ORDINE", {12, 1, 560, 31}, 0xFFFFFF,
-              verdana(10, true));
-    picInvioOrdine1_ = new QFrame(picInvioOrdine_);
-    picInvioOrdine1_->setObjectName(QStringLiteral("picInvioOrdine1"));
-    picInvioOrdine1_->setGeometry(1, 32, 598, 163);
-    etichetta(picInvioOrdine1_, "lbInvio(0)", "I N V I O   O R D I N E   I N  C O R S O", {0, 44, 598, 36},
-              0x3A1A0B, verdana(13, true), Qt::AlignCenter);
-    etichetta(picInvioOrdine1_, "lbInvio(1)", "a t t e n d e r e   g r a z i e....", {0, 86, 598, 30},
-              0x3A1A0B, verdana(10), Qt::AlignCenter);
+    etichetta(picInvioOrdine, "lbQuantitaCarrello_2", "INVIO ORDINE", {12, 1, 560, 31}, 0xFFFFFF,
+              CarattereSchermo(10, true));
+    picInvioOrdine1 = new QFrame(picInvioOrdine);
+    picInvioOrdine1->setObjectName(QStringLiteral("picInvioOrdine1"));
+    picInvioOrdine1->setGeometry(1, 32, 598, 163);
+    picInvioOrdine->impostaSfumatura(Tavolozza::SfumaturaAttesa, Tavolozza::SfumaturaFine, picInvioOrdine1);
+    rigaAttesa(picInvioOrdine, picInvioOrdine1, "lbInvio_0", "I N V I O   O R D I N E   I N  C O R S O",
+               {0, 44, 598, 36}, 13, true);
+    rigaAttesa(picInvioOrdine, picInvioOrdine1, "lbInvio_1", "a t t e n d e r e   g r a z i e....",
+               {0, 86, 598, 30}, 10, false);
 
-    picQuantita_ = new PannelloQuantita(this);
-    connect(picQuantita_, &PannelloQuantita::aggiornata, this, [this] { aggiornaCarrello(); });
-    connect(picQuantita_, &PannelloQuantita::grigliaLibera, this, [this] { griCarrello_->setEnabled(true); });
+    picQuantita = new PannelloQuantita(this);
+    connect(picQuantita, &PannelloQuantita::aggiornata, this, [this] { aggiornaCarrello(); });
+    connect(picQuantita, &PannelloQuantita::grigliaLibera, this, [this] { griCarrello->setEnabled(true); });
 }
 
 // --- showing and loading ---------------------------------------------------------------------------
 
 void fmCarrello::mostraModale(QWidget* sopra) {
-    auto* schermo = new fmCarrello(sopra);
-    schermo->setWindowModality(Qt::ApplicationModal);
-    schermo->apri();
-    if (!schermo->chiuso_) schermo->exec();
-    delete schermo;
-}
-
-void fmCarrello::apri() {
-    if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
-    show();
-    Form_Load();
+    fmCarrello schermo(sopra);
+    schermo.apriModale();
 }
 
 void fmCarrello::Form_Load() {
     Trappa("Form_LOAD", [&] {
         Sessione& s = sessione();
-        lbEsenteIva_->setVisible(s.EsenteIva);
+        lbEsenteIva->setVisible(s.EsenteIva);
 
-        daoCarrello_ = std::make_unique<DatabaseLocale>();
+        daoCarrello = std::make_unique<DatabaseLocale>();
         DatabaseLocale::Opzioni opzioni;
         opzioni.soloLettura = true;
-        daoCarrello_->apri(s.connIni.dbmaster, opzioni);
+        daoCarrello->apri(s.connIni.dbmaster, opzioni);
         leggiCarrello();
 
         if (rsCarrello_.recordCount() == 0) {
             vistaVuota();
         } else {
             mostraMenu(true);
-            griCarrello_->show();
+            griCarrello->show();
             sbFormattaColonneCarrello();
             ApriCarrello();
             mostraTotali();
@@ -357,34 +337,34 @@ void fmCarrello::Form_Load() {
         s.ModalitaConfidenziale = false;
         GestioneConfidenziale();
 
-        cbPagamento_->svuotaElenco();
+        cbPagamento->svuotaElenco();
         if (s.PagamentoOnline) {
-            cbPagamento_->aggiungiVoce(QString::fromUtf8(CartaDiCredito));
-            cbPagamento_->aggiungiVoce(QStringLiteral("CONTRASSEGNO"));
-            cbPagamento_->aggiungiVoce(QString());
-            cbPagamento_->impostaTesto(QString::fromUtf8(CartaDiCredito));
-            cbPagamento_->show();
-            lbPagamento_->show();
+            cbPagamento->aggiungiVoce(QString::fromUtf8(CartaDiCredito));
+            cbPagamento->aggiungiVoce(QStringLiteral("CONTRASSEGNO"));
+            cbPagamento->aggiungiVoce(QString());
+            cbPagamento->impostaTesto(QString::fromUtf8(CartaDiCredito));
+            cbPagamento->show();
+            lbPagamento->show();
         } else {
-            cbPagamento_->aggiungiVoce(QString());
-            cbPagamento_->impostaTesto(QString());
-            lbPagamento_->hide();
-            cbPagamento_->hide();
+            cbPagamento->aggiungiVoce(QString());
+            cbPagamento->impostaTesto(QString());
+            lbPagamento->hide();
+            cbPagamento->hide();
         }
 
-        if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
+        mettiSopraHome();
     });
-    picElabInCorso_->hide();
+    picElabInCorso->hide();
 }
 
 // --- the cart table --------------------------------------------------------------------------------
 
 void fmCarrello::leggiCarrello() {
-    if (!daoCarrello_ || !daoCarrello_->aperto()) return;
+    if (!daoCarrello || !daoCarrello->aperto()) return;
     qint64 id = 0;
     QString descrizione;
     const bool selezionata = rigaSelezionata(id, descrizione);
-    rsCarrello_ = daoCarrello_->interroga(QStringLiteral("Select * from Carrello order by ID"));
+    rsCarrello_ = daoCarrello->interroga(QStringLiteral("Select * from Carrello order by ID"));
     rsCarrello_.moveFirst();
     if (selezionata) {
         for (Recordset r = rsCarrello_; !r.eof(); r.moveNext()) {
@@ -394,13 +374,13 @@ void fmCarrello::leggiCarrello() {
             }
         }
     }
-    griCarrello_->reBind();
+    griCarrello->reBind();
     // Binding scrolls to the top: the selected line comes back into sight.
-    if (const int r = griCarrello_->recordCorrente(); r > 0) griCarrello_->impostaRecordCorrente(r);
+    if (const int r = griCarrello->recordCorrente(); r > 0) griCarrello->impostaRecordCorrente(r);
 }
 
 bool fmCarrello::rigaSelezionata(qint64& id, QString& descrizione) const {
-    const int r = griCarrello_->recordCorrente();
+    const int r = griCarrello->recordCorrente();
     if (r < 0 || r >= rsCarrello_.recordCount()) return false;
     Recordset riga = rsCarrello_;
     riga.vaiA(r);
@@ -411,34 +391,34 @@ bool fmCarrello::rigaSelezionata(qint64& id, QString& descrizione) const {
 
 void fmCarrello::mostraTotali() {
     const Sessione& s = sessione();
-    lbTotaliPz_->setText(QString::number(s.TotalePezziCarrello));
-    lbTotaleValore_->setText(FormattaImporto(s.TotaleCarrello));
-    lbTotaleImposta_->setText(FormattaImporto(s.TotaleImpostaCarrello));
-    lbTotaleIvato_->setText(FormattaImporto(s.TotaleIvatoCarrello));
-    lbSpesaTrasporto_->setText(FormattaImporto(s.SpesaTrasportoCarrello));
-    lbContrassegno_->setText(FormattaImporto(s.SpesaContrassegnoCarrello));
+    lbTotaliPz->setText(QString::number(s.TotalePezziCarrello));
+    lbTotaleValore->setText(FormattaImporto(s.TotaleCarrello));
+    lbTotaleImposta->setText(FormattaImporto(s.TotaleImpostaCarrello));
+    lbTotaleIvato->setText(FormattaImporto(s.TotaleIvatoCarrello));
+    lbSpesaTrasporto->setText(FormattaImporto(s.SpesaTrasportoCarrello));
+    lbContrassegno->setText(FormattaImporto(s.SpesaContrassegnoCarrello));
 }
 
 void fmCarrello::vistaVuota() {
-    griCarrello_->hide();
+    griCarrello->hide();
     mostraMenu(false);
     for (QLabel* l :
-         {lbTotaliPz_, lbTotaleValore_, lbTotaleImposta_, lbTotaleIvato_, lbSpesaTrasporto_, lbContrassegno_})
+         {lbTotaliPz, lbTotaleValore, lbTotaleImposta, lbTotaleIvato, lbSpesaTrasporto, lbContrassegno})
         l->setText(QStringLiteral("0"));
 }
 
 void fmCarrello::mostraMenu(bool visibile) {
     fondoMenu_->setVisible(visibile);
     for (int i = 1; i <= 4; ++i) {
-        imgMenu_[i]->setVisible(visibile);
-        lbTastiMenu_[i]->setVisible(visibile);
+        imgMenu[i]->setVisible(visibile);
+        lbTastiMenu[i]->setVisible(visibile);
     }
 }
 
 void fmCarrello::sbFormattaColonneCarrello() {
     for (const char* chiave : {"qta", "udm"}) {
-        griCarrello_->columns(QString::fromLatin1(chiave)).style().setTextAlignment(sgAlignCenterCenter);
-        griCarrello_->columns(QString::fromLatin1(chiave))
+        griCarrello->columns(QString::fromLatin1(chiave)).style().setTextAlignment(sgAlignCenterCenter);
+        griCarrello->columns(QString::fromLatin1(chiave))
             .headingStyle()
             .setTextAlignment(sgAlignCenterCenter);
     }
@@ -447,10 +427,10 @@ void fmCarrello::sbFormattaColonneCarrello() {
 void fmCarrello::GestioneConfidenziale() {
     Trappa("GestioneConfidenziale", [&] {
         const bool confidenziale = sessione().ModalitaConfidenziale;
-        griCarrello_->columns(10).setHidden(confidenziale);
-        griCarrello_->columns(11).setHidden(confidenziale);
-        lbTotaleValore_->setVisible(!confidenziale);
-        picQuantita_->impostaConfidenziale(confidenziale);
+        griCarrello->columns(10).setHidden(confidenziale);
+        griCarrello->columns(11).setHidden(confidenziale);
+        lbTotaleValore->setVisible(!confidenziale);
+        picQuantita->impostaConfidenziale(confidenziale);
     });
 }
 
@@ -458,29 +438,21 @@ void fmCarrello::GestioneConfidenziale() {
 
 void fmCarrello::mostraRicalcoloInCorso(bool visibile) {
     if (!visibile) {
-        picElabInCorso_->hide();
+        picElabInCorso->hide();
         return;
     }
-    picElabInCorso_->resize(picElabInCorso_->width(), PixelDaTwips(AltezzaElaborazione));
-    picElabInCorso_->show();
-    picElabInCorso_->raise();
-    Sfumatura(picElabInCorso_, 0x808080, 0xE0E0E0, 1);
-    picElabInCorso_->repaint();
-    QApplication::processEvents();
+    picElabInCorso->resize(picElabInCorso->width(), PixelDaTwips(AltezzaElaborazione));
+    picElabInCorso->mostra();
 }
 
 void fmCarrello::mostraInvioInCorso(bool visibile) {
     if (!visibile) {
-        picInvioOrdine_->hide();
+        picInvioOrdine->hide();
         return;
     }
-    picInvioOrdine_->move(width() / 2 - picInvioOrdine_->width() / 2,
-                          height() / 2 - picInvioOrdine_->height() / 2);
-    Sfumatura(picInvioOrdine1_, 0x808080, 0xE0E0E0, 1);
-    picInvioOrdine_->show();
-    picInvioOrdine_->raise();
-    picInvioOrdine_->repaint();
-    QApplication::processEvents();
+    picInvioOrdine->move(width() / 2 - picInvioOrdine->width() / 2,
+                         height() / 2 - picInvioOrdine->height() / 2);
+    picInvioOrdine->mostra();
 }
 
 void fmCarrello::aggiornaCarrello() {
@@ -489,7 +461,7 @@ void fmCarrello::aggiornaCarrello() {
 }
 
 void fmCarrello::mostraCarrelloVuoto() {
-    if (!picQuantita_->isHidden()) chiudiPannelloQuantita();
+    if (!picQuantita->isHidden()) chiudiPannelloQuantita();
     Trappa("daoCarrello_Refresh", [&] { leggiCarrello(); });
     vistaVuota();
 }
@@ -504,23 +476,23 @@ void fmCarrello::imgMenu_Click(int indice) {
     Dialoghi& dialoghi = Servizi::dialoghi();
     switch (indice) {
     case 1:
-        ComandoInviaOrdine(txNota_->text(), cbPagamento_->testo(), this);
+        ComandoInviaOrdine(txNota->text(), cbPagamento->testo(), this);
         break;
     case 2: {
-        if (griCarrello_->isHidden()) return;
+        if (griCarrello->isHidden()) return;
         qint64 id = 0;
         QString descrizione;
         if (!rigaSelezionata(id, descrizione)) return;
         if (!dialoghi.domanda(QString::fromUtf8(DomandaElimina) + descrizione)) return;
         // The panel's line may be the one that goes.
-        if (!picQuantita_->isHidden()) chiudiPannelloQuantita();
+        if (!picQuantita->isHidden()) chiudiPannelloQuantita();
         EliminaRigaCarrello(id, this);
         break;
     }
     case 3:
-        if (griCarrello_->isHidden()) return;
+        if (griCarrello->isHidden()) return;
         if (!dialoghi.domanda(QString::fromUtf8(DomandaSvuota))) return;
-        if (!picQuantita_->isHidden()) chiudiPannelloQuantita();
+        if (!picQuantita->isHidden()) chiudiPannelloQuantita();
         SvuotaCarrello(this);
         ApriCarrello();
         ScriviQuantitaCarrelloHome();
@@ -535,28 +507,28 @@ void fmCarrello::imgMenu_Click(int indice) {
 
 void fmCarrello::griCarrello_DblClick() {
     Trappa("griCarrello_DblClick", [&] {
-        if (!picQuantita_->isHidden()) {
+        if (!picQuantita->isHidden()) {
             chiudiPannelloQuantita();
             return;
         }
-        if (griCarrello_->rowCount() <= 1) return;
-        const int r = griCarrello_->recordCorrente();
+        if (griCarrello->rowCount() <= 1) return;
+        const int r = griCarrello->recordCorrente();
         if (r < 0 || r >= rsCarrello_.recordCount()) return;
         Recordset riga = rsCarrello_;
         riga.vaiA(r);
-        picQuantita_->mostra();
-        griCarrello_->setEnabled(false);
-        picQuantita_->carica(riga);
+        picQuantita->mostra();
+        griCarrello->setEnabled(false);
+        picQuantita->carica(riga);
     });
 }
 
 void fmCarrello::chiudiPannelloQuantita() {
-    picQuantita_->chiudi();
+    picQuantita->chiudi();
 }
 
 void fmCarrello::Form_KeyDown(int& keyCode, int) {
     // A key that was on its way when the screen closed.
-    if (chiuso_) return;
+    if (chiuso()) return;
     switch (keyCode) {
     case 121: // F10
         keyCode = 0;
@@ -569,7 +541,7 @@ void fmCarrello::Form_KeyDown(int& keyCode, int) {
         break;
     case 27: // Esc
         keyCode = 0;
-        if (!picQuantita_->isHidden())
+        if (!picQuantita->isHidden())
             chiudiPannelloQuantita();
         else
             imgBack_Click();
@@ -579,50 +551,23 @@ void fmCarrello::Form_KeyDown(int& keyCode, int) {
     }
 }
 
-void fmCarrello::imgBack_Click() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    ChiusuraVersoHome();
-    QDialog::done(QDialog::Accepted);
-}
-
-void fmCarrello::keyPressEvent(QKeyEvent* evento) {
-    // Esc and Enter never close the screen behind the key preview's back.
-    if (evento->key() == Qt::Key_Escape || evento->key() == Qt::Key_Return ||
-        evento->key() == Qt::Key_Enter) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void fmCarrello::reject() {
-    imgBack_Click();
-}
-
-void fmCarrello::closeEvent(QCloseEvent* evento) {
-    // Closed by the window system: the same way back as the back command.
-    imgBack_Click();
-    evento->accept();
-}
-
 // --- hover and look --------------------------------------------------------------------------------
 
 void fmCarrello::evidenziaVoce(int indice) {
-    EtichettaAttiva* lb = lbTastiMenu_[indice];
+    EtichettaAttiva* lb = lbTastiMenu[indice];
     if (lb->font().bold()) return;
-    lb->setFont(verdana(13, true));
+    lb->setFont(CarattereSchermo(13, true));
 }
 
 void fmCarrello::spegniEvidenze() {
     for (int i = 1; i <= 4; ++i)
-        lbTastiMenu_[i]->setFont(verdana(12));
-    lineEsci_->hide();
+        lbTastiMenu[i]->setFont(CarattereSchermo(12));
+    indietro_->spegni();
 }
 
 void fmCarrello::mouseMoveEvent(QMouseEvent* evento) {
     spegniEvidenze();
-    QDialog::mouseMoveEvent(evento);
+    SchermoSopraHome::mouseMoveEvent(evento);
 }
 
 void fmCarrello::paintEvent(QPaintEvent*) {

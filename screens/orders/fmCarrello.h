@@ -1,17 +1,19 @@
 #pragma once
 
 #include "Recordset.h"
+#include "SchermoSopraHome.h"
 #include "VistaCarrello.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
 class AnteprimaTasti;
 class CasellaCombinata;
+class ComandoIndietro;
 class DatabaseLocale;
 class EtichettaAttiva;
 class GrigliaDati;
+class PannelloAttesa;
 class PannelloQuantita;
 class QFrame;
 class QLabel;
@@ -28,9 +30,10 @@ class QLineEdit;
 // procedures). The grid's current row is the selected line.
 //
 // The home page is reached through PaginaIniziale only: its position, its overlay and menu when the
-// screen closes, its cart count after every change. Keys: F10 sends the order, F11 toggles the
-// confidential mode (purchase prices hidden), Esc closes the quantity panel, else the screen.
-class fmCarrello : public QDialog, public VistaCarrello {
+// screen closes (SchermoSopraHome), its cart count after every change. Keys: F10 sends the order, F11
+// toggles the confidential mode (purchase prices hidden), Esc closes the quantity panel, else the
+// screen.
+class fmCarrello : public SchermoSopraHome, public VistaCarrello {
     Q_OBJECT
 
 public:
@@ -41,13 +44,10 @@ public:
     // (Form_Load) and runs until it closes; it is gone when the call returns.
     static void mostraModale(QWidget* sopra);
 
-    // Shows the screen and loads it, without waiting for it to close (the tests drive it from here).
-    void apri();
-
-    // The screen's procedures and handlers, by the names the optician's actions reach them.
-    void Form_Load();
+    // The screen's procedures and handlers, by the names the optician's actions reach them (apri, from
+    // SchermoSopraHome, shows the screen and loads it without waiting for it to close).
+    void Form_Load() override;
     void imgMenu_Click(int indice);
-    void imgBack_Click();
     void GestioneConfidenziale();
     void sbFormattaColonneCarrello();
     void griCarrello_DblClick();
@@ -59,17 +59,14 @@ public:
     void mostraCarrelloVuoto() override;
     void chiudi() override;
 
-    GrigliaDati* griglia() const { return griCarrello_; }
-    PannelloQuantita* pannelloQuantita() const { return picQuantita_; }
+    GrigliaDati* griglia() const { return griCarrello; }
+    PannelloQuantita* pannelloQuantita() const { return picQuantita; }
     // The grid's rows: the cart table as the screen last read it.
     const Recordset& righe() const { return rsCarrello_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    void reject() override;
 
 private:
     void costruisci();
@@ -85,36 +82,34 @@ private:
     // The ID and description of the selected line; false when there is none.
     bool rigaSelezionata(qint64& id, QString& descrizione) const;
 
-    std::unique_ptr<DatabaseLocale> daoCarrello_;
+    std::unique_ptr<DatabaseLocale> daoCarrello;
     Recordset rsCarrello_;
-    bool chiuso_ = false;
 
-    GrigliaDati* griCarrello_ = nullptr;
-    QLabel* lbMenu_ = nullptr;
-    QLabel* lbRicerca_ = nullptr;
-    QLabel* imgVuoto_ = nullptr;
+    GrigliaDati* griCarrello = nullptr;
+    QLabel* lbMenu = nullptr;
+    QLabel* lbRicerca = nullptr;
+    QLabel* imgVuoto = nullptr;
     QFrame* fondoMenu_ = nullptr;
-    std::array<EtichettaAttiva*, 5> imgMenu_{};     // 1..4
-    std::array<EtichettaAttiva*, 5> lbTastiMenu_{}; // 1..4
-    EtichettaAttiva* imgBack_ = nullptr;
-    QFrame* lineEsci_ = nullptr;
-    std::array<QLabel*, 6> lbTotali_{};
-    QLabel* lbTotaliPz_ = nullptr;
-    QLabel* lbTotaleValore_ = nullptr;
-    QLabel* lbTotaleImposta_ = nullptr;
-    QLabel* lbTotaleIvato_ = nullptr;
-    QLabel* lbSpesaTrasporto_ = nullptr;
-    QLabel* lbContrassegno_ = nullptr;
-    QLabel* lbEsenteIva_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLabel* lbPagamento_ = nullptr;
-    CasellaCombinata* cbPagamento_ = nullptr;
-    QLabel* lbNota_ = nullptr;
-    QLineEdit* txNota_ = nullptr;
-    QFrame* picElabInCorso_ = nullptr;
-    QFrame* picInvioOrdine_ = nullptr;
-    QFrame* picInvioOrdine1_ = nullptr;
-    PannelloQuantita* picQuantita_ = nullptr;
+    std::array<EtichettaAttiva*, 5> imgMenu{};     // 1..4
+    std::array<EtichettaAttiva*, 5> lbTastiMenu{}; // 1..4
+    ComandoIndietro* indietro_ = nullptr;
+    std::array<QLabel*, 6> lbTotali{};
+    QLabel* lbTotaliPz = nullptr;
+    QLabel* lbTotaleValore = nullptr;
+    QLabel* lbTotaleImposta = nullptr;
+    QLabel* lbTotaleIvato = nullptr;
+    QLabel* lbSpesaTrasporto = nullptr;
+    QLabel* lbContrassegno = nullptr;
+    QLabel* lbEsenteIva = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lbPagamento = nullptr;
+    CasellaCombinata* cbPagamento = nullptr;
+    QLabel* lbNota = nullptr;
+    QLineEdit* txNota = nullptr;
+    PannelloAttesa* picElabInCorso = nullptr;
+    PannelloAttesa* picInvioOrdine = nullptr;
+    QFrame* picInvioOrdine1 = nullptr;
+    PannelloQuantita* picQuantita = nullptr;
     AnteprimaTasti* anteprima_ = nullptr;
 };
 

@@ -166,7 +166,6 @@ private slots:
         QCOMPARE(s.TotaleCarrello.testoSql(), totale);
         QCOMPARE(s.TotaleImpostaCarrello.testoSql(), imposta);
         QCOMPARE(s.TotaleIvatoCarrello.testoSql(), ivato);
-        QVERIFY(s.RsTotaliCarrello.aperto());
     }
 
     void eachLineGetsItsOwnVat() {

@@ -4,6 +4,7 @@
 #include "AperturaDatabase.h"
 #include "ConfigurazioneLocale.h"
 #include "DatabaseLocaleProva.h"
+#include "ProtezionePassword.h"
 #include "Sessione.h"
 
 #include <QFile>
@@ -69,12 +70,28 @@ private slots:
         QCOMPARE(QFileInfo(db().percorsoChiave()).absolutePath(), QFileInfo(file).absolutePath());
     }
 
-    void anOldClearPasswordStillReads() {
+    void anOldClearPasswordStillReadsAndIsStoredProtectedAtOnce() {
         QCOMPARE(DatabaseLocaleProva::esegui(file, "INSERT INTO configurazione (codice_cliente, password) "
                                                    "VALUES ('C009', 'chiara')"),
                  QString());
         Recordset rs = configurazione();
         QCOMPARE(LeggiPasswordConfigurazione(db(), rs), QString("chiara"));
+        // The first reading has stored it protected; it reads the same from then on.
+        const QString memorizzata = DatabaseLocaleProva::valore(file, "SELECT password FROM configurazione");
+        QVERIFY(ProtezionePassword::protetto(memorizzata));
+        QVERIFY(!memorizzata.contains("chiara"));
+        QCOMPARE(LeggiPasswordConfigurazione(db(), rs), QString("chiara"));
+        QCOMPARE(LeggiPasswordConfigurazione(db(), configurazione()), QString("chiara"));
+        QCOMPARE(DatabaseLocaleProva::valore(file, "SELECT password FROM configurazione"), memorizzata);
+
+        // A file that cannot be written keeps the clear password, which still reads.
+        QCOMPARE(DatabaseLocaleProva::esegui(file, "UPDATE configurazione SET password = 'chiara'"),
+                 QString());
+        QCOMPARE(Apri_Databas(sessione().DbLocale, file, "NO", "SI"), 1);
+        QCOMPARE(LeggiPasswordConfigurazione(db(), configurazione()), QString("chiara"));
+        QCOMPARE(DatabaseLocaleProva::valore(file, "SELECT password FROM configurazione"), QString("chiara"));
+        QCOMPARE(Apri_Databas(sessione().DbLocale, file, "SI", "SI"), 1);
+
         QCOMPARE(DatabaseLocaleProva::esegui(file, "UPDATE configurazione SET password = NULL"), QString());
         rs = configurazione();
         QCOMPARE(LeggiPasswordConfigurazione(db(), rs), QString(""));

@@ -68,6 +68,7 @@ private slots:
         QTest::newRow("point first") << ".5" << false << 0.0;
         QTest::newRow("letters") << "abc" << false << 0.0;
         QTest::newRow("digits then letters") << "12abc" << false << 0.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("blank") << " " << false << 0.0;
         QTest::newRow("comma alone") << "," << false << 0.0;
@@ -85,6 +86,8 @@ private slots:
         QFETCH(bool, numero);
         QFETCH(double, valore);
         QCOMPARE(eNumero(testo), numero);
+        QCOMPARE(NumeriItaliani::doubleSeNumero(testo), numero ? std::optional(valore) : std::nullopt);
+        QCOMPARE(NumeriItaliani::valutaSeNumero(testo).has_value(), numero);
         if (numero) {
             QCOMPARE(aDouble(testo), valore);
         } else {
@@ -113,6 +116,11 @@ private slots:
     void oltreIlDouble() {
         QCOMPARE(erroreDi([] { aDouble("1E400"); }), 6);
         QCOMPARE(aDouble("1E-400"), 0.0);
+        // Without the errors: nothing beyond the range, for either type.
+        QVERIFY(!NumeriItaliani::doubleSeNumero("1E400"));
+        QVERIFY(!NumeriItaliani::valutaSeNumero("1E400"));
+        QVERIFY(!NumeriItaliani::valutaSeNumero("1E20"));
+        QCOMPARE(NumeriItaliani::doubleSeNumero("1E20"), std::optional(1e20));
     }
 
     void valuta_data() {

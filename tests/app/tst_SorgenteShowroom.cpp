@@ -66,7 +66,7 @@ class TestSorgenteShowroom : public QObject {
     Q_OBJECT
     std::shared_ptr<ConnessioneServer> cn;
 
-    QStringList codici(const SorgenteShowroom& s) {
+    QStringList codici(const SorgenteArticoli& s) {
         Recordset rs = cn->interroga(s.sql, s.parametri);
         QStringList r;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -118,7 +118,7 @@ private slots:
     }
 
     void testoDelCaricamento() {
-        const SorgenteShowroom s = SorgenteCaricamentoShowroom(FamigliaShowroom::StockFirmato, 3);
+        const SorgenteArticoli s = SorgenteCaricamentoShowroom(FamigliaShowroom::StockFirmato, 3);
         QCOMPARE(s.sql, QString("Select * from lc_articoli where ESCLUSIVO = ? AND GENERE = 'MONTATURE' AND "
                                 "LINEA = 'STOCK' ORDER BY GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO"));
         QCOMPARE(s.parametri, QVariantList{3});
@@ -191,7 +191,7 @@ private slots:
 
     void testoDellaRicerca() {
         // Group 3, family PREMONTATI, model O'K.
-        const SorgenteShowroom s = SorgenteRicercaShowroom(
+        const SorgenteArticoli s = SorgenteRicercaShowroom(
             "MONTATURE", filtri({{"famiglia", "PREMONTATI"}, {"modelloMontature", "O'K"}}), 3);
         QCOMPARE(s.sql,
                  QString("Select * from lc_articoli where ESCLUSIVO = ? AND GENERE = ? and modello like ? "

@@ -123,7 +123,7 @@ private slots:
             << QVariant("AST") << QStringList{"NERO", "blu", ""};
         QTest::newRow("code bound as a value") << QVariant("L'AST") << QStringList{"ORO"};
         QTest::newRow("no variants") << QVariant("ALTRO") << QStringList{};
-        QTest::newRow("Null code") << QVariant() << QStringList{};
+        QTest::newRow("Null code: the list as it was") << QVariant() << QStringList{"VECCHIA"};
     }
     void varianti() {
         QFETCH(QVariant, codice);
@@ -140,7 +140,9 @@ private slots:
     void variantiSenzaConnessioneRiportate() {
         sessione().Cn.reset();
         ElencoComboProva combo;
+        combo.voci = {"VECCHIA"};
         CaricaVarianti(QVariant("AST"), combo);
+        QCOMPARE(combo.voci, QStringList{"VECCHIA"});
         QCOMPARE(ambiente->dialoghi.mostrati().size(), 1);
         QVERIFY(ambiente->dialoghi.ultimo().endsWith(" in: CaricaVarianti"));
     }

@@ -1,6 +1,9 @@
-// The ODBC layer against the tests' real MariaDB server: types, Null, parameters, errors, transactions.
+// The ODBC layer against the tests' real MariaDB server: types, Null, parameters, errors, transactions,
+// and a connection that lives through a server restarted, gone away or stalled.
+#include "Avvio.h"
 #include "ConnessioneServer.h"
 #include "Errore.h"
+#include "ProxyProva.h"
 #include "ServerProva.h"
 #include "Valuta.h"
 
@@ -8,6 +11,35 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The text of the error `f` throws; empty when it throws none.
+QString errore(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Errore& e) {
+        return e.descrizione.isEmpty() ? QString("(senza testo)") : e.descrizione;
+    }
+    return {};
+}
+
+qint64 conta(ConnessioneServer& c, const QString& tabella) {
+    return c.interroga("SELECT count(*) FROM " + tabella).value(0).toLongLong();
+}
+
+// A connection to the tests' server through `proxy`'s address.
+std::unique_ptr<ConnessioneServer> attraverso(ConnessioneServer::TimeOut t) {
+    auto c = std::make_unique<ConnessioneServer>();
+    c->apri(CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta", "dblucenta",
+                                         ServerProva::passwordServer()),
+            t);
+    return c;
+}
+
+} // namespace
 
 class TestConnessioneServer : public QObject {
     Q_OBJECT
@@ -111,6 +143,38 @@ private slots:
         QCOMPARE(rs.value("n").toInt(), 1234);
     }
 
+    // One prepared insert run for many rows in one call: every row in its order, Null apart from values
+    // in every column; a row the server refuses fails them all.
+    void aPreparedStatementRunsManyRowsAtOnce() {
+        ConnessioneServer::Preparata p =
+            cn->prepara("INSERT INTO prova (t, n, d, r, b) VALUES (?, ?, ?, ?, ?)");
+        const QVariant nullo;
+        p.eseguiRighe(
+            {{nullo, 1, QVariant::fromValue(Valuta::daTestoSql("2.5").value()), nullo, nullo},
+             {QString::fromUtf8("più lungo di così"), nullo, nullo, 0.25, QByteArray("\x00\x01", 2)},
+             {QString("c"), 3, QVariant::fromValue(Valuta::daTestoSql("-7.1234").value()), nullo, nullo}});
+        Recordset rs = cn->interroga("SELECT t, n, d, r, b FROM prova ORDER BY id");
+        QStringList righe;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QStringList celle;
+            for (const char* c : {"t", "n", "d", "r"})
+                celle << (rs.isNull(c) ? QString("NULL") : rs.text(c));
+            celle << (rs.isNull("b") ? QString("NULL") : QString(rs.value("b").toByteArray().toHex()));
+            righe << celle.join(' ');
+        }
+        QCOMPARE(righe, QStringList({"NULL 1 2.5000 NULL NULL",
+                                     QString::fromUtf8("più lungo di così NULL NULL 0.25 0001"),
+                                     "c 3 -7.1234 NULL NULL"}));
+
+        cn->iniziaTransazione();
+        ConnessioneServer::Preparata q = cn->prepara("INSERT INTO prova (t) VALUES (?)");
+        QVERIFY(!errore([&] {
+                     q.eseguiRighe({{QString("va bene")}, {QString(51, 'x')}, {QString("anche")}});
+                 }).isEmpty());
+        cn->annulla();
+        QCOMPARE(conta(*cn, "prova"), 3);
+    }
+
     void driverErrorsCarryANegativeNumberAndTheDriverText() {
         try {
             cn->interroga("SELECT * FROM tabella_che_non_esiste");
@@ -152,6 +216,81 @@ private slots:
         }
         QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!c.aperta());
+    }
+
+    // The server is stopped and started again: the next read and the next write work on a connection
+    // opened anew, once; a transaction open across the restart is not replayed.
+    void aRestartedServerIsReachedAgain() {
+        cn->esegui("INSERT INTO prova (t) VALUES ('prima')");
+        QCOMPARE(ServerProva::riavvia(), QString());
+        QCOMPARE(conta(*cn, "prova"), 1);
+        QCOMPARE(cn->riaperture(), 1);
+
+        QCOMPARE(ServerProva::riavvia(), QString());
+        QCOMPARE(cn->esegui("INSERT INTO prova (t) VALUES (?)", {"dopo"}), 1LL);
+        QCOMPARE(cn->riaperture(), 2);
+
+        cn->iniziaTransazione();
+        cn->esegui("INSERT INTO prova (t) VALUES ('persa')");
+        QCOMPARE(ServerProva::riavvia(), QString());
+        QVERIFY(!errore([&] { cn->esegui("INSERT INTO prova (t) VALUES ('dopo la perdita')"); }).isEmpty());
+        cn->annulla(); // the server has dropped the transaction: nothing to report
+        QCOMPARE(cn->interroga("SELECT t FROM prova ORDER BY id").recordCount(), 2);
+        QCOMPARE(cn->riaperture(), 3);
+    }
+
+    // The server goes away and stays away: the statement fails once with the driver's own reason (not a
+    // handle that cannot be allocated), and the first statement after its return works.
+    void aServerAwayAndBack() {
+        auto proxy = std::make_unique<ProxyProva>(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy->inAscolto());
+        auto c = attraverso({10, 10});
+        QCOMPARE(conta(*c, "prova"), 0);
+        proxy.reset();
+        const QString motivo = errore([&] { conta(*c, "prova"); });
+        QVERIFY2(motivo.contains(ServerProva::indirizzoProxy()), qPrintable(motivo));
+        QVERIFY2(!motivo.contains("handle"), qPrintable(motivo));
+        QVERIFY(!errore([&] { conta(*c, "prova"); }).isEmpty());
+
+        proxy = std::make_unique<ProxyProva>(ServerProva::indirizzoProxy(), ServerProva::host());
+        QCOMPARE(c->esegui("INSERT INTO prova (t) VALUES ('di nuovo')"), 1LL);
+        QCOMPARE(conta(*c, "prova"), 1);
+    }
+
+    // A server that stops answering: the statement ends with an error after the command time-out, not
+    // waited for a second time, and the connection works again once the server answers.
+    void aStalledServerEndsTheStatementAfterTheTimeOut() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        auto c = attraverso({20, 2});
+        QCOMPARE(conta(*c, "prova"), 0);
+        proxy.imposta(ProxyProva::Modo::Blocca);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!errore([&] { conta(*c, "prova"); }).isEmpty());
+        QVERIFY2(t.elapsed() >= 1500 && t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
+
+        proxy.imposta(ProxyProva::Modo::Inoltra);
+        QCOMPARE(conta(*c, "prova"), 0);
+    }
+
+    // A COMMIT held up in the network: the client gives up after the time-out, and before it asks the
+    // server what happened, the session the server keeps for the lost connection is ended, so that the
+    // COMMIT arriving late finds nobody to commit.
+    void aCommitHeldUpInTheNetworkCannotTakeEffectLate() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        auto c = attraverso({10, 2});
+        c->iniziaTransazione();
+        c->esegui("INSERT INTO prova (t) VALUES ('in viaggio')");
+        proxy.imposta(ProxyProva::Modo::TrattieniCommit);
+        QVERIFY(!errore([&] { c->conferma(); }).isEmpty());
+
+        QVERIFY(c->congedaSessionePersa());
+        proxy.sciogli();
+        QTest::qWait(500);
+        QCOMPARE(conta(*cn, "prova"), 0);
+        QCOMPARE(conta(*c, "prova"), 0);
+        QVERIFY(c->congedaSessionePersa()); // nothing left to end
     }
 };
 

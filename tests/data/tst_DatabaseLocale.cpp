@@ -3,6 +3,7 @@
 #include "DatabaseLocale.h"
 #include "DatabaseLocaleProva.h"
 #include "Errore.h"
+#include "NumeroErrore.h"
 #include "Valuta.h"
 
 #include <QFile>
@@ -10,15 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
-}
 
 DatabaseLocale::Opzioni opzioni(bool soloLettura, bool esclusivo, int attesaMs = 100) {
     DatabaseLocale::Opzioni o;

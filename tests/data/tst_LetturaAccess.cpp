@@ -1,9 +1,11 @@
-// Reading an existing Access file with libmdb, straight and through the one-time copy into SQLite,
-// checked against what mdbtools' own mdb-export prints for the same file.
+// Reading an existing Access file with libmdb, straight and through the one-time copy into SQLite (read
+// by the separate reader), checked against what mdbtools' own mdb-export prints for the same file.
 #include "DatabaseLocale.h"
 #include "Errore.h"
 #include "ImportazioneAccess.h"
+#include "LettoreAccessProva.h"
 #include "LetturaAccess.h"
+#include "NumeroErrore.h"
 #include "ProtezionePassword.h"
 #include "ServerProva.h"
 #include "Valuta.h"
@@ -67,15 +69,6 @@ QList<QStringList> mdbExport(const QString& file, const QString& tabella) {
     return leggiCsv(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
-}
-
 } // namespace
 
 class TestLetturaAccess : public QObject {
@@ -131,6 +124,7 @@ class TestLetturaAccess : public QObject {
     }
 
 private slots:
+    void initTestCase() { ImpostaLettoreAccessProva(); }
     void init() { dir = std::make_unique<QTemporaryDir>(); }
 
     void tablesAndColumns() {

@@ -2,11 +2,10 @@
 
 #include <QString>
 
-// The session as a successful login leaves it, without the login screen: the optician's fields from
-// lc_ottici, the tile flags from lc_magazzini and the laboratory link from lc_laboratorio, read on the
-// session's server connection (Cn) with the login's rules (a Null esclusivo, magazzino or laboratorio
-// gives 0; pag_online and esente_iva are "no" only for "N" in any case; a flag counts only when it is
-// "S"; the link keeps its value when the laboratory has no row). Errore when the code is unknown.
+// The session as a successful login leaves it, without the login screen: the optician of code `codice`
+// read on the session's server connection (Cn) by the login's own reading (LeggiAccessoOtticoScelto,
+// as the head office picks an optician) and written into the session as a login writes it. Errore
+// when the code is unknown or the login's reading refuses the optician.
 void SimulaAccessoOttico(const QString& codice);
 
 // The administrator login: only the fields that login writes.

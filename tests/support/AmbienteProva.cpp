@@ -1,5 +1,6 @@
 #include "AmbienteProva.h"
 
+#include "LettoreAccessProva.h"
 #include "Percorsi.h"
 #include "ServerProva.h"
 #include "Servizi.h"
@@ -10,6 +11,7 @@
 AmbienteProva::AmbienteProva() {
     azzeraSessione();
     ImpostaCartellaProgramma(dir_.path());
+    ImpostaLettoreAccessProva();
     Servizi::impostaDialoghi(&dialoghi);
     Servizi::impostaShell(&shell);
     Servizi::impostaTermina([this] { terminato = true; });

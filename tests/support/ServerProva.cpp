@@ -54,6 +54,22 @@ QString ServerProva::indirizzoMuto() {
 QString ServerProva::indirizzoSenzaServer() {
     return "127.0.2." + ultimoOttetto();
 }
+QString ServerProva::indirizzoProxy() {
+    return "127.0.3." + ultimoOttetto();
+}
+
+QString ServerProva::riavvia() {
+    const QString script = cartellaSorgenti() + "/tools/mariadb.sh";
+    for (const QStringList& argomenti :
+         {QStringList{"stop", cartella()}, QStringList{"start", cartella(), host()}}) {
+        QProcess p;
+        p.start(script, argomenti);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return "tools/mariadb.sh " + argomenti.first() + ": " +
+                   QString::fromUtf8(p.readAllStandardError());
+    }
+    return {};
+}
 
 QString ServerProva::passwordServer() {
     return ProfiloPrivato::leggi(cartella() + "/impostazioni.ini", "impostazioni", "PasswordServer", "");

@@ -19,6 +19,13 @@ QString cartellaSorgenti();
 // that never answers, one where nobody listens.
 QString indirizzoMuto();
 QString indirizzoSenzaServer();
+// A third address of this run's own, where a test's relay (ProxyProva) stands before the server.
+QString indirizzoProxy();
+
+// Stops the tests' server and starts it again on the same data, waiting until it answers: every
+// connection open to it is lost. Empty on success, otherwise what went wrong. Every server test holds
+// the run's server lock, so no other test sees the server away.
+QString riavvia();
 
 // Drops and recreates dblucenta from the schema, then runs `sqlAggiuntivo` in it. Empty on success,
 // otherwise what the server said.

@@ -1,10 +1,11 @@
 // The article data control: its own connection text in normal and in test mode, queries with bound
-// parameters against the tests' server, the connection opened again for a new text, and a refresh that
-// fails leaving the recordset empty.
+// parameters against the tests' server, the connection opened again for a new text or after the server
+// was restarted, and a refresh that fails leaving the recordset empty.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ControlloDati.h"
 #include "Errore.h"
+#include "NumeroErrore.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 
@@ -14,15 +15,6 @@
 #include <functional>
 
 namespace {
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
-}
 
 // The account the control's connection logged in with.
 QString utenteCollegato(ControlloDati& c) {
@@ -142,6 +134,17 @@ private slots:
         QCOMPARE(numeroErrore([&] { c.refresh(); }), ErroreDriver);
         QVERIFY(!c.connesso());
         QCOMPARE(c.recordset().recordCount(), 0);
+    }
+
+    // The server is stopped and started again between two searches: the next search works.
+    void ilServerRiavviatoVieneRaggiuntoDiNuovo() {
+        ControlloDati c;
+        c.setRecordSource("Select * from lc_articoli where GENERE = ?", {QString("LAC_FIRMATO")});
+        c.refresh();
+        QCOMPARE(ServerProva::riavvia(), QString());
+        c.refresh();
+        QCOMPARE(c.recordset().recordCount(), 2);
+        QVERIFY(c.connesso());
     }
 
     void senzaTestoDelComando() {

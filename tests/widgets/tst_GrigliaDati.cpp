@@ -7,6 +7,7 @@
 #include "ControlloDati.h"
 #include "Errore.h"
 #include "GrigliaDati.h"
+#include "NumeroErrore.h"
 #include "Recordset.h"
 #include "ServerProva.h"
 #include "TabellaDati.h"
@@ -44,15 +45,6 @@ std::shared_ptr<TabellaDati> articoli() {
                 t->cellaNulla();
         }
     return t;
-}
-
-int numeroErrore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero;
-    }
-    return 0;
 }
 
 QString mostrato(const GrigliaDati& g, int record, int colonna) {

@@ -33,9 +33,7 @@ bool entraComeOttico(const QString& codice) {
     if (Apri_Databas(s.DbLocale, s.connIni.dbmaster, "SI", "SI") != 1) return false;
     QString sql = "Select * from Carrello";
     Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, {}, false);
-    Recordset rs = s.Cn->interroga("Select id from lc_ottici where codice_ottico = ?", {codice});
-    if (rs.eof()) return false;
-    const std::optional<AccessoOttico> accesso = LeggiAccessoOtticoScelto(*s.Cn, rs.value("id").toLongLong());
+    const std::optional<AccessoOttico> accesso = LeggiAccessoOtticoScelto(*s.Cn, codice);
     if (!accesso) return false;
     RegistraAccessoOttico(*accesso);
     ApriCarrello();
@@ -95,7 +93,7 @@ int main(int argc, char** argv) {
             scelte << QString::fromLocal8Bit(argv[i]);
         const QString articolo = QString::fromLocal8Bit(argv[3]);
         QTimer::singleShot(300, &schermo, [&] { apriPannello(schermo, articolo, scelte); });
-        schermo.exec();
+        schermo.apriModale();
     };
     Main(passi);
     return 0;

@@ -5,6 +5,7 @@
 //   VETRINA_PANNELLO=<n>  opens the quantity panel on the n-th line (from 1) once the screen is up
 //   VETRINA_FOTO=<file>   saves a picture of the whole screen into <file> and ends
 // For looking at the cart screen and for its screenshots; not part of the product.
+#include "AccessoProva.h"
 #include "AggiornaDatabaseLocale.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
@@ -45,21 +46,6 @@ public:
 private:
     QString quantita_;
 };
-
-// The optician's fields that the cart screen and the order sending read, as a login fills them.
-void accediOttico(const QString& codice) {
-    Sessione& s = sessione();
-    const Recordset o = CnAperta().interroga("Select * from lc_ottici where codice_ottico = ?", {codice});
-    if (o.eof()) throw Errore(3021, "Ottico dimostrativo non trovato: " + codice);
-    s.CodiceCliente = o.text("codice_ottico");
-    s.RagioneSociale = o.textOrEmpty("ragione_sociale");
-    s.PagamentoOnline = o.textOrEmpty("pag_online").toUpper() != "N";
-    s.EsenteIva = o.textOrEmpty("esente_iva").toUpper() != "N";
-    s.SpesaTrasportoOttico = o.isNull("spesa_trasporto") ? 0 : o.value("spesa_trasporto").toDouble();
-    s.SpesaContrassegnoOttico = o.isNull("spesa_contrassegno") ? 0 : o.value("spesa_contrassegno").toDouble();
-    s.MagazzinoOttico = o.isNull("magazzino") ? 0 : int16_t(o.value("magazzino").toInt());
-    s.MagazzinoOtticoTesto = QString::number(s.MagazzinoOttico);
-}
 
 RigaCarrello riga(int genere, const QString& codice, const QString& fornitore, const QString& descrizione,
                   const QString& categoria, const QString& linea, const QString& udm, int quantita,
@@ -121,7 +107,7 @@ int main(int argc, char** argv) {
             if (Apri_Databas(s.DbLocale, s.connIni.dbmaster, "SI", "SI") != 1)
                 throw Errore(3024, "Database locale non aperto: " + s.connIni.dbmaster);
             AggiornaDatabaseLocale();
-            accediOttico(qEnvironmentVariable("VETRINA_OTTICO", "RSS001"));
+            SimulaAccessoOttico(qEnvironmentVariable("VETRINA_OTTICO", "RSS001"));
             if (qEnvironmentVariable("VETRINA_CARRELLO") == "vuoto")
                 s.DbLocale->esegui("Delete from Carrello");
             else

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
         Trappa("vetrina", [] {
             Sessione& s = sessione();
             Apri_Databas(s.DbLocale, s.connIni.dbmaster, "SI", "SI");
-            QString sql = "Select * from configurazione";
-            Apri_Recordset_con_SQL(s.RsConfigurazione, s.DbLocale, sql, "", false);
+            ApriConfigurazione();
             const std::optional<AccessoOttico> accesso =
                 LeggiAccessoOttico(CnAperta(), qEnvironmentVariable("DEMO_OTTICO", "RSS001"),
                                    qEnvironmentVariable("DEMO_PASSWORD", "rossi"));

@@ -248,7 +248,7 @@ private slots:
         QVERIFY(loginMostrato);
     }
 
-    void anUpdaterThatCannotBeStartedIsToldAndStartUpGoesOn() {
+    void anUpdaterThatCannotBeStartedIsToldAndTheClientEndsAllTheSame() {
         const QByteArray file = script();
         pubblicaFirmato("1.66.0", file);
         amb->shell.esito = false;
@@ -257,12 +257,14 @@ private slots:
         QCOMPARE(
             amb->dialoghi.testi(),
             (QStringList{Domanda166, "Attenzione, impossibile avviare l'aggiornamento " + destinazione() +
-                                         ". Il programma prosegue con la versione attuale; se il problema "
-                                         "persiste contattare l'assistenza Praxilo."}));
+                                         ". Il programma verrà chiuso: avviare l'aggiornamento a mano "
+                                         "o contattare l'assistenza Praxilo."}));
+        QCOMPARE(amb->dialoghi.mostrati()[1].icona, Dialoghi::Icona::Esclamazione);
         QCOMPARE(amb->shell.avviati.size(), 1);
         QCOMPARE(leggi(destinazione()), file);
-        QVERIFY(!amb->terminato);
-        QVERIFY(loginMostrato);
+        QVERIFY(!finestraAperta("fmDownload"));
+        QVERIFY(amb->terminato);
+        QVERIFY(!loginMostrato);
     }
 
     void aNullUpdaterShowsTheBareErrorAndStartUpGoesOn() {

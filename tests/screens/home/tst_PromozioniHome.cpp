@@ -6,12 +6,13 @@
 #include "AccessoProva.h"
 #include "AmbienteHome.h"
 #include "BrowserFinto.h"
+#include "DatabaseLocaleProva.h"
 #include "EtichettaAttiva.h"
-#include "ImmagineSvg.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmHomePage.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
@@ -206,6 +207,37 @@ private slots:
         QVERIFY(!h->Timer2->isActive());
     }
 
+    // A box that stays open while the home page loads runs its own event loop: the countdown must not
+    // run out inside it and leave the advertising page locked with no way back.
+    void unaFinestraLentaDuranteIlCaricamentoNonConsumaIlConto() {
+        prepara(promozioni(1, 1, 1));
+        // The local cart table is gone: loading reports it in a box and goes on.
+        QCOMPARE(DatabaseLocaleProva::esegui(amb->prova.percorso("locale.db"), "DROP TABLE Carrello"),
+                 QString());
+        fmHomePage::impostaTimerAutomatici(true);
+        bool attesa = false;
+        amb->prova.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
+            if (std::exchange(attesa, true)) return;
+            // The box stays open many countdown ticks long (the ticks made short).
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* h = qobject_cast<fmHomePage*>(w)) h->Timer2->setInterval(10);
+            QTest::qWait(300);
+        };
+        fmHomePage* h = amb->apri("RSS001");
+        amb->prova.dialoghi.allaComparsa = {};
+        QVERIFY(attesa);
+        QVERIFY(amb->prova.dialoghi.testi().first().endsWith(" in: Apri_Recordset_con_SQL"));
+        QCOMPARE(browser()->indirizzi, QStringList{"https://promo.example/1"});
+        // The countdown runs after the load and releases the page.
+        QTRY_VERIFY_WITH_TIMEOUT(!h->bloccoPubblicita(), 3000);
+        fmHomePage::impostaTimerAutomatici(false);
+        QCOMPARE(h->tagPubblicita(), QString("3"));
+        QVERIFY(visibile(h->picEsciBrowser));
+        QVERIFY(!visibile(h->picPubblicita));
+        QTest::keyClick(h->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!visibile(h->WebBrowser1));
+    }
+
     void senzaPromozioniLaBandaContaComunque() {
         prepara({});
         fmHomePage* h = amb->apri("RSS001");
@@ -274,7 +306,7 @@ private slots:
             if (AmbienteHome::selectEseguite() - prima > 0) interrogazioni << tick;
         }
         QCOMPARE(interrogazioni, (QList<int>{5, 10}));
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(0));
         QVERIFY(amb->prova.dialoghi.mostrati().isEmpty());
     }
 
@@ -286,7 +318,7 @@ private slots:
         for (int tick = 1; tick <= 10; ++tick)
             h->Timer1_Timer();
         QCOMPARE(AmbienteHome::selectEseguite(), prima);
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(0));
     }
 
     void unKeepAliveFallitoSegnalaUnaVoltaERiprova() {
@@ -308,17 +340,17 @@ private slots:
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 1);
         QVERIFY(amb->prova.dialoghi.ultimo().startsWith("Errore: "));
         QVERIFY(amb->prova.dialoghi.ultimo().endsWith(" in: ConnessioneAttivaMySql"));
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(4));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(4));
         // The next tick tries again.
         h->Timer1_Timer();
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 2);
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(4));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(4));
         // Once the server answers, the counting starts over.
         QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ottici_via TO lc_ottici;"),
                  QString());
         h->Timer1_Timer();
         QCOMPARE(amb->prova.dialoghi.mostrati().size(), 2);
-        QCOMPARE(sessione().ContatoreKeepAlive, int16_t(0));
+        QCOMPARE(h->ContatoreKeepAlive, int16_t(0));
         QVERIFY(h->isVisible());
     }
 };

@@ -10,7 +10,7 @@
 #include "DatabaseLocale.h"
 #include "DatabaseLocaleProva.h"
 #include "Errore.h"
-#include "PaginaInizialeRegistrata.h"
+#include "PaginaInizialeFinta.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmConfigura.h"
@@ -59,7 +59,7 @@ const QString Domanda = "Attenzione, i dati sono stati modificati, vuoi salvare 
 class TestFmConfigura : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteProva> amb;
-    std::unique_ptr<PaginaInizialeRegistrata> home;
+    std::unique_ptr<PaginaInizialeFinta> home;
     std::unique_ptr<fmConfigura> f;
 
     QString fileLocale() const { return amb->percorso("locale.db"); }
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(ServerProva::ricrea(Righe), QString());
         amb = std::make_unique<AmbienteProva>();
         amb->scriviImpostazioni({{"CodiceAmministratore", Amministratore}});
-        home = std::make_unique<PaginaInizialeRegistrata>();
+        home = std::make_unique<PaginaInizialeFinta>();
     }
     void cleanup() {
         f.reset();
@@ -457,7 +457,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QCOMPARE(f->result(), int(QDialog::Accepted));
         // The overlay is hidden; the menu is left to the home page on this path.
-        QCOMPARE(home->chiamate, QStringList{"oscura"});
+        QCOMPARE(home->chiamate, QStringList{"oscura-"});
         QCOMPARE(sessione().RsConfigurazione.recordCount(), 1);
     }
 
@@ -591,7 +591,7 @@ private slots:
         QCOMPARE(amb->dialoghi.mostrati()[0].icona, Dialoghi::Icona::Domanda);
         QCOMPARE(f->isVisible(), !salvato);
         QCOMPARE(righeLocali().size(), salvato ? 1 : 0);
-        QCOMPARE(home->chiamate, salvato ? (QStringList{"oscura", "oscura", "menu:1"}) : QStringList());
+        QCOMPARE(home->chiamate, salvato ? (QStringList{"oscura-", "oscura-", "menu+"}) : QStringList());
     }
 
     void aSaveThatFailsAsksAgain() {
@@ -615,7 +615,7 @@ private slots:
         clic("imgBack");
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
         QVERIFY(!f->isVisible());
-        QCOMPARE(home->chiamate, (QStringList{"oscura", "menu:1"}));
+        QCOMPARE(home->chiamate, (QStringList{"oscura-", "menu+"}));
         // Esc is the back command as well.
         apri();
         QTest::keyClick(tx(0), Qt::Key_Escape);

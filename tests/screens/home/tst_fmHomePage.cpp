@@ -10,7 +10,6 @@
 #include "DatabaseLocaleProva.h"
 #include "EtichettaAttiva.h"
 #include "Forma.h"
-#include "ImmagineSvg.h"
 #include "PaginaIniziale.h"
 #include "RidimensionaProporzionale.h"
 #include "RigaCarrello.h"
@@ -175,6 +174,7 @@ private slots:
 
     void ilChioscoConPromozioniTieneOgniTessera() {
         prepara(QString(RigheHomeBase) + Promozione +
+                    "INSERT INTO lc_magazzini (id) VALUES (7);"
                     "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'BNC002';"
                     "UPDATE lc_ottici SET esclusivo = 1;",
                 {{"ipad", "S"}});
@@ -202,6 +202,7 @@ private slots:
 
     void ilMagazzinoSetteMostraICartelli() {
         prepara(QString(RigheHomeBase) +
+                "INSERT INTO lc_magazzini (id) VALUES (7);"
                 "UPDATE lc_ottici SET magazzino = 7 WHERE codice_ottico = 'RSS001';");
         fmHomePage* h = amb->apri("RSS001");
         QVERIFY(visibile(h->imgAffittasi[0]));
@@ -628,7 +629,8 @@ private slots:
         QTest::addColumn<bool>("homeCaricata");
         QTest::addColumn<bool>("login");
         QTest::newRow("si e si") << QList<int>{1, 1} << 2 << false << true;
-        QTest::newRow("si e no") << QList<int>{1, 0} << 2 << true << true;
+        // The home page refused to close: no login beside it, so never a second home page.
+        QTest::newRow("si e no") << QList<int>{1, 0} << 2 << true << false;
         QTest::newRow("no") << QList<int>{0} << 1 << true << false;
     }
     void cambiaOtticoConIlCarrelloPieno() {
@@ -827,8 +829,9 @@ private slots:
         QCOMPARE(h->Image2->toolTip(), QString("Schermo Intero / Normale"));
         QCOMPARE(h->lbChiudi[1]->toolTip(), QString("Esci dal programma"));
         // Every picture is one of our drawings, found and readable.
-        for (ImmagineSvg* i : h->findChildren<ImmagineSvg*>())
-            QVERIFY2(i->disegnoValido(), qPrintable(i->objectName() + " " + i->disegno()));
+        for (EtichettaAttiva* i : h->findChildren<EtichettaAttiva*>())
+            if (!i->disegno().isEmpty())
+                QVERIFY2(i->disegnoValido(), qPrintable(i->objectName() + " " + i->disegno()));
         h->setGeometry(30, 40, 1003, 690);
         QTest::mouseClick(h->Image2, Qt::LeftButton);
         QVERIFY(h->ingrandita());

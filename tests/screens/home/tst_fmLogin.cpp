@@ -2,6 +2,7 @@
 // credentials, the administrator, the session it fills, the access log, the remembered login, the
 // prefill by the station's modes, and a login that fails halfway.
 #include "AmbienteProva.h"
+#include "AperturaDatabase.h"
 #include "Avvio.h"
 #include "ConfigurazioneLocale.h"
 #include "DatabaseLocale.h"
@@ -9,11 +10,13 @@
 #include "InfoProgramma.h"
 #include "Navigazione.h"
 #include "OtticiProva.h"
+#include "ProtezionePassword.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "ggiornaAccesso.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -141,6 +144,15 @@ private slots:
         QTest::newRow("wrong password") << "RSS001"
                                         << "rosso"
                                         << "" << nonValide;
+        // The password compares exactly, the code as the server compares names.
+        QTest::newRow("password in capitals") << "RSS001"
+                                              << "ROSSI"
+                                              << "" << nonValide;
+        QTest::newRow("password with an accent") << "VRD003" << QString::fromUtf8("vèrdi") << "" << nonValide;
+        QTest::newRow("code in lower case") << "rss001"
+                                            << "rossi"
+                                            << "RSS001"
+                                            << "";
         QTest::newRow("apostrophe in the code") << "O'NEIL"
                                                 << "apice"
                                                 << "O'NEIL"
@@ -407,6 +419,62 @@ private slots:
         QVERIFY(!finestraAperta("fmLogin"));
     }
 
+    // A local database that does not open has its one message, then the program ends: no login screen
+    // and no reports of the steps that would have used it.
+    void aLocalDatabaseThatDoesNotOpenEndsTheProgram_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<bool>("critico");
+        QTest::newRow("no database") << "testo" << MessaggioArchivioDanneggiato << true;
+        QTest::newRow("an Access file that crashes its reader")
+            << "segv" << MessaggioArchivioDanneggiato << true;
+        QTest::newRow("held by another program")
+            << "bloccato"
+            << QString::fromUtf8(
+                   "Errore: 3045 - Impossibile utilizzare 'locale.db'. File già in uso. in: Apri_Databas")
+            << false;
+    }
+    void aLocalDatabaseThatDoesNotOpenEndsTheProgram() {
+        QFETCH(QString, file);
+        QFETCH(QString, messaggio);
+        QFETCH(bool, critico);
+        DatabaseLocale altro;
+        if (file == "testo") {
+            amb->creaFile("locale.db", "questo non è un archivio\n");
+        } else if (file == "segv") {
+            const QString access = amb->percorso("locale.mdb");
+            QVERIFY(QFile::copy(ServerProva::cartellaSorgenti() + "/tests/fixtures/access/damaged/segv.mdb",
+                                access));
+            amb->scriviConnIniProva({{"dbmaster", access}});
+        } else {
+            altro.apri(fileLocale(), {.esclusivo = true, .attesaBloccoMs = 100});
+        }
+        QVERIFY(!avvia());
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio});
+        if (critico) QCOMPARE(amb->dialoghi.mostrati()[0].icona, Dialoghi::Icona::Critica);
+        QVERIFY(amb->terminato);
+        QVERIFY(!finestraAperta("fmLogin"));
+        // Nothing is left beside a damaged Access file.
+        QCOMPARE(QDir(amb->cartella()).entryList({"locale.mdb*"}, QDir::Files),
+                 file == "segv" ? QStringList{"locale.mdb"} : QStringList{});
+    }
+
+    void aRememberedClearPasswordIsStoredProtectedAtTheFirstStart() {
+        QCOMPARE(DatabaseLocaleProva::esegui(fileLocale(), "insert into configurazione (codice_cliente, "
+                                                           "password) values ('RSS001', 'rossi')"),
+                 QString());
+        fmLogin* f = avvia();
+        QVERIFY(f);
+        QCOMPARE(controllo(f, "txUte_0")->text(), QString("RSS001"));
+        const QString memorizzata =
+            DatabaseLocaleProva::valore(fileLocale(), "select password from configurazione");
+        QVERIFY(ProtezionePassword::protetto(memorizzata));
+        QVERIFY(!memorizzata.contains("rossi"));
+        QCOMPARE(LeggiPasswordConfigurazione(*sessione().DbLocale, sessione().RsConfigurazione),
+                 QString("rossi"));
+        QVERIFY(amb->dialoghi.mostrati().isEmpty());
+    }
+
     void aLoginThatFailsHalfwayChangesNothing_data() {
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("messaggio");
@@ -500,7 +568,7 @@ private slots:
     void closingTheScreenOpensNothing() {
         QFETCH(QString, comando);
         QPointer<fmLogin> f = avvia();
-        QTest::mouseClick(controllo<QAbstractButton>(f, comando), Qt::LeftButton);
+        QTest::mouseClick(controllo<QWidget>(f, comando), Qt::LeftButton);
         QTRY_VERIFY(f.isNull());
         QCOMPARE(homeAperte, 0);
         QCOMPARE(accessi(), QStringList());

@@ -65,7 +65,8 @@ class TestFmLoginSede : public QObject {
 
 private slots:
     void init() {
-        QCOMPARE(ServerProva::ricrea(Righe), QString());
+        // The distributor's table of opticians has no key column of its own that the client may rely on.
+        QCOMPARE(ServerProva::ricrea(QString(Righe) + "ALTER TABLE lc_ottici DROP COLUMN id;"), QString());
         amb = std::make_unique<AmbienteProva>();
         amb->scriviImpostazioni();
         QCOMPARE(DatabaseLocaleProva::crea(amb->percorso("locale.db")), QString());
@@ -91,17 +92,16 @@ private slots:
         QStringList campi;
         for (int c = 0; c < rs.fieldCount(); ++c)
             campi << rs.fieldName(c);
-        QCOMPARE(campi, (QStringList{"id", "codice_ottico", "ragione_sociale", "localita"}));
+        QCOMPARE(campi, (QStringList{"codice_ottico", "ragione_sociale", "localita"}));
         QVERIFY(g->isColumnHidden(0));
-        QVERIFY(g->isColumnHidden(1));
+        QVERIFY(!g->isColumnHidden(1));
         QVERIFY(!g->isColumnHidden(2));
-        QVERIFY(!g->isColumnHidden(3));
-        QCOMPARE(g->model()->headerData(2, Qt::Horizontal).toString(), QString("ragione sociale"));
-        QCOMPARE(g->model()->headerData(3, Qt::Horizontal).toString(), QString("localita"));
-        QCOMPARE(g->columnWidth(2), 307); // 4608 twips: 307.2 pixels, to the nearest
-        QCOMPARE(g->columnWidth(3), 1800 / 15);
+        QCOMPARE(g->model()->headerData(1, Qt::Horizontal).toString(), QString("ragione sociale"));
+        QCOMPARE(g->model()->headerData(2, Qt::Horizontal).toString(), QString("localita"));
+        QCOMPARE(g->columnWidth(1), 307); // 4608 twips: 307.2 pixels, to the nearest
+        QCOMPARE(g->columnWidth(2), 1800 / 15);
         QVERIFY(!g->verticalHeader()->isVisible());
-        QCOMPARE(g->model()->index(1, 3).data().toString(), QString("Roma"));
+        QCOMPARE(g->model()->index(1, 2).data().toString(), QString("Roma"));
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
         // No prefill at head office.
         QCOMPARE(controllo(f, "txUte_0")->text(), QString());
@@ -253,12 +253,13 @@ private slots:
                                     << "" << username;
         QTest::newRow("password removed meanwhile")
             << "Ottica Rossi"
-            << "update lc_ottici set password = '  ' where id = 1" << password;
+            << "update lc_ottici set password = '  ' where codice_ottico = 'RSS001'" << password;
         QTest::newRow("code removed meanwhile")
             << "Ottica Rossi"
-            << "update lc_ottici set codice_ottico = null where id = 1" << username;
-        QTest::newRow("optician gone meanwhile") << "Ottica Rossi"
-                                                 << "delete from lc_ottici where id = 1" << username;
+            << "update lc_ottici set codice_ottico = null where codice_ottico = 'RSS001'" << username;
+        QTest::newRow("optician gone meanwhile")
+            << "Ottica Rossi"
+            << "delete from lc_ottici where codice_ottico = 'RSS001'" << username;
     }
     void aDoubleClickRefusesWhatTheServerLacks() {
         QFETCH(QString, ottico);

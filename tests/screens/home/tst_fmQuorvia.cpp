@@ -2,7 +2,7 @@
 // size at load and after a resize (never below zero), and the back picture that closes it.
 #include "AmbienteProva.h"
 #include "BrowserFinto.h"
-#include "ImmagineSvg.h"
+#include "EtichettaAttiva.h"
 #include "Sessione.h"
 #include "fmQuorvia.h"
 

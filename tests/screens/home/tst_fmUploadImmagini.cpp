@@ -3,7 +3,7 @@
 // the folder) and the message naming them, the rows without a name left alone, the command disabled
 // during a run, a server error that stops the run, closing during a run, and the back command.
 #include "AmbienteProva.h"
-#include "PaginaInizialeRegistrata.h"
+#include "PaginaInizialeFinta.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmUploadImmagini.h"
@@ -33,7 +33,7 @@ QString md5(const QByteArray& b) {
 class TestFmUploadImmagini : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteProva> amb;
-    std::unique_ptr<PaginaInizialeRegistrata> home;
+    std::unique_ptr<PaginaInizialeFinta> home;
     QPointer<fmUploadImmagini> f;
 
     void prepara(const QString& righe) {
@@ -66,7 +66,7 @@ class TestFmUploadImmagini : public QObject {
 private slots:
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        home = std::make_unique<PaginaInizialeRegistrata>();
+        home = std::make_unique<PaginaInizialeFinta>();
     }
     void cleanup() {
         delete f.data();
@@ -115,6 +115,32 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         // The caption keeps the last name, in the order of libero5.
         QCOMPARE(didascalia(), QString("Foto: manca.jpg"));
         QVERIFY(avvia()->isEnabled());
+    }
+
+    void rowsAreFoundByArticleAndFileName() {
+        // The table holds the article's code, the file name and the bytes: no key column of its own.
+        prepara(R"SQL(
+INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES
+  ('A1', 'a.jpg', NULL),
+  ('B1', 'b.jpg', 'vecchia b'),
+  (NULL, 'b.jpg', NULL),
+  ('B1', 'a.jpg', NULL),
+  ('C1', 'manca.jpg', 'vecchia c');
+ALTER TABLE lc_articoli_foto DROP COLUMN id;
+)SQL");
+        apri();
+        avvia()->click();
+        QStringList righe;
+        const Recordset rs = ServerProva::connessione()->interroga(
+            "select concat_ws('|', coalesce(codice, 'NULL'), libero5, coalesce(md5(binario), 'NULL')) as r "
+            "from lc_articoli_foto order by coalesce(codice, ''), libero5");
+        for (int i = 0; i < rs.recordCount(); ++i)
+            righe << rs.dati().testo(i, 0);
+        const QString a = md5(FotoA), b = md5(FotoB);
+        QCOMPARE(righe, (QStringList{"NULL|b.jpg|" + b, "A1|a.jpg|" + a, "B1|a.jpg|" + a, "B1|b.jpg|" + b,
+                                     "C1|manca.jpg|" + md5("vecchia c")}));
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().endsWith("\r\nmanca.jpg"), qPrintable(amb->dialoghi.ultimo()));
     }
 
     void finishedWhenEveryFileIsThere_data() {
@@ -189,12 +215,13 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         prepara("INSERT INTO lc_articoli_foto (id, codice, libero5) VALUES (1, 'A', 'a.jpg'), (2, 'B', "
                 "'b.jpg');");
         apri();
-        QTimer::singleShot(0, this, [&] { f->findChild<QAbstractButton*>("imgBack")->click(); });
+        QTimer::singleShot(0, this,
+                           [&] { QTest::mouseClick(f->findChild<QWidget*>("imgBack"), Qt::LeftButton); });
         avvia()->click();
         QTRY_VERIFY(f.isNull());
         QCOMPARE(foto(), (QStringList{"1=NULL", "2=NULL"}));
         QVERIFY(amb->dialoghi.mostrati().isEmpty());
-        QCOMPARE(home->chiamate, (QStringList{"oscura", "menu:1"}));
+        QCOMPARE(home->chiamate, (QStringList{"oscura-", "menu+"}));
     }
 
     void backReturnsToTheHomePage() {
@@ -207,7 +234,7 @@ INSERT INTO lc_articoli_foto (id, codice, libero5, binario) VALUES
         QVERIFY(f->findChild<QWidget*>("lineEsci")->isVisible());
         QTest::mouseClick(indietro, Qt::LeftButton);
         QTRY_VERIFY(f.isNull());
-        QCOMPARE(home->chiamate, (QStringList{"oscura", "menu:1"}));
+        QCOMPARE(home->chiamate, (QStringList{"oscura-", "menu+"}));
     }
 
     void oneWindowAtATime() {

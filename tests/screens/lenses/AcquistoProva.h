@@ -7,6 +7,7 @@
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "CasellaCombinata.h"
+#include "Controlli.h"
 #include "DatabaseLocaleProva.h"
 #include "PaginaInizialeFinta.h"
 #include "PannelloAcquisto.h"
@@ -22,8 +23,9 @@
 
 // T1 toric, S1 spherical with variants and two diameters, M1 multifocal with cylinders, M2 multifocal
 // without; D2 a two-item power list, DN no power list, DV an empty item in its list; Q1..Q3 solutions
-// (Q2 sold by the carton only, Q3 without pieces per carton or VAT); O1 an ophthalmic lens; P1 and AD1
-// pre-mounted glasses; X1 sold out.
+// (Q2 sold by the carton only, Q3 without pieces per carton or VAT, Q4 without a carton price); O1 an
+// ophthalmic lens; P1 and AD1 pre-mounted glasses; X1 sold out; NP a lens priced only from 12 pieces
+// to 35.
 inline const char* CatalogoAcquisto = R"SQL(
 INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, FORNITORE, SFERO, CILINDRO,
   CONF, CONF_12PZ, CONF_36PZ, PEZZI_CARTONE, CONF_CARTONE, ASSE, addizione, DIAMETRO, RBASE, tipo_lac,
@@ -55,7 +57,11 @@ INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, FORNIT
 ('PREMONTATI', 'AD1', 'LETTORE FINE', 'READ', '48', 'NERO', 'RAY', NULL, NULL, 9, NULL, NULL, NULL, NULL,
   NULL, NULL, NULL, NULL, NULL, 22, 21, 'N', 'S'),
 ('LAC_FIRMATO', 'X1', 'ESAURITA', NULL, NULL, NULL, NULL, NULL, NULL, 10, 9, 8, NULL, NULL,
-  NULL, NULL, NULL, NULL, 'S', 22, 20, 'S', 'N');
+  NULL, NULL, NULL, NULL, 'S', 22, 20, 'S', 'N'),
+('LIQUIDI_FIRMATO', 'Q4', 'SALINA 100 ML', NULL, NULL, NULL, NULL, NULL, NULL,
+  4, NULL, NULL, 6, NULL, NULL, NULL, NULL, NULL, NULL, 22, 8, 'N', 'S'),
+('LAC_FIRMATO', 'NP', 'PREZZO A FASCE', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 13.5, NULL, NULL, NULL,
+  NULL, NULL, NULL, NULL, 'S', 22, 20, 'N', 'S');
 INSERT INTO lc_articoli_varianti (codice, variante) VALUES ('S1', 'AZZURRO'), ('S1', NULL), ('S1', 'VERDE');
 )SQL";
 
@@ -87,11 +93,7 @@ public:
         pannello->griDati_DblClick(rs, famiglia, IntervalloLentiAContatto());
     }
 
-    template <class T = QWidget> T* c(const QString& nome) const {
-        T* w = pannello->findChild<T*>(nome);
-        if (!w) qFatal("no control %s", qPrintable(nome));
-        return w;
-    }
+    template <class T = QWidget> T* c(const QString& nome) const { return Controllo<T>(pannello, nome); }
     QString testo(const QString& etichetta) const { return c<QLabel>(etichetta)->text(); }
     CasellaCombinata* combo(const QString& nome) const { return c<CasellaCombinata>(nome); }
     void scrivi(const QString& campo, const QString& t) const { c<QLineEdit>(campo)->setText(t); }

@@ -6,6 +6,7 @@
 // fakes, and a recorded home page.
 #include "AmbienteProva.h"
 #include "ColonnaGriglia.h"
+#include "Controlli.h"
 #include "GrigliaDati.h"
 #include "PaginaInizialeFinta.h"
 #include "ServerProva.h"
@@ -78,21 +79,17 @@ public:
     }
     ~ContattologiaProva() { schermo.reset(); }
 
-    // The screen as the home page opens it: IndiceMenu set, then shown (it loads when shown).
+    // The screen as the home page opens it: IndiceMenu set, then opened (shown and loaded).
     fmContattologia& apri(int indiceMenu) {
         schermo = std::make_unique<fmContattologia>();
         schermo->IndiceMenu = int16_t(indiceMenu);
-        schermo->show();
+        schermo->apri();
         if (!QTest::qWaitForWindowExposed(schermo.get())) qWarning("the screen was not exposed");
         QApplication::setActiveWindow(schermo.get());
         return *schermo;
     }
 
-    template <class T = QWidget> T* c(const QString& nome) const {
-        T* w = schermo->findChild<T*>(nome);
-        if (!w) qWarning("no control %s", qPrintable(nome));
-        return w;
-    }
+    template <class T = QWidget> T* c(const QString& nome) const { return Controllo<T>(schermo.get(), nome); }
     GrigliaDati& griglia() const { return *c<GrigliaDati>(QStringLiteral("griDati")); }
 
     // The codes of the grid's rows, in order.

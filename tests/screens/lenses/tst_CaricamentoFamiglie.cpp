@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(s.pos(), QPoint(37, 21));
         // The marker of the chosen entry alone.
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(p.schermo->findChildren<QFrame*>("shpMenu")[k]->isVisible(), k == indiceMenu + 1);
+            QCOMPARE(p.c<QFrame>(QString("shpMenu_%1").arg(k))->isVisible(), k == indiceMenu + 1);
         for (const char* nome :
              {"griDati", "ssTab_Principale", "shpShape", "imgCerca", "imgDettaglioArticolo",
               "imgAggiungiCarrello", "lbTastiMenu_0", "lbTastiMenu_1"})
@@ -272,6 +273,18 @@ private slots:
         s.Form_MouseMove();
         QVERIFY(!dettaglio->font().bold());
         QCOMPARE(dettaglio->font().pointSize(), 12);
+        // So do they under their pictures.
+        for (auto [immagine, etichetta] : {std::pair{"imgDettaglioArticolo", "lbTastiMenu_0"},
+                                           std::pair{"imgAggiungiCarrello", "lbTastiMenu_1"}}) {
+            QWidget* w = p.c<QWidget>(immagine);
+            QMouseEvent sopra(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &sopra);
+            QVERIFY2(p.c<QLabel>(etichetta)->font().bold(), immagine);
+            QCOMPARE(p.c<QLabel>(etichetta)->font().pointSize(), 13);
+            s.Form_MouseMove();
+            QVERIFY(!p.c<QLabel>(etichetta)->font().bold());
+        }
     }
 
     void tornaAllaHome() {
@@ -280,12 +293,12 @@ private slots:
         p.home.chiamate.clear();
         s.imgBack_Click();
         QVERIFY(!s.isVisible());
-        QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
+        QCOMPARE(p.home.chiamate, (QStringList{"oscura-", "menu+"}));
         // The window's own close button goes the same way.
         fmContattologia& altra = p.apri(0);
         p.home.chiamate.clear();
         altra.close();
-        QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
+        QCOMPARE(p.home.chiamate, (QStringList{"oscura-", "menu+"}));
     }
 
     void coloriDiDisponibilita_data() {

@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(p.home.chiamate, QStringList());
         tasto(s, Qt::Key_Escape);
         QVERIFY(!s.isVisible());
-        QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
+        QCOMPARE(p.home.chiamate, (QStringList{"oscura-", "menu+"}));
     }
 
     void laVoceDettaglioSiIngrandisceSopraLImmagine() {

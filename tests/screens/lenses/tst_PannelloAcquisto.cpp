@@ -238,10 +238,51 @@ private slots:
         QCOMPARE(p.testo("lbTotale"), QString("€ 13,00"));
         QCOMPARE(p.colore(0), 0xC0FFFFu);
         QCOMPARE(p.colore(1), 0xE0E0E0u);
-        // A quantity that is not a number becomes 1 at once.
-        p.scrivi("txQuantita1", "x");
+        // An emptied quantity becomes 1 at once.
+        p.scrivi("txQuantita1", "");
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("1"));
         QCOMPARE(p.testo("lbTotale"), QString("€ 6,50"));
+    }
+
+    // A text that is no quantity is never turned into another quantity: it stays as typed, makes no
+    // total, and the add refuses it.
+    void unTestoCheNonEQuantitaRestaComeScritto_data() {
+        QTest::addColumn<QString>("famiglia");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("hexadecimal") << Lac << "0x10";
+        QTest::newRow("beyond every range") << Lac << "1e400";
+        QTest::newRow("digits and a letter") << Lac << "5a";
+        QTest::newRow("beyond every range, by the carton") << Liquidi << "1e400";
+    }
+    void unTestoCheNonEQuantitaRestaComeScritto() {
+        QFETCH(QString, famiglia);
+        QFETCH(QString, testo);
+        AcquistoProva p;
+        p.apri(famiglia == Lac ? "DN" : "Q1", famiglia);
+        if (famiglia == Lac) {
+            if (p.mostrato("picVariante")) p.combo("cbVarianti")->impostaTesto("VERDE");
+            p.scrivi("txPotere", "+1,00");
+        } else {
+            p.c<QRadioButton>("optUM_1")->setChecked(true);
+        }
+        p.ambiente.dialoghi.azzera();
+        p.scrivi("txQuantita1", testo);
+        QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), testo);
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QCOMPARE(p.testo("lbTotale"), QString("0"));
+        QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
+        if (famiglia == Liquidi) {
+            // Either unit meets the same text without an error.
+            p.c<QRadioButton>("optUM_0")->setChecked(true);
+            QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
+            p.c<QRadioButton>("optUM_1")->setChecked(true);
+            QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        }
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList{"Attezione, quantita errata"});
+        QCOMPARE(p.righe(), 0);
+        p.clic("cmdPiuMeno_0");
+        QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("1"));
     }
 
     void stepperQuantita_data() {
@@ -381,11 +422,94 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(p.ambiente.dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
         QCOMPARE(p.righe(), 0);
-        QVERIFY(p.home.chiamate.isEmpty());
+        QVERIFY(p.home.chiamate.isEmpty() && p.home.quantitaScritte.isEmpty());
         QVERIFY(p.pannello->aperto());
         if (!fuoco.isEmpty()) QCOMPARE(p.pannello->focusWidget(), p.c(fuoco));
-        // Only the quantity error ends the add in progress.
-        QCOMPARE(p.pannello->aggiuntaInCorso(), !messaggio.startsWith("Attezione, quantita"));
+        // Every refusal ends the add in progress.
+        QVERIFY(!p.pannello->aggiuntaInCorso());
+    }
+
+    // A price the article does not have: "non disp." wherever the tier in use needs it, and no line
+    // written with it; the priced tiers of the same article still add.
+    void prezzoNonDisponibile_data() {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("famiglia");
+        QTest::addColumn<QStringList>("scelte");
+        QTest::addColumn<QString>("rigaPrezzo");    // the price line of the Null price
+        QTest::addColumn<QStringList>("conPrezzo"); // choices that reach a priced tier
+        QTest::newRow("lens, 1 piece") << "NP" << Lac << QStringList{"txPotere=-1,00"}
+                                       << "lbConfid_0=per 1 pz: non disp." << QStringList{"txQuantita1=12"};
+        QTest::newRow("lens, 36 pieces")
+            << "NP" << Lac << QStringList{"txPotere=-1,00", "txQuantita1=36"}
+            << "lbConfid_2=per 36 pz: non disp." << QStringList{"txQuantita1=35"};
+        QTest::newRow("solution by the carton")
+            << "Q4" << Liquidi << QStringList{"optUM_1", "txQuantita1=2"}
+            << "lbConfid_1=per 1 cartone: non disp." << QStringList{"optUM_0"};
+    }
+    void prezzoNonDisponibile() {
+        QFETCH(QString, codice);
+        QFETCH(QString, famiglia);
+        QFETCH(QStringList, scelte);
+        QFETCH(QString, rigaPrezzo);
+        QFETCH(QStringList, conPrezzo);
+        AcquistoProva p;
+        p.apri(codice, famiglia);
+        imposta(p, scelte);
+        QCOMPARE(p.testo(rigaPrezzo.section('=', 0, 0)), rigaPrezzo.section('=', 1));
+        QCOMPARE(p.testo("lbTotale"), QString("non disp."));
+        QCOMPARE(p.testo("lbAcquisto1"), QString("Acquisto: non disp."));
+        QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
+        QCOMPARE(p.testo("lbCosto"), QString());
+
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 QStringList{"Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non può "
+                             "essere aggiunto al carrello."});
+        QCOMPARE(p.ambiente.dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
+        QCOMPARE(p.righe(), 0);
+        QVERIFY(p.home.chiamate.isEmpty() && p.home.quantitaScritte.isEmpty());
+        QVERIFY(p.pannello->aperto());
+        QVERIFY(!p.pannello->aggiuntaInCorso());
+
+        p.ambiente.dialoghi.azzera();
+        imposta(p, conPrezzo);
+        QVERIFY(p.testo("lbAcquisto1").startsWith("Acquisto: € "));
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QCOMPARE(p.righe(), 1);
+    }
+
+    // What is typed into the quantity stays: a "-" waits for its digits, and the negative quantity it
+    // begins is refused.
+    void quantitaDigitata_data() {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("righe");
+        QTest::newRow("-2") << "-2"
+                            << "-2" << 0;
+        QTest::newRow("a lone -") << "-"
+                                  << "-" << 0;
+        QTest::newRow("+3") << "+3"
+                            << "+3" << 1;
+        QTest::newRow("a letter becomes 1") << "x"
+                                            << "1" << 1;
+    }
+    void quantitaDigitata() {
+        QFETCH(QString, digitato);
+        QFETCH(QString, testo);
+        QFETCH(int, righe);
+        AcquistoProva p;
+        p.apri("D2", Lac);
+        p.scrivi("txPotere", "-1,00");
+        auto* quantita = p.c<QLineEdit>("txQuantita1");
+        quantita->setFocus();
+        quantita->selectAll();
+        QTest::keyClicks(quantita, digitato);
+        QCOMPARE(quantita->text(), testo);
+        p.pannello->lbAggiungi1_Click();
+        QCOMPARE(p.righe(), righe);
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 righe ? QStringList() : QStringList{"Attezione, quantita errata"});
     }
 
     // Powers the list accepts: compared as numbers, items that are no numbers passed over, any power
@@ -544,7 +668,7 @@ private slots:
         QCOMPARE(p.righe(), 2);
         QCOMPARE(p.ultimaRiga().split(" | "), riga.split(" | "));
         const int pezzi = 4 + p.c<QLineEdit>("txQuantita1")->text().toInt();
-        QCOMPARE(p.home.chiamate, QStringList{QStringLiteral("quantita ( %1pz )").arg(pezzi)});
+        QCOMPARE(p.home.quantitaScritte, QStringList{QStringLiteral("( %1pz )").arg(pezzi)});
         QCOMPARE(int(sessione().TotalePezziCarrello), pezzi);
         QVERIFY(sessione().CarrelloDaRicalcolare);
         QCOMPARE(p.pannello->aperto(), resta);
@@ -568,8 +692,8 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList{domanda});
         QCOMPARE(p.ambiente.dialoghi.mostrati().last().icona, Dialoghi::Icona::Domanda);
         QCOMPARE(p.righe(), 1);
-        QCOMPARE(p.home.chiamate, QStringList{"quantita ( 2pz )"});
-        QVERIFY(p.pannello->aggiuntaInCorso());
+        QCOMPARE(p.home.quantitaScritte, QStringList{"( 2pz )"});
+        QVERIFY(!p.pannello->aggiuntaInCorso());
         // Yes: a second identical line.
         p.ambiente.dialoghi.rispondi(Risposta::Si);
         p.pannello->lbAggiungi1_Click();
@@ -607,11 +731,15 @@ private slots:
         QVERIFY(p.ambiente.dialoghi.ultimo().endsWith(" in: AggiungialCarrello"));
         QVERIFY(p.ambiente.dialoghi.ultimo().contains("disco pieno"));
         QCOMPARE(p.righe(), 0);
-        QVERIFY(p.home.chiamate.isEmpty());
+        QVERIFY(p.home.chiamate.isEmpty() && p.home.quantitaScritte.isEmpty());
         QVERIFY(!sessione().CarrelloDaRicalcolare);
         QCOMPARE(p.testo("lbUltimoArticolo"), QString());
         QCOMPARE(p.testo("lbUltimoPotere"), QString());
         QVERIFY(p.pannello->aperto());
+        // The attempt is over: the add label's hover works again.
+        QVERIFY(!p.pannello->aggiuntaInCorso());
+        emit p.c<EtichettaAttiva>("lbAggiungi1")->movimento(Qt::NoButton, {});
+        QCOMPARE(p.c("shpAggiungi1")->property("colore").toUInt(), 0xC0FFFFu);
         // A solution's panel stays open as well.
         p.pannello->lbQuantitaCarrello_Click(1);
         p.apri("Q1", Liquidi);
@@ -642,9 +770,9 @@ private slots:
         QCOMPARE(p.righe(), 3);
     }
 
-    // The add label's look: pressed (red, white text) at every attempt; its hover waits while a refused
-    // add is in progress and works again after the quantity error or a success; the panel's background
-    // gives the button its resting colour back.
+    // The add label's look: pressed (red, white text) at every attempt; its hover works again once the
+    // attempt has ended, refused or not; the panel's background gives the button its resting colour
+    // back.
     void aspettoDelPulsante() {
         AcquistoProva p;
         p.apri("T1", Lac);
@@ -662,12 +790,13 @@ private slots:
         QCOMPARE(colori(), (QStringList{"ffc0c0", "ff8080"}));
         p.pannello->lbAggiungi1_Click(); // the axis is missing
         QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
-        sopra();
-        QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
         sfondo();
         QCOMPARE(colori(), (QStringList{"ffc0c0", "ffffff"}));
+        sopra();
+        QCOMPARE(colori(), (QStringList{"c0ffff", "ff8080"}));
         imposta(p, {"txPotere=-2,75", "cbAsse=20", "cbCilindro=-1,25", "txQuantita1=0"});
         p.pannello->lbAggiungi1_Click();
+        QCOMPARE(colori(), (QStringList{"ff", "ffffff"}));
         sopra();
         QCOMPARE(colori(), (QStringList{"c0ffff", "ff8080"}));
     }

@@ -7,7 +7,7 @@
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
 #include "ControlloDati.h"
-#include "SorgenteArticoli.h"
+#include "SorgenteRicerca.h"
 
 #include <QCheckBox>
 #include <QLabel>

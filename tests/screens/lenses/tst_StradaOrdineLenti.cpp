@@ -9,6 +9,7 @@
 #include "Avvio.h"
 #include "BrowserFinto.h"
 #include "CampoMascherato.h"
+#include "Controlli.h"
 #include "EtichettaAttiva.h"
 #include "GrigliaDati.h"
 #include "Navigazione.h"
@@ -30,9 +31,7 @@ template <class T> T* finestra(const char* nome) {
 }
 
 template <class T = QWidget> T* figlio(QObject* dove, const QString& nome) {
-    T* w = dove->findChild<T*>(nome);
-    if (!w) qFatal("no control %s", qPrintable(nome));
-    return w;
+    return Controllo<T>(dove, nome);
 }
 
 void doppioClicRiga(GrigliaDati* griglia, int riga) {

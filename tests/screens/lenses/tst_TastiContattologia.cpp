@@ -130,7 +130,7 @@ private slots:
         p.griglia().setFocus();
         QTest::keyClick(&p.griglia(), Qt::Key_Escape);
         QVERIFY(!s.isVisible());
-        QCOMPARE(p.home.chiamate, (QStringList{"oscura nascosta", "menu visibile"}));
+        QCOMPARE(p.home.chiamate, (QStringList{"oscura-", "menu+"}));
     }
 };
 

@@ -6,11 +6,12 @@
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "CasellaCombinata.h"
+#include "Controlli.h"
 #include "DatabaseLocaleProva.h"
 #include "FormatoItaliano.h"
 #include "GrigliaDati.h"
 #include "InviaOrdine.h"
-#include "PaginaInizialeProva.h"
+#include "PaginaInizialeFinta.h"
 #include "PannelloQuantita.h"
 #include "RigaProva.h"
 #include "ServerProva.h"
@@ -18,10 +19,13 @@
 #include "fmCarrello.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 using namespace RigheProva;
 
@@ -48,6 +52,23 @@ protected:
             inCorso << InvioOrdineInCorso();
         return false;
     }
+};
+
+// Runs `azione` on the widget each time it is painted.
+class OsservaDisegno : public QObject {
+public:
+    OsservaDisegno(QWidget* w, std::function<void(QWidget*)> azione) : azione_(std::move(azione)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) azione_(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> azione_;
 };
 
 RigaProva lac(const QString& codice, int quantita, const QString& acquisto = "10") {
@@ -77,7 +98,7 @@ RigaProva cartone(int quantita, int perCartone, const QString& acquisto) {
 class TestFmCarrello : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteProva> amb;
-    std::unique_ptr<PaginaInizialeProva> home;
+    std::unique_ptr<PaginaInizialeFinta> home;
     std::unique_ptr<fmCarrello> schermo;
     std::shared_ptr<ConnessioneServer> server;
 
@@ -96,11 +117,7 @@ class TestFmCarrello : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(schermo.get()));
     }
 
-    template <class T = QWidget> T* trova(const QString& nome) {
-        T* w = schermo->findChild<T*>(nome);
-        if (!w) qFatal("no control %s", qPrintable(nome));
-        return w;
-    }
+    template <class T = QWidget> T* trova(const QString& nome) { return Controllo<T>(schermo.get(), nome); }
     QString testo(const QString& nome) { return trova<QLabel>(nome)->text(); }
     QStringList totali() {
         QStringList r;
@@ -153,7 +170,7 @@ private slots:
     }
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        home = std::make_unique<PaginaInizialeProva>();
+        home = std::make_unique<PaginaInizialeFinta>();
         QCOMPARE(ServerProva::eseguiComeAmministratore(
                      "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
                  QString());
@@ -290,8 +307,8 @@ private slots:
         QVERIFY(trova("lbRicerca")->isVisible());
         QCOMPARE(testo("lbRicerca"), QString::fromUtf8("i l    c a r r e l l o   è   v u o t o "));
         for (int i = 1; i <= 4; ++i) {
-            QVERIFY(trova(QString("imgMenu(%1)").arg(i))->isHidden());
-            QVERIFY(trova(QString("lbTastiMenu(%1)").arg(i))->isHidden());
+            QVERIFY(trova(QString("imgMenu_%1").arg(i))->isHidden());
+            QVERIFY(trova(QString("lbTastiMenu_%1").arg(i))->isHidden());
         }
         QCOMPARE(totali(), totaliAttesi);
         QCOMPARE(amb->dialoghi.testi(), QStringList()); // no rule is read for an empty cart
@@ -359,7 +376,7 @@ private slots:
     }
 
     void theScreenTakesTheHomePagesPosition() {
-        home->dove = {123, 45};
+        home->pos = {123, 45};
         prepara({lac("A1", 1)});
         apri();
         QCOMPARE(schermo->pos(), QPoint(123, 45));
@@ -462,11 +479,11 @@ private slots:
     void hoverEffects() {
         prepara({lac("A1", 3)});
         apri();
-        auto* voce = trova<QLabel>("lbTastiMenu(2)");
-        QTest::mouseMove(trova("imgMenu(2)"));
+        auto* voce = trova<QLabel>("lbTastiMenu_2");
+        QTest::mouseMove(trova("imgMenu_2"));
         QVERIFY(voce->font().bold());
         QCOMPARE(voce->font().pointSizeF(), 13.0);
-        QVERIFY(!trova<QLabel>("lbTastiMenu(1)")->font().bold());
+        QVERIFY(!trova<QLabel>("lbTastiMenu_1")->font().bold());
         QTest::mouseMove(trova("imgBack"));
         QVERIFY(trova("lineEsci")->isVisible());
         QTest::mouseMove(schermo.get(), {900, 40}); // the bare screen
@@ -486,11 +503,11 @@ private slots:
         schermo->griglia()->impostaRecordCorrente(1);
 
         amb->dialoghi.rispondi(Dialoghi::Risposta::No);
-        clic("lbTastiMenu(2)");
+        clic("lbTastiMenu_2");
         QCOMPARE(righeCarrello(), 2);
 
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-        clic("imgMenu(2)");
+        clic("imgMenu_2");
         QCOMPARE(amb->dialoghi.testi(), QStringList(2, "Confermi l'eliminazione dell'articolo: LENTE A2"));
         QCOMPARE(amb->dialoghi.mostrati().last().icona, Dialoghi::Icona::Domanda);
         QCOMPARE(righeCarrello(), 1);
@@ -508,7 +525,7 @@ private slots:
         schermo->imgMenu_Click(2);
         QCOMPARE(righeCarrello(), 0);
         QVERIFY(schermo->griglia()->isHidden());
-        QVERIFY(trova("lbTastiMenu(1)")->isHidden());
+        QVERIFY(trova("lbTastiMenu_1")->isHidden());
         QCOMPARE(totali(), QStringList(6, "0"));
         QCOMPARE(home->quantita, QString("( 0pz )"));
         QVERIFY(schermo->isVisible());
@@ -519,10 +536,10 @@ private slots:
         apri();
         sessione().CarrelloDaRicalcolare = true; // as a catalogue left it: emptying does not touch it
         amb->dialoghi.rispondi(Dialoghi::Risposta::No);
-        clic("lbTastiMenu(3)");
+        clic("lbTastiMenu_3");
         QCOMPARE(righeCarrello(), 2);
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-        clic("imgMenu(3)");
+        clic("imgMenu_3");
         QCOMPARE(amb->dialoghi.testi(),
                  QStringList(2, "Confermi l'eliminazione di tutti gli articoli nel carrello?"));
         QCOMPARE(righeCarrello(), 0);
@@ -549,15 +566,22 @@ private slots:
         QWidget* p = schermo->pannelloQuantita();
         QCOMPARE(p->pos(),
                  QPoint(schermo->width() / 2 - p->width() / 2, schermo->height() / 2 - p->height() / 2));
-        QCOMPARE(testo("lbQuantitaCarrello(0)"), QString("QUANTITA' DA MODIFICARE "));
+        QCOMPARE(testo("lbQuantitaCarrello_0"), QString("QUANTITA' DA MODIFICARE "));
         QCOMPARE(testo("lbModello1"), QString("LENTE A2"));
         QCOMPARE(trova<QLineEdit>("txQuantita1")->text(), QString("3"));
         QCOMPARE(trova<QLineEdit>("txNotaRiga")->text(), QString("nota dell'ottico"));
         QCOMPARE(testo("lbAcquisto1"), QString("Acquisto: € 8,00"));
         QCOMPARE(testo("lbTotale1"), QString("Totale: € 24,00"));
 
-        // A letter turns the quantity into 1, and the total into one unit price.
+        // A text that is no quantity stays as typed and makes no total, without an error.
         auto* q = trova<QLineEdit>("txQuantita1");
+        for (const char* t : {"0x10", "1e400"}) {
+            q->setText(t);
+            QCOMPARE(q->text(), QString(t));
+            QCOMPARE(testo("lbTotale1"), QString("Totale: non disp."));
+        }
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        // A letter alone holds no quantity: it turns into 1, and the total into one unit price.
         q->selectAll();
         QTest::keyClicks(q, "x");
         QCOMPARE(q->text(), QString("1"));
@@ -568,7 +592,7 @@ private slots:
         QCOMPARE(testo("lbTotale1"), QString("Totale: € 40,00"));
 
         // The "X" closes it without writing; the grid can be used again.
-        clic("lbQuantitaCarrello(1)");
+        clic("lbQuantitaCarrello_1");
         QVERIFY(!pannelloAperto());
         QVERIFY(schermo->griglia()->isEnabled());
         QCOMPARE(prezziCarrello(), prezzi(QStringList({"10 10 0", "8 24 0"})));
@@ -588,7 +612,7 @@ private slots:
         apri();
         schermo->imgMenu_Click(4);
         QWidget* p = schermo->pannelloQuantita();
-        QWidget* titolo = trova("lbQuantitaCarrello(0)");
+        QWidget* titolo = trova("lbQuantitaCarrello_0");
         const QPoint prima = p->pos();
         const QPoint presa = titolo->mapToGlobal(QPoint(20, 10));
         const auto mouse = [&](QEvent::Type tipo, QPoint globale, Qt::MouseButton b,
@@ -604,7 +628,7 @@ private slots:
         mouse(QEvent::MouseButtonRelease, presa + QPoint(62, 31), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(p->pos(), prima + QPoint(60, 30));
         QVERIFY(pannelloAperto());
-        clic("lbQuantitaCarrello(0)");
+        clic("lbQuantitaCarrello_0");
         QVERIFY(!pannelloAperto());
         QVERIFY(schermo->griglia()->isEnabled());
     }
@@ -658,32 +682,35 @@ private slots:
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QString>("dopo");
         QTest::newRow("+ on 3") << "3"
-                                << "cmdPiuMeno(0)"
+                                << "cmdPiuMeno_0"
                                 << "4";
         QTest::newRow("- on 3") << "3"
-                                << "cmdPiuMeno(1)"
+                                << "cmdPiuMeno_1"
                                 << "2";
         QTest::newRow("- on 1") << "1"
-                                << "cmdPiuMeno(1)"
+                                << "cmdPiuMeno_1"
                                 << "0";
         QTest::newRow("- on 0") << "0"
-                                << "cmdPiuMeno(1)"
+                                << "cmdPiuMeno_1"
                                 << "0";
         QTest::newRow("- on -3") << "-3"
-                                 << "cmdPiuMeno(1)"
+                                 << "cmdPiuMeno_1"
                                  << "0";
         QTest::newRow("+ on 2,5 (halves to even)") << "2,5"
-                                                   << "cmdPiuMeno(0)"
+                                                   << "cmdPiuMeno_0"
                                                    << "3";
         QTest::newRow("+ on 3,5 (halves to even)") << "3,5"
-                                                   << "cmdPiuMeno(0)"
+                                                   << "cmdPiuMeno_0"
                                                    << "5";
         QTest::newRow("+ stops at 32767") << "32767"
-                                          << "cmdPiuMeno(0)"
+                                          << "cmdPiuMeno_0"
                                           << "32767";
         QTest::newRow("- beyond the range") << "99999"
-                                            << "cmdPiuMeno(1)"
+                                            << "cmdPiuMeno_1"
                                             << "32766";
+        QTest::newRow("+ beyond every range") << "1e400"
+                                              << "cmdPiuMeno_0"
+                                              << "2";
     }
     void theStepButtons() {
         QFETCH(QString, prima);
@@ -725,11 +752,18 @@ private slots:
         QCOMPARE(schermo->griglia()->recordCorrente(), 0);
     }
 
+    void aWrongQuantityKeepsThePanelOpen_data() {
+        QTest::addColumn<QString>("quantita");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("hexadecimal") << "0x10";
+        QTest::newRow("beyond every range") << "1e400";
+    }
     void aWrongQuantityKeepsThePanelOpen() {
+        QFETCH(QString, quantita);
         prepara({lac("A1", 3)}, {}, false);
         apri();
         schermo->imgMenu_Click(4);
-        trova<QLineEdit>("txQuantita1")->setText("0");
+        trova<QLineEdit>("txQuantita1")->setText(quantita);
         clic("lbAggiungi1");
         QCOMPARE(amb->dialoghi.testi(), QStringList{"Attezione, quantita errata"});
         QCOMPARE(amb->dialoghi.mostrati().last().icona, Dialoghi::Icona::Esclamazione);
@@ -766,7 +800,7 @@ private slots:
         if (conF10)
             tasto(Qt::Key_F10);
         else
-            clic("lbTastiMenu(1)");
+            clic("lbTastiMenu_1");
 
         Recordset testa = server->interroga("SELECT * FROM lc_ordine_testa");
         QCOMPARE(testa.recordCount(), 1);
@@ -798,17 +832,29 @@ private slots:
         QVERIFY(trova("picInvioOrdine")->isHidden());
     }
 
-    // The sending panel is up while the order is written (the screen's events are processed once it is
-    // shown) and gone before the success message.
+    // The order note holds what the server's column holds: a pasted note of 32,767 euro signs (98,301
+    // bytes) keeps the 21,845 that fit in its 65,535 bytes.
+    void theOrderNoteHoldsWhatTheServerHolds() {
+        prepara({lac("A1", 1)}, {}, false);
+        apri();
+        auto* nota = trova<QLineEdit>("txNota");
+        QGuiApplication::clipboard()->setText(QString(32767, QChar(0x20AC)));
+        nota->paste();
+        QCOMPARE(nota->text(), QString(21845, QChar(0x20AC)));
+    }
+
+    // The sending panel is up while the order is written (painted at once, before the writing starts)
+    // and gone before the success message.
     void theSendingPanelIsUpWhileTheOrderIsWritten() {
         prepara({lac("A1", 1)}, {}, false);
         apri();
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         bool durante = false, almessaggio = true;
         QPoint posto;
-        QTimer::singleShot(0, schermo.get(), [&] {
-            durante = trova("picInvioOrdine")->isVisible();
-            posto = trova("picInvioOrdine")->geometry().topLeft();
+        // The panel is painted at once, before the order is written.
+        OsservaDisegno disegno(trova("picInvioOrdine"), [&](QWidget* p) {
+            durante = p->isVisible();
+            posto = p->geometry().topLeft();
         });
         amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato& m) {
             if (m.testo.startsWith(QString::fromUtf8(MessaggiInvio::Trasmesso)))
@@ -821,9 +867,9 @@ private slots:
         QWidget* p = trova("picInvioOrdine");
         QCOMPARE(posto,
                  QPoint(schermo->width() / 2 - p->width() / 2, schermo->height() / 2 - p->height() / 2));
-        QCOMPARE(testo("lbQuantitaCarrello(2)"), QString("INVIO ORDINE"));
-        QCOMPARE(testo("lbInvio(0)"), QString("I N V I O   O R D I N E   I N  C O R S O"));
-        QCOMPARE(testo("lbInvio(1)"), QString("a t t e n d e r e   g r a z i e...."));
+        QCOMPARE(testo("lbQuantitaCarrello_2"), QString("INVIO ORDINE"));
+        QCOMPARE(testo("lbInvio_0"), QString("I N V I O   O R D I N E   I N  C O R S O"));
+        QCOMPARE(testo("lbInvio_1"), QString("a t t e n d e r e   g r a z i e...."));
     }
 
     void answeringNoSendsNothing() {
@@ -863,9 +909,12 @@ private slots:
         QCOMPARE(amb->dialoghi.testi().count(QString::fromUtf8(MessaggiInvio::Domanda)), 1);
         QCOMPARE(amb->dialoghi.testi().size(), 2);
         QVERIFY(!InvioOrdineInCorso());
-        // The first F10, the one pressed at the question, and the second one, which came while the sending
-        // panel painted.
-        QCOMPARE(f10.inCorso, QList<bool>({false, true, true}));
+        // The first F10 and the one pressed at the question (ignored: the send is running); the second
+        // one, which no paint of the sending panel lets through, arrives after the sending at the closed
+        // screen, which ignores it.
+        QCOMPARE(f10.inCorso.mid(0, 2), QList<bool>({false, true}));
+        QVERIFY(f10.inCorso.size() >= 3);
+        QVERIFY(!f10.inCorso.mid(2).contains(true));
     }
 };
 

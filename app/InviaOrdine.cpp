@@ -1,0 +1,426 @@
+#include "InviaOrdine.h"
+
+#include "AperturaDatabase.h"
+#include "ApriCarrello.h"
+#include "CnAperta.h"
+#include "DatabaseLocale.h"
+#include "Dialoghi.h"
+#include "GestioneErrore.h"
+#include "NumeroPezziInCartone.h"
+#include "PaginaIniziale.h"
+#include "Servizi.h"
+#include "Sessione.h"
+#include "TotaliCarrello.h"
+#include "VistaCarrello.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace {
+
+bool invioAttivo = false;   // InviaOrdine is running
+bool comandoAttivo = false; // the send command's question is open or its send is running
+
+// Holds a flag up for the life of the object.
+class Alzata {
+public:
+    explicit Alzata(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Alzata() { flag_ = false; }
+    Alzata(const Alzata&) = delete;
+    Alzata& operator=(const Alzata&) = delete;
+
+private:
+    bool& flag_;
+};
+
+Errore comeErrore(const std::exception& e) {
+    if (const auto* errore = dynamic_cast<const Errore*>(&e)) return *errore;
+    return ErroreDa(e);
+}
+
+void avvisa(const QString& testo) {
+    Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
+}
+
+QVariant testo(const Recordset& riga, const char* campo) {
+    return riga.isNull(campo) ? QVariant() : QVariant(riga.text(campo));
+}
+
+QVariant importo(const Recordset& riga, const char* campo) {
+    return riga.isNull(campo) ? QVariant() : QVariant::fromValue(riga.valuta(campo));
+}
+
+// The order line's family text for the cart line's origin; Null for an origin without one.
+QVariant genere(const Recordset& riga) {
+    if (riga.isNull("genere_articolo")) return {};
+    switch (riga.value("genere_articolo").toLongLong()) {
+    case 1:
+        return QStringLiteral("Montatura");
+    case 2:
+        return QStringLiteral("Contattologia");
+    case 3:
+        return QStringLiteral("Marchio");
+    default:
+        return {};
+    }
+}
+
+// The IDs of the cart lines, in the rows' order.
+QList<qint64> idRighe(Recordset righe) {
+    QList<qint64> ids;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+        ids << righe.value("ID").toLongLong();
+    return ids;
+}
+
+// "ID IN (?,?,...)" for `ids`, with its parameters.
+QString condizioneId(const QList<qint64>& ids, QVariantList& parametri) {
+    QStringList segni;
+    for (qint64 id : ids) {
+        segni << "?";
+        parametri << id;
+    }
+    return "ID IN (" + segni.join(',') + ")";
+}
+
+// Each line's tot_pezzi: its quantity, times the article's pieces per carton for a carton line (read
+// for all carton lines in one query, which must not fail); Null for a Null quantity.
+QVariantList pezziDelleRighe(Recordset righe) {
+    QStringList cartoni;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+        if (!righe.isNull("Quantita") && righe.textOrEmpty("udm").toUpper() == "CARTONE")
+            cartoni << righe.textOrEmpty("codice");
+    const QList<int16_t> perCartone = PezziInCartone(cartoni);
+    QVariantList pezzi;
+    int c = 0;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
+        if (righe.isNull("Quantita")) {
+            pezzi << QVariant();
+            continue;
+        }
+        const qint64 q = righe.value("Quantita").toLongLong();
+        pezzi << (righe.textOrEmpty("udm").toUpper() == "CARTONE" ? q * perCartone[c++] : q);
+    }
+    return pezzi;
+}
+
+// Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction).
+// The order number, or 0 when the header insert changed no row.
+qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& nota, const QString& pagamento,
+                    const TotaliCarrello& totali, const QVariantList& pezzi) {
+    const auto& s = sessione();
+    const QString stato =
+        s.connIni.sede == "S" ? QStringLiteral("DA ORDINARE") : QStringLiteral("DA EVADERE");
+    const int magazzino = s.MagazzinoOttico;
+    const auto centesimi = [](Valuta v) { return QVariant::fromValue(v.arrotondata2()); };
+
+    const qint64 inserite =
+        cn.esegui("Insert into lc_ordine_testa "
+                  "(codice_cliente,stato,pezzi,totale,pagamento,magazzino,imposta,totale_ivato,"
+                  "spesa_trasporto,spesa_contrassegno) values (?,?,?,?,?,?,?,?,?,?)",
+                  {s.CodiceCliente, stato, int(totali.pezzi), centesimi(totali.totale), pagamento, magazzino,
+                   centesimi(totali.imposta), centesimi(totali.ivato), centesimi(totali.trasporto),
+                   centesimi(totali.contrassegno)});
+    if (inserite <= 0) return 0;
+    const qint64 numero = cn.ultimoIdInserito();
+    if (numero <= 0) return 0;
+
+    if (!nota.isEmpty())
+        cn.esegui("Update lc_ordine_testa set note_cliente = ? where id = ?", {nota, numero});
+
+    ConnessioneServer::Preparata riga =
+        cn.prepara("Insert into lc_ordine_corpo "
+                   "(id_ordine,Genere,fornitore,codice_articolo,descrizione,Quantita,udm,"
+                   "tot_pezzi,unitario,Totale,stato,disponibile,note_cliente,magazzino) "
+                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    QList<QVariantList> valori;
+    int r = 0;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext(), ++r) {
+        const QVariant quantita =
+            righe.isNull("Quantita") ? QVariant() : QVariant(righe.value("Quantita").toLongLong());
+        valori.append({numero, genere(righe), testo(righe, "fornitore"), testo(righe, "codice"),
+                       testo(righe, "descrizione"), quantita, testo(righe, "udm"), pezzi[r],
+                       importo(righe, "acquisto_variaz"), importo(righe, "totale_acquisto_variaz"), stato,
+                       testo(righe, "altro1"), testo(righe, "altro3"), magazzino});
+    }
+    // One insert per cart line, in the cart's order, sent to the server together.
+    riga.eseguiRighe(valori);
+    return numero;
+}
+
+// Inside the local transaction already open: the lines `ids` are still exactly as `righe` read them,
+// and are deleted. False, with nothing deleted, when another copy of the client changed or removed one.
+bool preparaRimozione(const DatabaseLocale& db, const Recordset& righe, const QList<qint64>& ids) {
+    QVariantList parametri;
+    const QString condizione = condizioneId(ids, parametri);
+    const Recordset ora =
+        db.interroga("Select * from Carrello where " + condizione + " order by ID", parametri);
+    const TabellaDati& prima = righe.dati();
+    const TabellaDati& dopo = ora.dati();
+    if (dopo.righe() != prima.righe() || dopo.colonne() != prima.colonne()) return false;
+    for (int r = 0; r < prima.righe(); ++r)
+        for (int c = 0; c < prima.colonne(); ++c)
+            if (prima.nullo(r, c) != dopo.nullo(r, c) || prima.grezzo(r, c) != dopo.grezzo(r, c))
+                return false;
+    return db.esegui("Delete from Carrello where " + condizione, parametri) == ids.size();
+}
+
+// Takes the lines `ids` out of the local cart in a transaction of its own.
+void rimuoviRighe(const QList<qint64>& ids) {
+    auto& s = sessione();
+    if (!s.DbLocale) throw Errore::oggettoNonImpostato();
+    DatabaseLocale& db = *s.DbLocale;
+    QVariantList parametri;
+    const QString condizione = condizioneId(ids, parametri);
+    db.transazione([&] { db.esegui("Delete from Carrello where " + condizione, parametri); }, true);
+}
+
+// Whether the server holds the order `numero` of the optician logged in. Asked on a connection opened
+// again when the old one was lost, once the server has let the lost session go. Throws when the server
+// cannot be asked, or still holds the lost session.
+bool ordineRegistrato(qint64 numero) {
+    ConnessioneServer& cn = CnAperta();
+    if (!cn.congedaSessionePersa())
+        throw Errore(ErroreDriver, "il server non ha ancora chiuso la connessione interrotta");
+    return cn.interroga("Select count(*) from lc_ordine_testa where id = ? and codice_cliente = ?",
+                        {numero, sessione().CodiceCliente})
+               .value(0)
+               .toLongLong() > 0;
+}
+
+// The cart table changed behind the screen: the screen shows it again and the send stops.
+void carrelloCambiato(VistaCarrello* vista) {
+    ApriCarrello();
+    if (vista) vista->aggiornaCarrello();
+    ScriviQuantitaCarrelloHome();
+    avvisa(QString::fromUtf8(MessaggiInvio::CarrelloCambiato));
+}
+
+// Settles the order of an earlier send whose lines wait to leave the cart. True when this send may go
+// on (the earlier order proved not to stand); otherwise the message has been shown.
+bool risolviSospeso(VistaCarrello* vista) {
+    auto& s = sessione();
+    OrdineInSospeso& sospeso = *s.InvioInSospeso;
+    if (sospeso.esitoIncerto) {
+        bool registrato = false;
+        try {
+            registrato = ordineRegistrato(sospeso.numero);
+        } catch (const std::exception& e) {
+            avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
+                       .arg(sospeso.numero)
+                       .arg(comeErrore(e).descrizione));
+            return false;
+        }
+        if (!registrato) {
+            s.InvioInSospeso.reset();
+            return true;
+        }
+        sospeso.esitoIncerto = false;
+    }
+    try {
+        rimuoviRighe(sospeso.righe);
+    } catch (const std::exception& e) {
+        avvisa(
+            QString::fromUtf8(MessaggiInvio::GiaInviato).arg(sospeso.numero).arg(comeErrore(e).descrizione));
+        return false;
+    }
+    const qint64 numero = sospeso.numero;
+    s.InvioInSospeso.reset();
+    ApriCarrello();
+    if (vista) vista->aggiornaCarrello();
+    ScriviQuantitaCarrelloHome();
+    Servizi::dialoghi().messaggio(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(numero),
+                                  Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+    return false;
+}
+
+// The order `numero` stands on the server. Its lines have left the local cart, unless `erroreLocale`
+// says why not: then they wait (InvioInSospeso) and the message says that the order is registered.
+void concludi(qint64 numero, const QList<qint64>& ids, const std::optional<Errore>& erroreLocale,
+              const QString& pagamento, VistaCarrello* vista) {
+    auto& s = sessione();
+    Dialoghi& dialoghi = Servizi::dialoghi();
+    if (erroreLocale) {
+        s.InvioInSospeso = OrdineInSospeso{numero, ids, false};
+        avvisa(QString::fromUtf8(MessaggiInvio::RegistratoCarrelloNonSvuotato)
+                   .arg(numero)
+                   .arg(erroreLocale->descrizione));
+        if (vista) vista->chiudi();
+        return;
+    }
+    ApriCarrello();
+    if (vista) {
+        // Lines another copy of the client added meanwhile are still there.
+        if (s.DbLocale->interroga("Select count(*) from Carrello").value(0).toLongLong() == 0)
+            vista->mostraCarrelloVuoto();
+        else
+            vista->aggiornaCarrello();
+    }
+    ScriviQuantitaCarrelloHome();
+    const QString trasmesso = QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero);
+    if (pagamento.toUpper() == "CARTA DI CREDITO")
+        dialoghi.avviso(trasmesso + QString::fromUtf8(MessaggiInvio::AttendereMail));
+    else
+        dialoghi.messaggio(trasmesso, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+    if (vista) vista->chiudi();
+}
+
+void annullaSenzaErrori(ConnessioneServer* cn, DatabaseLocale& db) {
+    if (cn && cn->inTransazione()) {
+        try {
+            cn->annulla();
+        } catch (...) {
+        }
+    }
+    if (db.inTransazione()) {
+        try {
+            db.annulla();
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace
+
+bool InvioOrdineInCorso() {
+    return invioAttivo || comandoAttivo;
+}
+
+bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
+    if (invioAttivo) return false;
+    Alzata attivo(invioAttivo);
+
+    auto& s = sessione();
+    Dialoghi& dialoghi = Servizi::dialoghi();
+    bool pannello = false;
+    const auto nascondiPannello = [&] {
+        if (pannello) {
+            pannello = false;
+            vista->mostraInvioInCorso(false);
+        }
+    };
+
+    bool registrato = false;
+    Trappa("InviaOrdine", [&] {
+        if (!s.Connesso) {
+            dialoghi.avviso(MessaggiInvio::NonConnesso);
+            return;
+        }
+        if (s.ModalitaAmministratore) {
+            dialoghi.avviso(MessaggiInvio::Dimostrativa);
+            return;
+        }
+        if (s.InvioInSospeso && !risolviSospeso(vista)) return;
+        QString sql = "Select * from carrello";
+        if (Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, "", false) != 0) return;
+        const Recordset righe = s.RsCarrello;
+        if (righe.recordCount() == 0) {
+            dialoghi.avviso(MessaggiInvio::CarrelloVuoto);
+            return;
+        }
+        const QString nota = notaOrdine.trimmed();
+        if (nota.toUtf8().size() > LimiteNotaOrdineByte) {
+            avvisa(QString::fromUtf8(MessaggiInvio::NotaTroppoLunga));
+            return;
+        }
+        // The header's totals are those of the lines sent, and those the screen shows.
+        TotaliCarrello totali;
+        try {
+            totali = CalcolaTotaliCarrello(righe);
+        } catch (const Errore& e) {
+            avvisa(QString::fromUtf8(MessaggiInvio::TotaliNonCalcolabili) + e.descrizione);
+            return;
+        }
+        if (!(totali == TotaliCarrelloSessione())) {
+            carrelloCambiato(vista);
+            return;
+        }
+
+        if (vista) {
+            pannello = true;
+            vista->mostraInvioInCorso(true);
+        }
+        const QList<qint64> ids = idRighe(righe);
+        DatabaseLocale& db = *s.DbLocale;
+        ConnessioneServer* cn = nullptr;
+        qint64 numero = 0;
+        try {
+            const QVariantList pezzi = pezziDelleRighe(righe);
+            cn = &CnAperta();
+            cn->iniziaTransazione();
+            numero = scriviOrdine(*cn, righe, nota, pagamento, totali, pezzi);
+            if (numero <= 0) {
+                cn->annulla();
+                nascondiPannello();
+                dialoghi.messaggio(MessaggiInvio::ErroreInserimento, Dialoghi::Pulsanti::Ok,
+                                   Dialoghi::Icona::Critica);
+                return;
+            }
+            // The lines' removal is made ready before the commit: a local database that cannot take it
+            // stops the send while nothing stands on the server.
+            db.iniziaTransazione(true);
+            if (!preparaRimozione(db, righe, ids)) {
+                annullaSenzaErrori(cn, db);
+                nascondiPannello();
+                carrelloCambiato(vista);
+                return;
+            }
+        } catch (...) {
+            // Nothing of the order stays on the server; the report follows with the panel gone.
+            annullaSenzaErrori(cn, db);
+            nascondiPannello();
+            throw;
+        }
+
+        std::optional<Errore> erroreLocale;
+        try {
+            cn->conferma();
+        } catch (const std::exception& e) {
+            // The commit's outcome is unknown until the server says whether the order stands.
+            const Errore erroreConferma = comeErrore(e);
+            annullaSenzaErrori(nullptr, db);
+            bool sta = false;
+            try {
+                sta = ordineRegistrato(numero);
+            } catch (const std::exception& domanda) {
+                s.InvioInSospeso = OrdineInSospeso{numero, ids, true};
+                nascondiPannello();
+                avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
+                           .arg(numero)
+                           .arg(comeErrore(domanda).descrizione));
+                return;
+            }
+            nascondiPannello();
+            if (!sta) {
+                GestioneErrore(erroreConferma, "InviaOrdine");
+                return;
+            }
+            try {
+                rimuoviRighe(ids);
+            } catch (const std::exception& locale) {
+                erroreLocale = comeErrore(locale);
+            }
+            registrato = true;
+            concludi(numero, ids, erroreLocale, pagamento, vista);
+            return;
+        }
+        try {
+            db.conferma();
+        } catch (const std::exception& locale) {
+            erroreLocale = comeErrore(locale);
+            annullaSenzaErrori(nullptr, db);
+        }
+        nascondiPannello();
+        registrato = true;
+        concludi(numero, ids, erroreLocale, pagamento, vista);
+    });
+    nascondiPannello();
+    return registrato;
+}
+
+void ComandoInviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
+    if (InvioOrdineInCorso()) return;
+    Alzata attivo(comandoAttivo);
+    if (Servizi::dialoghi().domanda(QString::fromUtf8(MessaggiInvio::Domanda)))
+        InviaOrdine(notaOrdine, pagamento, vista);
+}

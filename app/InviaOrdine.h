@@ -1,0 +1,98 @@
+#pragma once
+
+#include "LimitiServer.h"
+
+#include <QString>
+
+class VistaCarrello;
+
+// The longest order note the server's column holds: lc_ordine_testa.note_cliente is TEXT.
+inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
+
+// Sends the session's local cart as one order into the distributor's database, exactly once.
+//
+// Refused, with a plain message and nothing written, when the session is not connected, in the
+// administrator (demonstration) mode, or when the cart has no line; with a message (exclamation icon)
+// when the trimmed `notaOrdine` is longer than LimiteNotaOrdineByte, when the cart's totals cannot be
+// computed from its lines (more than 32767 pieces), or when they are not the totals the session holds
+// (the cart changed behind the screen: the screen is refreshed). While an earlier order's lines wait to
+// leave the cart (Sessione::InvioInSospeso) the send settles that first and takes nothing else.
+//
+// Otherwise the sending panel of `vista` is shown and, in one transaction on the session's server
+// connection:
+//   - one header in lc_ordine_testa: CodiceCliente, state "DA ORDINARE" when conn.ini's `sede` is
+//     exactly "S" (head office) else "DA EVADERE", the pieces, the totals and fees rounded to cents as
+//     the cart screen shows them, `pagamento` as given, MagazzinoOttico; `note_cliente` the trimmed
+//     `notaOrdine` as typed, left Null when it is blank. The order number is the id this insert
+//     generated;
+//   - one line in lc_ordine_corpo per cart line, in the cart's order: the order number, `Genere`
+//     "Montatura"/"Contattologia"/"Marchio" for genere_articolo 1/2/3 (Null otherwise), fornitore,
+//     codice_articolo, descrizione, Quantita, udm, tot_pezzi (Quantita, times the article's pieces per
+//     carton for a "CARTONE" line in any letter case), unitario = acquisto_variaz, Totale =
+//     totale_acquisto_variaz, the state, disponibile = altro1 and note_cliente = altro3 (Null when
+//     Null), MagazzinoOttico.
+// Before the server's commit the removal of exactly the lines sent (by their IDs) is made in a
+// transaction of the local database, after checking that those lines are still as they were read; a
+// line another copy of the client added meanwhile stays. Any failure up to here (a query for the carton
+// pieces included) rolls both back, leaves the cart as it was, hides the sending panel and is reported
+// once under "InviaOrdine" (a cart changed meanwhile gets the message above instead).
+//
+// When the commit's outcome is unknown (its answer lost with the connection) the server is asked, on a
+// new connection, whether the order stands for this optician: if it stands it is a success, if not a
+// failure with the cart kept; if it cannot be asked, the message says so and the cart waits
+// (InvioInSospeso). On success the local removal is committed, the totals recomputed (ApriCarrello),
+// the home page's count written, the success message with the order number shown (with the card
+// payment's own text when `pagamento` is "CARTA DI CREDITO" in any letter case) and the screen closed.
+// When the local removal fails after the server's commit, the message says that the order was
+// registered with its number, and its lines wait to leave the cart (InvioInSospeso). True when the
+// order stands on the server.
+//
+// A call made while a send is running (for example a second F10 delivered while the sending panel
+// paints) does nothing and returns false.
+bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista);
+
+// The cart screen's send command (menu entry "invia ordine" and F10): asks "Confermi l'invio
+// dell'ordine in Praxilo?" and on Yes runs InviaOrdine. Ignored while the question is open or a send
+// is running, so that quick repeated presses send one order.
+void ComandoInviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista);
+
+// True from the send command's question until its sending has ended.
+bool InvioOrdineInCorso();
+
+namespace MessaggiInvio {
+inline const char* const Domanda = "Confermi l'invio dell'ordine in Praxilo?";
+inline const char* const NonConnesso =
+    "Non è possibile inviare l'ordine se non si è connessi al server Praxilo";
+inline const char* const Dimostrativa = "Non è possibile inviare l'ordine nella modalità dimostrativa";
+inline const char* const CarrelloVuoto = "Nessun articolo nel carrello";
+inline const char* const ErroreInserimento = "Attenzione, errore nell'inserimento dell'ordine, si prega di "
+                                             "riprova, se il problema persiste contattare "
+                                             "l'assistenza.";
+inline const char* const Trasmesso = "L' ordine è stato trasmesso con successo e registrato con il numero: ";
+inline const char* const AttendereMail =
+    ", prima di disporre il pagamento con la Carta di Credito, attendere la mail di conferma dell Ordine.";
+
+inline const char* const NotaTroppoLunga =
+    "Attenzione, la nota dell'ordine è troppo lunga: accorciarla prima di inviare l'ordine.";
+// Followed by the reason.
+inline const char* const TotaliNonCalcolabili =
+    "Attenzione, non è stato possibile calcolare i totali del carrello, l'ordine non è stato inviato: ";
+inline const char* const CarrelloCambiato =
+    "Attenzione, il carrello è stato modificato nel frattempo: controllare gli articoli e i totali, poi "
+    "inviare di nuovo l'ordine.";
+// %1 the order number, %2 the reason.
+inline const char* const RegistratoCarrelloNonSvuotato =
+    "Attenzione, l' ordine è stato trasmesso e registrato con il numero: %1, ma non è stato possibile "
+    "togliere i suoi articoli dal carrello (%2). Gli articoli di questo ordine non verranno inviati di "
+    "nuovo.";
+inline const char* const GiaInviato =
+    "Attenzione, gli articoli del carrello sono già stati inviati con l'ordine numero %1, ma non è stato "
+    "possibile toglierli dal carrello (%2). Non verranno inviati di nuovo.";
+inline const char* const EsitoIncerto =
+    "Attenzione, la connessione con il server si è interrotta durante l'invio e non è stato possibile "
+    "sapere se l'ordine numero %1 è stato registrato (%2). Il carrello non verrà inviato finché il server "
+    "non lo avrà confermato: riprovare più tardi.";
+// %1 the order number.
+inline const char* const RigheTolte =
+    "L' ordine numero %1 risulta registrato: i suoi articoli sono stati tolti dal carrello.";
+} // namespace MessaggiInvio

@@ -1,0 +1,740 @@
+// The sending of an order against the tests' server and a real local cart: every column of the header and
+// of the lines, the messages, the head-office state, the refusals that write nothing, a failing insert
+// that leaves no order and the cart as it was, quick repeated sends that give one order; and one order
+// sent exactly once whatever fails: a local database that is full or read-only, a local commit that
+// fails after the server's, the answer to the COMMIT lost or the COMMIT held up in the network, another
+// copy of the client on the same cart, totals that cannot be computed, a failing query inside the send,
+// a note longer than the server's column.
+#include "AmbienteProva.h"
+#include "AperturaDatabase.h"
+#include "ApriCarrello.h"
+#include "Avvio.h"
+#include "DatabaseLocale.h"
+#include "DatabaseLocaleProva.h"
+#include "DiscoPieno.h"
+#include "InviaOrdine.h"
+#include "NumeroPezziInCartone.h"
+#include "PaginaInizialeFinta.h"
+#include "ProxyProva.h"
+#include "RigaProva.h"
+#include "ServerProva.h"
+#include "Sessione.h"
+#include "VistaCarrelloProva.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+using namespace RigheProva;
+
+namespace {
+
+const QStringList ColonneTestata{"codice_cliente",
+                                 "stato",
+                                 "pezzi",
+                                 "totale",
+                                 "pagamento",
+                                 "magazzino",
+                                 "imposta",
+                                 "totale_ivato",
+                                 "spesa_trasporto",
+                                 "spesa_contrassegno",
+                                 "note_cliente",
+                                 "pagato",
+                                 "autorizza_pagamento",
+                                 "note",
+                                 "note_variazione"};
+const QStringList ColonneRiga{
+    "Genere",    "fornitore",          "codice_articolo", "descrizione", "Quantita",    "udm",
+    "tot_pezzi", "unitario",           "Totale",          "stato",       "disponibile", "note_cliente",
+    "magazzino", "note_per_il_cliente"};
+
+// "column=value" for each column of the current row; Null reads "NULL", amounts with four decimals.
+QStringList valori(const Recordset& rs, const QStringList& colonne) {
+    QStringList r;
+    for (const QString& c : colonne) {
+        const QVariant v = rs.value(c);
+        QString t;
+        if (!v.isValid() || v.isNull())
+            t = "NULL";
+        else if (v.typeId() == QMetaType::Double)
+            t = rs.valuta(c).testoSql();
+        else
+            t = rs.text(c);
+        r << c + "=" + t;
+    }
+    return r;
+}
+
+// The frame and the carton of solutions of the two-line cart.
+RigaProva montatura() {
+    return {.genere = 1,
+            .codice = "8012345678901",
+            .categoria = "MONTFIRM",
+            .linea = "Aviator",
+            .udm = "PZ",
+            .quantita = 1,
+            .acquisto = "50",
+            .totale = "50",
+            .unitarioVar = "45.5",
+            .totaleVar = "45.5",
+            .variazione = "-4.5",
+            .fornitore = "Rayban",
+            .descrizione = "RB 3025 TIPO: OCCHIALE",
+            .altro1 = "A",
+            .altro3 = "montare con cura, dell'ottico"};
+}
+RigaProva cartoneSoluzioni() {
+    return {.genere = 3,
+            .codice = "SOL12",
+            .categoria = "LIQUIDI_FIRMATO",
+            .udm = "CARTONE",
+            .quantita = 2,
+            .altro2 = 12,
+            .acquisto = "2.25",
+            .totale = "54",
+            .fornitore = "Lenti & Co",
+            .descrizione = "Soluzione unica 360 ml"};
+}
+
+} // namespace
+
+class TestInviaOrdine : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AmbienteProva> amb;
+    std::unique_ptr<PaginaInizialeFinta> home;
+    std::shared_ptr<ConnessioneServer> server;
+    VistaCarrelloProva vista;
+
+    void preparaCarrello(const QList<RigaProva>& righe) {
+        const QString file = amb->percorso("locale.db");
+        QCOMPARE(DatabaseLocaleProva::crea(file, inserimenti(righe)), QString());
+        QCOMPARE(Apri_Databas(sessione().DbLocale, file, "SI", "SI"), 1);
+        ApriCarrello(); // the cart screen shows current totals
+    }
+    qint64 contaServer(const QString& tabella) {
+        return server->interroga("SELECT count(*) FROM " + tabella).value(0).toLongLong();
+    }
+    qint64 righeCarrello() {
+        return sessione().DbLocale->interroga("SELECT count(*) FROM Carrello").value(0).toLongLong();
+    }
+    // Every column of every cart line, in order.
+    QStringList istantaneaCarrello() {
+        Recordset rs = sessione().DbLocale->interroga("SELECT * FROM Carrello ORDER BY ID");
+        QStringList r;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                r << rs.fieldName(c) + "=" + (rs.value(c).isValid() ? rs.value(c).toString() : "NULL");
+        return r;
+    }
+    QString trasmesso(qint64 numero) {
+        return QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero);
+    }
+    qint64 numeroOrdine() {
+        return server->interroga("SELECT max(id) FROM lc_ordine_testa").value(0).toLongLong();
+    }
+    // The one box shown is the error report of the send, naming `motivo`.
+    void unRapportoCon(const QString& motivo) {
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const QString rapporto = amb->dialoghi.ultimo();
+        QVERIFY2(rapporto.startsWith("Errore: ") && rapporto.contains(motivo) &&
+                     rapporto.endsWith(" in: InviaOrdine"),
+                 qPrintable(rapporto));
+    }
+    // The session's server connection through `proxy`, whose commands wait at most 2 seconds.
+    void attraverso(ProxyProva& proxy) {
+        QVERIFY(proxy.inAscolto());
+        sessione().Cn = std::make_shared<ConnessioneServer>();
+        sessione().Cn->apri(CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
+                                                         "dblucenta", ServerProva::passwordServer()),
+                            {10, 2});
+    }
+    QString messaggio(const char* modello, qint64 numero, const QString& motivo = {}) {
+        const QString t = QString::fromUtf8(modello).arg(numero);
+        return motivo.isNull() ? t : t.arg(motivo);
+    }
+
+private slots:
+    void initTestCase() {
+        DiscoPieno::installa();
+        QCOMPARE(ServerProva::ricrea(R"(
+            INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, PEZZI_CARTONE) VALUES
+              ('LIQUIDI_FIRMATO', 'SOL12', 'Soluzione unica 360 ml', 12),
+              ('LIQUIDI_FIRMATO', 'SOLNULL', 'Soluzione senza cartone', NULL),
+              ('LIQUIDI_FIRMATO', 'SOL0', 'Soluzione a zero', 0),
+              ('LIQUIDI', 'SOL''AP', 'Soluzione d''apice', 6);
+        )"),
+                 QString());
+        server = ServerProva::connessione();
+    }
+    void init() {
+        amb = std::make_unique<AmbienteProva>();
+        home = std::make_unique<PaginaInizialeFinta>();
+        vista = VistaCarrelloProva();
+        QCOMPARE(ServerProva::eseguiComeAmministratore(
+                     "DROP TRIGGER IF EXISTS rifiuta_righe;"
+                     "DROP TRIGGER IF EXISTS rifiuta_testate;"
+                     "ALTER TABLE lc_articoli CHANGE COLUMN IF EXISTS pezzi_altrove PEZZI_CARTONE INT NULL;"
+                     "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
+                 QString());
+        auto& s = sessione();
+        s.Cn = ServerProva::connessione();
+        s.Connesso = true;
+        s.CodiceCliente = "RSS001";
+        s.MagazzinoOttico = 1;
+        s.SpesaTrasportoOttico = 7.50;
+        s.SpesaContrassegnoOttico = 5.99;
+        s.connIni.sede = "N";
+    }
+    void cleanup() {
+        DiscoPieno::togli();
+        home.reset();
+        amb.reset();
+    }
+
+    void aTwoLineCartBecomesOneOrder() {
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        // goods 45.50 + 54.00; VAT 10.01 + 11.88 + 22% of the fees 1.65 + 1.3178 = 24.8578
+        QCOMPARE(sessione().TotaleImpostaCarrello.testoSql(), QString("24.8578"));
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        const QDateTime prima = QDateTime::currentDateTime().addSecs(-5);
+
+        ComandoInviaOrdine("  Consegna entro venerdì, grazie dell'attenzione  ", "CONTRASSEGNO", &vista);
+
+        Recordset testa = server->interroga("SELECT * FROM lc_ordine_testa");
+        QCOMPARE(testa.recordCount(), 1);
+        const qint64 numero = testa.value("id").toLongLong();
+        QCOMPARE(valori(testa, ColonneTestata),
+                 QStringList({"codice_cliente=RSS001", "stato=DA EVADERE", "pezzi=3", "totale=112.9900",
+                              "pagamento=CONTRASSEGNO", "magazzino=1", "imposta=24.8600",
+                              "totale_ivato=137.8500", "spesa_trasporto=7.5000", "spesa_contrassegno=5.9900",
+                              "note_cliente=Consegna entro venerdì, grazie dell'attenzione", "pagato=n",
+                              "autorizza_pagamento=N", "note=NULL", "note_variazione=NULL"}));
+        const QDateTime data = testa.value("data_ordine").toDateTime();
+        QVERIFY2(data >= prima && data <= QDateTime::currentDateTime().addSecs(5),
+                 qPrintable(data.toString()));
+
+        Recordset righe = server->interroga("SELECT * FROM lc_ordine_corpo ORDER BY id");
+        QCOMPARE(righe.recordCount(), 2);
+        QCOMPARE(righe.value("id_ordine").toLongLong(), numero);
+        QCOMPARE(valori(righe, ColonneRiga),
+                 QStringList({"Genere=Montatura", "fornitore=Rayban", "codice_articolo=8012345678901",
+                              "descrizione=RB 3025 TIPO: OCCHIALE", "Quantita=1", "udm=PZ", "tot_pezzi=1",
+                              "unitario=45.5000", "Totale=45.5000", "stato=DA EVADERE", "disponibile=A",
+                              "note_cliente=montare con cura, dell'ottico", "magazzino=1",
+                              "note_per_il_cliente=NULL"}));
+        righe.moveNext();
+        QCOMPARE(righe.value("id_ordine").toLongLong(), numero);
+        QCOMPARE(
+            valori(righe, ColonneRiga),
+            QStringList({"Genere=Marchio", "fornitore=Lenti & Co", "codice_articolo=SOL12",
+                         "descrizione=Soluzione unica 360 ml", "Quantita=2", "udm=CARTONE", "tot_pezzi=24",
+                         "unitario=2.2500", "Totale=54.0000", "stato=DA EVADERE", "disponibile=NULL",
+                         "note_cliente=NULL", "magazzino=1", "note_per_il_cliente=NULL"}));
+
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({QString::fromUtf8(MessaggiInvio::Domanda), trasmesso(numero)}));
+        QCOMPARE(amb->dialoghi.mostrati()[0].pulsanti, Dialoghi::Pulsanti::SiNo);
+        QCOMPARE(amb->dialoghi.mostrati()[0].icona, Dialoghi::Icona::Domanda);
+        QCOMPARE(amb->dialoghi.mostrati()[1].pulsanti, Dialoghi::Pulsanti::Ok);
+        QCOMPARE(amb->dialoghi.mostrati()[1].icona, Dialoghi::Icona::Informazione);
+
+        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(int(sessione().TotalePezziCarrello), 0);
+        QCOMPARE(home->quantita, QString("( 0pz )"));
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
+        QVERIFY(!InvioOrdineInCorso());
+    }
+
+    void theAnswerNoSendsNothing() {
+        preparaCarrello({montatura()});
+        amb->dialoghi.rispondi(Dialoghi::Risposta::No);
+        ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::Domanda)});
+        QCOMPARE(vista.chiamate, QStringList());
+    }
+
+    void theStateFollowsTheStation_data() {
+        QTest::addColumn<QString>("sede");
+        QTest::addColumn<QString>("stato");
+        QTest::newRow("head office") << "S"
+                                     << "DA ORDINARE";
+        QTest::newRow("lower-case s is a shop") << "s"
+                                                << "DA EVADERE";
+        QTest::newRow("shop") << "N"
+                              << "DA EVADERE";
+    }
+    void theStateFollowsTheStation() {
+        QFETCH(QString, sede);
+        QFETCH(QString, stato);
+        sessione().connIni.sede = sede;
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(server->interroga("SELECT stato FROM lc_ordine_testa").text("stato"), stato);
+        Recordset righe = server->interroga("SELECT stato FROM lc_ordine_corpo");
+        QCOMPARE(righe.recordCount(), 2);
+        for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+            QCOMPARE(righe.text("stato"), stato);
+    }
+
+    void theSuccessMessageFollowsThePayment_data() {
+        QTest::addColumn<QString>("pagamento");
+        QTest::addColumn<bool>("carta");
+        QTest::newRow("card") << "CARTA DI CREDITO" << true;
+        QTest::newRow("card in lower case") << "carta di credito" << true;
+        QTest::newRow("cash on delivery") << "CONTRASSEGNO" << false;
+        QTest::newRow("no payment mode") << "" << false;
+    }
+    void theSuccessMessageFollowsThePayment() {
+        QFETCH(QString, pagamento);
+        QFETCH(bool, carta);
+        preparaCarrello({montatura()});
+        QVERIFY(InviaOrdine("", pagamento, &vista));
+        Recordset testa = server->interroga("SELECT id, pagamento FROM lc_ordine_testa");
+        QCOMPARE(testa.textOrEmpty("pagamento"), pagamento);
+        const qint64 numero = testa.value("id").toLongLong();
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const auto& m = amb->dialoghi.mostrati().first();
+        QCOMPARE(m.pulsanti, Dialoghi::Pulsanti::Ok);
+        if (carta) {
+            QCOMPARE(m.testo, trasmesso(numero) + QString::fromUtf8(MessaggiInvio::AttendereMail));
+            QCOMPARE(m.icona, Dialoghi::Icona::Nessuna);
+        } else {
+            QCOMPARE(m.testo, trasmesso(numero));
+            QCOMPARE(m.icona, Dialoghi::Icona::Informazione);
+        }
+    }
+
+    void theOrderNote_data() {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("salvata");
+        QTest::newRow("blank: no note") << "   "
+                                        << "NULL";
+        QTest::newRow("empty: no note") << ""
+                                        << "NULL";
+        QTest::newRow("trimmed, apostrophes as typed") << "  l'ottico  "
+                                                       << "l'ottico";
+    }
+    void theOrderNote() {
+        QFETCH(QString, nota);
+        QFETCH(QString, salvata);
+        preparaCarrello({montatura()});
+        QVERIFY(InviaOrdine(nota, "", &vista));
+        const Recordset testa = server->interroga("SELECT note_cliente FROM lc_ordine_testa");
+        QCOMPARE(testa.isNull("note_cliente") ? QString("NULL") : testa.text("note_cliente"), salvata);
+    }
+
+    void theLinesFamilyTextAndPieces() {
+        RigaProva frame = montatura();
+        RigaProva lenti{.genere = 2,
+                        .codice = "LAC1",
+                        .categoria = "LAC",
+                        .quantita = 2,
+                        .acquisto = "10",
+                        .totale = "20"};
+        RigaProva cartone = cartoneSoluzioni();
+        cartone.quantita = 3;
+        cartone.totale = "81";
+        RigaProva senzaCartone = cartoneSoluzioni();
+        senzaCartone.genere = 4;
+        senzaCartone.codice = "SOLNULL";
+        senzaCartone.quantita = 3;
+        RigaProva minuscolo = cartoneSoluzioni();
+        minuscolo.genere = -1;
+        minuscolo.udm = "Cartone";
+        minuscolo.quantita = 1;
+        preparaCarrello({frame, lenti, cartone, senzaCartone, minuscolo});
+        QVERIFY(InviaOrdine("", "", &vista));
+        Recordset righe =
+            server->interroga("SELECT Genere, udm, Quantita, tot_pezzi FROM lc_ordine_corpo ORDER BY id");
+        QStringList letti;
+        for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+            letti << valori(righe, {"Genere", "udm", "Quantita", "tot_pezzi"}).join(' ');
+        QCOMPARE(letti, QStringList({"Genere=Montatura udm=PZ Quantita=1 tot_pezzi=1",
+                                     "Genere=Contattologia udm=PZ Quantita=2 tot_pezzi=2",
+                                     "Genere=Marchio udm=CARTONE Quantita=3 tot_pezzi=36",
+                                     "Genere=NULL udm=CARTONE Quantita=3 tot_pezzi=3",
+                                     "Genere=NULL udm=Cartone Quantita=1 tot_pezzi=12"}));
+    }
+
+    void piecesPerCarton_data() {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<int>("pezzi");
+        QTest::newRow("12 a carton") << "SOL12" << 12;
+        QTest::newRow("apostrophe in the code") << "SOL'AP" << 6;
+        QTest::newRow("Null") << "SOLNULL" << 1;
+        QTest::newRow("0 is no carton") << "SOL0" << 1;
+        QTest::newRow("no such article") << "MANCA" << 1;
+    }
+    void piecesPerCarton() {
+        QFETCH(QString, codice);
+        QFETCH(int, pezzi);
+        QCOMPARE(int(NumeroPezziInCartone(codice)), pezzi);
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+    }
+
+    void refusalsWriteNothing_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("not connected") << 0 << QString::fromUtf8(MessaggiInvio::NonConnesso);
+        QTest::newRow("demonstration mode") << 1 << QString::fromUtf8(MessaggiInvio::Dimostrativa);
+        QTest::newRow("empty cart") << 2 << QString::fromUtf8(MessaggiInvio::CarrelloVuoto);
+    }
+    void refusalsWriteNothing() {
+        QFETCH(int, caso);
+        QFETCH(QString, messaggio);
+        preparaCarrello(caso == 2 ? QList<RigaProva>{} : QList<RigaProva>{montatura(), cartoneSoluzioni()});
+        if (caso == 0) sessione().Connesso = false;
+        if (caso == 1) sessione().ModalitaAmministratore = true;
+        const QStringList prima = istantaneaCarrello();
+
+        QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio});
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Nessuna);
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(vista.chiamate, QStringList());
+        QCOMPARE(home->quantita, QString("(non scritta)"));
+    }
+
+    // A trigger refuses an insert: the transaction goes back whole, the cart stays as it was and the
+    // report names the procedure; the next send, once the trigger is gone, goes through.
+    void aRefusedInsertLeavesNoOrderAndTheCartAsItWas_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("the second line, after the header and the first line")
+            << "CREATE TRIGGER rifiuta_righe BEFORE INSERT ON lc_ordine_corpo FOR EACH ROW "
+               "IF NEW.udm = 'CARTONE' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riga rifiutata'; END "
+               "IF";
+        QTest::newRow("the header")
+            << "CREATE TRIGGER rifiuta_testate BEFORE INSERT ON lc_ordine_testa FOR EACH ROW "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riga rifiutata'";
+    }
+    void aRefusedInsertLeavesNoOrderAndTheCartAsItWas() {
+        QFETCH(QString, trigger);
+        QCOMPARE(ServerProva::eseguiComeAmministratore("DELIMITER //\n" + trigger + " //\nDELIMITER ;\n"),
+                 QString());
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        const int16_t pezzi = sessione().TotalePezziCarrello;
+
+        QVERIFY(!InviaOrdine("nota dell'ordine", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(sessione().TotalePezziCarrello, pezzi);
+        QCOMPARE(home->quantita, QString("(non scritta)"));
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const QString rapporto = amb->dialoghi.ultimo();
+        QVERIFY2(rapporto.startsWith("Errore: ") && rapporto.contains("riga rifiutata") &&
+                     rapporto.endsWith(" in: InviaOrdine"),
+                 qPrintable(rapporto));
+        QVERIFY(!sessione().Cn->inTransazione());
+
+        QCOMPARE(ServerProva::eseguiComeAmministratore("DROP TRIGGER IF EXISTS rifiuta_righe;"
+                                                       "DROP TRIGGER IF EXISTS rifiuta_testate;"),
+                 QString());
+        vista.chiamate.clear();
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(righeCarrello(), 0);
+    }
+
+    // The second F10 arrives while the question is open, then while the sending panel paints, then while
+    // the success message is up: each is ignored, and one order goes out.
+    void quickRepeatedSendsGiveOneOrder() {
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        int ignorati = 0;
+        amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
+            ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
+            ++ignorati;
+        };
+        vista.allaComparsaInvio = [&] {
+            ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
+            QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+            ++ignorati;
+        };
+
+        ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
+
+        QCOMPARE(ignorati, 3);
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        const qint64 numero = server->interroga("SELECT id FROM lc_ordine_testa").value(0).toLongLong();
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({QString::fromUtf8(MessaggiInvio::Domanda), trasmesso(numero)}));
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
+
+        // A later press finds the cart empty.
+        amb->dialoghi.allaComparsa = {};
+        vista.allaComparsaInvio = {};
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
+        QCOMPARE(amb->dialoghi.ultimo(), QString::fromUtf8(MessaggiInvio::CarrelloVuoto));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+    }
+
+    // The local database cannot take the removal of the lines: the send stops before the server's
+    // commit, so that nothing stands there, and the cart stays as it was.
+    void aLocalDatabaseThatCannotTakeTheRemovalStopsTheSend_data() {
+        QTest::addColumn<bool>("discoPieno");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("disk full") << true << "3026 - Spazio su disco insufficiente.";
+        QTest::newRow("read-only") << false << "readonly database";
+    }
+    void aLocalDatabaseThatCannotTakeTheRemovalStopsTheSend() {
+        QFETCH(bool, discoPieno);
+        QFETCH(QString, motivo);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        const QString file = amb->percorso("locale.db");
+        if (discoPieno)
+            DiscoPieno::imposta(file, DiscoPieno::Dove::Giornale);
+        else
+            QCOMPARE(Apri_Databas(sessione().DbLocale, file, "NO", "SI"), 1);
+
+        QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));
+
+        DiscoPieno::togli();
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        unRapportoCon(motivo);
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+        QVERIFY(!sessione().InvioInSospeso);
+    }
+
+    // The local commit fails after the server's: the order stands and the message says so with its
+    // number; its lines are never sent again, and leave the cart once the disk takes them.
+    void aCartThatCannotBeEmptiedAfterTheCommitIsNotSentAgain() {
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        DiscoPieno::imposta(amb->percorso("locale.db"), DiscoPieno::Dove::Database);
+
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        const qint64 numero = numeroOrdine();
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RegistratoCarrelloNonSvuotato,
+                                                              numero, "Spazio su disco insufficiente.")});
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
+
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{messaggio(MessaggiInvio::GiaInviato, numero, "Spazio su disco insufficiente.")});
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+
+        DiscoPieno::togli();
+        QCOMPARE(righeCarrello(), 2);
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
+        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(home->quantita, QString("( 0pz )"));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QVERIFY(!sessione().InvioInSospeso);
+    }
+
+    // The answer to the COMMIT never comes: the client asks the server, on a new connection, whether the
+    // order stands, once the session of the lost connection is over. The answer cut after the commit:
+    // it stands, a success. The COMMIT held up in the network (it arrives after the client gave up): it
+    // does not stand, and arriving late it commits nothing; the cart is sent again once.
+    void aLostAnswerToTheCommitIsAskedOfTheServer_data() {
+        QTest::addColumn<ProxyProva::Modo>("modo");
+        QTest::addColumn<bool>("registrato");
+        QTest::newRow("the answer is cut") << ProxyProva::Modo::TagliaDopoCommit << true;
+        QTest::newRow("the commit is held up") << ProxyProva::Modo::TrattieniCommit << false;
+    }
+    void aLostAnswerToTheCommitIsAskedOfTheServer() {
+        QFETCH(ProxyProva::Modo, modo);
+        QFETCH(bool, registrato);
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        proxy.imposta(modo);
+
+        const bool esito = InviaOrdine("", "CONTRASSEGNO", &vista);
+        proxy.sciogli();
+        QTest::qWait(300);
+
+        QCOMPARE(esito, registrato);
+        QCOMPARE(contaServer("lc_ordine_testa"), registrato ? 1 : 0);
+        if (registrato) {
+            QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
+            return;
+        }
+        unRapportoCon("Lost connection");
+        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+        QVERIFY(!sessione().InvioInSospeso);
+
+        amb->dialoghi.azzera();
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(righeCarrello(), 0);
+    }
+
+    // The answer to the COMMIT is lost and the server cannot be reached to ask: the message says that
+    // the outcome is not known, and the cart waits until the server can tell.
+    void whenTheServerCannotBeAskedTheCartWaits() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        proxy.imposta(ProxyProva::Modo::TagliaDopoCommit);
+        proxy.rifiutaNuove(true);
+        const QString incerto = "Attenzione, la connessione con il server si è interrotta";
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        const qint64 numero = numeroOrdine();
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().startsWith(incerto) &&
+                     amb->dialoghi.ultimo().contains(" numero " + QString::number(numero) + " "),
+                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(righeCarrello(), 2);
+
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QVERIFY(amb->dialoghi.ultimo().startsWith(incerto));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+
+        proxy.rifiutaNuove(false);
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
+        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+    }
+
+    // Another copy of the client on the same local database: a line it adds while the order is written
+    // stays in the cart; a line of the order it changes or removes meanwhile, or a line it added after
+    // the screen showed its totals, stops the send with nothing written.
+    void anotherCopyOfTheClientOnTheSameCart_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("durante"); // while the order is written, else before the send
+        QTest::addColumn<bool>("inviato");
+        QTest::addColumn<int>("righeRestanti");
+        RigaProva lente{
+            .codice = "LAC9", .categoria = "LAC", .quantita = 2, .acquisto = "10", .totale = "20"};
+        const QString aggiunta = inserimenti({lente});
+        QTest::newRow("adds a line while the order is written") << aggiunta << true << true << 1;
+        QTest::newRow("changes a line of the order")
+            << "UPDATE Carrello SET Quantita = 5 WHERE ID = 2" << true << false << 2;
+        QTest::newRow("removes a line of the order")
+            << "DELETE FROM Carrello WHERE ID = 1" << true << false << 1;
+        QTest::newRow("added a line after the screen's totals") << aggiunta << false << false << 3;
+    }
+    void anotherCopyOfTheClientOnTheSameCart() {
+        QFETCH(QString, sql);
+        QFETCH(bool, durante);
+        QFETCH(bool, inviato);
+        QFETCH(int, righeRestanti);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        DatabaseLocale altraCopia;
+        altraCopia.apri(amb->percorso("locale.db"));
+        const auto scrive = [&] { altraCopia.esegui(sql); };
+        if (durante)
+            vista.allaComparsaInvio = scrive;
+        else
+            scrive();
+
+        QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), inviato);
+
+        QCOMPARE(righeCarrello(), qint64(righeRestanti));
+        if (inviato) {
+            QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+            QCOMPARE(sessione().DbLocale->interroga("SELECT codice FROM Carrello").text("codice"),
+                     QString("LAC9"));
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "aggiorna", "chiudi"}));
+            QCOMPARE(home->quantita, QString("( 2pz )"));
+            return;
+        }
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::CarrelloCambiato)});
+        QVERIFY(vista.chiamate.endsWith("aggiorna"));
+        // The screen now shows what the cart holds, and that is what goes.
+        vista.allaComparsaInvio = {};
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_corpo"), qint64(righeRestanti));
+        QCOMPARE(server->interroga("SELECT pezzi FROM lc_ordine_testa").value(0).toInt(),
+                 server->interroga("SELECT sum(Quantita) FROM lc_ordine_corpo").value(0).toInt());
+    }
+
+    // More pieces than the totals can count: the totals cannot be computed and the order is refused,
+    // where it used to go with a header of 0 pieces and no amount.
+    void aCartWhoseTotalsCannotBeComputedIsRefused() {
+        RigaProva tanti = montatura();
+        tanti.quantita = 20000;
+        tanti.totale = tanti.totaleVar = "910000";
+        preparaCarrello({tanti, tanti});
+        QCOMPARE(amb->dialoghi.testi(), QStringList{"Errore: 6 - Overflow in: ApriCarrello"});
+        amb->dialoghi.azzera();
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{QString::fromUtf8(MessaggiInvio::TotaliNonCalcolabili) + "Overflow"});
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(vista.chiamate, QStringList());
+    }
+
+    // The carton pieces cannot be read: the whole order goes back, with one message and no success.
+    void aFailingQueryInsideTheSendAbortsTheWholeOrder() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore(
+                     "ALTER TABLE lc_articoli CHANGE COLUMN PEZZI_CARTONE pezzi_altrove INT NULL;"),
+                 QString());
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        unRapportoCon("pezzi_cartone");
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+    }
+
+    // The order note must fit the server's column in bytes: 21,845 euro signs (65,535 bytes) go whole,
+    // one character more is refused before anything is written.
+    void theOrderNoteMustFitTheServersColumn_data() {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<bool>("inviata");
+        const QString euro(21845, QChar(0x20AC));
+        QTest::newRow("65,535 bytes") << euro << true;
+        QTest::newRow("one character more") << euro + "x" << false;
+        QTest::newRow("32,767 euro signs") << QString(32767, QChar(0x20AC)) << false;
+    }
+    void theOrderNoteMustFitTheServersColumn() {
+        QFETCH(QString, nota);
+        QFETCH(bool, inviata);
+        preparaCarrello({montatura()});
+        QCOMPARE(InviaOrdine(nota, "", &vista), inviata);
+        if (inviata) {
+            QCOMPARE(server->interroga("SELECT note_cliente FROM lc_ordine_testa").text("note_cliente"),
+                     nota);
+            return;
+        }
+        QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::NotaTroppoLunga)});
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(righeCarrello(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInviaOrdine)
+#include "tst_InviaOrdine.moc"

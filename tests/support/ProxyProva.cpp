@@ -1,0 +1,158 @@
+#include "ProxyProva.h"
+
+#include <QByteArray>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Porta = 3306;
+// A COMMIT as the client library sends it: a text command (COM_QUERY, 0x03) holding just the word.
+const QByteArray Commit("\x03"
+                        "COMMIT",
+                        7);
+
+sockaddr_in indirizzoDi(const QString& ip) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(Porta);
+    inet_pton(AF_INET, ip.toLatin1().constData(), &a.sin_addr);
+    return a;
+}
+
+bool inviaTutto(int fd, const char* dati, qsizetype n) {
+    while (n > 0) {
+        const ssize_t scritti = send(fd, dati, size_t(n), MSG_NOSIGNAL);
+        if (scritti <= 0) return false;
+        dati += scritti;
+        n -= scritti;
+    }
+    return true;
+}
+
+struct Coppia {
+    int cliente = -1;
+    int server = -1;
+    bool congelata = false;
+    QByteArray trattenuto; // client bytes held back while frozen
+    void chiudi() {
+        if (cliente >= 0) close(cliente);
+        if (server >= 0) close(server);
+        cliente = server = -1;
+    }
+};
+
+} // namespace
+
+struct ProxyProva::Stato {
+    int ascolto = -1;
+    sockaddr_in server{};
+    std::vector<Coppia> coppie;
+};
+
+ProxyProva::ProxyProva(const QString& indirizzo, const QString& server) : s_(std::make_unique<Stato>()) {
+    s_->server = indirizzoDi(server);
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int si = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
+    const sockaddr_in a = indirizzoDi(indirizzo);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || listen(fd, 16) != 0) {
+        close(fd);
+        return;
+    }
+    s_->ascolto = fd;
+    filo_ = std::thread([this] { ciclo(); });
+}
+
+ProxyProva::~ProxyProva() {
+    fine_ = true;
+    if (filo_.joinable()) filo_.join();
+    for (Coppia& c : s_->coppie)
+        c.chiudi();
+    if (s_->ascolto >= 0) close(s_->ascolto);
+}
+
+bool ProxyProva::inAscolto() const {
+    return s_->ascolto >= 0;
+}
+
+void ProxyProva::ciclo() {
+    std::vector<char> buffer(256 * 1024);
+    while (!fine_) {
+        if (sciogli_.exchange(false)) {
+            for (Coppia& c : s_->coppie) {
+                if (!c.congelata) continue;
+                c.congelata = false;
+                if (!inviaTutto(c.server, c.trattenuto.constData(), c.trattenuto.size())) c.chiudi();
+                c.trattenuto.clear();
+            }
+        }
+        std::vector<pollfd> attesa{{s_->ascolto, POLLIN, 0}};
+        std::vector<size_t> quale; // the pair of each polled socket after the first
+        if (modo_ != Modo::Blocca) {
+            for (size_t k = 0; k < s_->coppie.size(); ++k) {
+                if (s_->coppie[k].congelata || s_->coppie[k].cliente < 0) continue;
+                attesa.push_back({s_->coppie[k].cliente, POLLIN, 0});
+                attesa.push_back({s_->coppie[k].server, POLLIN, 0});
+                quale.push_back(k);
+            }
+        } else {
+            attesa[0].events = 0; // not even new connections are taken
+        }
+        if (poll(attesa.data(), attesa.size(), 20) <= 0) continue;
+
+        if (attesa[0].revents & POLLIN) {
+            const int cliente = accept(s_->ascolto, nullptr, nullptr);
+            const int server = cliente >= 0 ? socket(AF_INET, SOCK_STREAM, 0) : -1;
+            if (cliente >= 0 && !rifiutaNuove_ &&
+                connect(server, reinterpret_cast<const sockaddr*>(&s_->server), sizeof s_->server) == 0) {
+                Coppia nuova;
+                nuova.cliente = cliente;
+                nuova.server = server;
+                s_->coppie.push_back(nuova);
+            } else {
+                if (server >= 0) close(server);
+                if (cliente >= 0) close(cliente);
+            }
+        }
+        for (size_t j = 0; j < quale.size(); ++j) {
+            Coppia& c = s_->coppie[quale[j]];
+            for (int lato = 0; lato < 2 && c.cliente >= 0 && !c.congelata; ++lato) {
+                if (!(attesa[1 + 2 * j + lato].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const int da = lato == 0 ? c.cliente : c.server;
+                const int a = lato == 0 ? c.server : c.cliente;
+                const ssize_t n = recv(da, buffer.data(), buffer.size(), 0);
+                if (n <= 0) {
+                    c.chiudi();
+                    break;
+                }
+                const bool commit = lato == 0 && QByteArray::fromRawData(buffer.data(), n).contains(Commit);
+                const Modo m = modo_;
+                if (commit && m == Modo::TrattieniCommit) {
+                    modo_ = Modo::Inoltra;
+                    c.congelata = true;
+                    c.trattenuto = QByteArray(buffer.data(), n);
+                    break;
+                }
+                if (!inviaTutto(a, buffer.data(), n)) {
+                    c.chiudi();
+                    break;
+                }
+                if (commit) ++commit_;
+                if (commit && m == Modo::TagliaDopoCommit) {
+                    // The server's answer is awaited, so that the commit is done, and dropped.
+                    pollfd risposta{c.server, POLLIN, 0};
+                    if (poll(&risposta, 1, 10000) > 0) recv(c.server, buffer.data(), buffer.size(), 0);
+                    modo_ = Modo::Inoltra;
+                    c.chiudi();
+                    break;
+                }
+            }
+        }
+        std::erase_if(s_->coppie, [](const Coppia& c) { return c.cliente < 0; });
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+// A TCP relay of the tests' own between the client and the tests' server, on port 3306 of a loopback
+// address of this run (the client's connection string names no port). It relays bytes unchanged in its
+// own thread, so that the client may block on the GUI thread, and misbehaves on request:
+//   - TagliaDopoCommit: the next COMMIT of a client reaches the server, the server's answer is read and
+//     thrown away, and that connection is cut: the order stands but the client never hears it;
+//   - TrattieniCommit: the next COMMIT is held back, and its connection frozen in both directions,
+//     until `sciogli`: a COMMIT held up in the network, which the server may still receive later;
+//   - Blocca: nothing more passes in either direction on any connection, new ones included, until
+//     the mode changes: a server that stops answering.
+// After a cut or a hold the proxy relays normally again, new connections included.
+class ProxyProva {
+public:
+    enum class Modo { Inoltra, TagliaDopoCommit, TrattieniCommit, Blocca };
+
+    // Listens on `indirizzo`:3306 and relays to `server`:3306. `inAscolto()` tells whether it could.
+    ProxyProva(const QString& indirizzo, const QString& server);
+    ~ProxyProva();
+    ProxyProva(const ProxyProva&) = delete;
+    ProxyProva& operator=(const ProxyProva&) = delete;
+
+    bool inAscolto() const;
+    void imposta(Modo modo) { modo_ = modo; }
+    // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
+    void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }
+    // Sends the COMMITs held back to the server and relays their connections again.
+    void sciogli() { sciogli_ = true; }
+    // COMMITs that reached the server.
+    int commitInoltrati() const { return commit_; }
+
+private:
+    struct Stato;
+    void ciclo();
+
+    std::unique_ptr<Stato> s_;
+    std::atomic<Modo> modo_{Modo::Inoltra};
+    std::atomic<bool> rifiutaNuove_{false};
+    std::atomic<bool> sciogli_{false};
+    std::atomic<bool> fine_{false};
+    std::atomic<int> commit_{0};
+    std::thread filo_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+#include <QVariant>
+
+class EtichettaAttiva;
+class QLabel;
+
+// The photo of a catalogue's current article: the picture `imgFoto` (scaled to its box, tooltip
+// "Doppio click per ingrandire", a click raises `clic`) and over it the notice `lbNonDisp` "foto non
+// disponibile", which lets the picture's clicks through. Both are children of the screen and start
+// hidden; the screen shows and hides them with its views (`immagine()`, `avviso()`).
+//
+// `mostraArticolo` shows the stored photo of an article, fetched through CallFoto into temp_foto.jpg:
+//   - a Null photo name: no picture, the notice shown, the picture's visibility left as it is;
+//   - an empty name: no picture, the picture hidden, the notice shown;
+//   - a name with no stored photo: as a Null name (never the picture of an article shown before);
+//   - otherwise the picture shown and the notice hidden; a file that is no picture shows the notice and
+//     throws Errore 481 to the caller's trap.
+// The picture of the article before is cleared before anything is fetched.
+class FotoArticolo : public QObject {
+    Q_OBJECT
+
+public:
+    // `nomeImmagine` and `nomeAvviso` name the two controls (a screen with two photos names them
+    // apart).
+    FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine = QStringLiteral("imgFoto"),
+                 const QString& nomeAvviso = QStringLiteral("lbNonDisp"));
+
+    EtichettaAttiva* immagine() const { return imgFoto_; }
+    QLabel* avviso() const { return lbNonDisp_; }
+    // The picture on show; empty when none.
+    QPixmap foto() const;
+
+    void mostraArticolo(const QVariant& libero5, const QString& codice);
+    // No picture and the notice shown; the picture hidden too when `nascondiFoto`.
+    void nonDisponibile(bool nascondiFoto);
+
+signals:
+    void clic();
+
+private:
+    EtichettaAttiva* imgFoto_;
+    QLabel* lbNonDisp_;
+};

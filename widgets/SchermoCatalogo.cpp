@@ -1,0 +1,671 @@
+#include "SchermoCatalogo.h"
+
+#include "AnteprimaTasti.h"
+#include "CampoMascherato.h"
+#include "CarattereSchermo.h"
+#include "CasellaCombinata.h"
+#include "ColoraGrigliaDisponibilita.h"
+#include "ComandoIndietro.h"
+#include "ControlloDati.h"
+#include "Disegni.h"
+#include "Errore.h"
+#include "EtichettaAttiva.h"
+#include "FiltroTasti.h"
+#include "FormatoItaliano.h"
+#include "FotoArticolo.h"
+#include "FotoLarga.h"
+#include "GestioneErrore.h"
+#include "GrigliaDati.h"
+#include "LegendaDisponibilita.h"
+#include "PannelloFlottante.h"
+#include "SchedeAttive.h"
+#include "Sessione.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+const QString Tutto = QStringLiteral("TUTTO");
+
+const char* FoglioStile = R"(
+SchermoCatalogo { background: #eef1f5; }
+QLabel, QLineEdit, QComboBox, QCheckBox, QTabBar { color: #1d2733; }
+#picTestata { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #f3f6fa);
+              border-bottom: 1px solid #cfd8e3; }
+#lbTitolo { font-size: 15pt; font-weight: bold; color: #1f3f7a; background: transparent; }
+#lbSottotitolo { font-size: 8pt; color: #6a7787; background: transparent; }
+QLabel { background: transparent; }
+QLabel#didascalia { font-size: 7pt; font-weight: bold; color: #5a6674; }
+QFrame[cornice="true"] { background: #e3edfb; border: 1px solid #9fbbe6; border-radius: 8px; }
+QFrame[separatore="true"] { background: #d6dde6; }
+#lbIndietro { font-size: 7pt; font-weight: bold; color: #1f3f7a; }
+SchedeAttive::pane { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 4px; top: -1px; }
+SchedeAttive > QTabBar::tab { background: #e4e9f0; border: 1px solid #cfd8e3; border-bottom: none;
+                              padding: 4px 12px; margin-right: 2px; border-top-left-radius: 4px;
+                              border-top-right-radius: 4px; color: #46525f; font-size: 7.5pt; }
+SchedeAttive > QTabBar::tab:selected { background: #ffffff; color: #1f3f7a; font-weight: bold; }
+QLineEdit, QComboBox { background: #ffffff; border: 1px solid #b9c4d0; border-radius: 3px;
+                       padding: 1px 4px; min-height: 18px; selection-background-color: #bcd3f5;
+                       selection-color: #102040; }
+QLineEdit:focus, QComboBox:focus { border: 1px solid #3b74cc; background: #fbfdff; }
+QComboBox::drop-down { border: none; width: 16px; }
+QCheckBox { font-size: 7.5pt; color: #3a4654; }
+#shpShape { background: #ffffff; border: 1px solid #9fbbe6; border-radius: 6px; }
+#lbCerca { font-size: 7pt; font-weight: bold; color: #1f3f7a; }
+#lbRicerca { font-size: 13pt; color: #8a97a8; }
+#cmTips { font-size: 8pt; font-weight: bold; color: #1f3f7a; }
+#imgFoto { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 4px; }
+#lbNonDisp { font-size: 17pt; font-weight: bold; color: #c0c0c0; border: 1px dashed #d0d6de;
+             border-radius: 4px; }
+QLabel[azione="true"] { color: #8080ff; }
+)";
+
+QLabel* didascalia(const QString& testo, QWidget* parent, int x, int y, int w) {
+    auto* l = new QLabel(testo, parent);
+    l->setObjectName(QStringLiteral("didascalia"));
+    l->setGeometry(x, y, w, 16);
+    return l;
+}
+
+} // namespace
+
+SchermoCatalogo::SchermoCatalogo(const Descrizione& descrizione, QWidget* genitore, Oscura oscura)
+    : SchermoSopraHome(genitore, oscura), descrizione_(descrizione) {
+    setWindowTitle(QStringLiteral("SELEZIONA ARTICOLI"));
+    setFixedSize(1024, 690);
+    setMouseTracking(true);
+    setFont(CarattereSchermo(8));
+    setStyleSheet(QString::fromUtf8(FoglioStile));
+
+    adoMarchio = new ControlloDati(this);
+    adoMarchio->setObjectName(QStringLiteral("adoMarchio"));
+    adoMarchio->setRecordSource(QStringLiteral("select * from lc_articoli where genere = 'aaa'"));
+
+    costruisciTestata();
+    costruisciSchede();
+    costruisciGriglia();
+    griDati->setDataSource(adoMarchio);
+
+    anteprima_ = new AnteprimaTasti(
+        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
+        [this](int& keyAscii) { Form_KeyPress(keyAscii); });
+}
+
+SchermoCatalogo::~SchermoCatalogo() = default;
+
+// --- construction --------------------------------------------------------------------------------------
+
+void SchermoCatalogo::costruisciTestata() {
+    picTestata = new QFrame(this);
+    picTestata->setObjectName(QStringLiteral("picTestata"));
+    picTestata->setGeometry(0, 0, width(), 86);
+    picTestata->setMouseTracking(true);
+    picTestata->installEventFilter(this);
+
+    lbTitolo = new QLabel(QStringLiteral("SELEZIONA ARTICOLI"), picTestata);
+    lbTitolo->setObjectName(QStringLiteral("lbTitolo"));
+    lbTitolo->setGeometry(22, 18, 300, 28);
+    auto* sottotitolo = new QLabel(descrizione_.sottotitolo, picTestata);
+    sottotitolo->setObjectName(QStringLiteral("lbSottotitolo"));
+    sottotitolo->setGeometry(24, 48, 300, 16);
+
+    lbGenere = new QLabel(this);
+    lbGenere->setObjectName(QStringLiteral("lbGenere"));
+    lbGenere->hide();
+
+    menu_ = new MenuFamiglie(picTestata, descrizione_.menu, descrizione_.didascalieMenuCliccabili);
+    connect(menu_, &MenuFamiglie::clic, this, [this](int i) { imgMenu_Click(i); });
+    connect(menu_, &MenuFamiglie::sopra, this, [this](int i) { imgMenu_MouseMove(i); });
+
+    ComandoIndietro::Aspetto indietro;
+    indietro.immagine = {947, 12, 40, 40};
+    indietro.linea = {937, 72, 60, 3};
+    indietro.suggerimento = descrizione_.suggerimentoIndietro;
+    indietro.anello = Qt::white;
+    indietro.fondo = QColor(0x2c, 0x5c, 0xad);
+    indietro.coloreLinea = QStringLiteral("#c0392b");
+    indietro.didascalia = QStringLiteral("INDIETRO");
+    indietro.postoDidascalia = {927, 56, 80, 14};
+    indietro_ = new ComandoIndietro(picTestata, indietro);
+    connect(indietro_, &ComandoIndietro::clic, this, [this] { imgBack_Click(); });
+
+    // The family holder: a hidden combo whose text is the family caption.
+    auto* famiglia = new CasellaCombinata(this);
+    famiglia->setObjectName(QStringLiteral("cbOrd_0"));
+    famiglia->hide();
+    filtri_.insert(famiglia->objectName(), famiglia);
+    connect(famiglia, &CasellaCombinata::testoCambiato, this, [this] {
+        if (!cambioDaProgramma_) filtroCambiato(QStringLiteral("cbOrd_0"));
+    });
+}
+
+void SchermoCatalogo::costruisciSchede() {
+    ssTab_Principale = new SchedeAttive(this);
+    ssTab_Principale->setObjectName(QStringLiteral("ssTab_Principale"));
+    ssTab_Principale->setGeometry(8, 94, 891, 100);
+
+    for (const SchedaRicerca& scheda : descrizione_.schede) {
+        auto* pagina = new QWidget;
+        pagina->setMouseTracking(true);
+        for (const FiltroRicerca& f : scheda.filtri) {
+            if (!f.didascalia.isEmpty() && f.tipo != FiltroRicerca::Tipo::Casella)
+                didascalia(f.didascalia, pagina, f.x, 10, f.larghezza);
+            QWidget* w = nullptr;
+            switch (f.tipo) {
+            case FiltroRicerca::Tipo::Combo: {
+                auto* c = new CasellaCombinata(pagina);
+                c->impostaSoloElenco(true);
+                c->setGeometry(f.x, 28, f.larghezza, 24);
+                const QString nome = f.nome;
+                connect(c, &CasellaCombinata::testoCambiato, this, [this, nome] {
+                    if (!cambioDaProgramma_) filtroCambiato(nome);
+                });
+                connect(c, &CasellaCombinata::voceScelta, this, [this, nome] { filtroScelto(nome); });
+                w = c;
+                break;
+            }
+            case FiltroRicerca::Tipo::Campo: {
+                auto* t = new CampoMascherato(f.tipoIngresso, pagina);
+                t->setGeometry(f.x, 28, f.larghezza, 24);
+                if (f.allineatoADestra) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                t->installEventFilter(this);
+                w = t;
+                break;
+            }
+            case FiltroRicerca::Tipo::Casella: {
+                auto* k = new QCheckBox(f.didascalia, pagina);
+                k->setGeometry(f.x, 30, f.larghezza, 20);
+                w = k;
+                break;
+            }
+            }
+            w->setObjectName(f.nome);
+            if (!f.nomeAccessibile.isEmpty()) w->setAccessibleName(f.nomeAccessibile);
+            if (f.nascosto) w->hide();
+            filtri_.insert(f.nome, w);
+        }
+        ssTab_Principale->aggiungiScheda(pagina, scheda.caption, scheda.chiave);
+    }
+
+    // The search button in its frame.
+    shpShape = new QFrame(this);
+    shpShape->setObjectName(QStringLiteral("shpShape"));
+    shpShape->setGeometry(912, 102, 104, 86);
+    imgCerca = new EtichettaAttiva({}, shpShape);
+    imgCerca->setObjectName(QStringLiteral("imgCerca"));
+    imgCerca->setPixmap(Disegni::Cerca(44));
+    imgCerca->setGeometry(30, 10, 44, 44);
+    imgCerca->setCursor(Qt::PointingHandCursor);
+    imgCerca->setToolTip(descrizione_.suggerimentoCerca);
+    connect(imgCerca, &EtichettaAttiva::clic, this, [this] { imgCerca_Click(); });
+    auto* cercaTesto = new QLabel(QStringLiteral("CERCA"), shpShape);
+    cercaTesto->setObjectName(QStringLiteral("lbCerca"));
+    cercaTesto->setAlignment(Qt::AlignCenter);
+    cercaTesto->setGeometry(0, 60, 104, 16);
+}
+
+void SchermoCatalogo::costruisciGriglia() {
+    griDati = new GrigliaDati(this);
+    griDati->setObjectName(QStringLiteral("griDati"));
+    griDati->setGeometry(8, 204, 677, 430);
+    AspettoGriglia aspetto = griDati->aspetto();
+    // The design's narrow money columns (800 twips) hold their headings.
+    aspetto.puntiIntestazione = 7;
+    aspetto.margineIntestazione = 1;
+    griDati->impostaAspetto(aspetto);
+    connect(griDati, &GrigliaDati::dblClick, this, [this] { griDati_DblClick(); });
+    connect(griDati, &GrigliaDati::rowColChange, this, [this] { griDati_RowColChange(); });
+
+    lbRicerca = new QLabel(QStringLiteral("s e l e z i o n a r e   u n a   t i p o l o g i a "), this);
+    lbRicerca->setObjectName(QStringLiteral("lbRicerca"));
+    lbRicerca->setAlignment(Qt::AlignCenter);
+    lbRicerca->setGeometry(8, 380, 677, 40);
+    lbRicerca->hide();
+
+    cmTips = new QLabel(this);
+    cmTips->setObjectName(QStringLiteral("cmTips"));
+    cmTips->setGeometry(10, 642, 673, 20);
+    cmTips->hide();
+
+    foto_ = new FotoArticolo(this, {691, 204, PixelDaTwips(4875), PixelDaTwips(3825)});
+    connect(foto_, &FotoArticolo::clic, this, [this] { imgFoto_Click(); });
+
+    imgDettaglioArticolo = new EtichettaAttiva({}, this);
+    imgDettaglioArticolo->setObjectName(QStringLiteral("imgDettaglioArticolo"));
+    imgDettaglioArticolo->setPixmap(Disegni::Dettaglio(44));
+    imgDettaglioArticolo->setGeometry(735, 474, 44, 44);
+    imgDettaglioArticolo->setCursor(Qt::PointingHandCursor);
+    connect(imgDettaglioArticolo, &EtichettaAttiva::clic, this, [this] { imgDettaglioArticolo_Click(); });
+    connect(imgDettaglioArticolo, &EtichettaAttiva::movimento, this,
+            [this] { imgDettaglioArticolo_MouseMove(); });
+    imgAggiungiCarrello = new EtichettaAttiva({}, this);
+    imgAggiungiCarrello->setObjectName(QStringLiteral("imgAggiungiCarrello"));
+    imgAggiungiCarrello->setPixmap(Disegni::Carrello(44));
+    imgAggiungiCarrello->setGeometry(913, 474, 44, 44);
+    imgAggiungiCarrello->setCursor(Qt::PointingHandCursor);
+    connect(imgAggiungiCarrello, &EtichettaAttiva::clic, this, [this] { imgAggiungiCarrello_Click(); });
+    connect(imgAggiungiCarrello, &EtichettaAttiva::movimento, this,
+            [this] { imgAggiungiCarrello_MouseMove(); });
+    const QStringList azioni{QStringLiteral("dettaglio"), QStringLiteral("aggiungi")};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new EtichettaAttiva(azioni[i], this);
+        l->setObjectName(QStringLiteral("lbTastiMenu_%1").arg(i));
+        l->setProperty("azione", true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(i == 0 ? 697 : 875, 520, 120, 24);
+        l->setCursor(Qt::PointingHandCursor);
+        connect(l, &EtichettaAttiva::clic, this, [this, i] { lbTastiMenu_Click(i); });
+        connect(l, &EtichettaAttiva::movimento, this, [this, i] { lbTastiMenu_MouseMove(i); });
+        lbTastiMenu << l;
+    }
+    Form_MouseMove();
+    mostraAzioni(false);
+
+    picLegenda = new LegendaDisponibilita(this);
+    picLegenda->setGeometry(691, 566, 325, 68);
+
+    // The panels over the grid, above every other control.
+    picDettaglio = new DettaglioArticolo(descrizione_.pagineDettaglio, this);
+    connect(picDettaglio, &DettaglioArticolo::chiusura, this, [this] { lbDettaglio_Click(0); });
+    picFotoLarga = new FotoLarga(this);
+}
+
+void SchermoCatalogo::impostaPannello(PannelloFlottante* pannello) {
+    picQuantita_ = pannello;
+}
+
+// --- controls of the search tabs ---------------------------------------------------------------------
+
+CasellaCombinata* SchermoCatalogo::combo(const QString& nome) const {
+    return filtro<CasellaCombinata>(nome);
+}
+
+CampoMascherato* SchermoCatalogo::campo(const QString& nome) const {
+    return filtro<CampoMascherato>(nome);
+}
+
+QCheckBox* SchermoCatalogo::casella(const QString& nome) const {
+    return filtro<QCheckBox>(nome);
+}
+
+QString SchermoCatalogo::testo(const QString& nome) const {
+    if (const CasellaCombinata* c = combo(nome)) return c->testo();
+    if (const CampoMascherato* t = campo(nome)) return t->text();
+    return {};
+}
+
+bool SchermoCatalogo::spuntata(const QString& nome) const {
+    const QCheckBox* k = casella(nome);
+    return k && k->isChecked();
+}
+
+void SchermoCatalogo::testoCombo(CasellaCombinata* combo, const QString& testo) {
+    const bool prima = cambioDaProgramma_;
+    cambioDaProgramma_ = true;
+    try {
+        combo->impostaTesto(testo);
+    } catch (...) {
+        cambioDaProgramma_ = prima;
+        throw;
+    }
+    cambioDaProgramma_ = prima;
+}
+
+void SchermoCatalogo::caricaElenco(const ElencoFiltro& elenco) {
+    CasellaCombinata* c = combo(elenco.combo);
+    if (!c) throw Errore::indiceFuoriIntervallo();
+    const bool prima = cambioDaProgramma_;
+    cambioDaProgramma_ = true;
+    if (elenco.campo.isEmpty()) {
+        c->svuotaElenco();
+        c->aggiungiVoce(Tutto);
+        c->impostaTesto(Tutto);
+    } else {
+        Carica_Tabelle_Supporto(elenco.genere, elenco.campo, *c, elenco.opzioni);
+    }
+    cambioDaProgramma_ = prima;
+}
+
+const SchermoCatalogo::Famiglia* SchermoCatalogo::famigliaDi(const QString& caption) const {
+    for (const Famiglia& f : descrizione_.famiglie)
+        if (f.caption == caption) return &f;
+    return nullptr;
+}
+
+QString SchermoCatalogo::famiglia() const {
+    return combo(QStringLiteral("cbOrd_0"))->testo();
+}
+
+// --- opening and closing -----------------------------------------------------------------------------
+
+void SchermoCatalogo::Form_Load() {
+    Trappa(QStringLiteral("Form_Load"), [&] {
+        CaricamentoInCorso = true;
+        sbInizializza_Dati();
+        picFotoLarga->move(PixelDaTwips(3015), PixelDaTwips(1200));
+        CaricamentoInCorso = false;
+        sessione().ModalitaConfidenziale = false;
+        GestioneConfidenziale();
+        mettiSopraHome();
+        if (const std::optional<int> voce = voceIniziale()) imgMenu_Click(*voce);
+    });
+}
+
+void SchermoCatalogo::sbInizializza_Dati() {
+    Trappa(QStringLiteral("sbInizializza_Dati"), [&] {
+        if (sessione().ModalitaTest)
+            adoMarchio->setConnectionString(ControlloDati::stringaConnessioneModalitaTest());
+        for (const auto& [nome, voci] : descrizione_.elenchiFissi) {
+            CasellaCombinata* c = combo(nome);
+            c->svuotaElenco();
+            for (const QString& v : voci)
+                c->aggiungiVoce(v);
+        }
+        for (const auto& [nome, t] : descrizione_.testiFissi)
+            testoCombo(combo(nome), t);
+    });
+}
+
+void SchermoCatalogo::Form_Unload() {
+    // The filter lists are read again at the next showing.
+    elenchiCaricati_.clear();
+}
+
+// --- loading and searching ---------------------------------------------------------------------------
+
+std::optional<SorgenteArticoli> SchermoCatalogo::preparaFamiglia(const QString& caption) {
+    const Famiglia* f = famigliaDi(caption);
+    if (!f) return std::nullopt;
+    if (!elenchiCaricati_.contains(caption)) {
+        for (const ElencoFiltro& e : f->elenchi)
+            caricaElenco(e);
+        elenchiCaricati_.insert(caption);
+    }
+    if (f->scheda > 0) ssTab_Principale->selezionaScheda(f->scheda);
+    return SorgenteFamiglia(f->genere, sessione().EsclusivoOttico, f->ordine);
+}
+
+void SchermoCatalogo::sbCaricaGriglie() {
+    Trappa(QStringLiteral("sbCaricaGriglie"), [&] {
+        const QString f = famiglia();
+        const std::optional<SorgenteArticoli> s = preparaFamiglia(f);
+        applicaSorgente(s ? *s : SorgenteArticoli{adoMarchio->recordSource(), adoMarchio->parametri()});
+        dopoCaricamento(f, true);
+    });
+}
+
+void SchermoCatalogo::sbRicaricaGriglie(const QString& codice) {
+    Trappa(QStringLiteral("sbRicaricaGriglie"), [&] {
+        applicaSorgente(sorgenteRicerca(codice));
+        dopoCaricamento(codice, false);
+    });
+}
+
+void SchermoCatalogo::applicaSorgente(const SorgenteArticoli& s) {
+    adoMarchio->setRecordSource(s.sql, s.parametri);
+    try {
+        // The grid follows the data control: it rebinds to the new rows, or to none when this fails.
+        adoMarchio->refresh();
+    } catch (...) {
+        svuotaDopoErrore();
+        throw;
+    }
+}
+
+void SchermoCatalogo::svuotaDopoErrore() {
+    mostraAzioni(false);
+    cmTips->setText(QString());
+    cmTips->hide();
+    foto_->immagine()->clear();
+    foto_->avviso()->show();
+}
+
+void SchermoCatalogo::dopoCaricamento(const QString& testoConteggio, bool caricamento) {
+    sbFormattaGriglia(famiglia());
+    const int righe = adoMarchio->recordset().recordCount();
+    cmTips->setText(testoConteggio + QStringLiteral(" disponibili: ") + QString::number(righe));
+    // The photo follows the new current row (a search too: no photo of an earlier article stays).
+    griDati_RowColChange();
+    if (caricamento) mostraAzioni(righe > 0);
+    ColoraGrigliaDisponibilita(*griDati);
+}
+
+void SchermoCatalogo::sbFormattaGriglia(const QString& genere) {
+    Trappa(QStringLiteral("sbFormattaGriglia"), [&] {
+        const Famiglia* f = famigliaDi(genere);
+        ApplicaLayout(*griDati, f ? f->layout : descrizione_.layoutAltro);
+        griDati->show();
+        foto_->immagine()->show();
+        foto_->avviso()->hide();
+        lbRicerca->hide();
+    });
+}
+
+QVector<int> SchermoCatalogo::colonneRiservate(const QString&) const {
+    return descrizione_.colonneRiservate;
+}
+
+void SchermoCatalogo::GestioneConfidenziale() {
+    Trappa(QStringLiteral("GestioneConfidenziale"), [&] {
+        const bool confidenziale = sessione().ModalitaConfidenziale;
+        // A grid not yet bound (or left empty by a failed query) has none of these columns: the step is
+        // skipped, as the layout skips it.
+        NascondiColonne(*griDati, colonneRiservate(famiglia()), confidenziale);
+        applicaConfidenzialePannelli(confidenziale);
+    });
+}
+
+void SchermoCatalogo::applicaConfidenzialePannelli(bool confidenziale) {
+    picDettaglio->applicaConfidenziale(confidenziale);
+}
+
+// --- views -------------------------------------------------------------------------------------------
+
+void SchermoCatalogo::mostraAzioni(bool visibile) {
+    imgDettaglioArticolo->setVisible(visibile);
+    imgAggiungiCarrello->setVisible(visibile);
+    lbTastiMenu[0]->setVisible(visibile);
+    lbTastiMenu[1]->setVisible(visibile);
+    cmTips->setVisible(visibile);
+}
+
+void SchermoCatalogo::mostraLatoGriglia(bool visibile) {
+    griDati->setVisible(visibile);
+    ssTab_Principale->setVisible(visibile);
+    shpShape->setVisible(visibile);
+    imgCerca->setVisible(visibile);
+}
+
+void SchermoCatalogo::vistaRicarica(bool inCorso) {
+    mostraLatoGriglia(!inCorso);
+    if (inCorso) {
+        foto_->immagine()->hide();
+        foto_->avviso()->hide();
+    } else {
+        foto_->immagine()->show();
+    }
+    lbRicerca->setVisible(inCorso);
+}
+
+void SchermoCatalogo::vistaPannelloAperto() {
+    picDettaglio->hide();
+    mostraLatoGriglia(false);
+    foto_->immagine()->hide();
+    foto_->avviso()->hide();
+    mostraAzioni(false);
+}
+
+void SchermoCatalogo::vistaPannelloChiuso(bool conAzioni) {
+    mostraLatoGriglia(true);
+    mostraAzioni(conAzioni);
+    // The photo of the current article (the grid's row has not changed meanwhile).
+    griDati_RowColChange();
+}
+
+bool SchermoCatalogo::pannelloQuantitaAperto() const {
+    return picQuantita_ && picQuantita_->aperto();
+}
+
+bool SchermoCatalogo::pannelloDettaglioAperto() const {
+    return !picDettaglio->isHidden();
+}
+
+bool SchermoCatalogo::pannelloAperto() const {
+    return pannelloQuantitaAperto() || pannelloDettaglioAperto();
+}
+
+// --- family menu and action labels -------------------------------------------------------------------
+
+void SchermoCatalogo::imgMenu_Click(int indice) {
+    Trappa(QStringLiteral("imgMenu_Click"), [&] {
+        if (pannelloAperto()) return;
+        if (!menu_->incornicia(indice)) throw Errore::indiceFuoriIntervallo();
+        const QString f = famigliaDellaVoce(indice);
+        testoCombo(combo(QStringLiteral("cbOrd_0")), f);
+        lbGenere->setText(f);
+        sbCaricaGriglie();
+        mostraLatoGriglia(true);
+        foto_->immagine()->show();
+        lbRicerca->hide();
+        GestioneConfidenziale();
+    });
+}
+
+void SchermoCatalogo::imgMenu_MouseMove(int indice) {
+    menu_->evidenzia(indice);
+}
+
+void SchermoCatalogo::lbTastiMenu_Click(int indice) {
+    if (indice == 0)
+        imgDettaglioArticolo_Click();
+    else
+        imgAggiungiCarrello_Click();
+}
+
+void SchermoCatalogo::lbTastiMenu_MouseMove(int indice) {
+    lbTastiMenu[indice]->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
+}
+
+void SchermoCatalogo::Form_MouseMove() {
+    for (EtichettaAttiva* l : lbTastiMenu)
+        l->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: normal;"));
+    if (indietro_) indietro_->spegni();
+}
+
+void SchermoCatalogo::mouseMoveEvent(QMouseEvent* evento) {
+    SchermoSopraHome::mouseMoveEvent(evento);
+    Form_MouseMove();
+}
+
+bool SchermoCatalogo::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseMove && oggetto == picTestata) {
+        Form_MouseMove();
+    } else if (evento->type() == QEvent::FocusOut) {
+        if (auto* w = qobject_cast<CampoMascherato*>(oggetto); w && filtri_.value(w->objectName()) == w)
+            filtroLasciato(w->objectName());
+    }
+    return SchermoSopraHome::eventFilter(oggetto, evento);
+}
+
+// --- keys --------------------------------------------------------------------------------------------
+
+void SchermoCatalogo::Form_KeyDown(int& keyCode, int) {
+    Trappa(QStringLiteral("Form_KeyDown"), [&] {
+        const int tasto = keyCode;
+        if (consumaTasti() && (tasto == 13 || tasto == 121 || tasto == 122 || tasto == 27)) keyCode = 0;
+        switch (tasto) {
+        case 13:
+            if (pannelloQuantitaAperto())
+                lbAggiungi1_Click();
+            else if (invioGestito())
+                break;
+            else if (griDati->isVisible())
+                griDati_DblClick();
+            break;
+        case 121:
+            if (pannelloQuantitaAperto()) lbAggiungi1_Click();
+            break;
+        case 122:
+            sessione().ModalitaConfidenziale = !sessione().ModalitaConfidenziale;
+            GestioneConfidenziale();
+            break;
+        case 27:
+            if (pannelloDettaglioAperto())
+                lbDettaglio_Click(1);
+            else if (pannelloQuantitaAperto())
+                chiudiPannelloConEsc();
+            else
+                imgBack_Click();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void SchermoCatalogo::Form_KeyPress(int& keyAscii) {
+    keyAscii = TastoFiltrato(keyAscii, anteprima_->tooltipControlloAttivo());
+}
+
+// --- photo and detail panel --------------------------------------------------------------------------
+
+void SchermoCatalogo::griDati_RowColChange() {
+    if (CaricamentoInCorso || griDati->isHidden()) return;
+    Trappa(QStringLiteral("griDati_RowcolChange"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        // No current row reads as a Null photo name.
+        const bool riga = !articolo.eof() && !articolo.bof();
+        foto_->mostraArticolo(riga ? articolo.value(QStringLiteral("libero5")) : QVariant(),
+                              riga ? TestoValore(articolo.value(QStringLiteral("CODICE"))) : QString());
+    });
+}
+
+void SchermoCatalogo::imgFoto_Click() {
+    Trappa(QStringLiteral("imgFoto_Click"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        // Without a current article (or with a Null model) the caption stays empty.
+        QString modello;
+        if (!articolo.eof() && !articolo.bof()) modello = articolo.textOrEmpty(QStringLiteral("MODELLO"));
+        picFotoLarga->mostra(foto_->foto(), modello);
+    });
+}
+
+void SchermoCatalogo::imgDettaglioArticolo_Click() {
+    Trappa(QStringLiteral("imgDettaglioArticolo_Click"), [&] {
+        const Recordset& articolo = adoMarchio->recordset();
+        if (articolo.recordCount() == 0) return;
+        if (pannelloDettaglioAperto()) {
+            lbDettaglio_Click(1);
+            return;
+        }
+        picDettaglio->compila(famiglia(), articolo, foto_->foto());
+        mostraLatoGriglia(false);
+        const QRect esterno = frameGeometry();
+        picDettaglio->move(esterno.width() / 2 - picDettaglio->width() / 2,
+                           esterno.height() / 2 - picDettaglio->height() / 2);
+        picDettaglio->show();
+        picDettaglio->raise();
+    });
+}
+
+void SchermoCatalogo::imgDettaglioArticolo_MouseMove() {
+    lbTastiMenu_MouseMove(0);
+}
+
+void SchermoCatalogo::imgAggiungiCarrello_MouseMove() {
+    lbTastiMenu_MouseMove(1);
+}
+
+void SchermoCatalogo::lbDettaglio_Click(int) {
+    picDettaglio->hide();
+    mostraLatoGriglia(true);
+}
+
+void SchermoCatalogo::imgAggiungiCarrello_Click() {
+    griDati_DblClick();
+}
