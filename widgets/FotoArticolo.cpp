@@ -6,6 +6,9 @@
 #include "FormatoItaliano.h"
 #include "Percorsi.h"
 
+#include <QFile>
+#include <QPixmap>
+
 FotoArticolo::FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine,
                            const QString& nomeAvviso)
     : QObject(schermo) {
@@ -54,8 +57,11 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(false);
         return;
     }
+    // Read from the file's bytes: QPixmap::load keeps pictures by file name, size and time to the
+    // second, so two photos of one size written within a second would show the first again.
+    QFile file(PercorsoProgramma(QStringLiteral("temp_foto.jpg")));
     QPixmap foto;
-    if (!foto.load(PercorsoProgramma(QStringLiteral("temp_foto.jpg")))) {
+    if (!file.open(QIODevice::ReadOnly) || !foto.loadFromData(file.readAll())) {
         lbNonDisp_->show();
         throw Errore::immagineNonValida();
     }

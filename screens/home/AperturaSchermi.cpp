@@ -4,6 +4,7 @@
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
+#include "fmShowRoom.h"
 #include "fmUploadImmagini.h"
 
 #include <optional>
@@ -24,7 +25,7 @@ void mostraModale(QWidget* sopra, const QString& nome, const QString& titolo, bo
 } // namespace
 
 void MostraShowRoom(QWidget* sopra, int16_t indiceMenu) {
-    mostraModale(sopra, "fmShowRoom", "SHOWROOM", true, indiceMenu);
+    fmShowRoom::mostraModale(sopra, indiceMenu);
 }
 
 void MostraContattologia(QWidget* sopra, int16_t indiceMenu) {

@@ -16,10 +16,12 @@
 #include "SchermoProvvisorio.h"
 #include "ServerProva.h"
 #include "Sessione.h"
+#include "StatoShowRoom.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
+#include "fmShowRoom.h"
 #include "fmUploadImmagini.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@ void chiudiSchermo(QWidget* w) {
     if (auto* s = qobject_cast<SchermoProvvisorio*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmCarrello*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmContattologia*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmShowRoom*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmConfigura*>(w)) {
         // The test's local configuration is empty, and the screen keeps itself open until it is
         // filled: close it as its back command does once it may.
@@ -353,6 +356,11 @@ private slots:
                 // The real screen, loaded on the tile's family.
                 const QStringList famiglie{"LENTI A CONTATTO FIRMATO", "LIQUIDI FIRMATO", "LENTI"};
                 QCOMPARE(lenti->famiglia(), famiglie[indiceMenu]);
+            } else if (auto* vetrina = qobject_cast<fmShowRoom*>(w)) {
+                QCOMPARE(int(vetrina->stato().IndiceMenu), indiceMenu);
+                const QMap<int, QString> famiglie{
+                    {0, "MONTATURE"}, {1, "STOCK FIRMATO"}, {4, "ACCESSORI"}, {5, "STRUMENTAZIONE"}};
+                QCOMPARE(vetrina->famiglia(), famiglie.value(indiceMenu));
             } else {
                 auto* s = qobject_cast<SchermoProvvisorio*>(w);
                 QVERIFY(s);
