@@ -18,6 +18,9 @@
 #   DEMO_PROGRAMMA=praxilo_anteprima_contattologia DEMO_ARGOMENTI="2 RSS001 [CODICE CONTROLLO=VALORE...]"
 #                                    (developers) runs that tool of tools/ in the demo folder in place of
 #                                    the client; with CODICE the purchase panel opens for that article
+#   DEMO_PROGRAMMA=praxilo_anteprima_showroom DEMO_ARGOMENTI="4 RSS001 [CODICE [dettaglio|CONTROLLO=VALORE...]]"
+#                                    (developers) the showroom on a tile (0 frames, 1 stock, 4 accessories,
+#                                    5 instruments); with CODICE its quantity panel (or detail) opens
 #   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
 #                                    product logs that optician in (ADMIN: the administrator) and shows
 #                                    the home page
