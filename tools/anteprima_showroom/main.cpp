@@ -82,7 +82,16 @@ int main(int argc, char** argv) {
             scelte << QString::fromLocal8Bit(argv[i]);
         if (argc > 3) {
             const QString articolo = QString::fromLocal8Bit(argv[3]);
-            QTimer::singleShot(300, &schermo, [&] { apriPannello(schermo, articolo, scelte); });
+            // Once the first family is on show.
+            auto* attesa = new QTimer(&schermo);
+            attesa->setInterval(100);
+            QObject::connect(attesa, &QTimer::timeout, &schermo, [&schermo, attesa, articolo, scelte] {
+                const auto* griglia = schermo.findChild<GrigliaDati*>("griDati");
+                if (!griglia || !griglia->isVisible()) return;
+                attesa->stop();
+                apriPannello(schermo, articolo, scelte);
+            });
+            attesa->start();
         }
         schermo.apriModale();
     };
