@@ -4,8 +4,7 @@
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "Percorsi.h"
-
-#include <QSaveFile>
+#include "ScritturaFile.h"
 
 bool CallFoto(const QString& libero5, const QString& codice) {
     bool scritta = false;
@@ -15,10 +14,7 @@ bool CallFoto(const QString& libero5, const QString& codice) {
         if (!rs.eof()) {
             const QVariant binario = rs.value("binario");
             if (!binario.isValid() || binario.isNull()) throw Errore::usoNonValidoDiNull();
-            QSaveFile file(PercorsoProgramma("temp_foto.jpg"));
-            const QByteArray byte = binario.toByteArray();
-            if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit())
-                throw Errore(75, "Errore di accesso al percorso/file");
+            ScriviFileIntero(PercorsoProgramma("temp_foto.jpg"), binario.toByteArray());
             scritta = true;
         }
         rs.chiudi();

@@ -300,3 +300,18 @@ CREATE TABLE `lc_prezzario` (
   PRIMARY KEY (`id`),
   KEY `ix_lc_prezzario_cliente` (`cliente`, `TipoSconto`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Customer documents (invoices, delivery notes, ...) that the distributor publishes for an optician,
+-- listed newest first (date, then number, then file name, each descending) and downloaded into the
+-- program's pdf folder. The client only reads this table.
+CREATE TABLE `lc_documenti` (
+  `id` INT NOT NULL AUTO_INCREMENT,
+  `tipo` VARCHAR(100) NULL,                   -- kind of document, shown as "tipo documento"
+  `nome_file` VARCHAR(255) NULL,              -- the file's name; only its last part names the downloaded file
+  `codice_cliente` VARCHAR(100) NULL,         -- lc_ottici.codice_ottico of the optician it belongs to
+  `numero_documento` INT NULL,                -- document number
+  `data_documento` DATE NULL,
+  `binario` LONGBLOB NULL,                    -- the file's bytes
+  PRIMARY KEY (`id`),
+  KEY `ix_lc_documenti_cliente` (`codice_cliente`, `data_documento`, `numero_documento`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

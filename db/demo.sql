@@ -49,10 +49,11 @@ INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap,
   ('   ', 'senzacodice', 'Ottica Grigi (codice da assegnare)', 'Via Dante 2', '34121', 'Trieste', 'TS', '99001122334',
    1, 'N', 'N', 7.00, 5.00, 1, 1, NULL, NULL);
 
--- The card-payment gateway settings: exactly one row.
+-- The card-payment gateway settings: exactly one row, for the demo's own gateway (tools/demo.sh writes its
+-- address and port in place of @GATEWAY_HOST@ and @GATEWAY_PORTA@).
 INSERT INTO lc_epayment (WebAdress, PortStr, Context, TranportalID, TranportalPassword, language, ResponseUrl,
                          ErrorUrl, Currency, Udf1, Udf2, Udf3, Udf4, Udf5) VALUES
-  ('pagamenti.banca.example', '443', '/IPGWeb/servlet', 'DEMO0001', 'demo-gateway', 'ITA',
+  ('@GATEWAY_HOST@', '@GATEWAY_PORTA@', '/IPGWeb/servlet/PaymentInit', 'DEMO0001', 'demo-gateway', 'ITA',
    'https://www.lucenta.example/esito.asp', 'https://www.lucenta.example/errore.asp', '978', '', '', '', '', '');
 
 -- The lens catalogue: branded contact lenses (spherical, toric, multifocal; one sold out, one without a

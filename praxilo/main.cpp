@@ -1,5 +1,6 @@
 #include "AvvioProgramma.h"
 #include "BrowserWeb.h"
+#include "PagamentoCartaHttps.h"
 #include "Servizi.h"
 #include "ServiziQt.h"
 #include "Sessione.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // Error 429 (a component that cannot be created) shows the payment-component registration window.
     Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
     BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
+    PagamentoCartaHttps::installa();
 
     Main(PassiAvvioProgramma());
     // Start-up ended the program when it left no window open.

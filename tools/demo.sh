@@ -24,10 +24,17 @@
 #   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
 #                                    product logs that optician in (ADMIN: the administrator) and shows
 #                                    the home page
+#   DEMO_SCHERMO=fmOrdiniConCarta|fmStorico|fmAreaRiservata   (developers, with DEMO_OTTICO) that tool then
+#                                    opens the card-payment screen (which no screen of the product opens),
+#                                    the order history or the customer documents over the home page
 # The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
 # names a file that is missing, one has no file name); the catalogue's photos are drawn into the server's
 # rows by tools/foto_catalogo, so that the picture upload can be tried.
 # The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
+# Card payments go to the demo's own gateway (tools/gateway_demo) on DEMO_HOST, port DEMO_GATEWAY_PORTA
+# (default 8443) over HTTPS with a certificate made on the first run (build/demo/gateway), and its payment
+# page on the next port; the demo's orders, card orders and customer documents are db/demo-storico.sql,
+# the documents' PDF files drawn by tools/documenti_demo.
 # The update key pair lives in build/demo/chiavi (made on the first run).
 # Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5).
 set -euo pipefail
@@ -51,14 +58,28 @@ elif [ -n "${DEMO_OTTICO:-}" ]; then
   cartella_demo=tools/vetrina_home
 fi
 cmake --build "$build" -j "$(nproc)" --target "$programma_demo" praxilo_lettore_access firma_aggiornamento \
-  praxilo_foto_demo praxilo_foto_catalogo
+  praxilo_foto_demo praxilo_foto_catalogo praxilo_documenti_demo praxilo_gateway_demo
 
 demo="$root/$build/demo"
 server="$demo/server"
 programma="$demo/programma"
 mkdir -p "$programma"
-trap '"$root/tools/mariadb.sh" stop "$server" >/dev/null 2>&1 || true' EXIT INT TERM
+gateway_pid=""
+trap '[ -n "$gateway_pid" ] && kill "$gateway_pid" 2>/dev/null; "$root/tools/mariadb.sh" stop "$server" >/dev/null 2>&1 || true' EXIT INT TERM
 "$root/tools/mariadb.sh" start "$server" "$host"
+
+# The demo's payment gateway, with a certificate of its own for the demo's address.
+gateway="$demo/gateway"
+porta_gateway=${DEMO_GATEWAY_PORTA:-8443}
+mkdir -p "$gateway"
+if [ ! -f "$gateway/gateway.pem" ] || [ "$(cat "$gateway/host" 2>/dev/null)" != "$host" ]; then
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 -subj "/CN=$host" \
+    -addext "subjectAltName=IP:$host" -keyout "$gateway/gateway.key" -out "$gateway/gateway.pem" 2>/dev/null
+  echo "$host" > "$gateway/host"
+fi
+"$build/tools/gateway_demo/praxilo_gateway_demo" "$host" "$porta_gateway" "$gateway/gateway.pem" "$gateway/gateway.key" \
+  > "$gateway/gateway.log" 2>&1 &
+gateway_pid=$!
 
 versione_build=$(sed -n 's/^project(Praxilo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 versione=${DEMO_VERSIONE:-$versione_build}
@@ -80,14 +101,18 @@ SH
 chiave_firma="$chiavi/aggiornamenti.key"
 [ "${DEMO_FIRMA:-S}" = "N" ] && chiave_firma="-"
 {
-  sed "s|@PAGINE_DEMO@|$root/db/pagine-demo|g" "$root/db/demo.sql"
+  sed -e "s|@PAGINE_DEMO@|$root/db/pagine-demo|g" -e "s|@GATEWAY_HOST@|$host|g" \
+    -e "s|@GATEWAY_PORTA@|$porta_gateway|g" "$root/db/demo.sql"
   cat "$root/db/demo-foto.sql"
+  cat "$root/db/demo-storico.sql"
   "$firma" sql "$chiave_firma" "$versione" "$aggiornamento"
 } > "$demo/demo-completo.sql"
 "$root/tools/mariadb.sh" load "$server" "$demo/demo-completo.sql"
 password_server=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
 # The product photos of the demo articles, drawn by a program of ours.
 ODBCSYSINI="$server/odbc" "$build/tools/foto_catalogo/praxilo_foto_catalogo" "$host" "$password_server"
+# The customer documents' PDF files, drawn by a program of ours.
+ODBCSYSINI="$server/odbc" "$build/tools/documenti_demo/praxilo_documenti_demo" "$host" "$password_server"
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
 cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
@@ -131,6 +156,8 @@ LinkVisore360=https://www.lucenta.example/visore360
 ChiavePubblicaAggiornamenti=$chiave_pubblica
 PercorsoAggiornamento=$aggiornamento
 ChiavePrivataAggiornamenti=$chiavi/aggiornamenti.key
+CertificatiPagamento=$gateway/gateway.pem
+TempoMassimoPagamento=15
 INI
 umask 022
 if [ "${DEMO_MASTER:-N}" = "S" ]; then : > "$programma/master.txt"; else rm -f "$programma/master.txt"; fi

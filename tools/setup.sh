@@ -14,6 +14,7 @@ packages=(
   mdbtools mdbtools-dev sqlite3 libsqlite3-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3-xlrd
+  openssl
   fonts-dejavu-core
 )
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The look of a grid. Colours are 0x00BBGGRR. The defaults are the catalogue grids' design: the screens'
 // font, headings white on &HC00000, article rows alternately white and &HE0E0E0 (the first one white),
@@ -18,6 +19,7 @@ struct AspettoGriglia {
     uint32_t bordo = 0xD0C4B8;
     uint32_t selezione = 0xF4DDBF;
     uint32_t testoSelezione = 0x40200B;
+    std::optional<uint32_t> sfondo; // the area below the last row; rigaPrima when not set
     QString carattere = FamigliaCarattereSchermo();
     double puntiCelle = 9;
     double puntiIntestazione = 8.4;

@@ -21,7 +21,8 @@ public:
     void setCaption(const QString& caption);
     StileColonna style() const;
     StileColonna headingStyle() const;
-    // The 1-based position (ColIndex); the cell position of CellAt is colIndex() - 1.
+    // The 1-based position (ColIndex); the cell position of CellAt is colIndex() - 1 (colIndex() in a grid
+    // with a heading column).
     int colIndex() const;
     // The key (the field name for the columns a binding made) and the bound field.
     QString key() const;

@@ -80,10 +80,13 @@ void GrigliaDati::impostaAspetto(const AspettoGriglia& a) {
                        "QHeaderView::section { color: %7; border: none; border-right: 1px solid %8;"
                        " border-bottom: 1px solid %9; padding: 4px %11px;"
                        " background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %10, stop:1 %6); }")
-            .arg(rgb(a.rigaPrima), rgb(a.bordo), rgb(a.linee), rgb(a.selezione), rgb(a.testoSelezione),
-                 titolo.name(), rgb(a.testoIntestazione), titolo.lighter(140).name(),
+            .arg(rgb(a.sfondo.value_or(a.rigaPrima)), rgb(a.bordo), rgb(a.linee), rgb(a.selezione),
+                 rgb(a.testoSelezione), titolo.name(), rgb(a.testoIntestazione), titolo.lighter(140).name(),
                  titolo.darker(130).name(), titolo.lighter(118).name())
             .arg(a.margineIntestazione));
+    // The heading column (record selector) takes the grid's background below its last row.
+    verticalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView { background-color: %1; }").arg(rgb(a.sfondo.value_or(a.rigaPrima))));
 }
 
 // --- binding ---------------------------------------------------------------------------------------
@@ -269,7 +272,20 @@ void GrigliaDati::controllaRiga(int r) const {
     if (r < 0 || r >= rowCount()) throw Errore::indiceFuoriIntervallo();
 }
 
+void GrigliaDati::impostaColonnaIntestazione(int larghezzaTwips) {
+    colonnaIntestazione_ = true;
+    verticalHeader()->show();
+    verticalHeader()->setFixedWidth(PixelDaTwips(larghezzaTwips));
+}
+
 QVariant GrigliaDati::cellAt(int riga, int colonna) const {
+    if (colonnaIntestazione_) {
+        if (colonna == 0) {
+            controllaRiga(riga);
+            return {};
+        }
+        --colonna;
+    }
     controllaColonna(colonna);
     controllaRiga(riga);
     if (riga == 0) return modello_->colonna(colonna).caption;

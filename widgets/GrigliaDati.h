@@ -31,7 +31,7 @@ inline constexpr int32_t ErroreColonnaGriglia = -2147213308;
 // Positions, as the screens count them:
 //   - columns(k): k from 1 (ColIndex); columns(key): by key, without regard to case;
 //   - cellAt(r, c): both from 0; row 0 is the heading row, the recordset's rows are 1 .. rowCount() - 1;
-//     column c is the column whose colIndex() is c + 1;
+//     column c is the column whose colIndex() is c + 1, or c itself in a grid with a heading column;
 //   - rowCount(): the recordset's rows + 1.
 // The current row is the recordset's current record: moving one moves the other (the program moves it
 // with impostaRecordCorrente). Binding puts the current row at the recordset's current record (the
@@ -57,6 +57,12 @@ public:
     // A design-time layout: these columns, kept through every binding. An empty list goes back to one
     // column per field.
     void impostaColonneProgetto(const QVector<ColonnaProgetto>& colonne);
+
+    // A heading column (the record selector) before the data columns, `larghezzaTwips` wide, without a
+    // caption: cell column 0 (empty cells), so that cellAt(r, c) reads the column whose ColIndex is c.
+    // Columns(k) still counts the data columns from 1.
+    void impostaColonnaIntestazione(int larghezzaTwips);
+    bool haColonnaIntestazione() const { return colonnaIntestazione_; }
 
     int columnCount() const;
     // Errore -2147213308 for a position outside 1 .. columnCount() or a key the grid does not have.
@@ -130,4 +136,5 @@ private:
     AspettoGriglia aspetto_;
     bool ridisegno_ = true;
     bool inLegatura_ = false;
+    bool colonnaIntestazione_ = false;
 };

@@ -41,6 +41,8 @@ void ApplicaLayout(GrigliaDati& g, const LayoutGriglia& layout) {
             passoColonna([&] { colonna(g, c).style().setTextAlignment(*c.allineamento); });
             passoColonna([&] { colonna(g, c).headingStyle().setTextAlignment(*c.allineamento); });
         }
+        if (c.grassetto) passoColonna([&] { colonna(g, c).style().setFontBold(*c.grassetto); });
+        if (c.coloreTesto) passoColonna([&] { colonna(g, c).style().setForeColor(*c.coloreTesto); });
     }
 }
 

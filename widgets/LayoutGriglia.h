@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <cstdint>
 #include <optional>
 
 class GrigliaDati;
@@ -9,7 +10,8 @@ class GrigliaDati;
 // A grid layout as a table: one entry per column it sets, by 1-based position (Columns(k)), or by key
 // when `chiave` is given. An entry sets only what it names: hidden or shown, width in twips, heading,
 // cell format ("Currency"), alignment of cells and heading alike (5 centred, 6 right and centred,
-// StileColonna). Entries are applied in order, so a later entry of a position overrides an earlier one.
+// StileColonna), bold cells and their text colour (0x00BBGGRR). Entries are applied in order, so a later
+// entry of a position overrides an earlier one.
 struct ColonnaLayout {
     int posizione = 0;
     std::optional<bool> nascosta;
@@ -18,6 +20,8 @@ struct ColonnaLayout {
     std::optional<QString> formato;
     std::optional<int> allineamento;
     QString chiave;
+    std::optional<bool> grassetto;
+    std::optional<uint32_t> coloreTesto;
 };
 
 struct LayoutGriglia {

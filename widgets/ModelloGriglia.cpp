@@ -6,6 +6,7 @@
 #include "Valuta.h"
 
 #include <QBrush>
+#include <QFont>
 
 ModelloGriglia::ModelloGriglia(QObject* parent)
     : QAbstractTableModel(parent), dati_(std::make_shared<TabellaDati>()) {}
@@ -44,6 +45,16 @@ void ModelloGriglia::impostaAllineamento(int c, bool intestazione, int allineame
         if (!sospese_ && righe() > 0)
             emit dataChanged(index(0, c), index(righe() - 1, c), {Qt::TextAlignmentRole});
     }
+}
+
+void ModelloGriglia::impostaGrassetto(int c, bool grassetto) {
+    colonne_[c].grassetto = grassetto;
+    if (!sospese_ && righe() > 0) emit dataChanged(index(0, c), index(righe() - 1, c), {Qt::FontRole});
+}
+
+void ModelloGriglia::impostaColoreTesto(int c, uint32_t colore) {
+    colonne_[c].coloreTesto = colore & 0x00FFFFFFu;
+    if (!sospese_ && righe() > 0) emit dataChanged(index(0, c), index(righe() - 1, c), {Qt::ForegroundRole});
 }
 
 QVariant ModelloGriglia::valore(int riga, int colonna) const {
@@ -165,7 +176,14 @@ QVariant ModelloGriglia::data(const QModelIndex& indice, int ruolo) const {
         return secondo == colore(r, false) ? QVariant() : QVariant(ColoriVb::qt(secondo));
     }
     case Qt::ForegroundRole:
-        return QBrush(ColoriVb::qt(aspetto_.testo));
+        return QBrush(ColoriVb::qt(colonne_[c].coloreTesto.value_or(aspetto_.testo)));
+    case Qt::FontRole: {
+        if (!colonne_[c].grassetto) return {};
+        QFont carattere(aspetto_.carattere);
+        carattere.setPointSizeF(aspetto_.puntiCelle);
+        carattere.setBold(true);
+        return carattere;
+    }
     default:
         return {};
     }

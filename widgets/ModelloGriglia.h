@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QVector>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The rows of a grid: a table model over the fetched rows of a recordset (TabellaDati), read cell by
@@ -26,8 +27,10 @@ public:
         QString caption;
         QString formato;
         bool valuta = false;
-        int allineamento = 0;             // cells: 0 general, 5 centre, 6 right-centre, ...
-        int allineamentoIntestazione = 0; // heading
+        int allineamento = 0;                // cells: 0 general, 5 centre, 6 right-centre, ...
+        int allineamentoIntestazione = 0;    // heading
+        bool grassetto = false;              // cells in bold
+        std::optional<uint32_t> coloreTesto; // cells' text colour; the look's when not set
     };
 
     // The row's second background colour (a QColor) when it differs from the first (BackgroundRole);
@@ -48,6 +51,8 @@ public:
     void impostaCaption(int c, const QString& caption);
     void impostaFormato(int c, const QString& formato);
     void impostaAllineamento(int c, bool intestazione, int allineamento);
+    void impostaGrassetto(int c, bool grassetto);
+    void impostaColoreTesto(int c, uint32_t colore);
 
     // The value of a cell (model row, column): an invalid QVariant for Null and for a column whose field
     // the rows lack.

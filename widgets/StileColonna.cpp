@@ -23,3 +23,25 @@ void StileColonna::setTextAlignment(int allineamento) {
     griglia_->controllaColonna(colonna_);
     griglia_->modello_->impostaAllineamento(colonna_, intestazione_, allineamento);
 }
+
+bool StileColonna::fontBold() const {
+    griglia_->controllaColonna(colonna_);
+    return !intestazione_ && griglia_->modello_->colonna(colonna_).grassetto;
+}
+
+void StileColonna::setFontBold(bool grassetto) {
+    griglia_->controllaColonna(colonna_);
+    if (!intestazione_) griglia_->modello_->impostaGrassetto(colonna_, grassetto);
+}
+
+uint32_t StileColonna::foreColor() const {
+    griglia_->controllaColonna(colonna_);
+    const auto& c = griglia_->modello_->colonna(colonna_);
+    return intestazione_ ? griglia_->aspetto().testoIntestazione
+                         : c.coloreTesto.value_or(griglia_->aspetto().testo);
+}
+
+void StileColonna::setForeColor(uint32_t colore) {
+    griglia_->controllaColonna(colonna_);
+    if (!intestazione_) griglia_->modello_->impostaColoreTesto(colonna_, colore);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class GrigliaDati;
 
@@ -21,6 +22,11 @@ public:
     void setFormat(const QString& formato);
     int textAlignment() const;
     void setTextAlignment(int allineamento);
+    // Font.Bold and ForeColor (0xBBGGRR) of the cells; a heading keeps the grid's heading font and colour.
+    bool fontBold() const;
+    void setFontBold(bool grassetto);
+    uint32_t foreColor() const;
+    void setForeColor(uint32_t colore);
 
 private:
     friend class ColonnaGriglia;

@@ -1,10 +1,12 @@
 #include "AperturaSchermi.h"
 
 #include "SchermoProvvisorio.h"
+#include "fmAreaRiservata.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmShowRoom.h"
+#include "fmStorico.h"
 #include "fmUploadImmagini.h"
 
 #include <optional>
@@ -41,7 +43,7 @@ void MostraConfigura(QWidget* sopra) {
 }
 
 void MostraStorico(QWidget* sopra) {
-    mostraModale(sopra, "fmStorico", "STORICO ORDINI", false);
+    fmStorico::mostraModale(sopra);
 }
 
 void MostraCarrello(QWidget* sopra) {
@@ -49,7 +51,7 @@ void MostraCarrello(QWidget* sopra) {
 }
 
 void MostraAreaRiservata(QWidget* sopra) {
-    mostraModale(sopra, "fmAreaRiservata", "AREA RISERVATA", false);
+    fmAreaRiservata::mostraModale(sopra);
 }
 
 void MostraUploadImmagini(QWidget* sopra) {

@@ -11,6 +11,7 @@
 #include "Recordset.h"
 #include "ServerProva.h"
 #include "TabellaDati.h"
+#include "Twips.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -286,6 +287,58 @@ private slots:
         QCOMPARE(allineamento(*griglia, 0, 1), Qt::AlignCenter);
         QCOMPARE(griglia->columns(2).style().textAlignment(), 5);
         QCOMPARE(griglia->columns(2).headingStyle().textAlignment(), 6);
+    }
+
+    void colonnaDiIntestazione() {
+        griglia->impostaColonnaIntestazione(264);
+        QVERIFY(griglia->haColonnaIntestazione());
+        // Cell column 0 is the record selector; the data columns keep their ColIndex.
+        QCOMPARE(griglia->cellAt(1, 0), QVariant());
+        QCOMPARE(griglia->cellAt(0, 0), QVariant());
+        QCOMPARE(griglia->cellAt(1, 1).toString(), QString("LAC"));
+        QCOMPARE(griglia->cellAt(2, 2).toString(), QString("A2"));
+        QCOMPARE(griglia->cellAt(0, 5).toString(), QString("NOTE"));
+        QCOMPARE(numeroErrore([&] { griglia->cellAt(1, 6); }), ErroreColonnaGriglia);
+        QCOMPARE(numeroErrore([&] { griglia->cellAt(5, 0); }), 9);
+        QCOMPARE(griglia->columns(1).key(), QString("GENERE"));
+        QCOMPARE(griglia->columnCount(), 5);
+        griglia->show();
+        QVERIFY(QTest::qWaitForWindowExposed(griglia.get()));
+        QVERIFY(griglia->verticalHeader()->isVisible());
+        QCOMPARE(griglia->verticalHeader()->width(), PixelDaTwips(264));
+        QCOMPARE(griglia->model()->headerData(0, Qt::Vertical, Qt::DisplayRole), QVariant());
+    }
+
+    void grassettoEColoreDelleCelle() {
+        StileColonna stile = griglia->columns(2).style();
+        QVERIFY(!stile.fontBold());
+        QCOMPARE(stile.foreColor(), griglia->aspetto().testo);
+        stile.setFontBold(true);
+        stile.setForeColor(0x0040C0);
+        QVERIFY(griglia->columns(2).style().fontBold());
+        QCOMPARE(griglia->columns(2).style().foreColor(), uint32_t(0x0040C0));
+        const QModelIndex cella = griglia->model()->index(1, 1);
+        QVERIFY(cella.data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(cella.data(Qt::ForegroundRole).value<QBrush>().color(), ColoriVb::qt(0x0040C0));
+        // Only that column; the heading keeps the grid's.
+        QCOMPARE(griglia->model()->index(1, 0).data(Qt::FontRole), QVariant());
+        QCOMPARE(griglia->model()->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+                 ColoriVb::qt(griglia->aspetto().testo));
+        griglia->columns(2).headingStyle().setFontBold(false);
+        QVERIFY(griglia->columns(2).style().fontBold());
+    }
+
+    void sfondoSottoLeRighe() {
+        AspettoGriglia aspetto;
+        aspetto.sfondo = 0x9AC7F3;
+        griglia->impostaAspetto(aspetto);
+        griglia->show();
+        QVERIFY(QTest::qWaitForWindowExposed(griglia.get()));
+        const QImage immagine = griglia->viewport()->grab().toImage();
+        QCOMPARE(immagine.pixelColor(10, immagine.height() - 5), ColoriVb::qt(0x9AC7F3));
+        // The rows keep their own colours.
+        const QRect r = griglia->visualRect(griglia->model()->index(1, 4));
+        QCOMPARE(immagine.pixelColor(r.right() - 3, r.center().y()), ColoriVb::qt(aspetto.rigaSeconda));
     }
 
     void coloriDiRiga() {

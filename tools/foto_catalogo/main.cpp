@@ -4,19 +4,15 @@
 // it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo rows
 // are loaded.
 //   foto_demo HOST PASSWORD
-#include "Avvio.h"
-#include "ConnessioneServer.h"
+#include "BinariDemo.h"
 #include "FotoVetrina.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -166,30 +162,13 @@ QByteArray foto(const Recordset& articolo) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: foto_demo HOST PASSWORD\n");
-        return 2;
-    }
-    try {
-        ConnessioneServer cn;
-        cn.apri(CostruisciStringaConnessione(argv[1], "dblucenta", "dblucenta", argv[2]), {});
-        Recordset rs =
-            cn.interroga("Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.COLORE, a.TIPOLENTE "
-                         "from lc_articoli_foto f "
-                         "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
-                         "where f.binario is null group by f.id");
-        int scritte = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QByteArray jpeg = foto(rs);
-            cn.esegui("UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", {jpeg, rs.value("id")});
-            ++scritte;
-        }
-        std::printf("foto_demo: %d photos\n", scritte);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "foto_demo: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return RiempiBinariDemo(
+        argc, argv,
+        {"foto_demo", "photos",
+         "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.COLORE, a.TIPOLENTE "
+         "from lc_articoli_foto f "
+         "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
+         "where f.binario is null group by f.id",
+         "UPDATE lc_articoli_foto SET binario = ? WHERE id = ?",
+         [](const Recordset& rs) { return foto(rs); }});
 }

@@ -1,20 +1,31 @@
 // Starts like the client on the installation beside the executable, then logs in the optician named by
 // DEMO_OTTICO (the administrator when it is "ADMIN") without the login screen, as a successful login
-// would, and shows the home page. For screenshots and for looking at the home page while the login
-// screen is being built; not part of the product.
+// would, and shows the home page. With DEMO_SCHERMO=fmOrdiniConCarta it then opens the card-payment
+// screen over the home page as the home page's menu opens its screens (no screen of the product opens
+// it), with the real payment component; fmStorico and fmAreaRiservata open the history and the
+// documents the same way (the menu's entries 2 and 4 open them in the product). For screenshots and for
+// looking at screens the product does not reach; not part of the product.
 #include "AccessoProva.h"
 #include "AperturaDatabase.h"
 #include "Avvio.h"
 #include "BrowserWeb.h"
+#include "EtichettaAttiva.h"
 #include "GestioneErrore.h"
 #include "ImpostazioniInstallazione.h"
 #include "Navigazione.h"
+#include "PagamentoCartaHttps.h"
 #include "Servizi.h"
 #include "ServiziQt.h"
 #include "Sessione.h"
+#include "fmAreaRiservata.h"
+#include "fmHomePage.h"
+#include "fmOrdiniConCarta.h"
+#include "fmRegistra.h"
+#include "fmStorico.h"
 #include "ggiornaAccesso.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +37,8 @@ int main(int argc, char** argv) {
 
     ServiziQt servizi;
     BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
+    Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
+    PagamentoCartaHttps::installa();
 
     PassiAvvio passi;
     passi.mostraLogin = [] {
@@ -40,6 +53,27 @@ int main(int argc, char** argv) {
             if (s.connIni.sede != QLatin1String("S") && s.Connesso) ggiornaAccesso("entrata");
             MostraHomePage();
         });
+        // A screen of the orders over the home page, opened as the home page's menu opens its screens.
+        const QString schermo = qEnvironmentVariable("DEMO_SCHERMO");
+        void (*apri)(QWidget*) =
+            schermo == QLatin1String("fmOrdiniConCarta")  ? &fmOrdiniConCarta::mostraModale
+            : schermo == QLatin1String("fmStorico")       ? &fmStorico::mostraModale
+            : schermo == QLatin1String("fmAreaRiservata") ? &fmAreaRiservata::mostraModale
+                                                          : nullptr;
+        if (apri)
+            QTimer::singleShot(0, [apri] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* home = qobject_cast<fmHomePage*>(w);
+                    if (!home || !home->isVisible()) continue;
+                    home->imgMenuCarrello->hide();
+                    home->lbQtaCarrello2->hide();
+                    home->picOscura->show();
+                    home->picOscura->raise();
+                    apri(home);
+                    home->Form_Activate();
+                    return;
+                }
+            });
     };
     Main(passi);
     const QWidgetList finestre = QApplication::topLevelWidgets();

@@ -17,11 +17,13 @@
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "StatoShowRoom.h"
+#include "fmAreaRiservata.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
 #include "fmShowRoom.h"
+#include "fmStorico.h"
 #include "fmUploadImmagini.h"
 
 #include <QApplication>
@@ -44,6 +46,10 @@ void chiudiSchermo(QWidget* w) {
         return s->done(QDialog::Rejected);
     }
     if (auto* s = qobject_cast<fmUploadImmagini*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmStorico*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmAreaRiservata*>(w)) return s->imgBack_Click();
+    // An unknown window is closed all the same, so that the modal loop ends and the failure shows.
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
     QFAIL(qPrintable("no back command known for " + w->objectName()));
 }
 
@@ -421,8 +427,10 @@ private slots:
         h->imgMenuCarrello->setVisible(!secondoCarrello);
         h->lbQtaCarrello2->setVisible(!secondoCarrello);
         QString aperto;
+        bool provvisorio = false;
         AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
             aperto = w->objectName();
+            provvisorio = qobject_cast<SchermoProvvisorio*>(w) != nullptr;
             QVERIFY(visibile(h->picOscura));
             QCOMPARE(h->picOscura->geometry(), h->rect());
             QCOMPARE(visibile(h->imgMenuCarrello), secondoCarrello);
@@ -432,6 +440,7 @@ private slots:
         });
         QTest::mouseClick(h->lbMenu[voce], Qt::LeftButton);
         QCOMPARE(aperto, schermo);
+        QVERIFY2(!provvisorio, "the real screen opens, not a stand-in");
         QVERIFY(!visibile(h->picOscura));
         QVERIFY(menuVisibile(*h));
     }

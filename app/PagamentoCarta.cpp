@@ -1,0 +1,18 @@
+#include "PagamentoCarta.h"
+
+#include "Errore.h"
+
+namespace {
+PagamentoCarta::Fabbrica fabbricaInstallata;
+}
+
+std::unique_ptr<PagamentoCarta> PagamentoCarta::crea() {
+    if (!fabbricaInstallata) throw Errore::componenteNonCreabile();
+    std::unique_ptr<PagamentoCarta> componente = fabbricaInstallata();
+    if (!componente) throw Errore::componenteNonCreabile();
+    return componente;
+}
+
+void PagamentoCarta::impostaFabbrica(Fabbrica fabbrica) {
+    fabbricaInstallata = std::move(fabbrica);
+}

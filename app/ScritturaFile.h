@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes `byte` as the whole content of the file `percorso`, creating or replacing it: the bytes go
+// into a new file beside it, which is renamed into place only when written whole, so that a failure
+// leaves the previous file (or none) and nothing half written. Errore 75 (path/file access error) when
+// the file cannot be written.
+void ScriviFileIntero(const QString& percorso, const QByteArray& byte);

@@ -1,0 +1,471 @@
+// The card-payment screen against the tests' server, with the recording payment component (and once
+// with the real one against a gateway of the test's own): the list's filter and layout, the empty view,
+// the detail and notes panels, F11 and Esc, every refusal of the pay command and of the payment start
+// with its case, the seventeen values the component gets, an accepted and a refused initialisation with
+// the payment panel's text, a missing component, a payment page the shell does not open, and the list
+// read again when the screen is activated.
+#include "AmbienteProva.h"
+#include "Controlli.h"
+#include "ElencoProva.h"
+#include "PagamentoCartaFinto.h"
+#include "PagamentoCartaHttps.h"
+#include "PagamentoOrdine.h"
+#include "PagamentoProva.h"
+#include "PaginaInizialeFinta.h"
+#include "PannelloDettaglioOrdine.h"
+#include "PannelloFlottante.h"
+#include "ServerGatewayProva.h"
+#include "ServerProva.h"
+#include "Servizi.h"
+#include "Sessione.h"
+#include "fmOrdiniConCarta.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ElencoProva;
+using V = PagamentoCarta::Valore;
+using Risposta = Dialoghi::Risposta;
+
+namespace {
+
+const char* const Ordini = R"(
+    DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;
+    INSERT INTO lc_ordine_testa (id, codice_cliente, stato, pezzi, totale, pagamento, pagato, autorizza_pagamento,
+                                 note, note_variazione, data_ordine) VALUES
+      (1234, 'C01', 'DA EVADERE', 32, 1234.5, 'CARTA DI CREDITO', 'n', 'S', NULL, NULL, '2024-05-02 09:00:00'),
+      (10, 'C01', 'DA EVADERE', 1, 10, 'CARTA DI CREDITO', 'n', 'S', 'urgente',
+       'Sostituito LC-VF3 con LC-VF6 allo stesso prezzo', '2024-04-02 09:00:00'),
+      (20, 'C01', 'DA EVADERE', 1, 20, 'CARTA DI CREDITO', 'n', NULL, NULL, NULL, '2024-04-03 09:00:00'),
+      (21, 'C01', 'DA EVADERE', 1, 21, 'CARTA DI CREDITO', 'n', 's', NULL, NULL, '2024-04-04 09:00:00'),
+      (22, 'C01', 'DA EVADERE', 1, 22, 'CARTA DI CREDITO', 'n', 'N', NULL, NULL, '2024-04-05 09:00:00'),
+      (30, 'C01', 'EVASO', 1, 30, 'CARTA DI CREDITO', 'S', 'S', NULL, NULL, '2024-04-06 09:00:00'),
+      (31, 'C01', 'DA EVADERE', 1, 31, 'CONTRASSEGNO', 'n', 'S', NULL, NULL, '2024-04-07 09:00:00'),
+      (40, 'ALTRO', 'DA EVADERE', 1, 40, 'CARTA DI CREDITO', 'n', 'S', NULL, NULL, '2024-04-08 09:00:00'),
+      (50, 'UNO', 'DA EVADERE', 2, 50, 'CARTA DI CREDITO', 'n', 'S', NULL, NULL, '2024-04-09 09:00:00');
+    INSERT INTO lc_ordine_corpo (id, id_ordine, Genere, descrizione, Quantita, unitario, Totale, stato) VALUES
+      (1, 1234, 'Contattologia', 'OPTIMA TORICA', 30, 39.5, 1185, 'DA EVADERE'),
+      (2, 1234, 'Contattologia', 'VISIOFLEX 6', 2, 21, 42, 'DA EVADERE'),
+      (3, 50, 'Marchio', 'GOCCE', 2, 25, 50, 'DA EVADERE');
+)";
+
+// The list's records, newest first: 1234, 22, 21, 20, 10.
+int record(qint64 id) {
+    return QList<qint64>{1234, 22, 21, 20, 10}.indexOf(id);
+}
+
+void attiva(QWidget* w, QEvent::Type tipo = QEvent::WindowActivate) {
+    QEvent e(tipo);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestFmOrdiniConCarta : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AmbienteProva> amb;
+    std::unique_ptr<PaginaInizialeFinta> home;
+    std::unique_ptr<fmOrdiniConCarta> schermo;
+    std::shared_ptr<PagamentoCartaFinto::Registro> registro;
+    std::shared_ptr<ConnessioneServer> server;
+    int registrazioni = 0;
+
+    void apri(const QString& cliente = "C01") {
+        sessione().CodiceCliente = cliente;
+        schermo = std::make_unique<fmOrdiniConCarta>();
+        schermo->apri();
+        QVERIFY(QTest::qWaitForWindowActive(schermo.get()));
+    }
+    GrigliaDati& lista() { return *schermo->griOrdini; }
+    QStringList ids() { return mostrati(lista(), "id"); }
+    // Selects the order `id` and presses the pay command.
+    void paga(qint64 id) {
+        lista().impostaRecordCorrente(record(id));
+        QTest::mouseClick(schermo->cmdMenu[0], Qt::LeftButton);
+    }
+    QString domanda(qint64 id) {
+        return "Inizio la procedura di pagamento con Carta per l'ordine " + QString::number(id) + "?";
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(ServerProva::ricrea(), QString());
+        server = ServerProva::connessione();
+    }
+    void init() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore(Ordini), QString());
+        amb = std::make_unique<AmbienteProva>();
+        home = std::make_unique<PaginaInizialeFinta>();
+        registro = PagamentoCartaFinto::installa();
+        registrazioni = 0;
+        Servizi::impostaFinestraRegistrazione([this] { ++registrazioni; });
+        Sessione& s = sessione();
+        s.Cn = ServerProva::connessione();
+        s.Connesso = true;
+        s.ParametriEPaymentCaricati = true;
+        s.parametriEPayment = PagamentoProva::parametri();
+    }
+    void cleanup() {
+        schermo.reset();
+        PagamentoCartaFinto::disinstalla();
+        home.reset();
+        amb.reset();
+    }
+
+    // --- list --------------------------------------------------------------------------------------
+
+    void theListShowsOnlyTheOpticiansUnpaidCardOrders() {
+        apri();
+        QCOMPARE(schermo->lbMenu->text(), QString("ORDINI IN ATTESA DI PAGAMENTO CON CARTA DI CREDITO"));
+        // 30 is paid, 31 is cash on delivery, 40 is another optician's.
+        QCOMPARE(ids(), (QStringList{"1234", "22", "21", "20", "10"}));
+        QCOMPARE(colonne(lista()), (QStringList{"id numero 1200", "cliente cliente 1200 hidden",
+                                                "data data 1992", "stato stato 1992", "pezzi pezzi 792",
+                                                "totale totale 1200", "pagato pagato 792", "note note 2100",
+                                                "note_variazione note_variazione 1200 hidden",
+                                                "autorizza_pagamento autorizz 408"}));
+        QCOMPARE(mostrati(lista(), "totale"),
+                 (QStringList{"€ 1.234,50", "€ 22,00", "€ 21,00", "€ 20,00", "€ 10,00"}));
+        for (const char* chiave : {"id", "data", "pezzi", "pagato", "autorizza_pagamento"})
+            QCOMPARE(formato(lista(), chiave), QString("5/5"));
+        QCOMPARE(formato(lista(), "stato"), QString("5/5 bold"));
+        QCOMPARE(formato(lista(), "totale"), QString("6/6 currency"));
+        QCOMPARE(schermo->cmdMenu[0]->text(), QString("AVVIA IL PAGAMENTO PER L'ORDINE SELEZIONATO"));
+        QCOMPARE(schermo->cmdMenu[1]->text(), QString("VISUALIZZA VARIAZIONI ORDINE"));
+        for (QWidget* w : {static_cast<QWidget*>(&lista()), static_cast<QWidget*>(schermo->cmdMenu[0]),
+                           static_cast<QWidget*>(schermo->cmdMenu[1])})
+            QVERIFY(w->isVisible());
+        for (QWidget* w :
+             {static_cast<QWidget*>(schermo->picDettaglio), static_cast<QWidget*>(schermo->picNoteOrdine),
+              static_cast<QWidget*>(schermo->picCarta)})
+            QVERIFY(w->isHidden());
+    }
+
+    void withoutUnpaidCardOrdersOnlyNothingToPayShows() {
+        apri("NESSUNO");
+        QVERIFY(schermo->lbNiente->isVisible());
+        QCOMPARE(schermo->lbNiente->text(), QString("N E S S U N   O R D I N E    D A   P A G A R E"));
+        QVERIFY(lista().isHidden());
+        QVERIFY(schermo->cmdMenu[0]->isHidden());
+        QVERIFY(schermo->cmdMenu[1]->isHidden());
+        QVERIFY(Controllo(schermo.get(), "imgBack")->isVisible());
+    }
+
+    void theDetailShowsTheLinesInTheCardLayout() {
+        apri();
+        doppioClic(lista(), record(1234));
+        QVERIFY(schermo->picDettaglio->isVisible());
+        GrigliaDati& righe = *schermo->picDettaglio->griOrdiniCorpo;
+        QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDettaglio_1")->text(),
+                 QString("Dettaglio ordine numero 1234"));
+        QCOMPARE(colonne(righe),
+                 (QStringList{"id numero 1200 hidden", "id_ordine id_ordine 1200 hidden",
+                              "genere genere 1308", "descrizione descrizione 6300", "quantita qta 600",
+                              "unitario unitario 1008 hidden", "total totale 1008", "stato stato 1200"}));
+        QCOMPARE(mostrati(righe, "descrizione"), (QStringList{"OPTIMA TORICA", "VISIOFLEX 6"}));
+        QCOMPARE(formato(righe, "stato"), QString("5/5 bold 40c0"));
+    }
+
+    void theOnlyOrderOfAnOpticianOpensAndPays() {
+        apri("UNO");
+        QCOMPARE(lista().rowCount(), 2);
+        doppioClic(lista(), 0);
+        QVERIFY(schermo->picDettaglio->isVisible());
+        amb->dialoghi.rispondi(Risposta::Si);
+        QTest::mouseClick(schermo->cmdMenu[0], Qt::LeftButton);
+        QCOMPARE(registro->inizializzazioni, 1);
+        QVERIFY(schermo->chiuso());
+    }
+
+    void theNotesCommandShowsTheNotesOnChanges() {
+        apri();
+        lista().impostaRecordCorrente(record(10));
+        QTest::mouseClick(schermo->cmdMenu[1], Qt::LeftButton);
+        QVERIFY(schermo->picNoteOrdine->isVisible());
+        QCOMPARE(schermo->lbNote->text(), QString("Sostituito LC-VF3 con LC-VF6 allo stesso prezzo"));
+        QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDettaglioNote_0")->text(), QString("VARIAZIONI ORDINE"));
+        QLabel* chiudi = Controllo<QLabel>(schermo.get(), "lbDettaglioNote_1");
+        QCOMPARE(chiudi->text(), QString("x"));
+        // An order without notes: the panel with an empty text.
+        lista().impostaRecordCorrente(record(1234));
+        QTest::mouseClick(schermo->cmdMenu[1], Qt::LeftButton);
+        QCOMPARE(schermo->lbNote->text(), QString());
+        QTest::mouseClick(chiudi, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(schermo->picNoteOrdine->isHidden());
+    }
+
+    void escLooksOnlyAtTheDetailPanel() {
+        apri();
+        doppioClic(lista(), 0);
+        tasto(schermo.get(), Qt::Key_Escape);
+        QVERIFY(schermo->picDettaglio->isHidden());
+        QVERIFY(!schermo->chiuso());
+        // With only the notes panel open, Esc returns to the home page.
+        QTest::mouseClick(schermo->cmdMenu[1], Qt::LeftButton);
+        QVERIFY(schermo->picNoteOrdine->isVisible());
+        tasto(schermo.get(), Qt::Key_Escape);
+        QVERIFY(schermo->chiuso());
+        QCOMPARE(home->chiamate, (QStringList{"oscura-", "menu+"}));
+    }
+
+    void f11HidesTheTotalOfTheListAndOfTheLines() {
+        apri();
+        doppioClic(lista(), 0);
+        tasto(schermo.get(), Qt::Key_F11);
+        QVERIFY(sessione().ModalitaConfidenziale);
+        QVERIFY(lista().columns(6).hidden());
+        QVERIFY(schermo->picDettaglio->griOrdiniCorpo->columns(7).hidden());
+        tasto(schermo.get(), Qt::Key_F11);
+        QVERIFY(!lista().columns(6).hidden());
+        QVERIFY(!schermo->picDettaglio->griOrdiniCorpo->columns(7).hidden());
+    }
+
+    // --- paying ------------------------------------------------------------------------------------
+
+    void refusals_data() {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("intanto"); // SQL run after the list was read
+        QTest::addColumn<QString>("stato");   // what the session is changed to
+        QTest::addColumn<bool>("chiede");     // the question is asked (and answered Yes)
+        QTest::addColumn<QString>("rifiuto");
+        QTest::newRow("not authorised, Null") << qint64(20) << ""
+                                              << "" << false << MessaggiPagamento::NonAutorizzato("20");
+        QTest::newRow("not authorised, s") << qint64(21) << ""
+                                           << "" << false << MessaggiPagamento::NonAutorizzato("21");
+        QTest::newRow("not authorised, N") << qint64(22) << ""
+                                           << "" << false << MessaggiPagamento::NonAutorizzato("22");
+        QTest::newRow("paid meanwhile, S")
+            << qint64(10) << "UPDATE lc_ordine_testa SET pagato = 'S' WHERE id = 10"
+            << "" << true << MessaggiPagamento::GiaPagato("10");
+        QTest::newRow("paid meanwhile, s")
+            << qint64(10) << "UPDATE lc_ordine_testa SET pagato = 's' WHERE id = 10"
+            << "" << true << MessaggiPagamento::GiaPagato("10");
+        QTest::newRow("consent withdrawn meanwhile")
+            << qint64(10) << "UPDATE lc_ordine_testa SET autorizza_pagamento = 'N' WHERE id = 10"
+            << "" << true << MessaggiPagamento::NonAutorizzato("10");
+        QTest::newRow("order gone") << qint64(10) << "DELETE FROM lc_ordine_testa WHERE id = 10"
+                                    << "" << true << MessaggiPagamento::ErroreRicerca("10");
+        QTest::newRow("order of another optician now")
+            << qint64(10) << "UPDATE lc_ordine_testa SET codice_cliente = 'ALTRO' WHERE id = 10"
+            << "" << true << MessaggiPagamento::ErroreRicerca("10");
+        QTest::newRow("not connected") << qint64(10) << ""
+                                       << "scollegato" << true << QString(MessaggiPagamento::NonConnesso);
+        QTest::newRow("demonstration login, settings missing")
+            << qint64(10) << ""
+            << "dimostrativa" << true << QString(MessaggiPagamento::Dimostrativa);
+        QTest::newRow("settings missing")
+            << qint64(10) << ""
+            << "senza parametri" << true << QString(MessaggiPagamento::ParametriMancanti);
+    }
+    void refusals() {
+        QFETCH(qint64, id);
+        QFETCH(QString, intanto);
+        QFETCH(QString, stato);
+        QFETCH(bool, chiede);
+        QFETCH(QString, rifiuto);
+        apri();
+        if (!intanto.isEmpty()) server->esegui(intanto);
+        Sessione& s = sessione();
+        if (stato == "scollegato") s.Connesso = false;
+        if (stato == "dimostrativa") s.ModalitaAmministratore = true;
+        if (stato == "dimostrativa" || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
+        if (chiede) amb->dialoghi.rispondi(Risposta::Si);
+        paga(id);
+        QStringList attesi;
+        if (chiede) attesi << domanda(id);
+        attesi << rifiuto;
+        QCOMPARE(amb->dialoghi.testi(), attesi);
+        const DialoghiFinti::Mostrato& m = amb->dialoghi.mostrati().last();
+        QCOMPARE(m.pulsanti, Dialoghi::Pulsanti::Ok);
+        QCOMPARE(m.icona, Dialoghi::Icona::Nessuna);
+        QCOMPARE(registro->creati, 0);
+        QVERIFY(schermo->picCarta->isHidden());
+        QCOMPARE(schermo->lbCarta->text(), QString());
+        QVERIFY(!schermo->chiuso());
+        QVERIFY(amb->shell.aperti.isEmpty());
+    }
+
+    void aReferenceThatIsNoNumberIsRefusedWithoutTheServer() {
+        apri();
+        sessione().Cn.reset();
+        QVERIFY(!schermo->AvviaPagamentoConCarta(QString("12a")));
+        QCOMPARE(amb->dialoghi.testi(), QStringList{MessaggiPagamento::RiferimentoNonCorretto});
+    }
+
+    void answeringNoLeavesTheScreenAsItWas() {
+        apri();
+        amb->dialoghi.rispondi(Risposta::No);
+        paga(10);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{domanda(10)});
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Domanda);
+        QCOMPARE(registro->creati, 0);
+        QVERIFY(schermo->picCarta->isHidden());
+        QVERIFY(!schermo->chiuso());
+    }
+
+    void anAcceptedPaymentOpensTheBanksPageAndClosesTheScreen_data() { PagamentoProva::esempiOrdini(); }
+    void anAcceptedPaymentOpensTheBanksPageAndClosesTheScreen() {
+        QFETCH(qint64, id);
+        QFETCH(QString, importo);
+        QFETCH(QString, udf2);
+        QFETCH(QString, traccia);
+        apri();
+        registro->messaggi = {"Collegamento al sito di pagamento", "Invio dei dati"};
+        QString durante;
+        bool pannelloDurante = false;
+        registro->durante = [&] {
+            durante = schermo->lbCarta->text();
+            pannelloDurante = schermo->picCarta->isVisible();
+        };
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(id);
+
+        QCOMPARE(amb->dialoghi.testi(), QStringList{domanda(id)});
+        QVERIFY(pannelloDurante);
+        QCOMPARE(durante, QString("Collegamento al sito di pagamento\nInvio dei dati\n"));
+        QCOMPARE(registro->impostati, PagamentoProva::valoriAttesi(id, importo, udf2, traccia));
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Collegamento al sito di pagamento\nInvio dei dati\n\nPAY-0001\n"
+                         "https://pagamenti.banca.example/pagina"));
+        QCOMPARE(amb->shell.aperti, QStringList{"https://pagamenti.banca.example/pagina?PaymentID=PAY-0001"});
+        QVERIFY(schermo->chiuso());
+        QCOMPARE(home->chiamate, (QStringList{"oscura-", "menu+"}));
+        QCOMPARE(registro->vivi, 0);
+        QVERIFY(!schermo->lbCarta->text().contains("segreto-terminale"));
+    }
+
+    void aRefusedInitialisationKeepsThePanelWithItsText() {
+        apri();
+        registro->messaggi = {"Collegamento al sito di pagamento"};
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "Carta non accettata dal circuito";
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(amb->dialoghi.testi(),
+                 (QStringList{domanda(1234),
+                              MessaggiPagamento::ErroreGateway("Carta non accettata dal circuito")}));
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Collegamento al sito di pagamento\n\nCarta non accettata dal circuito"));
+        QVERIFY(schermo->picCarta->isVisible());
+        QVERIFY(!schermo->chiuso());
+        QVERIFY(amb->shell.aperti.isEmpty());
+        // The component stays until the next start replaces it.
+        QCOMPARE(registro->vivi, 1);
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(registro->creati, 2);
+        QCOMPARE(registro->vivi, 1);
+        // The panel's labels close it.
+        QTest::mouseClick(Controllo<QLabel>(schermo.get(), "lbPagamentoConCarta_1"), Qt::LeftButton, {},
+                          QPoint(3, 3));
+        QVERIFY(schermo->picCarta->isHidden());
+    }
+
+    void aMissingComponentHidesThePanelAndStartsTheRegistration() {
+        apri();
+        PagamentoCartaFinto::disinstalla();
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{domanda(1234)});
+        QCOMPARE(registrazioni, 1);
+        QVERIFY(schermo->picCarta->isHidden());
+        QVERIFY(!schermo->chiuso());
+    }
+
+    void aPaymentPageTheShellDoesNotOpenIsReported() {
+        apri();
+        amb->shell.esito = false;
+        amb->dialoghi.rispondi(Risposta::Si);
+        QVERIFY(!schermo->AvviaPagamentoConCarta(qint64(1234)));
+        const QString pagina = "https://pagamenti.banca.example/pagina?PaymentID=PAY-0001";
+        QCOMPARE(amb->dialoghi.testi(), QStringList{MessaggiPagamento::PaginaNonAperta(pagina)});
+        QCOMPARE(amb->shell.aperti, QStringList{pagina});
+        QVERIFY(!schermo->chiuso());
+        QVERIFY(schermo->picCarta->isVisible());
+    }
+
+    void theRealComponentAgainstAGatewayOfOurOwn() {
+        QTemporaryDir cartella;
+        QCOMPARE(ServerGatewayProva::creaCertificato(cartella.path(), ServerProva::host()), QString());
+        ServerGatewayProva gateway;
+        QVERIFY(gateway.ascolta(ServerProva::host(), 0, cartella.filePath("gateway.pem"),
+                                cartella.filePath("gateway.key")));
+        gateway.regola = [](const ServerGatewayProva::Richiesta&) {
+            ServerGatewayProva::Risposta r;
+            r.corpo = "paymentid=991&paymentpage=https%3A%2F%2Fbanca.example%2Fpaga";
+            return r;
+        };
+        const QString certificati = cartella.filePath("gateway.pem");
+        PagamentoCarta::impostaFabbrica([certificati] {
+            return std::make_unique<PagamentoCartaHttps>(PagamentoCartaHttps::Opzioni{10000, certificati});
+        });
+        sessione().parametriEPayment.WebAdress = ServerProva::host();
+        sessione().parametriEPayment.PortStr = QString::number(gateway.porta());
+        apri();
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{domanda(1234)});
+        QCOMPARE(gateway.richieste.size(), 1);
+        QCOMPARE(gateway.richieste.first().campo("amt"), QString("1234.5"));
+        QCOMPARE(gateway.richieste.first().campo("trackid"), QString("1234-C01"));
+        const QStringList righe = schermo->lbCarta->text().split('\n');
+        QCOMPARE(righe.size(), 6);
+        QVERIFY(righe[0].startsWith("Collegamento al sito di pagamento "));
+        QCOMPARE(righe.mid(1),
+                 (QStringList{"Connessione sicura stabilita.", "Risposta ricevuta dal sito di pagamento.", "",
+                              "991", "https://banca.example/paga"}));
+        QCOMPARE(amb->shell.aperti, QStringList{"https://banca.example/paga?PaymentID=991"});
+        QVERIFY(schermo->chiuso());
+    }
+
+    // --- activation --------------------------------------------------------------------------------
+
+    void anOrderPaidMeanwhileLeavesTheListOnActivation() {
+        apri();
+        lista().impostaRecordCorrente(record(10));
+        server->esegui("UPDATE lc_ordine_testa SET pagato = 'S' WHERE id = 22");
+        attiva(schermo.get());
+        QCOMPARE(ids(), (QStringList{"1234", "21", "20", "10"}));
+        // The selected order stays selected.
+        QCOMPARE(lista().cellAt(lista().recordCorrente() + 1, 1).toLongLong(), 10);
+        QVERIFY(amb->dialoghi.mostrati().isEmpty());
+    }
+
+    void theLastOrderPaidMeanwhileLeavesNothingToPay() {
+        apri("UNO");
+        server->esegui("UPDATE lc_ordine_testa SET pagato = 'S' WHERE id = 50");
+        attiva(schermo.get());
+        QVERIFY(lista().isHidden());
+        QVERIFY(schermo->cmdMenu[0]->isHidden());
+        QVERIFY(schermo->lbNiente->isVisible());
+    }
+
+    void activationHidesThePaymentPanelButNotAfterOurOwnMessageBox() {
+        apri();
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "rifiutato";
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QVERIFY(schermo->picCarta->isVisible());
+        server->esegui("UPDATE lc_ordine_testa SET pagato = 'S' WHERE id = 22");
+        {
+            // One of our message boxes takes the activation and gives it back.
+            QMessageBox box(schermo.get());
+            attiva(schermo.get(), QEvent::WindowDeactivate);
+        }
+        attiva(schermo.get());
+        QVERIFY(schermo->picCarta->isVisible());
+        QCOMPARE(ids().size(), 5);
+        // Another window's activation hides the panel and reads the list again.
+        attiva(schermo.get(), QEvent::WindowDeactivate);
+        attiva(schermo.get());
+        QVERIFY(schermo->picCarta->isHidden());
+        QCOMPARE(ids().size(), 4);
+    }
+};
+
+QTEST_MAIN(TestFmOrdiniConCarta)
+#include "tst_fmOrdiniConCarta.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+
+// A small HTTP server on a loopback address that stands for the bank's payment gateway: over TLS with
+// a certificate of its own (made by `creaCertificato`), or plain. It reads each request (request line,
+// headers, a body of Content-Length bytes), records it, and answers what `regola` says, at once or after
+// a delay. It runs on the thread that created it, in that thread's event loop.
+class ServerGatewayProva : public QObject {
+    Q_OBJECT
+public:
+    struct Richiesta {
+        QString metodo;
+        QString percorso; // path and query, as sent
+        QByteArray tipoContenuto;
+        QByteArray corpo;
+        // The body's form fields, decoded, in the order sent.
+        QList<QPair<QString, QString>> campi;
+        QString campo(const QString& nome) const;
+    };
+    struct Risposta {
+        int stato = 200;
+        QByteArray corpo;
+        QByteArray tipoContenuto = "application/x-www-form-urlencoded";
+        QByteArray altreIntestazioni; // whole header lines, each ended by CR LF
+        int ritardoMs = 0;            // the answer waits this long; a client gone meanwhile gets nothing
+    };
+    using Regola = std::function<Risposta(const Richiesta&)>;
+
+    ServerGatewayProva();
+    ~ServerGatewayProva() override;
+
+    // Makes a self-signed certificate for the address `host` (an IP address) with openssl, as
+    // cartella/gateway.pem and its key cartella/gateway.key. Empty on success, else what went wrong.
+    static QString creaCertificato(const QString& cartella, const QString& host);
+
+    // Listens on `host`:`porta` (0: a free port), over TLS with the PEM certificate and key when both
+    // are given. False when it cannot.
+    bool ascolta(const QString& host, quint16 porta, const QString& fileCertificato = {},
+                 const QString& fileChiave = {});
+    quint16 porta() const;
+
+    Regola regola;
+    QList<Richiesta> richieste;
+
+private:
+    void nuovaConnessione();
+
+    std::unique_ptr<QTcpServer> server_;
+};

@@ -1,0 +1,287 @@
+// The payment component over HTTPS against a small gateway of the test's own on loopback, with a
+// certificate the test makes: the form it sends, an accepted and a refused initialisation, answers that
+// are no acceptance, a gateway that cannot be reached, one too slow for the time limit, a certificate
+// that is not trusted, a bad address, and the component the installation creates.
+#include "AmbienteProva.h"
+#include "PagamentoCartaHttps.h"
+#include "ServerGatewayProva.h"
+#include "ServerProva.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using V = PagamentoCarta::Valore;
+
+namespace {
+
+const QString Password = QStringLiteral("p@ss&word+1");
+
+// The seventeen values, with texts that need encoding.
+const QList<QPair<V, QString>> Valori{{V::IndirizzoWeb, ""}, // the test's host
+                                      {V::Porta, ""},        // the test's port
+                                      {V::Contesto, "IPGWeb/servlet/init"},
+                                      {V::IdTerminale, "T0001"},
+                                      {V::PasswordTerminale, Password},
+                                      {V::Azione, "1"},
+                                      {V::Lingua, "ITA"},
+                                      {V::UrlRisposta, "https://www.lucenta.example/esito?x=1&y=2"},
+                                      {V::UrlErrore, "https://www.lucenta.example/errore"},
+                                      {V::Importo, "1234.5"},
+                                      {V::Divisa, "978"},
+                                      {V::IdTraccia, "1234-C01"},
+                                      {V::Udf1, "1234"},
+                                      {V::Udf2, "1.234,50"},
+                                      {V::Udf3, "città di prova"},
+                                      {V::Udf4, ""},
+                                      {V::Udf5, "a+b=c"}};
+
+const QStringList Campi{"id",           "password", "action", "langid", "responseURL", "errorURL", "amt",
+                        "currencycode", "trackid",  "udf1",   "udf2",   "udf3",        "udf4",     "udf5"};
+
+ServerGatewayProva::Risposta risposta(const QByteArray& corpo, int stato = 200, int ritardoMs = 0) {
+    ServerGatewayProva::Risposta r;
+    r.corpo = corpo;
+    r.stato = stato;
+    r.ritardoMs = ritardoMs;
+    return r;
+}
+
+} // namespace
+
+class TestPagamentoCartaHttps : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella;
+    std::unique_ptr<ServerGatewayProva> gateway;
+    QStringList messaggi;
+
+    QString certificato() const { return cartella.filePath("gateway.pem"); }
+
+    // A component with the values set, pointing at `host`:`porta`.
+    std::unique_ptr<PagamentoCartaHttps> componente(const QString& host, const QString& porta,
+                                                    PagamentoCartaHttps::Opzioni opzioni) {
+        auto c = std::make_unique<PagamentoCartaHttps>(opzioni);
+        for (const auto& [valore, testo] : Valori)
+            c->imposta(valore, testo);
+        c->imposta(V::IndirizzoWeb, host);
+        c->imposta(V::Porta, porta);
+        connect(c.get(), &PagamentoCarta::StatusMessage, this, [this](const QString& m) { messaggi << m; });
+        return c;
+    }
+    std::unique_ptr<PagamentoCartaHttps> componente(int tempoMassimoMs = 10000) {
+        return componente(ServerProva::host(), QString::number(gateway->porta()),
+                          {tempoMassimoMs, certificato()});
+    }
+    void nessunSegreto(const PagamentoCarta& c) {
+        for (const QString& m : messaggi)
+            QVERIFY2(!m.contains(Password), qPrintable(m));
+        QVERIFY(!c.testoErrore().contains(Password));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(cartella.isValid());
+        QCOMPARE(ServerGatewayProva::creaCertificato(cartella.path(), ServerProva::host()), QString());
+    }
+    void init() {
+        gateway = std::make_unique<ServerGatewayProva>();
+        QVERIFY(gateway->ascolta(ServerProva::host(), 0, certificato(), cartella.filePath("gateway.key")));
+        messaggi.clear();
+    }
+    void cleanup() {
+        gateway.reset();
+        PagamentoCarta::impostaFabbrica({});
+    }
+
+    void anAcceptedInitialisationSendsTheFormAndReadsIdAndPage() {
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) {
+            return risposta("paymentid=PAY%2B0042&paymentpage=https%3A%2F%2Fbanca.example%2Fpagina.jsp");
+        };
+        auto c = componente();
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Accettato);
+        QCOMPARE(c->idPagamento(), QString("PAY+0042"));
+        QCOMPARE(c->paginaPagamento(), QString("https://banca.example/pagina.jsp"));
+
+        QCOMPARE(gateway->richieste.size(), 1);
+        const ServerGatewayProva::Richiesta& r = gateway->richieste.first();
+        QCOMPARE(r.metodo, QString("POST"));
+        QCOMPARE(r.percorso, QString("/IPGWeb/servlet/init"));
+        QCOMPARE(r.tipoContenuto, QByteArray("application/x-www-form-urlencoded"));
+        QStringList nomi, valori;
+        for (const auto& [nome, valore] : r.campi) {
+            nomi << nome;
+            valori << valore;
+        }
+        QCOMPARE(nomi, Campi);
+        QStringList attesi;
+        for (qsizetype i = 3; i < Valori.size(); ++i)
+            attesi << Valori[i].second;
+        QCOMPARE(valori, attesi);
+
+        QCOMPARE(messaggi.size(), 3);
+        QCOMPARE(messaggi.first(), "Collegamento al sito di pagamento " + ServerProva::host() + ":" +
+                                       QString::number(gateway->porta()) + " in corso...");
+        QCOMPARE(messaggi[1], QString("Connessione sicura stabilita."));
+        QCOMPARE(messaggi.last(), QString("Risposta ricevuta dal sito di pagamento."));
+        nessunSegreto(*c);
+    }
+
+    void aRefusalGivesTheGatewaysText() {
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) {
+            return risposta("error=Terminale+non+abilitato+%28codice+17%29");
+        };
+        auto c = componente();
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Rifiutato);
+        QCOMPARE(c->testoErrore(), QString("Terminale non abilitato (codice 17)"));
+        QCOMPARE(c->idPagamento(), QString());
+        QCOMPARE(c->paginaPagamento(), QString());
+        nessunSegreto(*c);
+    }
+
+    void answersThatAreNoAcceptance_data() {
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<int>("esito");
+        QTest::addColumn<QString>("errore");
+        const QString nonValida = "Risposta non valida dal sito di pagamento.";
+        QTest::newRow("HTTP 500") << 500 << QByteArray("guasto") << int(PagamentoCarta::SenzaRisposta)
+                                  << "Il sito di pagamento ha risposto con il codice HTTP 500.";
+        QTest::newRow("redirect not followed") << 302 << QByteArray() << int(PagamentoCarta::SenzaRisposta)
+                                               << "Il sito di pagamento ha risposto con il codice HTTP 302.";
+        QTest::newRow("empty error") << 200 << QByteArray("error=") << int(PagamentoCarta::Rifiutato)
+                                     << "Pagamento rifiutato dal sito di pagamento.";
+        QTest::newRow("no id") << 200 << QByteArray("paymentpage=https%3A%2F%2Fbanca.example%2Fp")
+                               << int(PagamentoCarta::Rifiutato) << nonValida;
+        QTest::newRow("no page") << 200 << QByteArray("paymentid=1") << int(PagamentoCarta::Rifiutato)
+                                 << nonValida;
+        QTest::newRow("a file for page")
+            << 200 << QByteArray("paymentid=1&paymentpage=file%3A%2F%2F%2Fetc%2Fpasswd")
+            << int(PagamentoCarta::Rifiutato) << nonValida;
+        QTest::newRow("a script for page")
+            << 200 << QByteArray("paymentid=1&paymentpage=javascript%3Aalert(1)")
+            << int(PagamentoCarta::Rifiutato) << nonValida;
+        QTest::newRow("nonsense") << 200 << QByteArray("<html>ok</html>") << int(PagamentoCarta::Rifiutato)
+                                  << nonValida;
+    }
+    void answersThatAreNoAcceptance() {
+        QFETCH(int, stato);
+        QFETCH(QByteArray, corpo);
+        QFETCH(int, esito);
+        QFETCH(QString, errore);
+        const QByteArray altrove = "https://" + ServerProva::host().toLatin1() + ":" +
+                                   QByteArray::number(gateway->porta()) + "/altrove";
+        gateway->regola = [&](const ServerGatewayProva::Richiesta&) {
+            ServerGatewayProva::Risposta r = risposta(corpo, stato);
+            if (stato == 302) r.altreIntestazioni = "Location: " + altrove + "\r\n";
+            return r;
+        };
+        auto c = componente();
+        QCOMPARE(int(c->eseguiInizializzazione()), esito);
+        QCOMPARE(c->testoErrore(), errore);
+        QCOMPARE(c->idPagamento(), QString());
+        QCOMPARE(gateway->richieste.size(), 1);
+    }
+
+    void anUnreachableGatewayIsRefusedWithItsReason() {
+        auto c = componente(ServerProva::indirizzoSenzaServer(), "8443", {10000, certificato()});
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::SenzaRisposta);
+        QVERIFY2(c->testoErrore().startsWith("Impossibile collegarsi al sito di pagamento: "),
+                 qPrintable(c->testoErrore()));
+        QCOMPARE(c->idPagamento(), QString());
+    }
+
+    void aGatewaySlowerThanTheLimitIsRefusedWithoutWaitingForIt() {
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) {
+            return risposta("paymentid=1&paymentpage=https%3A%2F%2Fbanca.example%2Fp", 200, 20000);
+        };
+        auto c = componente(500);
+        QElapsedTimer tempo;
+        tempo.start();
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::TempoScaduto);
+        QVERIFY2(tempo.elapsed() < 15000, qPrintable(QString::number(tempo.elapsed())));
+        QCOMPARE(c->testoErrore(), QString("Il sito di pagamento non ha risposto entro 0,5 secondi."));
+        QCOMPARE(c->idPagamento(), QString());
+        QCOMPARE(c->paginaPagamento(), QString());
+    }
+
+    void anUntrustedCertificateSendsNothing() {
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) {
+            return risposta("paymentid=1&paymentpage=https%3A%2F%2Fbanca.example%2Fp");
+        };
+        auto c = componente(ServerProva::host(), QString::number(gateway->porta()), {10000, {}});
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::SenzaRisposta);
+        QVERIFY2(c->testoErrore().startsWith("Impossibile collegarsi al sito di pagamento: "),
+                 qPrintable(c->testoErrore()));
+        QCOMPARE(gateway->richieste.size(), 0);
+        nessunSegreto(*c);
+    }
+
+    void badSettingsAreRefusedBeforeAnyConnection_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("certificati");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("port not a number") << "127.0.0.1"
+                                           << "abc"
+                                           << ""
+                                           << "Indirizzo del sito di pagamento non valido (127.0.0.1:abc).";
+        QTest::newRow("port out of range") << "127.0.0.1"
+                                           << "70000"
+                                           << ""
+                                           << "Indirizzo del sito di pagamento non valido (127.0.0.1:70000).";
+        QTest::newRow("no host") << ""
+                                 << "443"
+                                 << ""
+                                 << "Indirizzo del sito di pagamento non valido (:443).";
+        QTest::newRow("a path for host")
+            << "banca.example/x"
+            << "443"
+            << ""
+            << "Indirizzo del sito di pagamento non valido (banca.example/x:443).";
+        QTest::newRow("certificates unreadable")
+            << "127.0.0.1"
+            << "443"
+            << "/nessuna/cartella/cert.pem"
+            << "Impossibile leggere i certificati del sito di pagamento: "
+               "/nessuna/cartella/cert.pem";
+    }
+    void badSettingsAreRefusedBeforeAnyConnection() {
+        QFETCH(QString, host);
+        QFETCH(QString, porta);
+        QFETCH(QString, certificati);
+        QFETCH(QString, errore);
+        auto c = componente(host, porta, {10000, certificati});
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::SenzaRisposta);
+        QCOMPARE(c->testoErrore(), errore);
+        QVERIFY(messaggi.isEmpty());
+    }
+
+    void theInstalledComponentUsesTheInstallationsSettings() {
+        AmbienteProva ambiente;
+        ambiente.scriviImpostazioni(
+            {{"TempoMassimoPagamento", "7"}, {"CertificatiPagamento", certificato()}});
+        const PagamentoCartaHttps::Opzioni o = PagamentoCartaHttps::opzioniInstallazione();
+        QCOMPARE(o.tempoMassimoMs, 7000);
+        QCOMPARE(o.fileCertificati, certificato());
+
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) {
+            return risposta("paymentid=77&paymentpage=https%3A%2F%2Fbanca.example%2Fp");
+        };
+        PagamentoCartaHttps::installa();
+        std::unique_ptr<PagamentoCarta> c = PagamentoCarta::crea();
+        QVERIFY(dynamic_cast<PagamentoCartaHttps*>(c.get()));
+        for (const auto& [valore, testo] : Valori)
+            c->imposta(valore, testo);
+        c->imposta(V::IndirizzoWeb, ServerProva::host());
+        c->imposta(V::Porta, QString::number(gateway->porta()));
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Accettato);
+        QCOMPARE(c->idPagamento(), QString("77"));
+
+        ambiente.scriviImpostazioni({{"TempoMassimoPagamento", "zero"}});
+        QCOMPARE(PagamentoCartaHttps::opzioniInstallazione().tempoMassimoMs, 30000);
+        QCOMPARE(PagamentoCartaHttps::opzioniInstallazione().fileCertificati, QString());
+    }
+};
+
+QTEST_MAIN(TestPagamentoCartaHttps)
+#include "tst_PagamentoCartaHttps.moc"

@@ -1,0 +1,74 @@
+// The demo's payment gateway: answers the client's payment initialisation over HTTPS on HOST:PORT with a
+// new payment id and the address of a payment page, which it serves itself over plain HTTP on PORT + 1.
+// The page only shows what would be paid: nothing is charged and no order is marked paid. A request
+// with an amount that is no positive number is refused. Each initialisation is logged on standard
+// output without the terminal password. Not part of the product.
+//   gateway_demo HOST PORT CERTIFICATE.pem KEY.key
+#include "ServerGatewayProva.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QUrlQuery>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: gateway_demo HOST PORT CERTIFICATE KEY\n");
+        return 2;
+    }
+    const QString host = QString::fromLocal8Bit(argv[1]);
+    const quint16 porta = quint16(QString::fromLocal8Bit(argv[2]).toUInt());
+    const QString pagina = "http://" + host + ":" + QString::number(porta + 1) + "/pagamento";
+
+    struct Pagamento {
+        QString traccia, importo, divisa;
+    };
+    QHash<QString, Pagamento> pagamenti;
+    int numero = 0;
+
+    ServerGatewayProva inizializzazione;
+    inizializzazione.regola = [&](const ServerGatewayProva::Richiesta& r) {
+        ServerGatewayProva::Risposta risposta;
+        bool ok = false;
+        const double importo = r.campo("amt").toDouble(&ok);
+        if (r.metodo != "POST" || !ok || importo <= 0) {
+            risposta.corpo = "error=" + QUrl::toPercentEncoding("Importo non valido: " + r.campo("amt"));
+        } else {
+            const QString id = QString::number(++numero + 880000);
+            pagamenti.insert(id, {r.campo("trackid"), r.campo("amt"), r.campo("currencycode")});
+            risposta.corpo = "paymentid=" + QUrl::toPercentEncoding(id) +
+                             "&paymentpage=" + QUrl::toPercentEncoding(pagina);
+        }
+        std::printf("gateway_demo: terminale %s ordine %s importo %s -> %s\n", qPrintable(r.campo("id")),
+                    qPrintable(r.campo("trackid")), qPrintable(r.campo("amt")), risposta.corpo.constData());
+        std::fflush(stdout);
+        return risposta;
+    };
+    ServerGatewayProva paginaPagamento;
+    paginaPagamento.regola = [&](const ServerGatewayProva::Richiesta& r) {
+        const QString id = QUrlQuery(QUrl(r.percorso).query()).queryItemValue("PaymentID");
+        const Pagamento p = pagamenti.value(id);
+        ServerGatewayProva::Risposta risposta;
+        risposta.tipoContenuto = "text/html; charset=utf-8";
+        risposta.corpo =
+            QString("<!doctype html><html lang=\"it\"><head><meta charset=\"utf-8\">"
+                    "<title>Pagamento dimostrativo</title></head><body style=\"font-family:sans-serif\">"
+                    "<h1>Banca dimostrativa</h1><p>Pagamento %1</p><p>Ordine %2, importo %3 (valuta %4)."
+                    "</p><p>Questa pagina è solo una prova: nessun addebito viene eseguito.</p>"
+                    "</body></html>")
+                .arg(id.toHtmlEscaped(), p.traccia.toHtmlEscaped(), p.importo.toHtmlEscaped(),
+                     p.divisa.toHtmlEscaped())
+                .toUtf8();
+        return risposta;
+    };
+    if (!inizializzazione.ascolta(host, porta, QString::fromLocal8Bit(argv[3]),
+                                  QString::fromLocal8Bit(argv[4])) ||
+        !paginaPagamento.ascolta(host, porta + 1)) {
+        std::fprintf(stderr, "gateway_demo: cannot listen on %s:%u and %u\n", argv[1], porta, porta + 1);
+        return 1;
+    }
+    std::printf("gateway_demo: https://%s:%u, payment page %s\n", argv[1], porta, qPrintable(pagina));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "PagamentoCarta.h"
+
+#include <QString>
+#include <QUrl>
+#include <array>
+
+// The payment component over HTTPS. The initialisation is one POST to https://<host>:<port><context>
+// (the context gets a leading "/" when it has none), with the values as form fields (UTF-8,
+// percent-encoded): id, password, action, langid, responseURL, errorURL, amt, currencycode, trackid,
+// udf1 .. udf5. The gateway answers 200 with a form-encoded body: "paymentid=...&paymentpage=..." when
+// it accepts (the page an http or https address), "error=..." when it refuses.
+//
+// The gateway's certificate must be valid for its host and trusted by the system or by the extra
+// certificates of the options; there is no plain-HTTP fallback and no redirect is followed. While the
+// request runs, the calling thread's events are processed except user input (so the screen repaints
+// and the status messages show); the request is abandoned when the time limit passes.
+class PagamentoCartaHttps : public PagamentoCarta {
+    Q_OBJECT
+public:
+    struct Opzioni {
+        int tempoMassimoMs = 30000;
+        // A PEM file of certificates trusted for the gateway besides the system's; empty for none.
+        QString fileCertificati;
+    };
+
+    explicit PagamentoCartaHttps(Opzioni opzioni);
+
+    // The installation's options (impostazioni.ini): TempoMassimoPagamento, in seconds (default 30), and
+    // CertificatiPagamento, the path of the extra certificates.
+    static Opzioni opzioniInstallazione();
+    // Installs this component as the kind PagamentoCarta::crea makes, with the installation's options.
+    // Creating it gives Errore 429 when the system offers no secure connections (no TLS library).
+    static void installa();
+
+    void imposta(Valore valore, const QString& testo) override;
+    int16_t eseguiInizializzazione() override;
+    QString testoErrore() const override { return errore_; }
+    QString idPagamento() const override { return id_; }
+    QString paginaPagamento() const override { return pagina_; }
+
+    // The initialisation's address from the values set; invalid when they make none.
+    QUrl indirizzo() const;
+
+private:
+    int16_t rifiuta(int16_t stato, const QString& testo);
+    const QString& valore(Valore v) const { return valori_[size_t(v)]; }
+
+    Opzioni opzioni_;
+    std::array<QString, NumeroValori> valori_;
+    QString errore_;
+    QString id_;
+    QString pagina_;
+};
