@@ -5,6 +5,7 @@
 #include "Errore.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
+#include "VariantiArticolo.h"
 
 #include <QRegularExpression>
 
@@ -60,4 +61,14 @@ void Carica_Tabelle_Supporto_Stock(const QString& genere, const QString& campo, 
     OpzioniElencoArticoli opzioni;
     opzioni.soloStock = true;
     Carica_Tabelle_Supporto(genere, campo, combo, opzioni);
+}
+
+void CaricaVarianti(const QVariant& codice, ElencoCombo& combo) {
+    Trappa("CaricaVarianti", [&] {
+        if (!codice.isValid() || codice.isNull()) return;
+        const QVariantList varianti = VariantiArticolo(TestoValore(codice));
+        combo.svuotaElenco();
+        for (const QVariant& variante : varianti)
+            if (variante.isValid() && !variante.isNull()) combo.aggiungiVoce(TestoValore(variante));
+    });
 }

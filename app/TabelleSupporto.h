@@ -37,3 +37,9 @@ void Carica_Tabelle_Supporto(const QString& genere, const QString& campo, Elenco
 // The shared loader over the articles of the line STOCK only; its failures are reported under the same
 // name.
 void Carica_Tabelle_Supporto_Stock(const QString& genere, const QString& campo, ElencoCombo& combo);
+
+// The variants of the article `codice` (VariantiArticolo), in the order the server returns them, in
+// place of the combo's list: Null variants are left out and the variants after them still added. A Null
+// code changes nothing; so does a failed query, which is reported under "CaricaVarianti". The combo's
+// text is not touched.
+void CaricaVarianti(const QVariant& codice, ElencoCombo& combo);

@@ -4,15 +4,11 @@
 // with compression fetching the same rows. Best of several runs each; each run opens a fresh screen, so
 // that the supplier list is read every time. Started by bench/run.sh, which prepares the server and rows.
 //   bench_contattologia HOST PASSWORD
-#include "AmbienteBench.h"
+#include "CaricamentoCatalogo.h"
 #include "ClienteMariadb.h"
-#include "GrigliaDati.h"
-#include "Servizi.h"
-#include "Sessione.h"
 #include "fmContattologia.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,25 +24,17 @@ int main(int argc, char** argv) {
     const int giri = 5;
 
     QTemporaryDir cartella;
-    PreparaAmbienteBench(cartella, host, password, 1);
-
-    qint64 schermo = -1;
+    DialoghiQt dialoghi;
+    PreparaCatalogoBench(cartella, dialoghi, host, password);
     int righe = 0;
-    for (int i = 0; i < giri; ++i) {
-        fmContattologia f;
-        f.IndiceMenu = -1; // opens empty: the load below is the one timed
-        f.apri();
-        QCoreApplication::processEvents();
-        auto* griglia = f.findChild<GrigliaDati*>("griDati");
-        QElapsedTimer t;
-        t.start();
-        f.imgMenu_Click(1);
-        griglia->repaint();
-        QCoreApplication::processEvents();
-        const qint64 ns = t.nsecsElapsed();
-        righe = griglia->rowCount() - 1;
-        if (schermo < 0 || ns < schermo) schermo = ns;
-    }
+    const qint64 schermo = MigliorCaricamentoFamiglia(
+        giri,
+        [] {
+            auto f = std::make_unique<fmContattologia>();
+            f->IndiceMenu = -1; // opens empty: the load timed is the menu click
+            return f;
+        },
+        1, righe);
 
     const QString sql = "Select * from lc_articoli where GENERE = 'LAC_FIRMATO' ORDER BY ORDINAMENTO,MODELLO";
     const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);

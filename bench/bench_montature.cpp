@@ -5,7 +5,8 @@
 // with compression fetching the same statement. Best of several runs each. Started by bench/run.sh, which
 // prepares the server, the frames and their photo rows.
 //   bench_montature HOST PASSWORD
-#include "AmbienteBench.h"
+#include "Avvio.h"
+#include "CaricamentoCatalogo.h"
 #include "CasellaCombinata.h"
 #include "ClienteMariadb.h"
 #include "GrigliaDati.h"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     const int giri = 5;
 
     QTemporaryDir cartella;
-    PreparaAmbienteBench(cartella, host, password, 2);
+    DialoghiQt dialoghi;
+    PreparaCatalogoBench(cartella, dialoghi, host, password);
     Sessione& s = sessione();
     ShellMuta shell;
     Servizi::impostaShell(&shell);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmarks against a private MariaDB server filled with generated articles.
-#   bench/run.sh [ROWS]     (default 50000, two fifths of them contact lenses)
+#   bench/run.sh [ROWS]     (default 50000, two fifths of them contact lenses, two fifths frames)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-build}
@@ -18,7 +18,7 @@ INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, MATERI
   DIAMETRO, RBASE, tipo_lac, IVA, ESCLUSIVO, ORDINAMENTO, libero5, note_tecniche, LIBERO1, LIBERO2, DISPONIBILITA,
   LISTINO, LIBERO3, PUBB, Esaurito, Maga1, Maga2, Maga3, Maga4, Maga5, Maga6, Maga7, Maga8, Maga9, Maga10, LIBERO4,
   DATA_INSERIMENTO, DATA_MODIFICA)
-SELECT ELT(1 + seq % 5, 'LAC_FIRMATO', 'LIQUIDI_FIRMATO', 'LENTI', 'MONTATURE', 'LAC_FIRMATO'), CONCAT('ART', LPAD(seq, 7, '0')),
+SELECT ELT(1 + seq % 5, 'LAC_FIRMATO', 'MONTATURE', 'LENTI', 'MONTATURE', 'LAC_FIRMATO'), CONCAT('ART', LPAD(seq, 7, '0')),
   CONCAT('MODELLO DI PROVA NUMERO ', seq), ELT(1 + seq % 3, 'ACUVUE', 'BIOFINITY', 'STOCK'), '52', 'NERO OPACO',
   'ACETATO', 'MONOFOCALE', 'UOMO', '1,6', 'ANTIRIFLESSO', 'FORNITORE ITALIA SPA',
   '-6,00|-5,75|-5,50|-5,25|-5,00|-4,75|-4,50|-4,25|-4,00|-3,75|-3,50|-3,25|-3,00|-2,75|-2,50|-2,25|-2,00',

@@ -21,3 +21,13 @@ INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES
   ('LQ-CRKIT', 'LQ-CRKIT.jpg', NULL),
   ('8012345678901', '8012345678901.jpg', NULL),
   ('LC-CRP', NULL, NULL);
+
+-- The showroom's photos, drawn by tools/foto_catalogo (AC-AST-MORB names acastmorb.jpg, which has no row).
+INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES
+  ('PL-1001-NE', 'pl1001ne.jpg', NULL), ('PL-1001-AV', 'pl1001av.jpg', NULL), ('PL-1003-OR', 'pl1003or.jpg', NULL),
+  ('PL-1004-AR', 'pl1004ar.jpg', NULL), ('PL-2001-GR', 'pl2001gr.jpg', NULL), ('PL-2002-RO', 'pl2002ro.jpg', NULL),
+  ('PL-3001-AZ', 'pl3001az.jpg', NULL), ('PM-READ-NE', 'pmreadne.jpg', NULL), ('PM-READ-TA', 'pmreadta.jpg', NULL),
+  ('AD-FOLD-BL', 'adfoldbl.jpg', NULL), ('ST-5501-NE', 'st5501ne.jpg', NULL), ('ST-320-HA', 'st320ha.jpg', NULL),
+  ('ST-88-OR', 'st88or.jpg', NULL), ('AC-AST-RIG', 'acastrig.jpg', NULL), ('AC-PANNO', 'acpanno.jpg', NULL),
+  ('AC-SPRAY30', 'acspray30.jpg', NULL), ('AC-CORD', 'accord.jpg', NULL), ('SM-FRONTI', 'smfronti.jpg', NULL),
+  ('SM-CASSETTA', 'smcassetta.jpg', NULL), ('SM-OTTOTIPO', 'smottotipo.jpg', NULL);

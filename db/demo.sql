@@ -109,3 +109,45 @@ INSERT INTO lc_promozioni (id, descrizione, link, esclusivo, visibile) VALUES
   (2, 'Liquidi per lenti a contatto: -20% fino al 31 marzo', 'file://@PAGINE_DEMO@/promo-liquidi.html', 3, TRUE),
   (3, 'Collezione firmata: anteprima riservata ai partner', 'file://@PAGINE_DEMO@/promo-collezione.html', 1, TRUE),
   (4, 'Promozione scaduta', 'file://@PAGINE_DEMO@/promo-liquidi.html', 1, FALSE);
+
+-- The showroom catalogue: private-label frames and pre-mounted reading glasses (one code beginning with AD,
+-- stepped by 0,25), second-chance frames of the line STOCK, accessories with variants (a Null one among
+-- them) and instruments with technical notes; over the exclusivity groups 1 and 3, in stock in the
+-- warehouses 1 and 2 or nowhere; two articles out of the collection with replacement parts still orderable,
+-- two sold out altogether; most with a photo drawn by tools/foto_catalogo, one whose photo name has no
+-- stored picture, some without a photo name.
+INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, MATERIALE, TIPOLENTE, PORTATORE, FORNITORE, CONF, LISTINO, PUBB, IVA, ESCLUSIVO, ORDINAMENTO, libero5, note_tecniche, DISPONIBILITA, Esaurito, Maga1, Maga2, Maga3, DATA_INSERIMENTO) VALUES
+  ('MONTATURE', 'PL-1001-NE', 'TONDO 1001', 'LUCENTA CLASSIC', '50', 'NERO', 'ACETATO', 'VISTA', 'UNISEX', 'LUCENTA', 32.50, NULL, 89.00, 22, 1, 1, 'pl1001ne.jpg', NULL, 'S', 'N', 'S', 'S', 'N', NOW()),
+  ('MONTATURE', 'PL-1001-AV', 'TONDO 1001', 'LUCENTA CLASSIC', '50', 'AVANA', 'ACETATO', 'VISTA', 'UNISEX', 'LUCENTA', 32.50, NULL, 89.00, 22, 1, 1, 'pl1001av.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('MONTATURE', 'PL-1002-BL', 'GOCCIA 1002', 'LUCENTA CLASSIC', '52', 'BLU', 'ACETATO', 'VISTA', 'DONNA', 'LUCENTA', 35.00, NULL, 95.00, 22, 1, 2, NULL, NULL, 'S', 'N', 'S', 'N', 'N', NOW()),
+  ('MONTATURE', 'PL-1003-OR', 'DOLCE VITA D''ORO 1003', 'LUCENTA CLASSIC', '53', 'ORO', 'METALLO', 'VISTA', 'DONNA', 'LUCENTA', 41.90, NULL, 119.00, 22, 1, 3, 'pl1003or.jpg', NULL, 'S', 'S', 'N', 'S', 'N', NOW()),
+  ('MONTATURE', 'PL-1004-AR', 'OVALE 1004', 'LUCENTA CLASSIC', '51', 'ARGENTO', 'TITANIO', 'VISTA', 'UOMO', 'LUCENTA', 48.00, NULL, 135.00, 22, 1, 4, 'pl1004ar.jpg', NULL, 'N', 'S', 'N', 'N', 'N', NOW()),
+  ('MONTATURE', 'PL-1005', 'RETTANGOLO 1005', 'LUCENTA CLASSIC', '54', NULL, 'ACETATO', 'VISTA', 'UOMO', 'LUCENTA', 29.90, NULL, 79.00, 22, 1, 5, '', NULL, 'S', 'N', 'N', 'N', 'N', NOW()),
+  ('MONTATURE', 'PL-2001-GR', 'SPORT RUNNER 2001', 'LUCENTA SPORT', '58', 'GRIGIO', 'TR90', 'SOLE', 'UOMO', 'LUCENTA', 38.00, NULL, 99.00, 22, 3, 1, 'pl2001gr.jpg', NULL, 'S', 'N', 'S', 'S', 'N', NOW()),
+  ('MONTATURE', 'PL-2002-RO', 'SPORT BIKE 2002', 'LUCENTA SPORT', '56', 'ROSSO', 'TR90', 'SOLE', 'UNISEX', 'LUCENTA', 36.50, NULL, 95.00, 22, 3, 2, 'pl2002ro.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('MONTATURE', 'PL-3001-AZ', 'KIDS 3001', 'LUCENTA KIDS', '44', 'AZZURRO', 'SILICONE', 'VISTA', 'BAMBINO', 'LUCENTA', 24.00, NULL, 65.00, 22, 1, 1, 'pl3001az.jpg', NULL, 'S', 'N', 'S', 'N', 'S', NOW()),
+  ('PREMONTATI', 'PM-READ-NE', 'LETTURA CLASSICA', 'LUCENTA READ', '50', 'NERO', 'PLASTICA', 'LETTURA', 'UNISEX', 'LUCENTA', 7.90, NULL, 19.90, 22, 1, 1, 'pmreadne.jpg', NULL, 'S', 'N', 'S', 'S', 'N', NOW()),
+  ('PREMONTATI', 'PM-READ-TA', 'LETTURA CLASSICA', 'LUCENTA READ', '50', 'TARTARUGA', 'PLASTICA', 'LETTURA', 'UNISEX', 'LUCENTA', 7.90, NULL, 19.90, 22, 3, 1, 'pmreadta.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('PREMONTATI', 'AD-FOLD-BL', 'LETTURA PIEGHEVOLE', 'LUCENTA READ', '48', 'BLU', 'METALLO', 'LETTURA', 'UNISEX', 'LUCENTA', 11.50, NULL, 29.00, 22, 1, 2, 'adfoldbl.jpg', NULL, 'S', 'N', 'N', 'N', 'S', NOW()),
+  ('MONTATURE', 'ST-5501-NE', 'MILANO 5501', 'STOCK', '52', 'NERO', 'ACETATO', 'VISTA', 'UOMO', 'OCCASIONI', 25.00, 119.00, 69.00, 22, 1, 1, 'st5501ne.jpg', NULL, 'S', 'N', 'S', 'N', 'N', NOW()),
+  ('MONTATURE', 'ST-320-HA', 'RIVIERA 320', 'STOCK', '55', 'HAVANA', 'ACETATO', 'SOLE', 'DONNA', 'OCCASIONI', 29.00, 149.00, 79.00, 22, 3, 1, 'st320ha.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('MONTATURE', 'ST-88-OR', 'CAPRI 88', 'STOCK', '50', 'ORO ROSA', 'METALLO', 'VISTA', 'DONNA', 'OCCASIONI', 22.00, 129.00, 59.00, 22, 1, 2, 'st88or.jpg', NULL, 'S', 'S', 'S', 'N', 'N', NOW()),
+  ('MONTATURE', 'ST-410-BL', 'PORTOFINO 410', 'STOCK', '57', 'BLU', 'METALLO', 'SOLE', 'UOMO', 'OCCASIONI', 27.50, 139.00, 75.00, 22, 1, 3, NULL, NULL, 'N', 'N', 'N', 'N', 'N', NOW()),
+  ('ACCESSORI', 'AC-AST-RIG', 'ASTUCCIO RIGIDO', NULL, NULL, NULL, NULL, NULL, NULL, 'LUCENTA', 2.50, NULL, 8.00, 22, 1, 1, 'acastrig.jpg', NULL, 'S', 'N', 'S', 'S', 'N', NOW()),
+  ('ACCESSORI', 'AC-AST-MORB', 'ASTUCCIO MORBIDO', NULL, NULL, NULL, NULL, NULL, NULL, 'LUCENTA', 1.20, NULL, 4.50, 22, 1, 2, 'acastmorb.jpg', NULL, 'N', 'S', 'N', 'N', 'N', NOW()),
+  ('ACCESSORI', 'AC-PANNO', 'PANNO MICROFIBRA 15X15', NULL, NULL, 'AZZURRO', NULL, NULL, NULL, 'LUCENTA', 0.60, NULL, 2.50, 22, 1, 3, 'acpanno.jpg', NULL, 'S', 'N', 'S', 'N', 'N', NOW()),
+  ('ACCESSORI', 'AC-SPRAY30', 'SPRAY DETERGENTE 30 ML', NULL, NULL, 'AZZURRO', NULL, NULL, NULL, 'LUCENTA', 1.45, NULL, 4.90, 22, 1, 4, 'acspray30.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('ACCESSORI', 'AC-CORD', 'CORDINO SPORTIVO', NULL, NULL, 'VERDE', NULL, NULL, NULL, 'LUCENTA', 1.10, NULL, 3.90, 22, 3, 5, 'accord.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('ACCESSORI', NULL, 'CACCIAVITE DI PRECISIONE', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3.20, NULL, 7.50, NULL, 1, 6, NULL, NULL, 'S', 'N', 'N', 'N', 'N', NOW()),
+  ('STRUMENTAZIONE', 'SM-FRONTI', 'FRONTIFOCOMETRO MANUALE', NULL, NULL, NULL, NULL, NULL, NULL, 'STRUMENTI OTTICI', 890.00, NULL, NULL, 22, 1, 1, 'smfronti.jpg', 'Campo di misura da -25 a +25 diottrie, prisma fino a 5; oculare regolabile; alimentazione 230 V.', 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('STRUMENTAZIONE', 'SM-CASSETTA', 'CASSETTA LENTI DI PROVA', NULL, NULL, NULL, NULL, NULL, NULL, 'STRUMENTI OTTICI', 420.00, NULL, 690.00, 22, 1, 2, 'smcassetta.jpg', 'Lenti sferiche, cilindriche e prismatiche con anello metallico, in valigetta di legno.', 'S', 'N', 'S', 'N', 'N', NOW()),
+  ('STRUMENTAZIONE', 'SM-OTTOTIPO', 'OTTOTIPO LED', NULL, NULL, NULL, NULL, NULL, NULL, 'STRUMENTI OTTICI', 310.00, NULL, 520.00, 22, 3, 3, 'smottotipo.jpg', NULL, 'S', 'N', 'N', 'S', 'N', NOW()),
+  ('STRUMENTAZIONE', 'SM-PINZA', 'PINZA REGOLAZIONE NASELLI', NULL, NULL, NULL, NULL, NULL, NULL, 'STRUMENTI OTTICI', 18.00, NULL, 32.00, 22, 1, 4, NULL, 'Acciaio inox, punte rivestite.', 'S', 'N', 'S', 'S', 'N', NOW());
+
+-- The variants of the showroom's accessories and instruments (the Null one is never offered, the ones after
+-- it are).
+INSERT INTO lc_articoli_varianti (codice, variante) VALUES
+  ('AC-AST-RIG', 'NERO'), ('AC-AST-RIG', 'BLU'), ('AC-AST-RIG', 'ROSSO'),
+  ('AC-PANNO', 'GRIGIO'), ('AC-PANNO', NULL), ('AC-PANNO', 'AZZURRO'), ('AC-PANNO', 'ROSA'),
+  ('AC-CORD', 'NERO'), ('AC-CORD', 'VERDE'),
+  ('SM-CASSETTA', '158 LENTI'), ('SM-CASSETTA', '266 LENTI');

@@ -21,6 +21,9 @@
 #   DEMO_PROGRAMMA=praxilo_anteprima_montature DEMO_ARGOMENTI="0 RSS001 [LINEA [quantita|dettaglio|foto]]"
 #                                    (developers) the designer-frames catalogue on its tab (0 collection,
 #                                    1 stock), searching LINEA ("_" for a blank) and opening a panel
+#   DEMO_PROGRAMMA=praxilo_anteprima_showroom DEMO_ARGOMENTI="4 RSS001 [CODICE [dettaglio|CONTROLLO=VALORE...]]"
+#                                    (developers) the showroom on a tile (0 frames, 1 stock, 4 accessories,
+#                                    5 instruments); with CODICE its quantity panel (or detail) opens
 #   DEMO_OTTICO=RSS001               (developers) skips the login screen: a tool that is not part of the
 #                                    product logs that optician in (ADMIN: the administrator) and shows
 #                                    the home page
@@ -123,6 +126,10 @@ cp "$build/praxilo/praxilo_lettore_access" "$programma/"
 rm -rf "$programma/img"
 "$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LC-VF3.jpg LQ-AV100.jpg LQ-VFG.jpg 8012345678901.jpg \
   aq30.jpg aq90.jpg vf6.jpg vft.jpg opm.jpg opmt.jpg cr1.jpg av360.jpg opper.jpg
+# The showroom's photo files (acastmorb.jpg, named by an article without a stored photo, is left out).
+"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" pl1001ne.jpg pl1001av.jpg pl1003or.jpg pl1004ar.jpg \
+  pl2001gr.jpg pl2002ro.jpg pl3001az.jpg pmreadne.jpg pmreadta.jpg adfoldbl.jpg st5501ne.jpg st320ha.jpg st88or.jpg \
+  acastrig.jpg acpanno.jpg acspray30.jpg accord.jpg smfronti.jpg smcassetta.jpg smottotipo.jpg
 if [ "${DEMO_COMPONENTE:-N}" = "S" ]; then : > "$programma/e24PaymentPipe.dll"; else rm -f "$programma/e24PaymentPipe.dll"; fi
 rm -f "$programma/test.txt"
 [ "${DEMO_TEST:-}" = S ] && touch "$programma/test.txt"

@@ -162,6 +162,64 @@ QPixmap Disegni::LentiOftalmiche(int lato) {
     return t.fine();
 }
 
+QPixmap Disegni::MontatureOccasione(int lato) {
+    QPixmap px = Montature(lato);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lato / 48.0, lato / 48.0);
+    // A price tag hanging from the bridge.
+    p.setPen(penna(Grigio, 1.2));
+    p.drawLine(QPointF(24, 21), QPointF(24, 33));
+    p.setPen(penna(QColor(0xb0, 0x30, 0x30), 1.4));
+    p.setBrush(QColor(0xff, 0xe0, 0x80));
+    QPainterPath cartellino;
+    cartellino.moveTo(18, 36);
+    cartellino.lineTo(24, 32);
+    cartellino.lineTo(30, 36);
+    cartellino.lineTo(30, 45);
+    cartellino.lineTo(18, 45);
+    cartellino.closeSubpath();
+    p.drawPath(cartellino);
+    p.setPen(penna(QColor(0xb0, 0x30, 0x30), 1.6));
+    p.drawLine(QPointF(21, 41), QPointF(27, 41));
+    return px;
+}
+
+QPixmap Disegni::Accessori(int lato) {
+    Tela t(lato);
+    // A closed spectacle case with its seam and clasp.
+    QLinearGradient g(0, 14, 0, 36);
+    g.setColorAt(0, BluChiaro);
+    g.setColorAt(1, Blu);
+    t.p.setPen(penna(Blu.darker(130), 1.6));
+    t.p.setBrush(g);
+    t.p.drawRoundedRect(QRectF(4, 14, 40, 22), 11, 11);
+    t.p.setPen(penna(Blu.darker(160), 1.4));
+    t.p.drawLine(QPointF(6, 25), QPointF(42, 25));
+    t.p.setPen(penna(Grigio, 1.0));
+    t.p.setBrush(QColor(0xd8, 0xdc, 0xe2));
+    t.p.drawRoundedRect(QRectF(20, 22, 8, 6), 1.5, 1.5);
+    return t.fine();
+}
+
+QPixmap Disegni::Strumentazione(int lato) {
+    Tela t(lato);
+    // A lensmeter: base, column, head with its eyepiece and the lens rest.
+    t.p.setPen(penna(Grigio, 1.6));
+    t.p.setBrush(QColor(0xe8, 0xea, 0xee));
+    t.p.drawRoundedRect(QRectF(10, 39, 28, 6), 2, 2);
+    t.p.drawRoundedRect(QRectF(21, 12, 8, 28), 2, 2);
+    t.p.drawRoundedRect(QRectF(14, 6, 24, 11), 3, 3);
+    t.p.setBrush(Grigio);
+    t.p.drawRoundedRect(QRectF(7, 8, 8, 7), 2, 2);
+    t.p.setBrush(QColor(0x9f, 0xd6, 0xf0));
+    t.p.drawEllipse(QRectF(17, 28, 16, 5));
+    t.p.setPen(Qt::NoPen);
+    t.p.setBrush(QColor(0xb0, 0x30, 0x30));
+    t.p.drawEllipse(QRectF(32, 21, 5, 5));
+    return t.fine();
+}
+
 QPixmap Disegni::Cerca(int lato) {
     Tela t(lato);
     t.p.setPen(penna(Blu, 4.2));

@@ -23,6 +23,11 @@ QPixmap MontatureScontate(int lato);
 QPixmap LentiCorneali(int lato);
 QPixmap Liquidi(int lato);
 QPixmap LentiOftalmiche(int lato);
+// Second-chance frames (a frame with a price tag), accessories (a spectacle case) and instruments (a
+// lensmeter).
+QPixmap MontatureOccasione(int lato);
+QPixmap Accessori(int lato);
+QPixmap Strumentazione(int lato);
 // A cross: the "close" picture.
 QPixmap Chiudi(int lato, const QColor& colore);
 // A floppy disk: the "save" picture.

@@ -6,7 +6,8 @@
 #include "FormatoItaliano.h"
 #include "Percorsi.h"
 
-#include <QImage>
+#include <QFile>
+#include <QPixmap>
 
 FotoArticolo::FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine,
                            const QString& nomeAvviso)
@@ -56,10 +57,11 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(false);
         return;
     }
-    // Read through QImage: QPixmap::load answers from its cache by path and modification time, which
-    // gives back the photo of the article before when the file was rewritten within the same second.
-    const QPixmap foto = QPixmap::fromImage(QImage(PercorsoProgramma(QStringLiteral("temp_foto.jpg"))));
-    if (foto.isNull()) {
+    // Read from the file's bytes: QPixmap::load keeps pictures by file name, size and time to the
+    // second, so two photos of one size written within a second would show the first again.
+    QFile file(PercorsoProgramma(QStringLiteral("temp_foto.jpg")));
+    QPixmap foto;
+    if (!file.open(QIODevice::ReadOnly) || !foto.loadFromData(file.readAll())) {
         lbNonDisp_->show();
         throw Errore::immagineNonValida();
     }

@@ -537,10 +537,11 @@ void SchermoCatalogo::griDati_RowColChange() {
     if (CaricamentoInCorso || griDati->isHidden()) return;
     Trappa(QStringLiteral("griDati_RowcolChange"), [&] {
         const Recordset& articolo = adoMarchio->recordset();
-        // No current row reads as a Null photo name.
+        // No current row reads as a Null photo name; a Null code as the empty one (no photo is stored
+        // for it).
         const bool riga = !articolo.eof() && !articolo.bof();
         foto_->mostraArticolo(riga ? articolo.value(QStringLiteral("libero5")) : QVariant(),
-                              riga ? TestoValore(articolo.value(QStringLiteral("CODICE"))) : QString());
+                              riga ? articolo.textOrEmpty(QStringLiteral("CODICE")) : QString());
     });
 }
 
@@ -563,6 +564,7 @@ void SchermoCatalogo::imgDettaglioArticolo_Click() {
             return;
         }
         picDettaglio->compila(famiglia(), articolo, foto_->foto());
+        dettaglioCompilato(famiglia(), articolo);
         mostraLatoGriglia(false);
         const QRect esterno = frameGeometry();
         picDettaglio->move(esterno.width() / 2 - picDettaglio->width() / 2,
@@ -587,4 +589,17 @@ void SchermoCatalogo::lbDettaglio_Click(int) {
 
 void SchermoCatalogo::imgAggiungiCarrello_Click() {
     griDati_DblClick();
+}
+
+int SchermoCatalogo::indiceDi(const QString& nome, const QString& array) {
+    if (!nome.startsWith(array + QLatin1Char('_'))) return -1;
+    bool ok = false;
+    const int i = nome.mid(array.size() + 1).toInt(&ok);
+    return ok ? i : -1;
+}
+
+int SchermoCatalogo::campoRicercaAttivo() const {
+    const auto* campo = qobject_cast<const CampoMascherato*>(anteprima_->controlloAttivo());
+    if (!campo) return -1;
+    return indiceDi(campo->objectName(), QStringLiteral("txModello"));
 }

@@ -129,7 +129,7 @@ public:
 
     // --- menu, back and action labels ----------------------------------------------------------------
     void imgMenu_Click(int indice);
-    void imgMenu_MouseMove(int indice);
+    virtual void imgMenu_MouseMove(int indice);
     void lbTastiMenu_Click(int indice);
     void lbTastiMenu_MouseMove(int indice);
     void Form_MouseMove();
@@ -199,6 +199,15 @@ protected:
     virtual void filtroLasciato(const QString& nome) {}
     // Whether the keys the screen acts on are kept from the focused control (true) or go on to it.
     virtual bool consumaTasti() const { return true; }
+
+    // The index of a control array's element from its objectName ("cbOrd_7" gives 7), -1 for another
+    // array.
+    static int indiceDi(const QString& nome, const QString& array);
+    // The index of the model field `txModello_<n>` with the focus, -1 when none has it.
+    int campoRicercaAttivo() const;
+    // The detail panel has been filled for the article on show, before it opens: the screen writes its
+    // own controls of the page (a notes box, ...).
+    virtual void dettaglioCompilato(const QString& famiglia, const Recordset& articolo) {}
 
     void Form_Load() override;
     void Form_Unload() override;

@@ -7,7 +7,6 @@ class QWidget;
 // The screens the home page opens, one function each. `sopra` is the home page. Each shows its screen
 // modally and returns when the screen has closed (the screen itself keeps the closing contract: overlay,
 // menu of the home page), except the picture upload window, which is an ordinary window.
-// Screens that are not built yet open a stand-in of their name (SchermoProvvisorio).
 
 // The showroom catalogue, opened on its menu entry `indiceMenu` (0 private label, 1 second chance,
 // 4 accessories, 5 instruments). It leaves the home page's overlay as it is when it closes.

@@ -7,23 +7,22 @@
 #include "ColoriVb.h"
 #include "Dialoghi.h"
 #include "Didascalia.h"
+#include "ElementiPannello.h"
 #include "ElencoValori.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
 #include "FamiglieContattologia.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
-#include "LimitiServer.h"
 #include "NumeriItaliani.h"
 #include "QuantitaIntera.h"
 #include "RigaCarrello.h"
 #include "SelettoreQuantita.h"
 #include "Servizi.h"
 #include "Sessione.h"
+#include "TabelleSupporto.h"
 #include "Tavolozza.h"
 #include "Twips.h"
-#include "ValidatoreByte.h"
-#include "VariantiArticolo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,30 +53,6 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto), colore);
 }
 
-const char* FoglioStile = R"(
-#fondoTitolo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }
-QLabel[intestazione="true"] { color: #1d2733; background: transparent; border: none; font-weight: bold; }
-QWidget[sottopannello="true"] { background: rgba(255, 255, 255, 225); border: 1px solid #8d99a8;
-                                border-radius: 6px; }
-QLineEdit, QComboBox { background: #ffffff; color: #102040; border: 1px solid #8d99a8; border-radius: 3px;
-                       padding: 1px 4px; selection-background-color: #bcd3f5; selection-color: #102040; }
-QLineEdit:focus, QComboBox:focus { border: 1px solid #3b74cc; }
-QComboBox { padding: 1px 2px; }
-QComboBox::drop-down { border: none; width: 14px; }
-QComboBox::down-arrow { image: url(:/lenses/immagini/apri_elenco.svg); width: 9px; height: 6px; }
-
-QPushButton { background: #f4f6ff; color: #0b1a3a; border: 1px solid #5a6fb0; border-radius: 5px; }
-QPushButton:hover { background: #ffffc0; }
-QPushButton:pressed { background: #c0c0ff; }
-QRadioButton { color: #1d2733; background: transparent; font-weight: bold; spacing: 6px; }
-QRadioButton:disabled { color: #8a97a8; }
-QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid #5a6fb0; border-radius: 7px;
-                          background: #ffffff; }
-QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
-                                  stop:0 #2f45d8, stop:0.55 #2f45d8, stop:0.65 #ffffff, stop:1 #ffffff); }
-QRadioButton::indicator:disabled { border: 1px solid #b9c4d0; background: #eef1f5; }
-)";
-
 bool nullo(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
@@ -97,7 +72,7 @@ PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
                                   .puntiTitolo = 9.5,
                                   .sfondo = QStringLiteral("#404040"),
                                   .bordo = QStringLiteral("#2f45d8")}) {
-    setStyleSheet(styleSheet() + QString::fromUtf8(FoglioStile));
+    setStyleSheet(styleSheet() + FoglioStilePannello());
     picQuantita1 = interno();
     connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
     connect(this, &PannelloFlottante::pulsanteCliccato, this, [this] { lbAggiungi1_Click(); });
@@ -105,48 +80,6 @@ PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
 }
 
 // --- construction ----------------------------------------------------------------------------------
-
-QWidget* PannelloAcquisto::nuovoSottopannello(const QString& nome, QRect posto) {
-    auto* p = new QWidget(picQuantita1);
-    p->setObjectName(nome);
-    p->setProperty("sottopannello", true);
-    p->setAttribute(Qt::WA_StyledBackground, true);
-    p->setGeometry(posto);
-    p->hide();
-    return p;
-}
-
-CasellaCombinata* PannelloAcquisto::nuovoSelettore(const QString& nome, const QString& intestazione,
-                                                   QWidget* genitore, QRect posto) {
-    auto* l = new QLabel(intestazione, genitore);
-    l->setObjectName(QStringLiteral("lb") + nome);
-    l->setProperty("intestazione", true);
-    l->setFont(CarattereSchermo(7, true));
-    l->setGeometry(posto.x(), 4, posto.width(), 16);
-    auto* c = new CasellaCombinata(genitore);
-    c->setObjectName(nome);
-    c->impostaSoloElenco(true);
-    c->setFont(CarattereSchermo(8));
-    c->setGeometry(posto);
-    return c;
-}
-
-QVector<QPushButton*> PannelloAcquisto::nuoviPiuMeno(QWidget* genitore, const QString& nome, QRect piu,
-                                                     QRect meno, double punti,
-                                                     void (PannelloAcquisto::*clic)(int)) {
-    QVector<QPushButton*> r;
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), genitore);
-        b->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(i));
-        b->setGeometry(i == 0 ? piu : meno);
-        b->setFont(CarattereSchermo(punti, true));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        connect(b, &QPushButton::clicked, this, [this, clic, i] { (this->*clic)(i); });
-        r << b;
-    }
-    return r;
-}
 
 void PannelloAcquisto::costruisci() {
     const int w = picQuantita1->width();
@@ -173,8 +106,8 @@ void PannelloAcquisto::costruisci() {
     lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Sub-panels of the pickers.
-    picPotere = nuovoSottopannello(QStringLiteral("picPotere"), {20, 124, LarghezzaPotere, 58});
-    cbRbase = nuovoSelettore(QStringLiteral("cbRbase"), QStringLiteral("R.B."), picPotere, {6, 24, 56, 26});
+    picPotere = NuovoSottopannello(picQuantita1, QStringLiteral("picPotere"), {20, 124, LarghezzaPotere, 58});
+    cbRbase = NuovoSelettore(picPotere, QStringLiteral("cbRbase"), QStringLiteral("R.B."), {6, 24, 56, 26});
     auto* lbPotere = new QLabel(QStringLiteral("POTERE"), picPotere);
     lbPotere->setProperty("intestazione", true);
     lbPotere->setFont(CarattereSchermo(7, true));
@@ -186,13 +119,13 @@ void PannelloAcquisto::costruisci() {
     txPotere->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txPotere->setFont(CarattereSchermo(8.5, true));
     txPotere->setGeometry(66, 24, 48, 26);
-    cmdPotere = nuoviPiuMeno(picPotere, QStringLiteral("cmdPotere"), {116, 24, 17, 26}, {134, 24, 17, 26}, 9,
-                             &PannelloAcquisto::cmdPotere_Click);
+    cmdPotere = NuoviPiuMeno(picPotere, QStringLiteral("cmdPotere"), {116, 24, 17, 26}, {134, 24, 17, 26}, 9,
+                             [this](int i) { cmdPotere_Click(i); });
     // Out of view until the sub-panel is widened.
-    cbLacDiam = nuovoSelettore(QStringLiteral("cbLacDiam"), QStringLiteral("DIAM"), picPotere,
+    cbLacDiam = NuovoSelettore(picPotere, QStringLiteral("cbLacDiam"), QStringLiteral("DIAM"),
                                {LarghezzaPotere, 24, LarghezzaPotereConDiametro - LarghezzaPotere - 6, 26});
 
-    picCilindro = nuovoSottopannello(QStringLiteral("picCilindro"), {262, 124, 120, 58});
+    picCilindro = NuovoSottopannello(picQuantita1, QStringLiteral("picCilindro"), {262, 124, 120, 58});
     auto* lbCil = new QLabel(QStringLiteral("Cilindro"), picCilindro);
     lbCil->setProperty("intestazione", true);
     lbCil->setGeometry(6, 4, 100, 16);
@@ -201,30 +134,30 @@ void PannelloAcquisto::costruisci() {
     txCilindro->setText(QStringLiteral("+0,00"));
     txCilindro->setGeometry(6, 24, 100, 26);
 
-    picTorica = nuovoSottopannello(QStringLiteral("picTorica"), {262, 124, 200, 58});
-    cbAsse = nuovoSelettore(QStringLiteral("cbAsse"), QStringLiteral("ASSE "), picTorica, {6, 24, 84, 26});
+    picTorica = NuovoSottopannello(picQuantita1, QStringLiteral("picTorica"), {262, 124, 200, 58});
+    cbAsse = NuovoSelettore(picTorica, QStringLiteral("cbAsse"), QStringLiteral("ASSE "), {6, 24, 84, 26});
     cbCilindro =
-        nuovoSelettore(QStringLiteral("cbCilindro"), QStringLiteral("CILINDRO"), picTorica, {96, 24, 98, 26});
+        NuovoSelettore(picTorica, QStringLiteral("cbCilindro"), QStringLiteral("CILINDRO"), {96, 24, 98, 26});
 
-    picMultifocale = nuovoSottopannello(QStringLiteral("picMultifocale"), {262, 124, 276, 58});
-    cbMultiCil = nuovoSelettore(QStringLiteral("cbMultiCil"), QStringLiteral("CILINDRO"), picMultifocale,
+    picMultifocale = NuovoSottopannello(picQuantita1, QStringLiteral("picMultifocale"), {262, 124, 276, 58});
+    cbMultiCil = NuovoSelettore(picMultifocale, QStringLiteral("cbMultiCil"), QStringLiteral("CILINDRO"),
                                 {6, 24, 84, 26});
     lbMultiCil = picMultifocale->findChild<QLabel*>(QStringLiteral("lbcbMultiCil"));
     lbMultiCil->setObjectName(QStringLiteral("lbMultiCil"));
-    cbMultiAsse = nuovoSelettore(QStringLiteral("cbMultiAsse"), QStringLiteral("ASSE"), picMultifocale,
+    cbMultiAsse = NuovoSelettore(picMultifocale, QStringLiteral("cbMultiAsse"), QStringLiteral("ASSE"),
                                  {96, 24, 84, 26});
-    cbMultiAddiz = nuovoSelettore(QStringLiteral("cbMultiAddiz"), QStringLiteral("ADDIZ"), picMultifocale,
+    cbMultiAddiz = NuovoSelettore(picMultifocale, QStringLiteral("cbMultiAddiz"), QStringLiteral("ADDIZ"),
                                   {186, 24, 84, 26});
 
-    picValoriLof = nuovoSottopannello(QStringLiteral("picValoriLof"), {20, 124, 300, 58});
+    picValoriLof = NuovoSottopannello(picQuantita1, QStringLiteral("picValoriLof"), {20, 124, 300, 58});
     cbLofDiam =
-        nuovoSelettore(QStringLiteral("cbLofDiam"), QStringLiteral("DIAM"), picValoriLof, {6, 24, 82, 26});
+        NuovoSelettore(picValoriLof, QStringLiteral("cbLofDiam"), QStringLiteral("DIAM"), {6, 24, 82, 26});
     cbLofSfe =
-        nuovoSelettore(QStringLiteral("cbLofSfe"), QStringLiteral("SFERO"), picValoriLof, {94, 24, 98, 26});
-    cbLofCil = nuovoSelettore(QStringLiteral("cbLofCil"), QStringLiteral("CILINDRO"), picValoriLof,
+        NuovoSelettore(picValoriLof, QStringLiteral("cbLofSfe"), QStringLiteral("SFERO"), {94, 24, 98, 26});
+    cbLofCil = NuovoSelettore(picValoriLof, QStringLiteral("cbLofCil"), QStringLiteral("CILINDRO"),
                               {198, 24, 96, 26});
 
-    picUm = nuovoSottopannello(QStringLiteral("picUm"), {20, 124, 240, 58});
+    picUm = NuovoSottopannello(picQuantita1, QStringLiteral("picUm"), {20, 124, 240, 58});
     auto* lbUm = new QLabel(QStringLiteral("Unità di misura"), picUm);
     lbUm->setProperty("intestazione", true);
     lbUm->setFont(CarattereSchermo(7, true));
@@ -243,8 +176,8 @@ void PannelloAcquisto::costruisci() {
     }
     coloraRighe(0);
 
-    picVariante = nuovoSottopannello(QStringLiteral("picVariante"), {20, 190, 300, 58});
-    cbVarianti = nuovoSelettore(QStringLiteral("cbVarianti"), QStringLiteral("Varianti"), picVariante,
+    picVariante = NuovoSottopannello(picQuantita1, QStringLiteral("picVariante"), {20, 190, 300, 58});
+    cbVarianti = NuovoSelettore(picVariante, QStringLiteral("cbVarianti"), QStringLiteral("Varianti"),
                                 {6, 24, 288, 26});
 
     lbTipoConfezione = etichetta(picQuantita1, "lbTipoConfezione", QStringLiteral("Confezione"),
@@ -260,23 +193,13 @@ void PannelloAcquisto::costruisci() {
     cbTipoConfezione->hide();
 
     // Quantity and totals.
-    etichetta(picQuantita1, "lbQuantita", QStringLiteral("Quantità"), {20, 256, 160, 16}, 8, true, scuro);
-    quantita_ = new SelettoreQuantita(picQuantita1, {20, 274, 152, 32}, SelettoreQuantita::Aspetto{},
-                                      SelettoreQuantita::DopoNonNumero::Ferma);
+    const PiedeQuantita piede = NuovoPiedeQuantita(picQuantita1, 256, w, scuro);
+    quantita_ = piede.quantita;
     txQuantita1 = quantita_->campo();
     connect(quantita_, &SelettoreQuantita::cambiata, this, [this] { txQuantita1_Change(); });
-    lbAcquisto1 = etichetta(picQuantita1, "lbAcquisto1", {}, {w - 260, 268, 240, 18}, 8.5, false, scuro);
-    lbAcquisto1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbTotale1 = etichetta(picQuantita1, "lbTotale1", {}, {w - 260, 288, 240, 20}, 10, true, scuro);
-    lbTotale1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    etichetta(picQuantita1, "lbNotaRiga", QStringLiteral("inserisci qui una nota per l'articolo"),
-              {20, 314, 400, 16}, 7.5, false, scuro);
-    txNotaRiga = new QLineEdit(picQuantita1);
-    txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
-    ValidatoreByte::applica(txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
-    txNotaRiga->setGeometry(20, 332, w - 40, 26);
-    txNotaRiga->setFont(CarattereSchermo(8.5));
+    lbAcquisto1 = piede.lbAcquisto1;
+    lbTotale1 = piede.lbTotale1;
+    txNotaRiga = piede.txNotaRiga;
 
     impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
     creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 366, w - 40, 36}, 11,
@@ -467,13 +390,7 @@ QString PannelloAcquisto::CreaDescrizioneOcchiale() const {
 // --- pickers -------------------------------------------------------------------------------------------
 
 void PannelloAcquisto::CaricaVarianti(const QVariant& codice) {
-    Trappa(QStringLiteral("CaricaVarianti"), [&] {
-        if (nullo(codice)) return;
-        const QVariantList varianti = VariantiArticolo(codice.toString());
-        cbVarianti->svuotaElenco();
-        for (const QVariant& v : varianti)
-            if (!v.isNull()) cbVarianti->aggiungiVoce(v.toString());
-    });
+    ::CaricaVarianti(codice, *cbVarianti);
 }
 
 void PannelloAcquisto::CaricaPoteriToriche() {

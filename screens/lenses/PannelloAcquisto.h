@@ -85,13 +85,6 @@ signals:
 
 private:
     void costruisci();
-    QWidget* nuovoSottopannello(const QString& nome, QRect posto);
-    // The "+" (index 0) and "-" (index 1) buttons of a stepper, named nome + "_" + index.
-    QVector<QPushButton*> nuoviPiuMeno(QWidget* genitore, const QString& nome, QRect piu, QRect meno,
-                                       double punti, void (PannelloAcquisto::*clic)(int));
-    CasellaCombinata* nuovoSelettore(const QString& nome, const QString& intestazione, QWidget* genitore,
-                                     QRect posto);
-
     // Opening, step by step.
     void contenutoFamiglia();
     void righePrezzo(const QString& t0, const QString& t1, const QString& t2);

@@ -229,14 +229,6 @@ SchermoCatalogo::Descrizione descrizione() {
     return d;
 }
 
-// The index of a control array's element from its objectName ("cbOrd_7" gives 7), -1 for another array.
-int indiceDi(const QString& nome, const QString& array) {
-    if (!nome.startsWith(array + QLatin1Char('_'))) return -1;
-    bool ok = false;
-    const int i = nome.mid(array.size() + 1).toInt(&ok);
-    return ok ? i : -1;
-}
-
 } // namespace
 
 fmContattologia::fmContattologia(QWidget* parent) : SchermoCatalogo(descrizione(), parent) {
@@ -384,12 +376,6 @@ void fmContattologia::cbCerca_Seleziona(int) {
 }
 
 // --- keys and search fields ----------------------------------------------------------------------------
-
-int fmContattologia::campoRicercaAttivo() const {
-    const auto* campo = qobject_cast<const CampoMascherato*>(anteprima_->controlloAttivo());
-    if (!campo) return -1;
-    return indiceDi(campo->objectName(), QStringLiteral("txModello"));
-}
 
 bool fmContattologia::invioGestito() {
     const int campo = campoRicercaAttivo();

@@ -68,7 +68,6 @@ protected:
 private:
     FiltriArticoli filtri() const;
     // The index of the search field `txModello_<n>` with the focus, -1 when none has it.
-    int campoRicercaAttivo() const;
 
     // Screen state.
     QString PotereMin, PotereMax, PassoPotere;

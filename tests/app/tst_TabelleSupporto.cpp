@@ -1,5 +1,5 @@
-// The search lists filled from the tests' server: custom query lists and the distinct values of an
-// article column.
+// The search lists filled from the tests' server: custom query lists, the distinct values of an article
+// column and an article's variants.
 #include "AmbienteProva.h"
 #include "ElencoComboProva.h"
 #include "ServerProva.h"
@@ -22,6 +22,9 @@ private slots:
               ('STOCK_FIRMATO', 'STOCK', 'VERDE', 1, 1), ('STOCK_FIRMATO', 'STOCK', 'NERO', 1, 1),
               ('STOCK_FIRMATO', 'ALTRA', 'GIALLO', 1, 1), ('L''ALTRO', 'X', 'ORO', 1, 1);
             INSERT INTO lc_disp_fornitori (descrizione) VALUES ('zeiss'), (NULL), ('Hoya'), ('l''ottica');
+            INSERT INTO lc_articoli_varianti (codice, variante) VALUES
+              ('AST', 'NERO'), ('PAN', 'GRIGIO'), ('AST', NULL), ('AST', 'blu'), ('AST', ''),
+              ('L''AST', 'ORO');
         )"),
                  QString());
     }
@@ -111,6 +114,37 @@ private slots:
         QCOMPARE(ambiente->dialoghi.testi(),
                  QStringList{"Errore: 91 - Variabile oggetto o variabile del blocco With non impostata in: "
                              "Carica_Tabelle_Supporto"});
+    }
+
+    void varianti_data() {
+        QTest::addColumn<QVariant>("codice");
+        QTest::addColumn<QStringList>("voci");
+        QTest::newRow("in the server's order, after a Null one too")
+            << QVariant("AST") << QStringList{"NERO", "blu", ""};
+        QTest::newRow("code bound as a value") << QVariant("L'AST") << QStringList{"ORO"};
+        QTest::newRow("no variants") << QVariant("ALTRO") << QStringList{};
+        QTest::newRow("Null code: the list as it was") << QVariant() << QStringList{"VECCHIA"};
+    }
+    void varianti() {
+        QFETCH(QVariant, codice);
+        QFETCH(QStringList, voci);
+        ElencoComboProva combo;
+        combo.voci = {"VECCHIA"};
+        combo.testoCorrente = "";
+        CaricaVarianti(codice, combo);
+        QCOMPARE(combo.voci, voci);
+        QCOMPARE(combo.testo(), QString());
+        QVERIFY(ambiente->dialoghi.mostrati().isEmpty());
+    }
+
+    void variantiSenzaConnessioneRiportate() {
+        sessione().Cn.reset();
+        ElencoComboProva combo;
+        combo.voci = {"VECCHIA"};
+        CaricaVarianti(QVariant("AST"), combo);
+        QCOMPARE(combo.voci, QStringList{"VECCHIA"});
+        QCOMPARE(ambiente->dialoghi.mostrati().size(), 1);
+        QVERIFY(ambiente->dialoghi.ultimo().endsWith(" in: CaricaVarianti"));
     }
 
     void comboPersonalizzata() {

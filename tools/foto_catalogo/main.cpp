@@ -1,10 +1,12 @@
 // Draws the demo's product photos: for every row of lc_articoli_foto whose picture is missing it paints a
-// picture of the article (a box of lenses, a bottle of solution, a lens, a frame) with its model name and
-// writes it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo
-// rows are loaded.
+// picture of the article (a box of lenses, a bottle of solution, a lens, a designer frame: DisegnoMontatura,
+// and for the showroom a frame, an accessory or an instrument: FotoVetrina) with its model name and writes
+// it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo rows
+// are loaded.
 //   foto_demo HOST PASSWORD
 #include "BinariDemo.h"
 #include "DisegnoMontatura.h"
+#include "FotoVetrina.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -135,13 +137,25 @@ QByteArray jpeg(const QImage& immagine) {
     return byte;
 }
 
-QByteArray foto(const QString& genere, const QString& marca, const QString& modello, const QString& tipoLac) {
+QByteArray foto(const Recordset& articolo) {
+    const QString genere = articolo.textOrEmpty("GENERE");
+    // The designer stock and the collection frames (TIPOLENTE tells a sunglass frame).
+    if (genere == QLatin1String("STOCK_FIRMATO") || genere == QLatin1String("COLLEZIONE"))
+        return jpeg(FotoMontatura(articolo.textOrEmpty("LINEA"), articolo.textOrEmpty("MODELLO"),
+                                  articolo.textOrEmpty("COLORE"),
+                                  articolo.textOrEmpty("TIPOLENTE") == QLatin1String("SOLE")));
+    const QString marca = articolo.textOrEmpty("FORNITORE");
+    const QString modello = articolo.textOrEmpty("MODELLO");
+    const QString tipoLac = articolo.textOrEmpty("tipo_lac");
     QImage immagine(480, 360, QImage::Format_RGB32);
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     sfondo(p, immagine.rect());
-    if (genere == QLatin1String("LIQUIDI_FIRMATO")) {
+    if (DisegnaFotoVetrina(p, genere, modello, articolo.textOrEmpty("COLORE"),
+                           articolo.textOrEmpty("TIPOLENTE"))) {
+        // a showroom article
+    } else if (genere == QLatin1String("LIQUIDI_FIRMATO")) {
         flacone(p, marca, modello);
     } else if (genere == QLatin1String("LAC_FIRMATO")) {
         const QString tipo = tipoLac == QLatin1String("T")   ? QStringLiteral("TORICA")
@@ -158,24 +172,17 @@ QByteArray foto(const QString& genere, const QString& marca, const QString& mode
 } // namespace
 
 int main(int argc, char** argv) {
-    // The articles' photos, then the collection frames' photos by barcode; `sole` tells a sunglass frame.
     return RiempiBinariDemo(
         argc, argv,
         {"foto_demo", "photos",
-         "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, a.TIPOLENTE as sole "
-         "from lc_articoli_foto f join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
+         "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, a.TIPOLENTE "
+         "from lc_articoli_foto f "
+         "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
          "where f.binario is null group by f.id "
          "UNION ALL "
          "Select f.id, 'COLLEZIONE', t.Fornitore, t.Modello, NULL, t.Linea, t.colore, t.`Genere Magazzino` "
          "from lc_articoli_foto f join T_Magazzini t on t.`Codice a Barre` = f.codice "
          "where f.binario is null group by f.id",
-         "UPDATE lc_articoli_foto SET binario = ? WHERE id = ?", [](const Recordset& rs) {
-             const QString genere = rs.textOrEmpty("GENERE");
-             if (genere == QLatin1String("STOCK_FIRMATO") || genere == QLatin1String("COLLEZIONE"))
-                 return jpeg(FotoMontatura(rs.textOrEmpty("LINEA"), rs.textOrEmpty("MODELLO"),
-                                           rs.textOrEmpty("COLORE"),
-                                           rs.textOrEmpty("sole") == QLatin1String("SOLE")));
-             return foto(genere, rs.textOrEmpty("FORNITORE"), rs.textOrEmpty("MODELLO"),
-                         rs.textOrEmpty("tipo_lac"));
-         }});
+         "UPDATE lc_articoli_foto SET binario = ? WHERE id = ?",
+         [](const Recordset& rs) { return foto(rs); }});
 }

@@ -16,7 +16,7 @@
 #include "Navigazione.h"
 #include "PannelloOcchiali.h"
 #include "Recordset.h"
-#include "StradaProva.h"
+#include "StradaOrdineProva.h"
 #include "fmCarrello.h"
 #include "fmHomePage.h"
 #include "fmLogin.h"
@@ -29,14 +29,10 @@
 class TestStradaOrdineMontature : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<AmbienteProva> amb;
-    QString locale;
+    StradaOrdineProva strada;
 
 private slots:
-    void cleanup() {
-        if (auto* home = FinestraVisibile<fmHomePage>("fmHomePage")) home->close();
-        amb.reset();
-    }
+    void cleanup() { strada.chiudi(); }
 
     void dallAvvioAllOrdineSulServer() {
         QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + MontatureProva::sql() +
@@ -44,7 +40,7 @@ private slots:
                  QString());
         // The shared rows' photos are no pictures: this road shows frames without photos.
         ServerProva::connessione()->esegui("DELETE FROM lc_articoli_foto");
-        fmHomePage* home = AvviaEAccedi(amb, locale);
+        fmHomePage* home = strada.avviaEAccedi();
         QVERIFY(home);
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
 
@@ -62,21 +58,21 @@ private slots:
             QTest::keyClicks(modello, QStringLiteral("TONDO 52"));
             QTest::keyClick(modello, Qt::Key_Return);
             QCOMPARE(Controllo<QLabel>(s, "lbArticoliTrovati")->text(), QString("Occhiali trovati: 1"));
-            PremiTasto(s, Qt::Key_Return);
+            Premi(s, Qt::Key_Return);
             QVERIFY(s->pannelloQuantita()->aperto());
-            PremiTasto(s, Qt::Key_Plus, Qt::KeypadModifier);
-            PremiTasto(s, Qt::Key_F10);
-            QCOMPARE(amb->dialoghi.testi(), QStringList());
+            Premi(s, Qt::Key_Plus, Qt::KeypadModifier);
+            Premi(s, Qt::Key_F10);
+            QCOMPARE(strada.amb->dialoghi.testi(), QStringList());
             QVERIFY(!s->pannelloQuantita()->aperto());
             QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
             // Esc with no panel open: back to the home page.
-            PremiTasto(s, Qt::Key_Escape);
+            Premi(s, Qt::Key_Escape);
             QVERIFY(!s->isVisible());
             catalogo = true;
         });
         QTest::mouseClick(home->lbCategorie[7], Qt::LeftButton);
         QVERIFY(catalogo);
-        QCOMPARE(DatabaseLocaleProva::valore(locale,
+        QCOMPARE(DatabaseLocaleProva::valore(strada.locale,
                                              "select codice || ' ' || Quantita || ' ' || totale_acquisto "
                                              "|| ' ' || Categoria || ' ' || altro1 from Carrello"),
                  QString("8001 2 91.0 MONTFIRM A"));
@@ -91,8 +87,8 @@ private slots:
                 auto chiudi = qScopeGuard([c] {
                     if (c->isVisible()) c->imgBack_Click();
                 });
-                amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-                PremiTasto(c, Qt::Key_F10);
+                strada.amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+                Premi(c, Qt::Key_F10);
                 QVERIFY(c->isHidden());
                 carrello = true;
             },
@@ -113,7 +109,7 @@ private slots:
         QCOMPARE(QStringList({righe.text("codice_articolo"), righe.text("tot_pezzi"), righe.text("udm"),
                               righe.valuta("unitario").testoSql()}),
                  QStringList({"8001", "2", "PZ", "45.5000"}));
-        QCOMPARE(DatabaseLocaleProva::valore(locale, "select count(*) from Carrello"), QString("0"));
+        QCOMPARE(DatabaseLocaleProva::valore(strada.locale, "select count(*) from Carrello"), QString("0"));
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
     }
 };

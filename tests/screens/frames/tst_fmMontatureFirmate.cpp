@@ -13,7 +13,7 @@
 #include "MontatureProva.h"
 #include "PannelloOcchiali.h"
 #include "Percorsi.h"
-#include "StradaProva.h"
+#include "StradaOrdineProva.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -147,27 +147,27 @@ private slots:
         MontatureFirmateProva p;
         fmMontatureFirmate& s = p.apri(0);
         // Enter with no result: the search of the visible panel (the line requirement answers).
-        PremiTasto(&s, Qt::Key_Return);
+        Premi(&s, Qt::Key_Return);
         QCOMPARE(p.ambiente.dialoghi.testi(),
                  QStringList({"Selezionare una linea prima di effettuare la ricerca."}));
         p.ambiente.dialoghi.azzera();
         p.cercaOcchiali("AURORA");
         // Enter with a result: the panel for the current frame; the numeric pad steps it; F11 keeps
         // confidential mode on; Esc closes the panel, then leaves the screen.
-        PremiTasto(&s, Qt::Key_Return);
+        Premi(&s, Qt::Key_Return);
         PannelloOcchiali* q = s.pannelloQuantita();
         QVERIFY(q->aperto());
         QVERIFY(!p.mostrato("griDatiOcchiali"));
         QVERIFY(!p.mostrato("imgCerca"));
-        PremiTasto(&s, Qt::Key_Plus, Qt::KeypadModifier);
-        PremiTasto(&s, Qt::Key_Plus, Qt::KeypadModifier);
-        PremiTasto(&s, Qt::Key_Minus, Qt::KeypadModifier);
+        Premi(&s, Qt::Key_Plus, Qt::KeypadModifier);
+        Premi(&s, Qt::Key_Plus, Qt::KeypadModifier);
+        Premi(&s, Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("2"));
-        PremiTasto(&s, Qt::Key_F11);
-        PremiTasto(&s, Qt::Key_F11);
+        Premi(&s, Qt::Key_F11);
+        Premi(&s, Qt::Key_F11);
         QVERIFY(sessione().ModalitaConfidenziale);
         QVERIFY(!p.mostrato("lbAcquisto1"));
-        PremiTasto(&s, Qt::Key_Escape);
+        Premi(&s, Qt::Key_Escape);
         QVERIFY(!q->aperto());
         QVERIFY(p.mostrato("griDatiOcchiali"));
         QVERIFY(p.mostrato("imgCerca"));
@@ -175,10 +175,10 @@ private slots:
         // The detail panel: Esc closes it alone.
         s.imgDettaglioArticolo_Click();
         QVERIFY(p.mostrato("picDettaglio"));
-        PremiTasto(&s, Qt::Key_Escape);
+        Premi(&s, Qt::Key_Escape);
         QVERIFY(!p.mostrato("picDettaglio"));
         QVERIFY(s.isVisible());
-        PremiTasto(&s, Qt::Key_Escape);
+        Premi(&s, Qt::Key_Escape);
         QVERIFY(!s.isVisible());
         QVERIFY(p.home.chiamate.contains("menu+"));
     }
@@ -275,7 +275,7 @@ private slots:
                          QString("Pubblico:%1").arg(w * 8 / 100)}));
         QVERIFY(!g.columns(10).hidden());
         // F11: confidential mode on, the purchase column (10) hidden.
-        PremiTasto(p.schermo.get(), Qt::Key_F11);
+        Premi(p.schermo.get(), Qt::Key_F11);
         QVERIFY(g.columns(10).hidden());
         QCOMPARE(g.columns(10).key(), QString("Acquisto"));
         QCOMPARE(g.columns("Pubblico").style().format(), QString("Currency"));
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(p.testo("lbDispCarrello"), testo);
         QCOMPARE(p.c<QLabel>("lbDispCarrello")->property("colore").toUInt(), coloreTesto);
         QCOMPARE(p.testo("lbDisp"), testo);
-        PremiTasto(&s, Qt::Key_F10);
+        Premi(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
         QVERIFY(p.ultimaRiga().contains(" | altro1=" + altro1 + " | "));
     }
@@ -367,7 +367,7 @@ private slots:
         s.GestioneConfidenziale();
         QCOMPARE(p.testo("lbAcquisto1"), QString("Acquisto: € 45,50"));
         QCOMPARE(p.testo("lbTotale1"), QString("Totale: € 136,50"));
-        PremiTasto(&s, Qt::Key_F10);
+        Premi(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
         QVERIFY(!s.pannelloQuantita()->aperto());
         QCOMPARE(p.home.quantita, QString("( 3pz )"));
@@ -435,7 +435,7 @@ private slots:
         p.cercaOcchiali("AURORA");
         s.griDatiOcchiali_DblClick();
         p.c<QLineEdit>("txQuantita1")->setText(quantita);
-        PremiTasto(&s, Qt::Key_F10);
+        Premi(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList({"Attezione, quantita errata"}));
         QVERIFY(s.pannelloQuantita()->aperto());
         QCOMPARE(p.righeCarrello(), 0);
@@ -453,14 +453,14 @@ private slots:
         p.ambiente.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
             if (dentro++ > 0) return;
             p.c<QLineEdit>("txQuantita1")->setText("1");
-            PremiTasto(&s, Qt::Key_F10);
+            Premi(&s, Qt::Key_F10);
             QTest::mouseClick(p.c("lbAggiungi1"), Qt::LeftButton);
         };
-        PremiTasto(&s, Qt::Key_F10);
+        Premi(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList({"Attezione, quantita errata"}));
         QCOMPARE(p.righeCarrello(), 0);
         // Once it has ended, the next add goes through.
-        PremiTasto(&s, Qt::Key_F10);
+        Premi(&s, Qt::Key_F10);
         QCOMPARE(p.righeCarrello(), 1);
     }
 
@@ -471,7 +471,7 @@ private slots:
         p.cercaOcchiali("AURORA");
         s.griDatiOcchiali_DblClick();
         sessione().DbLocale->esegui("DROP TABLE Carrello");
-        PremiTasto(&s, Qt::Key_F10);
+        Premi(&s, Qt::Key_F10);
         QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
         QVERIFY(s.pannelloQuantita()->aperto());
         QVERIFY(!sessione().CarrelloDaRicalcolare);

@@ -16,12 +16,14 @@
 #include "SchermoProvvisorio.h"
 #include "ServerProva.h"
 #include "Sessione.h"
+#include "StatoShowRoom.h"
 #include "fmAreaRiservata.h"
 #include "fmCarrello.h"
 #include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
 #include "fmMontatureFirmate.h"
+#include "fmShowRoom.h"
 #include "fmStorico.h"
 #include "fmUploadImmagini.h"
 
@@ -38,6 +40,7 @@ void chiudiSchermo(QWidget* w) {
     if (auto* s = qobject_cast<fmCarrello*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmContattologia*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmMontatureFirmate*>(w)) return s->imgBack_Click();
+    if (auto* s = qobject_cast<fmShowRoom*>(w)) return s->imgBack_Click();
     if (auto* s = qobject_cast<fmConfigura*>(w)) {
         // The test's local configuration is empty, and the screen keeps itself open until it is
         // filled: close it as its back command does once it may.
@@ -366,6 +369,11 @@ private slots:
                 QCOMPARE(int(montature->IndiceScheda), indiceScheda);
                 // The real screen, on the tab of the tile's menu entry.
                 QCOMPARE(montature->schedaAttiva(), indiceMenu + 1);
+            } else if (auto* vetrina = qobject_cast<fmShowRoom*>(w)) {
+                QCOMPARE(int(vetrina->stato().IndiceMenu), indiceMenu);
+                const QMap<int, QString> famiglie{
+                    {0, "MONTATURE"}, {1, "STOCK FIRMATO"}, {4, "ACCESSORI"}, {5, "STRUMENTAZIONE"}};
+                QCOMPARE(vetrina->famiglia(), famiglie.value(indiceMenu));
             } else {
                 auto* s = qobject_cast<SchermoProvvisorio*>(w);
                 QVERIFY(s);

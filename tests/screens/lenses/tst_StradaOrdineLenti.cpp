@@ -5,20 +5,12 @@
 // catalogue's own family menu, the cart from the home page's menu with the price-list discount applied
 // as it opens, F10 sends, and the order stands on the server while the cart is empty.
 #include "AcquistoProva.h"
-#include "AmbienteHome.h"
-#include "Avvio.h"
-#include "BrowserFinto.h"
 #include "CampoMascherato.h"
-#include "Controlli.h"
 #include "EtichettaAttiva.h"
-#include "GrigliaDati.h"
-#include "Navigazione.h"
 #include "Recordset.h"
-#include "StradaProva.h"
+#include "StradaOrdineProva.h"
 #include "fmCarrello.h"
 #include "fmContattologia.h"
-#include "fmHomePage.h"
-#include "fmLogin.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -27,21 +19,6 @@ namespace {
 
 template <class T = QWidget> T* figlio(QObject* dove, const QString& nome) {
     return Controllo<T>(dove, nome);
-}
-
-void doppioClicRiga(GrigliaDati* griglia, int riga) {
-    const QRect posto =
-        griglia->visualRect(griglia->model()->index(riga, griglia->indiceColonna("MODELLO") - 1));
-    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, posto.center());
-    QTest::mouseDClick(griglia->viewport(), Qt::LeftButton, {}, posto.center());
-}
-
-// The row (0-based, without the heading) of the article `codice` in the grid.
-int rigaArticolo(GrigliaDati* griglia, const QString& codice) {
-    const int colonna = griglia->indiceColonna("CODICE") - 1;
-    for (int r = 1; r < griglia->rowCount(); ++r)
-        if (griglia->cellAt(r, colonna).toString() == codice) return r - 1;
-    return -1;
 }
 
 // A price-list rule for every customer: 10% off branded contact lenses from 2 pieces.
@@ -54,8 +31,11 @@ const char* const RegolaSconto =
 class TestStradaOrdineLenti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<AmbienteProva> amb;
-    QString locale;
+    StradaOrdineProva strada;
+    std::unique_ptr<AmbienteProva>& amb = strada.amb;
+    QString& locale = strada.locale;
+
+    fmHomePage* avviaEAccedi() { return strada.avviaEAccedi(); }
 
     // On the open catalogue: searches "visioflex", opens the toric lens, picks -2,75, axis and
     // cylinder, two pieces, F10.
@@ -67,7 +47,7 @@ class TestStradaOrdineLenti : public QObject {
         QTest::keyClick(modello, Qt::Key_Return);
         auto* griglia = figlio<GrigliaDati>(s, "griDati");
         QCOMPARE(griglia->rowCount(), 2);
-        doppioClicRiga(griglia, 0);
+        DoppioClicRiga(griglia, 0);
         PannelloAcquisto* pannello = s->pannelloAcquisto();
         QVERIFY(pannello->aperto());
         // Power from +0,00 down to -2,75 with the stepper, axis and cylinder from their lists.
@@ -78,21 +58,18 @@ class TestStradaOrdineLenti : public QObject {
         figlio<CasellaCombinata>(pannello, "cbAsse")->selezionaIndice(3);
         figlio<CasellaCombinata>(pannello, "cbCilindro")->selezionaIndice(2);
         QTest::mouseClick(figlio<QPushButton>(pannello, "cmdPiuMeno_0"), Qt::LeftButton);
-        PremiTasto(s, Qt::Key_F10);
+        Premi(s, Qt::Key_F10);
         QCOMPARE(amb->dialoghi.testi(), QStringList());
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
     }
 
 private slots:
-    void cleanup() {
-        if (auto* home = FinestraVisibile<fmHomePage>("fmHomePage")) home->close();
-        amb.reset();
-    }
+    void cleanup() { strada.chiudi(); }
 
     void dallAvvioAlCarrello() {
         QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto)),
                  QString());
-        fmHomePage* home = AvviaEAccedi(amb, locale);
+        fmHomePage* home = avviaEAccedi();
         QVERIFY(home);
         QCOMPARE(sessione().CodiceCliente, QString("RSS001"));
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 0pz )"));
@@ -122,7 +99,7 @@ private slots:
         QCOMPARE(ServerProva::ricrea(QString::fromUtf8(RigheHomeBase) + QString::fromUtf8(CatalogoAcquisto) +
                                      QString::fromUtf8(RegolaSconto)),
                  QString());
-        fmHomePage* home = AvviaEAccedi(amb, locale);
+        fmHomePage* home = avviaEAccedi();
         QVERIFY(home);
 
         // Two articles: the toric lens, then a carton of solution through the catalogue's family menu.
@@ -133,18 +110,18 @@ private slots:
             auto chiudi = qScopeGuard([s] { s->imgBack_Click(); });
             aggiungiTorica(s, home);
             // The panel stays open after an add, for the next power; Esc closes it, the menu answers again.
-            PremiTasto(s, Qt::Key_Escape);
+            Premi(s, Qt::Key_Escape);
             QVERIFY(!s->pannelloAcquisto()->aperto());
             QTest::mouseClick(figlio(s, "imgMenu_2"), Qt::LeftButton);
             QCOMPARE(s->famiglia(), QString("LIQUIDI FIRMATO"));
             auto* griglia = figlio<GrigliaDati>(s, "griDati");
-            const int riga = rigaArticolo(griglia, "Q1");
+            const int riga = RigaArticolo(griglia, "Q1");
             QVERIFY(riga >= 0);
-            doppioClicRiga(griglia, riga);
+            DoppioClicRiga(griglia, riga);
             PannelloAcquisto* pannello = s->pannelloAcquisto();
             QVERIFY(pannello->aperto());
             QTest::mouseClick(figlio<QRadioButton>(pannello, "optUM_1"), Qt::LeftButton);
-            PremiTasto(s, Qt::Key_F10);
+            Premi(s, Qt::Key_F10);
             QCOMPARE(amb->dialoghi.testi(), QStringList());
             QCOMPARE(home->lbQtaCarrello->text(), QString("( 3pz )"));
             catalogo = true;
@@ -169,7 +146,7 @@ private slots:
                                      "totale_acquisto_variaz from Carrello where codice = 'T1'"),
                          QString("26.01 52.02"));
                 amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-                PremiTasto(c, Qt::Key_F10);
+                Premi(c, Qt::Key_F10);
                 QVERIFY(c->isHidden());
                 carrello = true;
             },

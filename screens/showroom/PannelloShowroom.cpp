@@ -1,0 +1,427 @@
+#include "PannelloShowroom.h"
+
+#include "AggiungiAlCarrello.h"
+#include "CampoMascherato.h"
+#include "CarattereSchermo.h"
+#include "CasellaCombinata.h"
+#include "Dialoghi.h"
+#include "Didascalia.h"
+#include "ElementiPannello.h"
+#include "ElencoValori.h"
+#include "Errore.h"
+#include "FamiglieShowroom.h"
+#include "GestioneErrore.h"
+#include "IntervalloPotere.h"
+#include "NumeriItaliani.h"
+#include "QuantitaIntera.h"
+#include "RigaCarrelloShowroom.h"
+#include "SelettoreQuantita.h"
+#include "Servizi.h"
+#include "Sessione.h"
+#include "StatoShowRoom.h"
+#include "TabelleSupporto.h"
+#include "Tavolozza.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Sizes in pixels.
+constexpr int Larghezza = 560;
+constexpr int AltezzaTitolo = 30;
+constexpr int AltezzaInterno = 380;
+
+const QString Premontati = QStringLiteral("PREMONTATI");
+const QString PotereIniziale = QStringLiteral("+1,00");
+
+QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, double punti,
+                  bool grassetto, uint32_t colore) {
+    return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto), colore);
+}
+
+void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
+    Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
+    if (fuoco) fuoco->setFocus();
+}
+
+// A number text read as a double; a text that is no number (an empty bound the menu has not set) counts 0.
+double numeroOZero(const QString& testo) {
+    return NumeriItaliani::doubleSeNumero(testo).value_or(0);
+}
+
+} // namespace
+
+PannelloShowroom::PannelloShowroom(QWidget* schermo, StatoShowRoom& stato)
+    : PannelloFlottante(schermo, {.larghezza = Larghezza,
+                                  .altezzaTitolo = AltezzaTitolo,
+                                  .altezzaInterno = AltezzaInterno,
+                                  .titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"),
+                                  .puntiTitolo = 9.5,
+                                  .sfondo = QStringLiteral("#404040"),
+                                  .bordo = QStringLiteral("#2f45d8")}),
+      stato_(stato) {
+    setStyleSheet(styleSheet() + FoglioStilePannello());
+    picQuantita1 = interno();
+    connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
+    connect(this, &PannelloFlottante::pulsanteCliccato, this, [this] { lbAggiungi1_Click(); });
+    costruisci();
+}
+
+void PannelloShowroom::costruisci() {
+    const int w = picQuantita1->width();
+    const uint32_t chiaro = 0xFFFFFF;
+    const uint32_t scuro = 0x33271D;
+
+    lbModello1 = etichetta(picQuantita1, "lbModello1", {}, {20, 8, w - 40, 40}, 10, true, chiaro);
+    lbModello1->setWordWrap(true);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = etichetta(picQuantita1, QStringLiteral("lbConfid_%1").arg(i), QStringLiteral("e. 99,99"),
+                              {20, 54 + 21 * i, 320, 20}, 9.5, true, chiaro);
+        l->setVisible(i == 0);
+        lbConfid << l;
+    }
+    lbCosto = etichetta(picQuantita1, "lbCosto", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
+    lbCosto->hide();
+    lbMoltiplicatore =
+        etichetta(picQuantita1, "lbMoltiplicatore", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
+    lbMoltiplicatore->hide();
+    lbConfidienz2 = etichetta(picQuantita1, "lbConfidienz_2", QStringLiteral("Totale"),
+                              {w - 220, 52, 200, 18}, 8, true, 0xE0E0E0);
+    lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotale = etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, 0xC0FFFF);
+    lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbFuoriCamp = etichetta(picQuantita1, "lbFuoriCamp", QStringLiteral("F U O R I   C A M P I O N A R I O"),
+                            {20, 104, 400, 18}, 9, true, 0x4040FF);
+    lbFuoriCamp->hide();
+
+    // The left end of the pickers' row: the power (the unit options share its place).
+    picPotere = NuovoSottopannello(picQuantita1, QStringLiteral("picPotere"), {20, 124, 150, 58});
+    auto* lbPotere =
+        etichetta(picPotere, "lbPotere", QStringLiteral("POTERE"), {8, 4, 100, 16}, 7, true, scuro);
+    lbPotere->setProperty("intestazione", true);
+    txPotere = new CampoMascherato(QStringLiteral("E"), picPotere);
+    txPotere->setObjectName(QStringLiteral("txPotere"));
+    txPotere->setText(QStringLiteral("+0,00"));
+    txPotere->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txPotere->setFont(CarattereSchermo(8.5, true));
+    txPotere->setGeometry(8, 24, 76, 26);
+    cmdPotere = NuoviPiuMeno(picPotere, QStringLiteral("cmdPotere"), {88, 24, 26, 26}, {118, 24, 26, 26}, 10,
+                             [this](int i) { cmdPotere_Click(i); });
+    picUm = NuovoSottopannello(picQuantita1, QStringLiteral("picUm"), {20, 124, 150, 58});
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("Pezzi") : QStringLiteral("Cartone"), picUm);
+        o->setObjectName(QStringLiteral("optUM_%1").arg(i));
+        o->setGeometry(8, 6 + 24 * i, 130, 22);
+        o->setChecked(i == 0);
+        optUM << o;
+    }
+
+    // Its middle: the frame type or the variant (the toric and multifocal sub-panels share it).
+    picTipo = NuovoSottopannello(picQuantita1, QStringLiteral("picTipo"), {180, 124, 240, 58});
+    cbTipo = NuovoSelettore(picTipo, QStringLiteral("cbTipo"), QStringLiteral("Tipo"), {6, 24, 228, 26});
+    picVariante = NuovoSottopannello(picQuantita1, QStringLiteral("picVariante"), {180, 124, 300, 58});
+    cbVarianti = NuovoSelettore(picVariante, QStringLiteral("cbVarianti"), QStringLiteral("Varianti"),
+                                {6, 24, 288, 26});
+    picTorica = NuovoSottopannello(picQuantita1, QStringLiteral("picTorica"), {180, 124, 240, 58});
+    picMultifocali = NuovoSottopannello(picQuantita1, QStringLiteral("picMultifocali"), {180, 124, 240, 58});
+    picCilindro = NuovoSottopannello(picQuantita1, QStringLiteral("picCilindro"), {430, 124, 110, 58});
+    txCilindro = new CampoMascherato(QStringLiteral("E"), picCilindro);
+    txCilindro->setObjectName(QStringLiteral("txCilindro"));
+    txCilindro->setText(QStringLiteral("+0,00"));
+    txCilindro->setGeometry(8, 24, 94, 26);
+
+    // Quantity and totals.
+    const PiedeQuantita piede = NuovoPiedeQuantita(picQuantita1, 194, w, scuro);
+    quantita_ = piede.quantita;
+    txQuantita1 = quantita_->campo();
+    connect(quantita_, &SelettoreQuantita::cambiata, this, [this] { txQuantita1_Change(); });
+    lbAcquisto1 = piede.lbAcquisto1;
+    lbTotale1 = piede.lbTotale1;
+    txNotaRiga = piede.txNotaRiga;
+
+    impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
+    creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 306, w - 40, 36}, 12,
+                 Tavolozza::TestoPulsante);
+
+    lbUltimoArticolo = etichetta(picQuantita1, "lbUltimoArticolo", {}, {20, 350, w - 40, 18}, 8, true, 0xC0);
+    lbUltimoPotere = etichetta(picQuantita1, "lbUltimoPotere", {}, {0, 0, 10, 10}, 8, false, scuro);
+    lbUltimaQta = etichetta(picQuantita1, "lbUltimaQta", {}, {0, 0, 10, 10}, 8, false, scuro);
+    lbUltimoAsse = etichetta(picQuantita1, "lbUltimoAsse", {}, {0, 0, 10, 10}, 8, false, scuro);
+    lbUltimoCilindro = etichetta(picQuantita1, "lbUltimoCilindro", {}, {0, 0, 10, 10}, 8, false, scuro);
+    for (QLabel* l : {lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
+        l->hide();
+
+    setTabOrder(txQuantita1, txNotaRiga);
+}
+
+bool PannelloShowroom::mostrato(const QWidget* w) const {
+    return w->isVisibleTo(this);
+}
+
+QString PannelloShowroom::genere() const {
+    return articolo_.textOrEmpty(QStringLiteral("GENERE"));
+}
+
+void PannelloShowroom::impostaConfidenziale(bool confidenziale) {
+    for (QWidget* w : {static_cast<QWidget*>(lbAcquisto1), static_cast<QWidget*>(lbTotale1),
+                       static_cast<QWidget*>(lbConfidienz2), static_cast<QWidget*>(lbTotale)})
+        w->setVisible(!confidenziale);
+    for (QLabel* l : lbConfid)
+        l->setVisible(!confidenziale);
+}
+
+void PannelloShowroom::impostaAggiuntaInCorso(bool inCorso) {
+    AggiuntaInCorso = inCorso;
+    // While an add runs the pointer leaves the button's colours alone.
+    impostaOccupato(inCorso);
+}
+
+void PannelloShowroom::svuotaMemoria() {
+    for (QLabel* l : {lbUltimoArticolo, lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
+        l->clear();
+}
+
+// --- opening -----------------------------------------------------------------------------------------
+
+void PannelloShowroom::griDati_DblClick(const Recordset& articolo, const QString& famiglia) {
+    Trappa(QStringLiteral("griDatiOcchiali_DblClick"), [&] {
+        if (articolo.recordCount() == 0) return;
+        if (articolo.eof() || articolo.bof()) throw Errore::nessunRecordCorrente();
+        if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
+            articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
+            Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
+                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+            return;
+        }
+        articolo_ = articolo;
+        famiglia_ = famiglia;
+
+        for (QWidget* p : {picUm, picPotere, picCilindro, picTipo, picVariante, picTorica, picMultifocali})
+            p->hide();
+        lbFuoriCamp->hide();
+        lbConfid[1]->hide();
+        lbConfid[2]->hide();
+        optUM[0]->setChecked(true);
+        lbCosto->setText(QStringLiteral("0"));
+        lbMoltiplicatore->setText(QStringLiteral("0"));
+
+        const std::optional<Valuta> conf = articolo_.isNull(QStringLiteral("CONF"))
+                                               ? std::nullopt
+                                               : std::optional(articolo_.valuta(QStringLiteral("CONF")));
+        const QString prezzo = PrezzaShowroom(conf, QStringLiteral("1")).prezzoUnitario;
+        const std::optional<FamigliaShowroom> f = FamigliaDaTesto(famiglia_);
+        if (f && FamigliaDiMontature(*f)) {
+            lbConfid[0]->setText(QStringLiteral("costo occhiale: ") + prezzo);
+            picTipo->show();
+            cbTipo->svuotaElenco();
+            const bool fuoriCampionario = articolo_.textOrEmpty(QStringLiteral("Esaurito")).toUpper() == "S";
+            if (!fuoriCampionario) cbTipo->aggiungiVoce(QStringLiteral("Montatura Completa"));
+            cbTipo->aggiungiVoce(QStringLiteral("Aste Sostituzione"));
+            cbTipo->aggiungiVoce(QStringLiteral("Ponte Sostituzione"));
+            cbTipo->impostaTesto(fuoriCampionario ? QStringLiteral("Aste Sostituzione")
+                                                  : QStringLiteral("Montatura Completa"));
+            lbFuoriCamp->setVisible(fuoriCampionario);
+            if (genere() == Premontati) {
+                picPotere->show();
+                svuotaMemoria();
+                // The power left from the glass before stays when it is within the range; anything else
+                // (below, above, empty, no number) opens at +1,00.
+                const std::optional<double> potere = NumeriItaliani::doubleSeNumero(txPotere->text());
+                if (!potere || *potere < numeroOZero(stato_.PotereMin) ||
+                    *potere > numeroOZero(stato_.PotereMax))
+                    txPotere->setText(PotereIniziale);
+            }
+        } else if (f) {
+            cbVarianti->svuotaElenco();
+            cbVarianti->impostaTesto(QString());
+            CaricaVarianti(articolo_.value(QStringLiteral("CODICE")), *cbVarianti);
+            picVariante->show();
+            lbConfid[0]->setText(QStringLiteral("costo accessorio: ") + prezzo);
+        }
+        if (f) {
+            lbConfid[1]->clear();
+            lbConfid[2]->clear();
+        }
+        impostaConfidenziale(sessione().ModalitaConfidenziale);
+
+        apriCentrato(Tavolozza::SfumaturaAcquisto);
+        lbModello1->setText(CreaDescrizioneOcchiale(famiglia_, articolo_));
+        quantita_->impostaTesto(QStringLiteral("1"));
+        scriviPrezzi(QStringLiteral("1"));
+        emit apertura();
+        txQuantita1->setFocus();
+        txQuantita1->selectAll();
+    });
+}
+
+// --- prices --------------------------------------------------------------------------------------------
+
+void PannelloShowroom::scriviPrezzi(const QString& quantita) {
+    const std::optional<Valuta> conf = articolo_.isNull(QStringLiteral("CONF"))
+                                           ? std::nullopt
+                                           : std::optional(articolo_.valuta(QStringLiteral("CONF")));
+    prezzi_ = PrezzaShowroom(conf, quantita);
+    lbCosto->setText(prezzi_.testoCosto);
+    lbMoltiplicatore->setText(prezzi_.moltiplicatore);
+    lbTotale->setText(prezzi_.testoTotale);
+    CalcolaTotaleOcchiali();
+}
+
+void PannelloShowroom::txQuantita1_Change() {
+    Trappa(QStringLiteral("txquantita1_change"), [&] {
+        switch (quantita_->leggiTesto()) {
+        case TestoQuantita::Numero:
+        case TestoQuantita::NonQuantita: // priced as no number: no total
+            break;
+        case TestoQuantita::InCorso:
+            // A number being typed ("-" before its digits): the totals wait for it.
+            return;
+        case TestoQuantita::SenzaCifre:
+            // The field has taken "1", which ran this handler again.
+            return;
+        }
+        if (!FamigliaDaTesto(famiglia_)) {
+            CalcolaTotaleOcchiali();
+            return;
+        }
+        scriviPrezzi(txQuantita1->text());
+    });
+}
+
+void PannelloShowroom::CalcolaTotaleOcchiali() {
+    Trappa(QStringLiteral("CalcolaTotaleOcchiali"), [&] {
+        lbAcquisto1->setText(prezzi_.acquisto);
+        lbTotale1->setText(prezzi_.totaleRiga);
+    });
+}
+
+// --- steppers ------------------------------------------------------------------------------------------
+
+void PannelloShowroom::cmdPotere_Click(int indice) {
+    Trappa(QStringLiteral("cmdPotere_Click"), [&] {
+        if (!NumeriItaliani::eNumero(txPotere->text())) txPotere->setText(QStringLiteral("0"));
+        if (genere() == Premontati) {
+            const IntervalloPotere r =
+                IntervalloPerArticolo(Premontati, articolo_.value(QStringLiteral("CODICE")), {});
+            stato_.PassoPotere = r.passo;
+            stato_.PotereMin = r.minimo;
+            stato_.PotereMax = r.massimo;
+        }
+        txPotere->setText(PotereSuccessivo(txPotere->text(), indice == 0 ? 0 : 1,
+                                           {stato_.PotereMin, stato_.PotereMax, stato_.PassoPotere}));
+    });
+}
+
+void PannelloShowroom::cmdPiuMeno_Click(int indice) {
+    quantita_->passo(indice);
+}
+
+// --- add to the cart -----------------------------------------------------------------------------------
+
+void PannelloShowroom::lbAggiungi1_Click() {
+    if (aggiuntaAttiva_ || !aperto()) return;
+    aggiuntaAttiva_ = true;
+    Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
+        impostaAggiuntaInCorso(true);
+        coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
+        repaint();
+        if (!sceltaValida() || !richiestaDuplicato()) return;
+        std::optional<RigaCarrello> riga;
+        const bool costruita = Trappa(QStringLiteral("AggiungialCarrello"), [&] {
+            SceltaShowroom s;
+            s.famiglia = famiglia_;
+            s.didascalia = lbModello1->text();
+            s.potere = txPotere->text();
+            s.tipo = cbTipo->testo();
+            s.variante = cbVarianti->testo();
+            s.quantita = *QuantitaIntera(txQuantita1->text());
+            s.costo = *prezzi_.costo;
+            s.totale = *prezzi_.totale;
+            s.pezzi = optUM[0]->isChecked();
+            s.nota = txNotaRiga->text();
+            riga = RigaCarrelloShowroom(articolo_, s);
+        });
+        // The totals and the home page's count follow every add that passed the checks; a line that was
+        // not stored changes nothing else (its error has been shown).
+        if (!costruita || !AggiungiAlCarrello(*riga, TotaliDopoAggiunta::Sempre)) return;
+        if (mostrato(picPotere)) {
+            const QString potere = txPotere->text();
+            const QString quantita = txQuantita1->text();
+            lbUltimoArticolo->setText(QStringLiteral("ultimo potere aggiunto: ") + potere +
+                                      QStringLiteral(" - Qta: ") + quantita);
+            lbUltimoPotere->setText(potere);
+            lbUltimaQta->setText(quantita);
+        } else {
+            chiudi(true, false);
+        }
+    });
+    // However the attempt ended, it is over: the add button's hover works again.
+    impostaAggiuntaInCorso(false);
+    aggiuntaAttiva_ = false;
+}
+
+bool PannelloShowroom::sceltaValida() {
+    using NumeriItaliani::eNumero;
+    const QString potere = txPotere->text();
+    if (mostrato(picPotere) && !eNumero(potere)) {
+        avvisa(QStringLiteral("Attezione, potere errato."), txPotere);
+        return false;
+    }
+    if (!QuantitaIntera(txQuantita1->text())) {
+        avvisa(QStringLiteral("Attezione, quantita errata"));
+        return false;
+    }
+    if (genere() == Premontati) {
+        const std::optional<double> p = NumeriItaliani::doubleSeNumero(potere);
+        if (!p || *p < numeroOZero(stato_.PotereMin) || *p > numeroOZero(stato_.PotereMax)) {
+            avvisa(QStringLiteral("Attezione, potere errato"));
+            return false;
+        }
+    }
+    if (genere() == QLatin1String("LAC")) {
+        // A contact lens listed through the lens-type filter: its power is checked against its own list.
+        if (!eNumero(potere)) {
+            avvisa(QStringLiteral("Attezione, potere errato"));
+            return false;
+        }
+        if (!PotereLACSelezionatoCorretto(articolo_.value(QStringLiteral("SFERO")), potere)) {
+            avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
+            return false;
+        }
+    }
+    // The prices of the quantity as it stands now; no line without its price.
+    scriviPrezzi(txQuantita1->text());
+    if (!prezzi_.costo || !prezzi_.totale) {
+        avvisa(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al "
+                              "carrello."),
+               txQuantita1);
+        return false;
+    }
+    return true;
+}
+
+bool PannelloShowroom::richiestaDuplicato() {
+    if (txPotere->text() != lbUltimoPotere->text() || txQuantita1->text() != lbUltimaQta->text()) return true;
+    return Servizi::dialoghi().domanda(
+        QStringLiteral("Attenzione, i valori dell'ultima lac inserita sono i medesimi di quelli appena "
+                       "selezionata, continuo comunque?"));
+}
+
+// --- closing -----------------------------------------------------------------------------------------
+
+void PannelloShowroom::chiudi(bool conAzioni, bool memoria) {
+    hide();
+    if (memoria) svuotaMemoria();
+    emit chiusura(conAzioni);
+}
+
+void PannelloShowroom::lbQuantitaCarrello_Click(int) {
+    chiudi(true, true);
+}
+
+void PannelloShowroom::chiudiConEsc() {
+    chiudi(false, true);
+}

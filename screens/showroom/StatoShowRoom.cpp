@@ -1,0 +1,6 @@
+#include "StatoShowRoom.h"
+
+StatoShowRoom& StatoShowRoom::delProgramma() {
+    static StatoShowRoom stato;
+    return stato;
+}
