@@ -2,22 +2,30 @@
 
 // The road of one order as the whole-road tests walk it: the program started as it starts, an optician
 // logged in through the login screen, the home page's countdown run out; and the gestures of the way
-// (the windows on show, a double click on a grid row, a key to the focused control).
+// (the windows on show, a double click on a grid row, a key to the focused control); at its end the cart
+// sent from the home page and the order read back from the server.
 #include "AmbienteHome.h"
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "BrowserFinto.h"
 #include "Controlli.h"
 #include "DatabaseLocaleProva.h"
+#include "EtichettaAttiva.h"
 #include "GrigliaDati.h"
 #include "Navigazione.h"
+#include "Recordset.h"
+#include "ServerProva.h"
+#include "Sessione.h"
+#include "fmCarrello.h"
 #include "fmHomePage.h"
 #include "fmLogin.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 // The top-level window named `nome` on show, of type T.
@@ -78,6 +86,39 @@ public:
         for (int i = 0; i < 3; ++i)
             home->Timer2_Timer();
         return home;
+    }
+
+    // The cart opened from the home page's menu, acted on once its rules have run (the window comes up
+    // before they have, behind its busy panel): `primaDellInvio`, when given, looks at it first; then the
+    // question is answered Si and F10 sends. True once the cart has sent and closed; a failed check in
+    // `primaDellInvio` stops the road before the sending.
+    bool inviaCarrello(fmHomePage* home, const std::function<void(fmCarrello*)>& primaDellInvio = {}) {
+        bool inviato = false;
+        AmbienteHome::allaFinestraModale(
+            home,
+            [&](QWidget* w) {
+                auto* c = qobject_cast<fmCarrello*>(w);
+                QVERIFY(c);
+                auto chiudi = qScopeGuard([c] {
+                    if (c->isVisible()) c->imgBack_Click();
+                });
+                if (primaDellInvio) {
+                    primaDellInvio(c);
+                    if (QTest::currentTestFailed()) return;
+                }
+                amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+                Premi(c, Qt::Key_F10);
+                QVERIFY(c->isHidden());
+                inviato = true;
+            },
+            [](QWidget*) { return !sessione().CarrelloDaRicalcolare; });
+        QTest::mouseClick(home->lbMenu[3], Qt::LeftButton);
+        return inviato;
+    }
+
+    // The order headers on the server, every column.
+    static Recordset testaOrdine() {
+        return ServerProva::connessione()->interroga(QStringLiteral("SELECT * FROM lc_ordine_testa"));
     }
 
     // The end of a road: the home page closed, the test's world put back.

@@ -17,7 +17,6 @@
 #include "PannelloOcchiali.h"
 #include "Recordset.h"
 #include "StradaOrdineProva.h"
-#include "fmCarrello.h"
 #include "fmHomePage.h"
 #include "fmLogin.h"
 #include "fmMontatureFirmate.h"
@@ -78,26 +77,10 @@ private slots:
                  QString("8001 2 91.0 MONTFIRM A"));
         QCOMPARE(home->lbQtaCarrello->text(), QString("( 2pz )"));
 
-        bool carrello = false;
-        AmbienteHome::allaFinestraModale(
-            home,
-            [&](QWidget* w) {
-                auto* c = qobject_cast<fmCarrello*>(w);
-                QVERIFY(c);
-                auto chiudi = qScopeGuard([c] {
-                    if (c->isVisible()) c->imgBack_Click();
-                });
-                strada.amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-                Premi(c, Qt::Key_F10);
-                QVERIFY(c->isHidden());
-                carrello = true;
-            },
-            [](QWidget*) { return !sessione().CarrelloDaRicalcolare; });
-        QTest::mouseClick(home->lbMenu[3], Qt::LeftButton);
-        QVERIFY(carrello);
+        QVERIFY(strada.inviaCarrello(home));
 
         const auto server = ServerProva::connessione();
-        Recordset testa = server->interroga("SELECT * FROM lc_ordine_testa");
+        Recordset testa = StradaOrdineProva::testaOrdine();
         QCOMPARE(testa.recordCount(), 1);
         QCOMPARE(QStringList({testa.text("codice_cliente"), testa.text("stato"), testa.text("pezzi")}),
                  QStringList({"RSS001", "DA EVADERE", "2"}));

@@ -129,34 +129,19 @@ private slots:
         QTest::mouseClick(home->lbCategorie[2], Qt::LeftButton);
         QVERIFY(catalogo);
 
-        // The cart from the home page's menu: the rule runs as it opens; F10 sends after the question.
-        // The window comes up before the rules have run (they run behind its busy panel): act once they
-        // have.
-        bool carrello = false;
-        AmbienteHome::allaFinestraModale(
-            home,
-            [&](QWidget* w) {
-                auto* c = qobject_cast<fmCarrello*>(w);
-                QVERIFY(c);
-                auto chiudi = qScopeGuard([c] {
-                    if (c->isVisible()) c->imgBack_Click();
-                });
-                QCOMPARE(DatabaseLocaleProva::valore(
-                             locale, "select acquisto_variaz || ' ' || "
-                                     "totale_acquisto_variaz from Carrello where codice = 'T1'"),
-                         QString("26.01 52.02"));
-                amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
-                Premi(c, Qt::Key_F10);
-                QVERIFY(c->isHidden());
-                carrello = true;
-            },
-            [](QWidget*) { return !sessione().CarrelloDaRicalcolare; });
-        QTest::mouseClick(home->lbMenu[3], Qt::LeftButton);
-        QVERIFY(carrello);
+        // The cart from the home page's menu: the rule runs as it opens, so the line stands discounted when
+        // F10 sends after the question.
+        const auto scontata = [&](fmCarrello*) {
+            QCOMPARE(DatabaseLocaleProva::valore(locale,
+                                                 "select acquisto_variaz || ' ' || "
+                                                 "totale_acquisto_variaz from Carrello where codice = 'T1'"),
+                     QString("26.01 52.02"));
+        };
+        QVERIFY(strada.inviaCarrello(home, scontata));
 
         // The order on the server, the cart empty, the count back to nothing.
         const auto server = ServerProva::connessione();
-        Recordset testa = server->interroga("SELECT * FROM lc_ordine_testa");
+        Recordset testa = StradaOrdineProva::testaOrdine();
         QCOMPARE(testa.recordCount(), 1);
         QCOMPARE(QStringList({testa.text("codice_cliente"), testa.text("stato"), testa.text("pezzi")}),
                  QStringList({"RSS001", "DA EVADERE", "3"}));
