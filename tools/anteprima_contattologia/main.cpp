@@ -6,11 +6,10 @@
 // (defaults 0 and RSS001). With ARTICOLO the purchase panel opens for that article code of the loaded
 // family, and each CONTROLLO=VALORE then sets one of its controls: a combo's or a field's text, an
 // option chosen ("optUM_1=").
+#include "ArticoloInAnteprima.h"
 #include "Avvio.h"
-#include "CasellaCombinata.h"
 #include "ControlloDati.h"
 #include "EntraComeOttico.h"
-#include "GrigliaDati.h"
 #include "PannelloAcquisto.h"
 #include "Servizi.h"
 #include "ServiziQt.h"
@@ -18,37 +17,15 @@
 #include "fmContattologia.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
 
 // Opens the purchase panel for the article `codice` of the screen's grid and sets its controls.
 void apriPannello(fmContattologia& schermo, const QString& codice, const QStringList& scelte) {
-    Recordset rs = schermo.sorgenteArticoli()->recordset();
-    int riga = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++riga)
-        if (rs.textOrEmpty("CODICE") == codice) break;
-    if (rs.eof()) {
-        qWarning("article %s not in the grid", qPrintable(codice));
-        return;
-    }
-    schermo.findChild<GrigliaDati*>("griDati")->impostaRecordCorrente(riga);
+    if (!RendiCorrenteArticolo(schermo, codice)) return;
     schermo.griDati_DblClick();
-    PannelloAcquisto* pannello = schermo.pannelloAcquisto();
-    for (const QString& scelta : scelte) {
-        const QString nome = scelta.section('=', 0, 0);
-        const QString valore = scelta.section('=', 1);
-        if (auto* c = pannello->findChild<CasellaCombinata*>(nome))
-            c->impostaTesto(valore);
-        else if (auto* o = pannello->findChild<QRadioButton*>(nome))
-            o->setChecked(true);
-        else if (auto* t = pannello->findChild<QLineEdit*>(nome))
-            t->setText(valore);
-        else
-            qWarning("no control %s on the panel", qPrintable(nome));
-    }
+    ImpostaScelte(schermo.pannelloAcquisto(), scelte);
 }
 
 } // namespace

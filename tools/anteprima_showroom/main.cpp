@@ -9,8 +9,8 @@
 #include "AccessoProva.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
+#include "ArticoloInAnteprima.h"
 #include "Avvio.h"
-#include "CasellaCombinata.h"
 #include "ControlloDati.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
@@ -21,38 +21,19 @@
 #include "fmShowRoom.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTimer>
 
 namespace {
 
 // Makes the row of article `codice` current and opens its quantity or detail panel.
 void apriPannello(fmShowRoom& schermo, const QString& codice, const QStringList& scelte) {
-    Recordset rs = schermo.sorgenteArticoli()->recordset();
-    int riga = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++riga)
-        if (rs.textOrEmpty("CODICE") == codice) break;
-    if (rs.eof()) {
-        qWarning("article %s not in the grid", qPrintable(codice));
-        return;
-    }
-    schermo.findChild<GrigliaDati*>("griDati")->impostaRecordCorrente(riga);
+    if (!RendiCorrenteArticolo(schermo, codice)) return;
     if (scelte.value(0) == QLatin1String("dettaglio")) {
         schermo.imgDettaglioArticolo_Click();
         return;
     }
     schermo.griDati_DblClick();
-    PannelloShowroom* pannello = schermo.pannelloQuantita();
-    for (const QString& scelta : scelte) {
-        const QString nome = scelta.section('=', 0, 0);
-        const QString valore = scelta.section('=', 1);
-        if (auto* c = pannello->findChild<CasellaCombinata*>(nome))
-            c->impostaTesto(valore);
-        else if (auto* t = pannello->findChild<QLineEdit*>(nome))
-            t->setText(valore);
-        else
-            qWarning("no control %s on the panel", qPrintable(nome));
-    }
+    ImpostaScelte(schermo.pannelloQuantita(), scelte);
 }
 
 } // namespace
