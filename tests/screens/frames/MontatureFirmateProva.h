@@ -9,7 +9,7 @@
 #include "AperturaDatabase.h"
 #include "CarrelloProva.h"
 #include "CasellaCombinata.h"
-#include "ColonnaGriglia.h"
+#include "CatalogoProva.h"
 #include "Controlli.h"
 #include "DatabaseLocaleProva.h"
 #include "GrigliaDati.h"
@@ -60,8 +60,7 @@ public:
         schermo->IndiceScheda = 1;
         schermo->IndiceMenu = int16_t(indiceMenu);
         schermo->apri();
-        if (!QTest::qWaitForWindowExposed(schermo.get())) qWarning("the screen was not exposed");
-        QApplication::setActiveWindow(schermo.get());
+        PortaInPrimoPiano(schermo.get());
         return *schermo;
     }
 
@@ -82,13 +81,7 @@ public:
     }
 
     // The values of column `campo` of the grid's rows, in order.
-    static QStringList colonna(GrigliaDati& g, const QString& campo) {
-        QStringList r;
-        const int k = g.indiceColonna(campo);
-        for (int i = 1; i < g.rowCount(); ++i)
-            r << g.cellAt(i, k - 1).toString();
-        return r;
-    }
+    static QStringList colonna(GrigliaDati& g, const QString& campo) { return ValoriColonna(g, campo); }
     QStringList codiciOcchiali() const { return colonna(occhiali(), QStringLiteral("Codice a Barre")); }
     QStringList codiciStock() const { return colonna(stock(), QStringLiteral("CODICE")); }
 
@@ -101,14 +94,7 @@ public:
     }
 
     // The columns on show, in order: "heading:width" (width in twips).
-    static QStringList colonneVisibili(GrigliaDati& g) {
-        QStringList r;
-        for (int k = 1; k <= g.columnCount(); ++k) {
-            const ColonnaGriglia col = g.columns(k);
-            if (!col.hidden()) r << QStringLiteral("%1:%2").arg(col.caption()).arg(col.width());
-        }
-        return r;
-    }
+    static QStringList colonneVisibili(GrigliaDati& g) { return ColonneVisibiliGriglia(g, false); }
 
     QString ultimaRiga() const { return UltimaRigaCarrello(); }
     qint64 righeCarrello() const { return RigheCarrello(); }

@@ -5,7 +5,7 @@
 // connection Cn open, the catalogue data controls pointed at the tests' server, the dialog and shell
 // fakes, and a recorded home page.
 #include "AmbienteProva.h"
-#include "ColonnaGriglia.h"
+#include "CatalogoProva.h"
 #include "Controlli.h"
 #include "GrigliaDati.h"
 #include "PaginaInizialeFinta.h"
@@ -67,15 +67,7 @@ INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, LINEA, CALIBRO, COLORE, MATERI
 class ContattologiaProva {
 public:
     explicit ContattologiaProva(int16_t esclusivo = 1, const QString& magazzino = QStringLiteral("1")) {
-        ambiente.scriviConnIniProva();
-        ambiente.scriviImpostazioni();
-        Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = QStringLiteral("RSS001");
-        s.EsclusivoOttico = esclusivo;
-        s.MagazzinoOtticoTesto = magazzino;
-        s.MagazzinoOttico = int16_t(magazzino.toInt());
+        AccediComeOtticoProva(ambiente, esclusivo, magazzino);
     }
     ~ContattologiaProva() { schermo.reset(); }
 
@@ -84,8 +76,7 @@ public:
         schermo = std::make_unique<fmContattologia>();
         schermo->IndiceMenu = int16_t(indiceMenu);
         schermo->apri();
-        if (!QTest::qWaitForWindowExposed(schermo.get())) qWarning("the screen was not exposed");
-        QApplication::setActiveWindow(schermo.get());
+        PortaInPrimoPiano(schermo.get());
         return *schermo;
     }
 
@@ -93,25 +84,10 @@ public:
     GrigliaDati& griglia() const { return *c<GrigliaDati>(QStringLiteral("griDati")); }
 
     // The codes of the grid's rows, in order.
-    QStringList codici() const {
-        QStringList r;
-        GrigliaDati& g = griglia();
-        const int colonna = g.indiceColonna(QStringLiteral("CODICE"));
-        for (int i = 1; i < g.rowCount(); ++i)
-            r << g.cellAt(i, colonna - 1).toString();
-        return r;
-    }
+    QStringList codici() const { return CodiciGriglia(griglia()); }
 
     // The columns on show, in order: "heading:width" (width in twips).
-    QStringList colonneVisibili() const {
-        QStringList r;
-        GrigliaDati& g = griglia();
-        for (int k = 1; k <= g.columnCount(); ++k) {
-            const ColonnaGriglia col = g.columns(k);
-            if (!col.hidden()) r << QStringLiteral("%1:%2").arg(col.caption()).arg(col.width());
-        }
-        return r;
-    }
+    QStringList colonneVisibili() const { return ColonneVisibiliGriglia(griglia(), false); }
 
     AmbienteProva ambiente;
     PaginaInizialeFinta home;

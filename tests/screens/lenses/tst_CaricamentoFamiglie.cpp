@@ -14,24 +14,6 @@
 
 namespace {
 
-QStringList voci(const CasellaCombinata* combo) {
-    QStringList r;
-    for (int i = 0; i < combo->numeroVoci(); ++i)
-        r << combo->voce(i);
-    return r;
-}
-
-// The tints of the grid's rows, 0 where a row kept its design colour.
-QList<uint32_t> tinte(GrigliaDati& g) {
-    QList<uint32_t> r;
-    for (int i = 1; i < g.rowCount(); ++i) {
-        const uint32_t disegno = i % 2 ? g.aspetto().rigaPrima : g.aspetto().rigaSeconda;
-        const uint32_t c = g.rowStyle(i).backColor();
-        r << (c == disegno ? 0u : c);
-    }
-    return r;
-}
-
 // The columns on show with the width of position 36 (its default, from the font) left out.
 QStringList senzaLarghezza36(QStringList colonne) {
     for (QString& c : colonne)
@@ -125,23 +107,24 @@ private slots:
         ContattologiaProva p;
         fmContattologia& s = p.apri(2);
         // "TUTTO" first, Null left out, the three hidden lists hold "TUTTO" alone.
-        const QStringList materiali = voci(p.c<CasellaCombinata>("cbOrd_7"));
+        const QStringList materiali = VociCombo(p.c<CasellaCombinata>("cbOrd_7"));
         QCOMPARE(materiali.first(), QString("TUTTO"));
         QCOMPARE(QSet<QString>(materiali.begin(), materiali.end()),
                  (QSet<QString>{"TUTTO", "ORGANICO", "MINERALE"}));
         QCOMPARE(materiali.size(), 3);
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_8")).size(), 4);
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_9")).first(), QString("TUTTO"));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_9")).size(), 3); // ANTIRIFLESSO, HMC; the Null left out
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_8")).size(), 4);
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_9")).first(), QString("TUTTO"));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_9")).size(),
+                 3); // ANTIRIFLESSO, HMC; the Null left out
         for (const char* nome : {"cbOrd_10", "cbOrd_11", "cbOrd_12"}) {
-            QCOMPARE(voci(p.c<CasellaCombinata>(nome)), QStringList{"TUTTO"});
+            QCOMPARE(VociCombo(p.c<CasellaCombinata>(nome)), QStringList{"TUTTO"});
             QCOMPARE(p.c<CasellaCombinata>(nome)->testo(), QString("TUTTO"));
         }
         QCOMPARE(p.c<CasellaCombinata>("cbOrd_7")->testo(), QString("TUTTO"));
         // The filter lists are not limited by the exclusivity rule; the suppliers of the contact lenses
         // are read when that family is first loaded.
         s.imgMenu_Click(1);
-        const QStringList fornitori = voci(p.c<CasellaCombinata>("cbCerca_0"));
+        const QStringList fornitori = VociCombo(p.c<CasellaCombinata>("cbCerca_0"));
         QCOMPARE(fornitori.first(), QString("TUTTO"));
         QCOMPARE(QSet<QString>(fornitori.begin(), fornitori.end()),
                  (QSet<QString>{"TUTTO", "ALCON", "JOHNSON", "COOPER"}));
@@ -152,12 +135,12 @@ private slots:
         cn->esegui("INSERT INTO lc_articoli (GENERE, CODICE, MODELLO, MATERIALE, ESCLUSIVO) "
                    "VALUES ('LENTI', 'N09', 'NUOVA', 'POLICARBONATO', 1)");
         s.imgMenu_Click(3);
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_7")).size(), 3);
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_7")).size(), 3);
         QCOMPARE(p.codici().size(), 4);
         // Closing and opening the screen again reads them again.
         s.imgBack_Click();
         fmContattologia& altra = p.apri(2);
-        QCOMPARE(voci(altra.findChild<CasellaCombinata*>("cbOrd_7")).size(), 4);
+        QCOMPARE(VociCombo(altra.findChild<CasellaCombinata*>("cbOrd_7")).size(), 4);
         cn->esegui("DELETE FROM lc_articoli WHERE CODICE = 'N09'");
     }
 
@@ -324,13 +307,13 @@ private slots:
         ContattologiaProva p(1, magazzino);
         fmContattologia& s = p.apri(0);
         QCOMPARE(p.codici(), (QStringList{"L02", "L01", "L05", "L03", "L04"}));
-        QCOMPARE(::tinte(p.griglia()), tinte);
+        QCOMPARE(::TinteRighe(p.griglia()), tinte);
         QVERIFY(p.griglia().redrawEnabled());
         // A search colours its own rows afresh.
         p.c<QLineEdit>("txModello_1")->setText("AIR");
         s.imgCerca_Click();
         QCOMPARE(p.codici(), (QStringList{"L01", "L05"}));
-        QCOMPARE(::tinte(p.griglia()), tinteRicerca);
+        QCOMPARE(::TinteRighe(p.griglia()), tinteRicerca);
         QVERIFY(p.griglia().redrawEnabled());
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
@@ -339,11 +322,7 @@ private slots:
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);
         QCOMPARE(p.codici().size(), 5);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"),
-                 QString());
-        s.imgMenu_Click(2);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"),
-                 QString());
+        QCOMPARE(SenzaTabellaArticoli([&] { s.imgMenu_Click(2); }), QString());
         // Both the supplier list and the load are reported, each under its own name.
         const QStringList testi = p.ambiente.dialoghi.testi();
         QCOMPARE(testi.size(), 2);
@@ -360,11 +339,7 @@ private slots:
         p.ambiente.dialoghi.azzera();
         s.imgMenu_Click(1);
         QCOMPARE(p.codici().size(), 5);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"),
-                 QString());
-        s.imgCerca_Click();
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"),
-                 QString());
+        QCOMPARE(SenzaTabellaArticoli([&] { s.imgCerca_Click(); }), QString());
         QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
         QVERIFY(p.ambiente.dialoghi.ultimo().endsWith(" in: sbRicaricaGriglie"));
         QCOMPARE(p.griglia().rowCount(), 1);

@@ -7,19 +7,21 @@
 // home page and the screen's run-long state.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
-#include "ColonnaGriglia.h"
+#include "CatalogoProva.h"
 #include "Controlli.h"
 #include "DatabaseLocaleProva.h"
+#include "FamiglieShowroom.h"
+#include "FotoProva.h"
 #include "GrigliaDati.h"
 #include "PaginaInizialeFinta.h"
+#include "PannelloShowroom.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "StatoShowRoom.h"
 #include "fmShowRoom.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 
@@ -78,29 +80,11 @@ INSERT INTO lc_articoli_varianti (codice, variante) VALUES
   ('A01', 'NERO'), ('A01', NULL), ('A01', 'BLU'), ('I02', 'PICCOLA'), ('I02', 'GRANDE');
 )SQL";
 
-// A small photo of one colour.
-inline QByteArray FotoProva(QColor colore) {
-    QImage immagine(120, 90, QImage::Format_RGB32);
-    immagine.fill(colore);
-    QByteArray byte;
-    QBuffer b(&byte);
-    b.open(QIODevice::WriteOnly);
-    immagine.save(&b, "JPG", 95);
-    return byte;
-}
-
 class ShowroomProva {
 public:
     explicit ShowroomProva(int16_t esclusivo = 1, const QString& magazzino = QStringLiteral("1")) {
-        ambiente.scriviConnIniProva();
-        ambiente.scriviImpostazioni();
+        AccediComeOtticoProva(ambiente, esclusivo, magazzino);
         Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = QStringLiteral("RSS001");
-        s.EsclusivoOttico = esclusivo;
-        s.MagazzinoOtticoTesto = magazzino;
-        s.MagazzinoOttico = int16_t(magazzino.toInt());
         const QString file = ambiente.percorso(QStringLiteral("locale.db"));
         if (!DatabaseLocaleProva::crea(file).isEmpty()) qFatal("no local database");
         if (Apri_Databas(s.DbLocale, file, QStringLiteral("SI"), QStringLiteral("SI")) != 1)
@@ -116,8 +100,7 @@ public:
         stato.IndiceMenu = int16_t(indiceMenu);
         schermo = std::make_unique<fmShowRoom>(stato);
         schermo->apri();
-        if (!QTest::qWaitForWindowExposed(schermo.get())) qWarning("the screen was not exposed");
-        QApplication::setActiveWindow(schermo.get());
+        PortaInPrimoPiano(schermo.get());
         return *schermo;
     }
 
@@ -125,13 +108,21 @@ public:
     GrigliaDati& griglia() const { return *c<GrigliaDati>(QStringLiteral("griDati")); }
 
     // The codes of the grid's rows, in order.
-    QStringList codici() const {
-        QStringList r;
-        GrigliaDati& g = griglia();
-        const int colonna = g.indiceColonna(QStringLiteral("CODICE"));
-        for (int i = 1; i < g.rowCount(); ++i)
-            r << g.cellAt(i, colonna - 1).toString();
-        return r;
+    QStringList codici() const { return CodiciGriglia(griglia()); }
+
+    // The text of the label `nome`.
+    QString testo(const QString& nome) const { return c<QLabel>(nome)->text(); }
+
+    // The quantity panel of `codice` opened on the menu entry `voce`: the screen opened for it unless it
+    // is on show, the family changed when another is loaded, the row made current and double-clicked.
+    PannelloShowroom& apriPannello(int voce, const QString& codice) {
+        if (!schermo || schermo->isHidden())
+            apri(voce);
+        else if (schermo->famiglia() != TestoFamiglia(*FamigliaDaIndiceMenu(voce)))
+            schermo->imgMenu_Click(voce);
+        vaiA(codice);
+        schermo->griDati_DblClick();
+        return *schermo->pannelloQuantita();
     }
 
     // Makes the article `codice` the grid's current row, as a click on it does.
@@ -142,15 +133,7 @@ public:
     }
 
     // The columns on show, in order: "position heading:width" (width in twips).
-    QStringList colonneVisibili() const {
-        QStringList r;
-        GrigliaDati& g = griglia();
-        for (int k = 1; k <= g.columnCount(); ++k) {
-            const ColonnaGriglia col = g.columns(k);
-            if (!col.hidden()) r << QStringLiteral("%1 %2:%3").arg(k).arg(col.caption()).arg(col.width());
-        }
-        return r;
-    }
+    QStringList colonneVisibili() const { return ColonneVisibiliGriglia(griglia(), true); }
 
     // A cell of the local cart's only (or last) row, as the sqlite3 command prints it.
     QString carrello(const QString& colonna) const {
@@ -175,9 +158,9 @@ inline QString PreparaCatalogoShowroom() {
     if (!errore.isEmpty()) return errore;
     auto cn = ServerProva::connessione();
     const QString foto = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
-    cn->esegui(foto, {QString("F01"), QString("f01.jpg"), FotoProva(Qt::red)});
-    cn->esegui(foto, {QString("S01"), QString("s01.jpg"), FotoProva(Qt::blue)});
-    cn->esegui(foto, {QString("A01"), QString("a01.jpg"), FotoProva(Qt::red)});
-    cn->esegui(foto, {QString("I99"), QString("i01.jpg"), FotoProva(Qt::blue)});
+    cn->esegui(foto, {QString("F01"), QString("f01.jpg"), JpegProva(Qt::red)});
+    cn->esegui(foto, {QString("S01"), QString("s01.jpg"), JpegProva(Qt::blue)});
+    cn->esegui(foto, {QString("A01"), QString("a01.jpg"), JpegProva(Qt::red)});
+    cn->esegui(foto, {QString("I99"), QString("i01.jpg"), JpegProva(Qt::blue)});
     return {};
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString testo(const ShowroomProva& p, const QString& nome) {
-    return p.c<QLabel>(nome)->text();
-}
-
 void tasto(fmShowRoom& s, int codice) {
     s.Form_KeyDown(codice, 0);
 }
@@ -26,17 +22,6 @@ void tasto(fmShowRoom& s, int codice) {
 
 class TestAggiuntaShowroom : public QObject {
     Q_OBJECT
-
-    // Opens the panel of `codice` on the menu entry `voce`.
-    static PannelloShowroom& apri(ShowroomProva& p, int voce, const QString& codice) {
-        if (!p.schermo || p.schermo->isHidden())
-            p.apri(voce);
-        else if (p.schermo->famiglia() != TestoFamiglia(*FamigliaDaIndiceMenu(voce)))
-            p.schermo->imgMenu_Click(voce);
-        p.vaiA(codice);
-        p.schermo->griDati_DblClick();
-        return *p.schermo->pannelloQuantita();
-    }
 
 private slots:
     void initTestCase() { QCOMPARE(PreparaCatalogoShowroom(), QString()); }
@@ -102,7 +87,7 @@ private slots:
         QFETCH(QString, quantita);
         QFETCH(QString, messaggio);
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, 0, codice);
+        PannelloShowroom& pannello = p.apriPannello(0, codice);
         p.c<QLineEdit>("txPotere")->setText(potere);
         p.c<QLineEdit>("txQuantita1")->setText(quantita);
         p.home.quantitaScritte.clear();
@@ -196,7 +181,7 @@ private slots:
         QFETCH(QString, iva);
         QFETCH(QString, pubblico);
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, voce, codice);
+        PannelloShowroom& pannello = p.apriPannello(voce, codice);
         const bool montatura = voce <= 1;
         if (montatura)
             p.c<CasellaCombinata>("cbTipo")->impostaTesto(scelta);
@@ -234,14 +219,14 @@ private slots:
         const bool premontato = codice == "P01";
         QCOMPARE(p.c("picQuantita")->isVisible(), premontato);
         if (premontato)
-            QCOMPARE(testo(p, "lbUltimoArticolo"), QString("ultimo potere aggiunto: +2,50 - Qta: 2"));
+            QCOMPARE(p.testo("lbUltimoArticolo"), QString("ultimo potere aggiunto: +2,50 - Qta: 2"));
         else
             QVERIFY(p.c("griDati")->isVisible());
     }
 
     void unaRigaCompletaDellaMontatura() {
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, 0, "F01");
+        PannelloShowroom& pannello = p.apriPannello(0, "F01");
         p.c<QLineEdit>("txQuantita1")->setText("2");
         pannello.lbAggiungi1_Click();
         QCOMPARE(p.carrello("fornitore || '|' || modello || '|' || CALIBRO || '|' || colore"),
@@ -254,7 +239,7 @@ private slots:
 
     void domandaDellaStessaRiga() {
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, 0, "P01");
+        PannelloShowroom& pannello = p.apriPannello(0, "P01");
         pannello.lbAggiungi1_Click();
         QCOMPARE(p.righeCarrello(), 1);
         // The same power and quantity again: No adds nothing and leaves the panel open.
@@ -275,8 +260,8 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi().size(), 2);
         QCOMPARE(p.righeCarrello(), 3);
         pannello.lbQuantitaCarrello_Click(1);
-        QCOMPARE(testo(p, "lbUltimoArticolo"), QString());
-        apri(p, 0, "F01");
+        QCOMPARE(p.testo("lbUltimoArticolo"), QString());
+        p.apriPannello(0, "F01");
         pannello.lbAggiungi1_Click();
         QCOMPARE(p.ambiente.dialoghi.testi().size(), 2);
         QCOMPARE(p.righeCarrello(), 4);
@@ -286,7 +271,7 @@ private slots:
         ShowroomProva p;
         fmShowRoom& s = p.apri(0);
         // The power box keeps what the last pre-mounted glass left in it.
-        PannelloShowroom& pannello = apri(p, 0, "P01");
+        PannelloShowroom& pannello = p.apriPannello(0, "P01");
         p.c<QLineEdit>("txPotere")->setText("+2,50");
         pannello.lbQuantitaCarrello_Click(1);
         p.c<CasellaCombinata>("cbOrd_14")->selezionaIndice(0); // SFERICHE
@@ -309,7 +294,7 @@ private slots:
                                              "CREATE TRIGGER rifiuta BEFORE INSERT ON Carrello BEGIN "
                                              "SELECT RAISE(ABORT, 'rifiutata'); END;"),
                  QString());
-        PannelloShowroom& pannello = apri(p, 4, "A01");
+        PannelloShowroom& pannello = p.apriPannello(4, "A01");
         p.home.quantitaScritte.clear();
         pannello.lbAggiungi1_Click();
         // It says so, stores nothing, keeps the flag and the panel; the count is read from the table again.
@@ -324,7 +309,7 @@ private slots:
 
     void unSecondoF10MentreAggiungeNonFaNulla() {
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, 0, "P01");
+        PannelloShowroom& pannello = p.apriPannello(0, "P01");
         pannello.lbAggiungi1_Click();
         // The repeat question of the second add: a further F10 while it is on screen is ignored.
         int righeDurante = -1;
@@ -366,7 +351,7 @@ private slots:
         QVERIFY(p.c("griDati")->isVisible());
         for (const char* nome : {"imgDettaglioArticolo", "imgAggiungiCarrello", "lbTastiMenu_0", "cmTips"})
             QVERIFY2(!p.c(nome)->isVisible(), nome);
-        QCOMPARE(testo(p, "lbUltimoArticolo"), QString());
+        QCOMPARE(p.testo("lbUltimoArticolo"), QString());
         // The numeric pad's plus and minus start nothing.
         tasto(s, 107);
         tasto(s, 109);
@@ -376,7 +361,7 @@ private slots:
 
     void filtroDeiCaratteri() {
         ShowroomProva p;
-        apri(p, 0, "P01");
+        p.apriPannello(0, "P01");
         // Typed characters are upper-cased; the power box takes a signed decimal only.
         auto* nota = p.c<QLineEdit>("txNotaRiga");
         nota->setFocus();

@@ -15,24 +15,6 @@
 
 namespace {
 
-QStringList voci(const CasellaCombinata* combo) {
-    QStringList r;
-    for (int i = 0; i < combo->numeroVoci(); ++i)
-        r << combo->voce(i);
-    return r;
-}
-
-// The tints of the grid's rows, 0 where a row kept its design colour.
-QList<uint32_t> tinte(GrigliaDati& g) {
-    QList<uint32_t> r;
-    for (int i = 1; i < g.rowCount(); ++i) {
-        const uint32_t disegno = i % 2 ? g.aspetto().rigaPrima : g.aspetto().rigaSeconda;
-        const uint32_t c = g.rowStyle(i).backColor();
-        r << (c == disegno ? 0u : c);
-    }
-    return r;
-}
-
 // The positions on show, up to 50.
 QList<int> mostrate(GrigliaDati& g) {
     QList<int> r;
@@ -158,14 +140,16 @@ private slots:
         QVERIFY(!s.supportoMontatureCaricato());
         s.imgMenu_Click(0);
         // The distinct values of the genre MONTATURE, whatever the group, "TUTTO" last, Null left out.
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_3")),
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_3")),
                  (QStringList{"AVANA", "BLU", "NERO", "ORO", "ROSSO", "TUTTO"}));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_1")), (QStringList{"CLASSIC", "SPORT", "STOCK", "TUTTO"}));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_13")),
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_1")),
+                 (QStringList{"CLASSIC", "SPORT", "STOCK", "TUTTO"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_13")),
                  (QStringList{"ACETATO", "METALLO", "TITANIO", "TUTTO"}));
         QCOMPARE(p.c<CasellaCombinata>("cbOrd_3")->testo(), QString("TUTTO"));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_2")), (QStringList{"TUTTO", "MONTATURE", "PREMONTATI"}));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_14")),
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_2")),
+                 (QStringList{"TUTTO", "MONTATURE", "PREMONTATI"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_14")),
                  (QStringList{"SFERICHE", "TORICHE", "MULTIFOCALI", "TUTTO"}));
         QVERIFY(s.supportoMontatureCaricato());
 
@@ -176,22 +160,23 @@ private slots:
             "'STOCK')");
         s.imgMenu_Click(4);
         s.imgMenu_Click(0);
-        QVERIFY(!voci(p.c<CasellaCombinata>("cbOrd_3")).contains("VERDE"));
+        QVERIFY(!VociCombo(p.c<CasellaCombinata>("cbOrd_3")).contains("VERDE"));
         // ...until the screen is activated again.
         attiva(&s);
         QVERIFY(!s.supportoMontatureCaricato());
         s.imgMenu_Click(0);
-        QVERIFY(voci(p.c<CasellaCombinata>("cbOrd_3")).contains("VERDE"));
+        QVERIFY(VociCombo(p.c<CasellaCombinata>("cbOrd_3")).contains("VERDE"));
 
         // Stock: its line and family fixed, its own colours; then accessories and stock again: nothing
         // refilled, and Linea and Famiglia enabled with their single items.
         s.imgMenu_Click(1);
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_1")), QStringList{"STOCK"});
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_2")), QStringList{"MONTATURE"});
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_1")), QStringList{"STOCK"});
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_2")), QStringList{"MONTATURE"});
         QCOMPARE(p.c<CasellaCombinata>("cbOrd_2")->testo(), QString("MONTATURE"));
         QVERIFY(!p.c("cbOrd_1")->isEnabled());
         QVERIFY(!p.c("cbOrd_2")->isEnabled());
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_3")), (QStringList{"AVANA", "NERO", "VERDE", "TUTTO"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_3")),
+                 (QStringList{"AVANA", "NERO", "VERDE", "TUTTO"}));
         QVERIFY(s.supportoStockCaricato());
         QVERIFY(!s.supportoMontatureCaricato());
         s.imgMenu_Click(4);
@@ -199,11 +184,13 @@ private slots:
         s.imgMenu_Click(1);
         QVERIFY(p.c("cbOrd_1")->isEnabled());
         QVERIFY(p.c("cbOrd_2")->isEnabled());
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_1")), QStringList{"STOCK"});
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_1")), QStringList{"STOCK"});
         // Frames again: refilled, the family list of the menu entry back.
         s.imgMenu_Click(0);
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_1")), (QStringList{"CLASSIC", "SPORT", "STOCK", "TUTTO"}));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbOrd_2")), (QStringList{"TUTTO", "MONTATURE", "PREMONTATI"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_1")),
+                 (QStringList{"CLASSIC", "SPORT", "STOCK", "TUTTO"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_2")),
+                 (QStringList{"TUTTO", "MONTATURE", "PREMONTATI"}));
         cn->esegui("DELETE FROM lc_articoli WHERE CODICE = 'X1'");
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
@@ -313,7 +300,7 @@ private slots:
         QFETCH(QList<uint32_t>, tinte);
         ShowroomProva p(1, magazzino);
         p.apri(indiceMenu);
-        QCOMPARE(::tinte(p.griglia()), tinte);
+        QCOMPARE(::TinteRighe(p.griglia()), tinte);
         QVERIFY(p.griglia().redrawEnabled());
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
@@ -338,11 +325,7 @@ private slots:
         ShowroomProva p;
         fmShowRoom& s = p.apri(4);
         QCOMPARE(p.codici().size(), 3);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via"),
-                 QString());
-        s.imgMenu_Click(0);
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli"),
-                 QString());
+        QCOMPARE(SenzaTabellaArticoli([&] { s.imgMenu_Click(0); }), QString());
         // Each filter list and the load are reported under their names; the load leaves nothing on show.
         const QStringList testi = p.ambiente.dialoghi.testi();
         QCOMPARE(testi.size(), 7);

@@ -14,16 +14,6 @@
 
 namespace {
 
-// The colour of a label's picture by its main channel: "red", "blue", "none" (no picture), "other".
-QString colore(const QLabel* l) {
-    const QImage i = l->pixmap().toImage();
-    if (i.isNull()) return "none";
-    const QColor c = i.pixelColor(i.width() / 2, i.height() / 2);
-    if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return "red";
-    if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
-    return "other";
-}
-
 void tasto(fmShowRoom& s, int codice) {
     s.Form_KeyDown(codice, 0);
 }
@@ -42,22 +32,22 @@ private slots:
         auto* foto = p.c<QLabel>("imgFoto");
         auto* avviso = p.c<QLabel>("lbNonDisp");
         // F04 (the first row) has a Null name: no picture, the notice.
-        QCOMPARE(colore(foto), QString("none"));
+        QCOMPARE(ColoreFoto(foto), QString("none"));
         QVERIFY(avviso->isVisible());
         p.vaiA("F01");
-        QCOMPARE(colore(foto), QString("red"));
+        QCOMPARE(ColoreFoto(foto), QString("red"));
         QVERIFY(foto->isVisible());
         QVERIFY(!avviso->isVisible());
         // An empty name hides the photo box.
         p.vaiA("F02");
-        QCOMPARE(colore(foto), QString("none"));
+        QCOMPARE(ColoreFoto(foto), QString("none"));
         QVERIFY(!foto->isVisible());
         QVERIFY(avviso->isVisible());
         p.vaiA("S01");
-        QCOMPARE(colore(foto), QString("blue"));
+        QCOMPARE(ColoreFoto(foto), QString("blue"));
         // A Null name clears the picture and leaves the box as it was.
         p.vaiA("F03");
-        QCOMPARE(colore(foto), QString("none"));
+        QCOMPARE(ColoreFoto(foto), QString("none"));
         QVERIFY(foto->isVisible());
         QVERIFY(avviso->isVisible());
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
@@ -66,17 +56,17 @@ private slots:
     void maiLaFotoDiUnAltroArticolo() {
         ShowroomProva p;
         fmShowRoom& s = p.apri(4);
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), QString("red")); // A01
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("red")); // A01
         // I01's name is stored for another code only: temp_foto.jpg still holds A01's picture.
         s.imgMenu_Click(5);
         QCOMPARE(p.codici().first(), QString("I01"));
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), QString("none"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("none"));
         QVERIFY(p.c("lbNonDisp")->isVisible());
         // A search that finds nothing: no picture, the notice, no message.
         p.c<QLineEdit>("txModello_3")->setText("NESSUNO");
         s.imgCerca_Click();
         QCOMPARE(p.codici(), QStringList());
-        QCOMPARE(colore(p.c<QLabel>("imgFoto")), QString("none"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("none"));
         QVERIFY(p.c("lbNonDisp")->isVisible());
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
@@ -88,13 +78,13 @@ private slots:
         QTest::mouseClick(p.c("imgFoto"), Qt::LeftButton);
         auto* larga = p.c<FotoLarga>("picFotoLarga");
         QVERIFY(larga->isVisible());
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
         QCOMPARE(p.c<QLabel>("lbModello")->text(), QString("TONDO"));
         // It keeps its article while the grid moves, until the small photo is clicked again.
         p.vaiA("S01");
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
         QTest::mouseClick(p.c("imgFoto"), Qt::LeftButton);
-        QCOMPARE(colore(p.c<QLabel>("imgFotoLarga")), QString("blue"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("blue"));
         QCOMPARE(p.c<QLabel>("lbModello")->text(), QString("MILANO"));
         // Its "X" closes it.
         QTest::mouseClick(p.c<QPushButton>("cmdChiudi"), Qt::LeftButton);
@@ -114,7 +104,7 @@ private slots:
             QCOMPARE(valore(k), attesi[k]);
         QVERIFY(!p.c("lbDettaglioOccihale_9")->isVisibleTo(p.c("picDettaglio")));
         QVERIFY(!p.c("lbDettaglioOccihale_2")->isVisibleTo(p.c("picDettaglio")));
-        QCOMPARE(colore(p.c<QLabel>("imgDettaglio")), QString("red"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgDettaglio")), QString("red"));
         // The list and its tools are hidden while it is open; the detail picture closes it.
         QVERIFY(!p.c("griDati")->isVisible());
         QVERIFY(!p.c("ssTab_Principale")->isVisible());

@@ -14,17 +14,6 @@
 
 namespace {
 
-QStringList voci(const CasellaCombinata* combo) {
-    QStringList r;
-    for (int i = 0; i < combo->numeroVoci(); ++i)
-        r << combo->voce(i);
-    return r;
-}
-
-QString testo(const ShowroomProva& p, const QString& nome) {
-    return p.c<QLabel>(nome)->text();
-}
-
 bool mostrato(const ShowroomProva& p, const QString& nome) {
     return p.c(nome)->isVisibleTo(p.c("picQuantita"));
 }
@@ -34,27 +23,16 @@ bool mostrato(const ShowroomProva& p, const QString& nome) {
 class TestPannelloShowroom : public QObject {
     Q_OBJECT
 
-    // Opens the panel of `codice` on the menu entry `voce`.
-    static PannelloShowroom& apri(ShowroomProva& p, int voce, const QString& codice) {
-        if (!p.schermo || p.schermo->isHidden())
-            p.apri(voce);
-        else if (p.schermo->famiglia() != TestoFamiglia(*FamigliaDaIndiceMenu(voce)))
-            p.schermo->imgMenu_Click(voce);
-        p.vaiA(codice);
-        p.schermo->griDati_DblClick();
-        return *p.schermo->pannelloQuantita();
-    }
-
 private slots:
     void initTestCase() { QCOMPARE(PreparaCatalogoShowroom(), QString()); }
 
     void pannelloDiUnaMontatura() {
         ShowroomProva p;
-        apri(p, 0, "F01");
+        p.apriPannello(0, "F01");
         QVERIFY(p.c("picQuantita")->isVisible());
-        QCOMPARE(testo(p, "lbModello1"), QString("MONTATURE CLASSIC TONDO NERO 50"));
-        QCOMPARE(testo(p, "lbConfid_0"), QString("costo occhiale: € 31,50"));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbTipo")),
+        QCOMPARE(p.testo("lbModello1"), QString("MONTATURE CLASSIC TONDO NERO 50"));
+        QCOMPARE(p.testo("lbConfid_0"), QString("costo occhiale: € 31,50"));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbTipo")),
                  (QStringList{"Montatura Completa", "Aste Sostituzione", "Ponte Sostituzione"}));
         QCOMPARE(p.c<CasellaCombinata>("cbTipo")->testo(), QString("Montatura Completa"));
         QVERIFY(mostrato(p, "picTipo"));
@@ -62,11 +40,11 @@ private slots:
                                  "picMultifocali", "lbFuoriCamp"})
             QVERIFY2(!mostrato(p, nome), nome);
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), QString("1"));
-        QCOMPARE(testo(p, "lbCosto"), QString("31,5"));
-        QCOMPARE(testo(p, "lbMoltiplicatore"), QString("1"));
-        QCOMPARE(testo(p, "lbTotale"), QString("€ 31,50"));
-        QCOMPARE(testo(p, "lbAcquisto1"), QString("Acquisto: € 31,50"));
-        QCOMPARE(testo(p, "lbTotale1"), QString("Totale: € 31,50"));
+        QCOMPARE(p.testo("lbCosto"), QString("31,5"));
+        QCOMPARE(p.testo("lbMoltiplicatore"), QString("1"));
+        QCOMPARE(p.testo("lbTotale"), QString("€ 31,50"));
+        QCOMPARE(p.testo("lbAcquisto1"), QString("Acquisto: € 31,50"));
+        QCOMPARE(p.testo("lbTotale1"), QString("Totale: € 31,50"));
         // The list and everything around it are hidden while the panel is open.
         for (const char* nome :
              {"griDati", "ssTab_Principale", "shpShape", "imgCerca", "imgFoto", "lbNonDisp",
@@ -99,10 +77,10 @@ private slots:
         QFETCH(bool, segno);
         ShowroomProva p;
         // After an article out of the collection, so that its mark must go.
-        apri(p, 0, "F03");
+        p.apriPannello(0, "F03");
         QTest::mouseClick(p.c("lbQuantitaCarrello_1"), Qt::LeftButton);
-        apri(p, 0, codice);
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbTipo")), tipi);
+        p.apriPannello(0, codice);
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbTipo")), tipi);
         QCOMPARE(p.c<CasellaCombinata>("cbTipo")->testo(), tipi.first());
         QCOMPARE(mostrato(p, "lbFuoriCamp"), segno);
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
@@ -133,29 +111,29 @@ private slots:
 
     void prezzoNonDisponibile() {
         ShowroomProva p;
-        apri(p, 0, "F05");
-        QCOMPARE(testo(p, "lbConfid_0"), QString("costo occhiale: non disp."));
-        QCOMPARE(testo(p, "lbTotale"), QString("non disp."));
-        QCOMPARE(testo(p, "lbAcquisto1"), QString("Acquisto: non disp."));
-        QCOMPARE(testo(p, "lbTotale1"), QString("Totale: non disp."));
+        p.apriPannello(0, "F05");
+        QCOMPARE(p.testo("lbConfid_0"), QString("costo occhiale: non disp."));
+        QCOMPARE(p.testo("lbTotale"), QString("non disp."));
+        QCOMPARE(p.testo("lbAcquisto1"), QString("Acquisto: non disp."));
+        QCOMPARE(p.testo("lbTotale1"), QString("Totale: non disp."));
     }
 
     void potereDelPremontato() {
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, 0, "P01");
+        PannelloShowroom& pannello = p.apriPannello(0, "P01");
         QVERIFY(mostrato(p, "picPotere"));
         QVERIFY(mostrato(p, "picTipo"));
         // The design's +0,00 is below the range: the first glass opens at +1,00.
         auto* potere = p.c<QLineEdit>("txPotere");
         QCOMPARE(potere->text(), QString("+1,00"));
-        QCOMPARE(testo(p, "lbModello1"), QString("PREMONTATI READ LETTURA NERO 50"));
+        QCOMPARE(p.testo("lbModello1"), QString("PREMONTATI READ LETTURA NERO 50"));
         // A power within the range stays for the next glass; one outside, an empty one or one that is no
         // number gives +1,00 again.
         for (auto [prima, dopo] : {std::pair{"+2,50", "+2,50"}, std::pair{"+4,00", "+1,00"},
                                    std::pair{"", "+1,00"}, std::pair{"-", "+1,00"}}) {
             potere->setText(QString::fromLatin1(prima));
             pannello.lbQuantitaCarrello_Click(1);
-            apri(p, 0, "AD1");
+            p.apriPannello(0, "AD1");
             QCOMPARE(potere->text(), QString::fromLatin1(dopo));
             QVERIFY(p.c("picQuantita")->isVisible());
         }
@@ -194,7 +172,7 @@ private slots:
         QFETCH(QString, passi);
         QFETCH(QStringList, poteri);
         ShowroomProva p;
-        apri(p, 0, codice);
+        p.apriPannello(0, codice);
         auto* potere = p.c<QLineEdit>("txPotere");
         potere->setText(inizio);
         QStringList visti;
@@ -227,7 +205,7 @@ private slots:
         QFETCH(int, passo);
         QFETCH(QString, fine);
         ShowroomProva p;
-        PannelloShowroom& pannello = apri(p, 4, "A01");
+        PannelloShowroom& pannello = p.apriPannello(4, "A01");
         p.c<QLineEdit>("txQuantita1")->setText(inizio);
         pannello.cmdPiuMeno_Click(passo);
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), fine);
@@ -261,53 +239,53 @@ private slots:
         QFETCH(QString, quantita);
         QFETCH(QString, totale);
         ShowroomProva p;
-        apri(p, voce, codice);
-        const QString unitario = testo(p, "lbAcquisto1");
+        p.apriPannello(voce, codice);
+        const QString unitario = p.testo("lbAcquisto1");
         p.c<QLineEdit>("txQuantita1")->setText(quantita);
-        QCOMPARE(testo(p, "lbMoltiplicatore"), quantita);
-        QCOMPARE(testo(p, "lbTotale"), totale);
-        QCOMPARE(testo(p, "lbTotale1"), "Totale: " + totale);
-        QCOMPARE(testo(p, "lbAcquisto1"), unitario);
+        QCOMPARE(p.testo("lbMoltiplicatore"), quantita);
+        QCOMPARE(p.testo("lbTotale"), totale);
+        QCOMPARE(p.testo("lbTotale1"), "Totale: " + totale);
+        QCOMPARE(p.testo("lbAcquisto1"), unitario);
     }
 
     void quantitaSvuotata() {
         ShowroomProva p;
-        apri(p, 0, "F02");
+        p.apriPannello(0, "F02");
         auto* q = p.c<QLineEdit>("txQuantita1");
         q->setText("3");
         q->clear();
         QCOMPARE(q->text(), QString("1"));
-        QCOMPARE(testo(p, "lbTotale"), QString("€ 45,50"));
+        QCOMPARE(p.testo("lbTotale"), QString("€ 45,50"));
     }
 
     void variantiDegliAccessori() {
         ShowroomProva p;
-        apri(p, 4, "A01");
+        p.apriPannello(4, "A01");
         QVERIFY(mostrato(p, "picVariante"));
         QVERIFY(!mostrato(p, "picTipo"));
         // In the server's order, the Null one left out and the one after it kept; none chosen.
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbVarianti")), (QStringList{"NERO", "BLU"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbVarianti")), (QStringList{"NERO", "BLU"}));
         QCOMPARE(p.c<CasellaCombinata>("cbVarianti")->testo(), QString());
-        QCOMPARE(testo(p, "lbConfid_0"), QString("costo accessorio: € 2,50"));
-        QCOMPARE(testo(p, "lbModello1"), QString("ACCESSORI:  ASTUCCIO"));
+        QCOMPARE(p.testo("lbConfid_0"), QString("costo accessorio: € 2,50"));
+        QCOMPARE(p.testo("lbModello1"), QString("ACCESSORI:  ASTUCCIO"));
         // An accessory without code: the picker with an empty list.
         p.schermo->pannelloQuantita()->lbQuantitaCarrello_Click(1);
-        apri(p, 4, "");
+        p.apriPannello(4, "");
         QVERIFY(mostrato(p, "picVariante"));
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbVarianti")), QStringList());
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbVarianti")), QStringList());
         // An instrument's variants.
         p.schermo->pannelloQuantita()->lbQuantitaCarrello_Click(1);
         p.schermo->imgMenu_Click(5);
-        apri(p, 5, "I02");
-        QCOMPARE(voci(p.c<CasellaCombinata>("cbVarianti")), (QStringList{"PICCOLA", "GRANDE"}));
-        QCOMPARE(testo(p, "lbModello1"), QString("STRUMENTAZIONE:  PINZA"));
+        p.apriPannello(5, "I02");
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbVarianti")), (QStringList{"PICCOLA", "GRANDE"}));
+        QCOMPARE(p.testo("lbModello1"), QString("STRUMENTAZIONE:  PINZA"));
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 
     void confidenzialeColPannelloAperto() {
         ShowroomProva p;
         fmShowRoom& s = p.apri(0);
-        apri(p, 0, "F01");
+        p.apriPannello(0, "F01");
         int f11 = 122;
         s.Form_KeyDown(f11, 0);
         for (const char* nome : {"lbAcquisto1", "lbTotale1", "lbConfid_0", "lbConfidienz_2", "lbTotale"})
@@ -320,7 +298,7 @@ private slots:
         f11 = 122;
         s.Form_KeyDown(f11, 0);
         p.schermo->pannelloQuantita()->lbQuantitaCarrello_Click(1);
-        apri(p, 0, "F02");
+        p.apriPannello(0, "F02");
         QVERIFY(!mostrato(p, "lbConfid_0"));
         QVERIFY(!mostrato(p, "lbTotale"));
     }
