@@ -11,6 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+PannelloFlottante::Aspetto AspettoPannelloQuantita(int altezzaInterno) {
+    return {.larghezza = 560,
+            .altezzaTitolo = 30,
+            .altezzaInterno = altezzaInterno,
+            .titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"),
+            .puntiTitolo = 9.5,
+            .sfondo = QStringLiteral("#404040"),
+            .bordo = QStringLiteral("#2f45d8")};
+}
+
 QString FoglioStilePannello() {
     return QStringLiteral(R"(
 #fondoTitolo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f45d8, stop:1 #0000c0); }
@@ -100,4 +110,32 @@ PiedeQuantita NuovoPiedeQuantita(QWidget* genitore, int y, int larghezza, uint32
     p.txNotaRiga->setGeometry(20, y + 76, larghezza - 40, 26);
     p.txNotaRiga->setFont(CarattereSchermo(8.5));
     return p;
+}
+
+TestaQuantita NuovaTestaQuantita(QWidget* genitore, int larghezza, const QString& testoPrezzi,
+                                 uint32_t colore) {
+    const uint32_t chiaro = 0xFFFFFF;
+    TestaQuantita t;
+    t.lbModello1 = NuovaDidascalia(genitore, QStringLiteral("lbModello1"), {}, {20, 8, larghezza - 40, 40},
+                                   CarattereSchermo(10, true), chiaro);
+    t.lbModello1->setWordWrap(true);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = NuovaDidascalia(genitore, QStringLiteral("lbConfid_%1").arg(i), testoPrezzi,
+                                    {20, 54 + 21 * i, 320, 20}, CarattereSchermo(9.5, true), chiaro);
+        l->setVisible(i == 0);
+        t.lbConfid << l;
+    }
+    t.lbCosto = NuovaDidascalia(genitore, QStringLiteral("lbCosto"), QStringLiteral("0"), {0, 0, 10, 10},
+                                CarattereSchermo(8, false), colore);
+    t.lbCosto->hide();
+    t.lbMoltiplicatore = NuovaDidascalia(genitore, QStringLiteral("lbMoltiplicatore"), QStringLiteral("0"),
+                                         {0, 0, 10, 10}, CarattereSchermo(8, false), colore);
+    t.lbMoltiplicatore->hide();
+    t.lbConfidienz2 = NuovaDidascalia(genitore, QStringLiteral("lbConfidienz_2"), QStringLiteral("Totale"),
+                                      {larghezza - 220, 52, 200, 18}, CarattereSchermo(8, true), 0xE0E0E0);
+    t.lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t.lbTotale = NuovaDidascalia(genitore, QStringLiteral("lbTotale"), {}, {larghezza - 220, 70, 200, 34},
+                                 CarattereSchermo(17, true), 0xC0FFFF);
+    t.lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return t;
 }

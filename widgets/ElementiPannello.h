@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PannelloFlottante.h"
+
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -17,6 +19,11 @@ class SelettoreQuantita;
 // The building blocks of the catalogues' quantity panels (PannelloFlottante): the rounded sub-panels of
 // the pickers, the pickers with their heading, the "+" and "-" buttons of a stepper, and the style
 // sheet that draws them (the panel adds it to its own).
+
+// The look of a catalogue's quantity panel: 560 pixels wide, a title bar of 30 with the caption
+// "QUANTITA' DA AGGIUNGERE AL CARRELLO" in 9.5 points, the dark frame and blue border; `altezzaInterno`
+// pixels of inner area.
+PannelloFlottante::Aspetto AspettoPannelloQuantita(int altezzaInterno);
 
 // The style of the blocks below: sub-panels, headings, fields, combos, buttons and unit options.
 QString FoglioStilePannello();
@@ -46,3 +53,19 @@ struct PiedeQuantita {
     QLineEdit* txNotaRiga = nullptr;
 };
 PiedeQuantita NuovoPiedeQuantita(QWidget* genitore, int y, int larghezza, uint32_t colore);
+
+// The head of a quantity panel on `genitore` (`larghezza` wide), made in this order: the model's title
+// `lbModello1` (white, word-wrapped), the three price lines `lbConfid_0`..`_2` (white, `testoPrezzi`
+// each, only the first shown), the hidden cost and multiplier `lbCosto` and `lbMoltiplicatore` ("0", in
+// `colore`, 0xBBGGRR), the caption "Totale" `lbConfidienz_2` over the total `lbTotale`, both
+// right-aligned at the right end.
+struct TestaQuantita {
+    QLabel* lbModello1 = nullptr;
+    QVector<QLabel*> lbConfid;
+    QLabel* lbCosto = nullptr;
+    QLabel* lbMoltiplicatore = nullptr;
+    QLabel* lbConfidienz2 = nullptr;
+    QLabel* lbTotale = nullptr;
+};
+TestaQuantita NuovaTestaQuantita(QWidget* genitore, int larghezza, const QString& testoPrezzi,
+                                 uint32_t colore);

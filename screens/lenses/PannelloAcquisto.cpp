@@ -39,8 +39,6 @@ constexpr uint32_t RigaAttiva = 0xC0FFFF;
 constexpr uint32_t RigaInattiva = 0xE0E0E0;
 
 // Sizes in pixels; the power sub-panel's two widths are the design's twips.
-constexpr int Larghezza = 560;
-constexpr int AltezzaTitolo = 30;
 constexpr int AltezzaInterno = 432;
 constexpr int LarghezzaPotere = PixelDaTwips(2388);
 constexpr int LarghezzaPotereConDiametro = PixelDaTwips(3500);
@@ -65,13 +63,7 @@ void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
 } // namespace
 
 PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
-    : PannelloFlottante(schermo, {.larghezza = Larghezza,
-                                  .altezzaTitolo = AltezzaTitolo,
-                                  .altezzaInterno = AltezzaInterno,
-                                  .titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"),
-                                  .puntiTitolo = 9.5,
-                                  .sfondo = QStringLiteral("#404040"),
-                                  .bordo = QStringLiteral("#2f45d8")}) {
+    : PannelloFlottante(schermo, AspettoPannelloQuantita(AltezzaInterno)) {
     setStyleSheet(styleSheet() + FoglioStilePannello());
     picQuantita1 = interno();
     connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
@@ -83,27 +75,15 @@ PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
 
 void PannelloAcquisto::costruisci() {
     const int w = picQuantita1->width();
-    const uint32_t chiaro = 0xFFFFFF;
     const uint32_t scuro = 0x33271D;
 
-    lbModello1 = etichetta(picQuantita1, "lbModello1", {}, {20, 8, w - 40, 40}, 10, true, chiaro);
-    lbModello1->setWordWrap(true);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* l = etichetta(picQuantita1, QStringLiteral("lbConfid_%1").arg(i), {},
-                              {20, 54 + 21 * i, 320, 20}, 9.5, true, chiaro);
-        l->setVisible(i == 0);
-        lbConfid << l;
-    }
-    lbCosto = etichetta(picQuantita1, "lbCosto", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
-    lbCosto->hide();
-    lbMoltiplicatore =
-        etichetta(picQuantita1, "lbMoltiplicatore", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
-    lbMoltiplicatore->hide();
-    lbConfidienz2 = etichetta(picQuantita1, "lbConfidienz_2", QStringLiteral("Totale"),
-                              {w - 220, 52, 200, 18}, 8, true, 0xE0E0E0);
-    lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbTotale = etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, 0xC0FFFF);
-    lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const TestaQuantita testa = NuovaTestaQuantita(picQuantita1, w, {}, scuro);
+    lbModello1 = testa.lbModello1;
+    lbConfid = testa.lbConfid;
+    lbCosto = testa.lbCosto;
+    lbMoltiplicatore = testa.lbMoltiplicatore;
+    lbConfidienz2 = testa.lbConfidienz2;
+    lbTotale = testa.lbTotale;
 
     // Sub-panels of the pickers.
     picPotere = NuovoSottopannello(picQuantita1, QStringLiteral("picPotere"), {20, 124, LarghezzaPotere, 58});

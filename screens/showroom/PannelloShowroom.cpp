@@ -30,8 +30,6 @@
 namespace {
 
 // Sizes in pixels.
-constexpr int Larghezza = 560;
-constexpr int AltezzaTitolo = 30;
 constexpr int AltezzaInterno = 380;
 
 const QString Premontati = QStringLiteral("PREMONTATI");
@@ -55,14 +53,7 @@ double numeroOZero(const QString& testo) {
 } // namespace
 
 PannelloShowroom::PannelloShowroom(QWidget* schermo, StatoShowRoom& stato)
-    : PannelloFlottante(schermo, {.larghezza = Larghezza,
-                                  .altezzaTitolo = AltezzaTitolo,
-                                  .altezzaInterno = AltezzaInterno,
-                                  .titolo = QStringLiteral("QUANTITA' DA AGGIUNGERE AL CARRELLO"),
-                                  .puntiTitolo = 9.5,
-                                  .sfondo = QStringLiteral("#404040"),
-                                  .bordo = QStringLiteral("#2f45d8")}),
-      stato_(stato) {
+    : PannelloFlottante(schermo, AspettoPannelloQuantita(AltezzaInterno)), stato_(stato) {
     setStyleSheet(styleSheet() + FoglioStilePannello());
     picQuantita1 = interno();
     connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
@@ -72,27 +63,15 @@ PannelloShowroom::PannelloShowroom(QWidget* schermo, StatoShowRoom& stato)
 
 void PannelloShowroom::costruisci() {
     const int w = picQuantita1->width();
-    const uint32_t chiaro = 0xFFFFFF;
     const uint32_t scuro = 0x33271D;
 
-    lbModello1 = etichetta(picQuantita1, "lbModello1", {}, {20, 8, w - 40, 40}, 10, true, chiaro);
-    lbModello1->setWordWrap(true);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* l = etichetta(picQuantita1, QStringLiteral("lbConfid_%1").arg(i), QStringLiteral("e. 99,99"),
-                              {20, 54 + 21 * i, 320, 20}, 9.5, true, chiaro);
-        l->setVisible(i == 0);
-        lbConfid << l;
-    }
-    lbCosto = etichetta(picQuantita1, "lbCosto", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
-    lbCosto->hide();
-    lbMoltiplicatore =
-        etichetta(picQuantita1, "lbMoltiplicatore", QStringLiteral("0"), {0, 0, 10, 10}, 8, false, scuro);
-    lbMoltiplicatore->hide();
-    lbConfidienz2 = etichetta(picQuantita1, "lbConfidienz_2", QStringLiteral("Totale"),
-                              {w - 220, 52, 200, 18}, 8, true, 0xE0E0E0);
-    lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbTotale = etichetta(picQuantita1, "lbTotale", {}, {w - 220, 70, 200, 34}, 17, true, 0xC0FFFF);
-    lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const TestaQuantita testa = NuovaTestaQuantita(picQuantita1, w, QStringLiteral("e. 99,99"), scuro);
+    lbModello1 = testa.lbModello1;
+    lbConfid = testa.lbConfid;
+    lbCosto = testa.lbCosto;
+    lbMoltiplicatore = testa.lbMoltiplicatore;
+    lbConfidienz2 = testa.lbConfidienz2;
+    lbTotale = testa.lbTotale;
     lbFuoriCamp = etichetta(picQuantita1, "lbFuoriCamp", QStringLiteral("F U O R I   C A M P I O N A R I O"),
                             {20, 104, 400, 18}, 9, true, 0x4040FF);
     lbFuoriCamp->hide();
