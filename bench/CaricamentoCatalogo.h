@@ -1,7 +1,8 @@
 #pragma once
 
-// What the catalogues' load benchmarks share: a program folder and a session pointed at the bench server,
-// and the best time of a family load from the menu click to the painted grid.
+// What the catalogues' load benchmarks share: their start (the application, the arguments, a program
+// folder and a session pointed at the bench server), and the best time of a family load from the menu
+// click to the painted grid.
 #include "Avvio.h"
 #include "ConnessioneServer.h"
 #include "DialoghiQt.h"
@@ -11,10 +12,14 @@
 #include "Servizi.h"
 #include "Sessione.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 // The program folder `cartella` with settings that point the catalogues' data control at `host`, the
@@ -59,4 +64,27 @@ qint64 MigliorCaricamentoFamiglia(int giri, NuovoSchermo nuovoSchermo, int voce,
         if (migliore < 0 || ns < migliore) migliore = ns;
     }
     return migliore;
+}
+
+// How many runs each figure is the best of.
+inline constexpr int GiriBench = 5;
+
+// The main of a catalogue benchmark `nome`, called as `nome HOST PASSWORD`: off screen unless a display is
+// set, the application, the program folder and the session of PreparaCatalogoBench; then `misura` with the
+// host and the password, whose result is the program's exit code (2 on missing arguments).
+inline int
+EseguiBenchCatalogo(int argc, char** argv, const char* nome,
+                    const std::function<int(const QString& host, const QString& password)>& misura) {
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s HOST PASSWORD\n", nome);
+        return 2;
+    }
+    const QString host = argv[1];
+    const QString password = argv[2];
+    QTemporaryDir cartella;
+    DialoghiQt dialoghi;
+    PreparaCatalogoBench(cartella, dialoghi, host, password);
+    return misura(host, password);
 }

@@ -13,35 +13,28 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_contattologia HOST PASSWORD\n");
-        return 2;
-    }
-    const QString host = argv[1];
-    const QString password = argv[2];
-    const int giri = 5;
+    return EseguiBenchCatalogo(
+        argc, argv, "bench_contattologia", [](const QString& host, const QString& password) {
+            const int giri = GiriBench;
+            int righe = 0;
+            const qint64 schermo = MigliorCaricamentoFamiglia(
+                giri,
+                [] {
+                    auto f = std::make_unique<fmContattologia>();
+                    f->IndiceMenu = -1; // opens empty: the load timed is the menu click
+                    return f;
+                },
+                1, righe);
 
-    QTemporaryDir cartella;
-    DialoghiQt dialoghi;
-    PreparaCatalogoBench(cartella, dialoghi, host, password);
-    int righe = 0;
-    const qint64 schermo = MigliorCaricamentoFamiglia(
-        giri,
-        [] {
-            auto f = std::make_unique<fmContattologia>();
-            f->IndiceMenu = -1; // opens empty: the load timed is the menu click
-            return f;
-        },
-        1, righe);
-
-    const QString sql = "Select * from lc_articoli where GENERE = 'LAC_FIRMATO' ORDER BY ORDINAMENTO,MODELLO";
-    const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
-    if (cliente < 0) return 1;
-    std::printf("contact lenses listed: %d rows\n", righe);
-    std::printf("menu click to grid shown  %8.3f s\n", schermo / 1e9);
-    std::printf("mariadb --compress        %8.3f s\n", cliente / 1e9);
-    std::printf("ratio                     %8.2f (target: at most 1.5)\n", double(schermo) / double(cliente));
-    return 0;
+            const QString sql =
+                "Select * from lc_articoli where GENERE = 'LAC_FIRMATO' ORDER BY ORDINAMENTO,MODELLO";
+            const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
+            if (cliente < 0) return 1;
+            std::printf("contact lenses listed: %d rows\n", righe);
+            std::printf("menu click to grid shown  %8.3f s\n", schermo / 1e9);
+            std::printf("mariadb --compress        %8.3f s\n", cliente / 1e9);
+            std::printf("ratio                     %8.2f (target: at most 1.5)\n",
+                        double(schermo) / double(cliente));
+            return 0;
+        });
 }

@@ -47,75 +47,66 @@ QString conValori(const IstruzioneSql& istruzione) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_montature HOST PASSWORD\n");
-        return 2;
-    }
-    const QString host = argv[1];
-    const QString password = argv[2];
-    const int giri = 5;
+    return EseguiBenchCatalogo(
+        argc, argv, "bench_montature", [](const QString& host, const QString& password) {
+            const int giri = GiriBench;
+            Sessione& s = sessione();
+            ShellMuta shell;
+            Servizi::impostaShell(&shell);
 
-    QTemporaryDir cartella;
-    DialoghiQt dialoghi;
-    PreparaCatalogoBench(cartella, dialoghi, host, password);
-    Sessione& s = sessione();
-    ShellMuta shell;
-    Servizi::impostaShell(&shell);
+            // Every frame's photo a small real picture.
+            QImage immagine(160, 120, QImage::Format_RGB32);
+            immagine.fill(QColor(0x30, 0x60, 0xa0));
+            QByteArray jpeg;
+            QBuffer b(&jpeg);
+            b.open(QIODevice::WriteOnly);
+            immagine.save(&b, "JPG", 85);
+            s.Cn->esegui("UPDATE lc_articoli_foto SET binario = ?", {jpeg});
 
-    // Every frame's photo a small real picture.
-    QImage immagine(160, 120, QImage::Format_RGB32);
-    immagine.fill(QColor(0x30, 0x60, 0xa0));
-    QByteArray jpeg;
-    QBuffer b(&jpeg);
-    b.open(QIODevice::WriteOnly);
-    immagine.save(&b, "JPG", 85);
-    s.Cn->esegui("UPDATE lc_articoli_foto SET binario = ?", {jpeg});
+            FiltriOcchiali filtri;
+            filtri.linea = "LINEA BENCH";
+            filtri.soloConFoto = true;
+            const QString sql = conValori(IstruzioneRicercaOcchiali(filtri));
 
-    FiltriOcchiali filtri;
-    filtri.linea = "LINEA BENCH";
-    filtri.soloConFoto = true;
-    const QString sql = conValori(IstruzioneRicercaOcchiali(filtri));
+            fmMontatureFirmate f;
+            f.IndiceScheda = 1;
+            f.IndiceMenu = 0;
+            f.apri();
+            QCoreApplication::processEvents();
+            auto* griglia = f.findChild<GrigliaDati*>("griDatiOcchiali");
+            f.findChild<CasellaCombinata*>("cbDati_2")->impostaTesto(filtri.linea);
+            f.findChild<QCheckBox*>("chkFotoDisp")->setChecked(true);
 
-    fmMontatureFirmate f;
-    f.IndiceScheda = 1;
-    f.IndiceMenu = 0;
-    f.apri();
-    QCoreApplication::processEvents();
-    auto* griglia = f.findChild<GrigliaDati*>("griDatiOcchiali");
-    f.findChild<CasellaCombinata*>("cbDati_2")->impostaTesto(filtri.linea);
-    f.findChild<QCheckBox*>("chkFotoDisp")->setChecked(true);
+            qint64 ricerca = -1;
+            qint64 esportazione = -1;
+            int righe = 0;
+            for (int i = 0; i < giri; ++i) {
+                QElapsedTimer t;
+                t.start();
+                f.imgCerca_Click();
+                griglia->repaint();
+                QCoreApplication::processEvents();
+                const qint64 ns = t.nsecsElapsed();
+                righe = griglia->rowCount() - 1;
+                if (ricerca < 0 || ns < ricerca) ricerca = ns;
 
-    qint64 ricerca = -1;
-    qint64 esportazione = -1;
-    int righe = 0;
-    for (int i = 0; i < giri; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f.imgCerca_Click();
-        griglia->repaint();
-        QCoreApplication::processEvents();
-        const qint64 ns = t.nsecsElapsed();
-        righe = griglia->rowCount() - 1;
-        if (ricerca < 0 || ns < ricerca) ricerca = ns;
+                t.restart();
+                f.sbEsporta_Excel();
+                const qint64 ne = t.nsecsElapsed();
+                if (esportazione < 0 || ne < esportazione) esportazione = ne;
+            }
+            f.imgBack_Click();
 
-        t.restart();
-        f.sbEsporta_Excel();
-        const qint64 ne = t.nsecsElapsed();
-        if (esportazione < 0 || ne < esportazione) esportazione = ne;
-    }
-    f.imgBack_Click();
-
-    const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
-    if (cliente < 0) return 1;
-    std::printf("frames listed with their photo: %d rows\n", righe);
-    std::printf("search click to grid shown   %8.3f s\n", ricerca / 1e9);
-    std::printf("export of the grid           %8.3f s\n", esportazione / 1e9);
-    std::printf("mariadb --compress           %8.3f s\n", cliente / 1e9);
-    std::printf("search ratio                 %8.2f (target: at most 1.5)\n",
-                double(ricerca) / double(cliente));
-    std::printf("export ratio                 %8.2f (target: at most 1.0)\n",
-                double(esportazione) / double(cliente));
-    return 0;
+            const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
+            if (cliente < 0) return 1;
+            std::printf("frames listed with their photo: %d rows\n", righe);
+            std::printf("search click to grid shown   %8.3f s\n", ricerca / 1e9);
+            std::printf("export of the grid           %8.3f s\n", esportazione / 1e9);
+            std::printf("mariadb --compress           %8.3f s\n", cliente / 1e9);
+            std::printf("search ratio                 %8.2f (target: at most 1.5)\n",
+                        double(ricerca) / double(cliente));
+            std::printf("export ratio                 %8.2f (target: at most 1.0)\n",
+                        double(esportazione) / double(cliente));
+            return 0;
+        });
 }

@@ -14,32 +14,25 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_showroom HOST PASSWORD\n");
-        return 2;
-    }
-    const QString host = argv[1];
-    const QString password = argv[2];
-    const int giri = 5;
+    return EseguiBenchCatalogo(
+        argc, argv, "bench_showroom", [](const QString& host, const QString& password) {
+            const int giri = GiriBench;
+            StatoShowRoom stato;
+            stato.IndiceMenu = -1; // opens empty: the load timed is the menu click
+            int righe = 0;
+            const qint64 schermo = MigliorCaricamentoFamiglia(
+                giri, [&stato] { return std::make_unique<fmShowRoom>(stato); }, 0, righe);
 
-    QTemporaryDir cartella;
-    DialoghiQt dialoghi;
-    PreparaCatalogoBench(cartella, dialoghi, host, password);
-    StatoShowRoom stato;
-    stato.IndiceMenu = -1; // opens empty: the load timed is the menu click
-    int righe = 0;
-    const qint64 schermo = MigliorCaricamentoFamiglia(
-        giri, [&stato] { return std::make_unique<fmShowRoom>(stato); }, 0, righe);
-
-    const QString sql = "Select * from lc_articoli where (GENERE = 'MONTATURE' or GENERE = 'PREMONTATI') "
-                        "ORDER BY GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO";
-    const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
-    if (cliente < 0) return 1;
-    std::printf("frames listed: %d rows\n", righe);
-    std::printf("menu click to grid shown  %8.3f s\n", schermo / 1e9);
-    std::printf("mariadb --compress        %8.3f s\n", cliente / 1e9);
-    std::printf("ratio                     %8.2f (target: at most 1.3)\n", double(schermo) / double(cliente));
-    return 0;
+            const QString sql =
+                "Select * from lc_articoli where (GENERE = 'MONTATURE' or GENERE = 'PREMONTATI') "
+                "ORDER BY GENERE,ORDINAMENTO,LINEA,MODELLO,COLORE,CALIBRO";
+            const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
+            if (cliente < 0) return 1;
+            std::printf("frames listed: %d rows\n", righe);
+            std::printf("menu click to grid shown  %8.3f s\n", schermo / 1e9);
+            std::printf("mariadb --compress        %8.3f s\n", cliente / 1e9);
+            std::printf("ratio                     %8.2f (target: at most 1.3)\n",
+                        double(schermo) / double(cliente));
+            return 0;
+        });
 }
