@@ -39,6 +39,8 @@ SELECT CONCAT('80', LPAD(seq, 8, '0')), ELT(1 + seq % 2, 'VISTA', 'SOLE'), ELT(1
 FROM seq_1_to_20000;
 INSERT INTO lc_articoli_foto (codice, libero5, binario)
 SELECT CONCAT('80', LPAD(seq, 8, '0')), CONCAT('80', LPAD(seq, 8, '0'), '.jpg'), NULL FROM seq_1_to_20000;
+-- The index statistics of a server in use, not of tables filled a moment ago.
+ANALYZE TABLE lc_articoli, T_Magazzini, lc_articoli_foto;
 SQL
 "$root/tools/mariadb.sh" load "$server" "$server/articoli.sql"
 password=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")

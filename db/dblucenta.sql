@@ -180,7 +180,15 @@ CREATE TABLE `lc_articoli` (
   `ID` INT NOT NULL AUTO_INCREMENT,           -- 50 row key
   PRIMARY KEY (`ID`),
   KEY `ix_lc_articoli_genere` (`GENERE`, `ORDINAMENTO`, `MODELLO`),
-  KEY `ix_lc_articoli_codice` (`CODICE`)
+  KEY `ix_lc_articoli_codice` (`CODICE`),
+  -- The frames' filter lists: each reads the distinct values of one column within a genre, from the
+  -- index alone.
+  KEY `ix_lc_articoli_genere_linea` (`GENERE`, `LINEA`),
+  KEY `ix_lc_articoli_genere_colore` (`GENERE`, `COLORE`),
+  KEY `ix_lc_articoli_genere_calibro` (`GENERE`, `CALIBRO`),
+  KEY `ix_lc_articoli_genere_tipolente` (`GENERE`, `TIPOLENTE`),
+  KEY `ix_lc_articoli_genere_portatore` (`GENERE`, `PORTATORE`),
+  KEY `ix_lc_articoli_genere_materiale` (`GENERE`, `MATERIALE`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Variants of an article (accessories, instruments, contact lenses): any number of rows per code,
