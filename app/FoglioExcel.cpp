@@ -4,12 +4,12 @@
 #include "Errore.h"
 #include "FormatoItaliano.h"
 #include "NumeriItaliani.h"
+#include "ScritturaFile.h"
 #include "TabellaDati.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <charconv>
@@ -363,9 +363,8 @@ QByteArray CartellaExcel(const TabellaDati& righe, const QVector<ColonnaFoglio>&
 void ScriviFoglioExcel(const QString& percorso, const TabellaDati& righe,
                        const QVector<ColonnaFoglio>& colonne) {
     const QByteArray cartella = CartellaExcel(righe, colonne);
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(cartella) != cartella.size() || !file.commit())
+    QString motivo;
+    if (!ScriviFileAccanto(percorso, cartella, &motivo))
         throw Errore(75, QStringLiteral("Impossibile scrivere il file %1: %2")
-                             .arg(QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()),
-                                  file.errorString()));
+                             .arg(QDir::toNativeSeparators(QFileInfo(percorso).absoluteFilePath()), motivo));
 }

@@ -8,3 +8,6 @@
 // leaves the previous file (or none) and nothing half written. Errore 75 (path/file access error) when
 // the file cannot be written.
 void ScriviFileIntero(const QString& percorso, const QByteArray& byte);
+// The same write without the exception: false when the file could not be written whole, with the
+// system's reason in `motivo` when given.
+bool ScriviFileAccanto(const QString& percorso, const QByteArray& byte, QString* motivo = nullptr);
