@@ -14,7 +14,11 @@
 //   - `voceScelta`: an item was chosen, from the list by the user or by the program (`selezionaIndice`);
 //     raised after `testoCambiato`.
 // The selected item is the one whose text the combo shows: typing another text leaves no item
-// selected; setting a text that equals an item (exactly) selects that item.
+// selected; setting a text that equals an item (exactly), or adding the item that equals the text while
+// none is selected, selects that item.
+//
+// It draws its own drop-down arrow, whatever the style sheet of its screen makes of the drop-down
+// button, and its list opens at least as wide as its longest item.
 class CasellaCombinata : public QComboBox, public ElencoCombo {
     Q_OBJECT
 
@@ -36,9 +40,14 @@ public:
     // A combo whose text cannot be typed, only chosen from the list or set by the program.
     void impostaSoloElenco(bool soloElenco);
 
+    void showPopup() override;
+
 signals:
     void testoCambiato();
     void voceScelta(int indice);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     // Runs a change of the underlying combo without notifications, then raises `testoCambiato` when the

@@ -1,5 +1,7 @@
 // The screens' combo: its text apart from its list, and its two notifications (text changed, item
-// chosen) raised at once when the program sets the text or the selection.
+// chosen) raised at once when the program sets the text or the selection; its arrow painted and its list
+// as wide as its longest item, under the plain style and under a style sheet that draws no arrow.
+#include "AspettoProva.h"
 #include "CasellaCombinata.h"
 #include "ElencoCombo.h"
 #include "Errore.h"
@@ -134,6 +136,49 @@ private slots:
         QTest::keyClick(lista, Qt::Key_Return);
         QCOMPARE(o.giornale, (QStringList{"testo:HOYA", "voce:2"}));
         QCOMPARE(o.combo.indiceSelezionato(), 2);
+    }
+
+    // A list filled under its text (a filter's "TUTTO", added last): the item shown becomes the selected
+    // one, so that the arrow keys move on from it.
+    void leFreccePartonoDallaVoceMostrata() {
+        QWidget finestra;
+        auto* c = new CasellaCombinata(&finestra);
+        c->impostaTesto("TUTTO");
+        for (const char* v : {"49", "50", "TUTTO"})
+            c->aggiungiVoce(v);
+        QCOMPARE(c->indiceSelezionato(), 2);
+        QCOMPARE(c->testo(), QString("TUTTO"));
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        c->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&finestra));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(c->testo(), QString("50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(c->testo(), QString("TUTTO"));
+    }
+
+    void frecciaEdElencoIntero_data() {
+        QTest::addColumn<QString>("foglio");
+        QTest::newRow("plain style") << QString();
+        // The catalogues' sheet: a styled field whose drop-down button has no arrow of its own.
+        QTest::newRow("catalogue sheet")
+            << "QComboBox { background: #ffffff; border: 1px solid #b9c4d0; "
+               "padding: 1px 4px; } QComboBox::drop-down { border: none; width: 16px; }";
+    }
+    void frecciaEdElencoIntero() {
+        QFETCH(QString, foglio);
+        QWidget finestra;
+        finestra.setStyleSheet(foglio);
+        finestra.resize(300, 80);
+        auto* c = new CasellaCombinata(&finestra);
+        c->setGeometry(10, 10, 90, 24);
+        c->aggiungiVoce("TUTTO");
+        c->aggiungiVoce("ACETATO E METALLO SPAZZOLATO");
+        c->impostaTesto("TUTTO");
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QCOMPARE(DifettiCombo(c).join(" | "), QString());
     }
 };
 

@@ -1,0 +1,156 @@
+#pragma once
+
+// Looks as the optician sees them, read from where the controls stand and from what they paint: the
+// labels of a panel inside the part of it that shows, with their text whole; the controls of a search
+// panel clear of one another; the combos with their arrow, their text and their whole list; the colour
+// painted at a point.
+#include "CasellaCombinata.h"
+#include "ColoriVb.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+// A control named for a report: its objectName and, for a label, its text.
+inline QString NomeControllo(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return l ? QStringLiteral("%1 \"%2\"").arg(w->objectName(), l->text()) : w->objectName();
+}
+
+// The rectangle of `w` in the coordinates of its ancestor `su`.
+inline QRect RettangoloIn(const QWidget* w, const QWidget* su) {
+    return {w->mapTo(su, QPoint(0, 0)), w->size()};
+}
+
+// The part of `w` that can be seen within `pannello`: its rectangle clipped by every widget between
+// them and by the panel itself, in the panel's coordinates.
+inline QRect ParteVisibile(const QWidget* w, const QWidget* pannello) {
+    QRect r = RettangoloIn(w, pannello);
+    for (const QWidget* a = w->parentWidget(); a && a != pannello; a = a->parentWidget())
+        r &= RettangoloIn(a, pannello);
+    return r & pannello->rect();
+}
+
+// The labels on show in `pannello` that lie partly outside the part of it that shows, or whose one-line
+// text is wider than they are: one line each, "name "text" rectangle".
+inline QStringList EtichetteTagliate(const QWidget* pannello) {
+    QStringList r;
+    for (const QLabel* l : pannello->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(pannello)) continue;
+        const QRect tutta = RettangoloIn(l, pannello);
+        const auto dove = [&] {
+            return QStringLiteral("%1 (%2,%3 %4x%5)")
+                .arg(NomeControllo(l))
+                .arg(tutta.x())
+                .arg(tutta.y())
+                .arg(tutta.width())
+                .arg(tutta.height());
+        };
+        if (ParteVisibile(l, pannello) != tutta) r << QStringLiteral("outside: ") + dove();
+        if (!l->wordWrap() && l->pixmap().isNull() && !l->text().isEmpty()) {
+            const int spazio = l->contentsRect().width() - qMax(0, l->indent()) - 2 * l->margin();
+            if (l->fontMetrics().horizontalAdvance(l->text()) > spazio) r << QStringLiteral("cut: ") + dove();
+        }
+    }
+    return r;
+}
+
+// Pairs of `controlli` on show whose rectangles (in `su`'s coordinates) overlap.
+inline QStringList Sovrapposizioni(const QList<const QWidget*>& controlli, const QWidget* su) {
+    QStringList r;
+    for (int i = 0; i < controlli.size(); ++i)
+        for (int j = i + 1; j < controlli.size(); ++j)
+            if (RettangoloIn(controlli[i], su).intersects(RettangoloIn(controlli[j], su)))
+                r << NomeControllo(controlli[i]) + QStringLiteral(" over ") + NomeControllo(controlli[j]);
+    return r;
+}
+
+// The controls and captions standing on `pannello` itself, on show: those that overlap one another and
+// those that lie partly outside the panel.
+inline QStringList ControlliSovrapposti(const QWidget* pannello) {
+    QList<const QWidget*> controlli;
+    QStringList r;
+    for (const QWidget* w : pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(pannello)) continue;
+        controlli << w;
+        if (!pannello->rect().contains(w->geometry())) r << QStringLiteral("outside: ") + NomeControllo(w);
+    }
+    return r + Sovrapposizioni(controlli, pannello);
+}
+
+// The colour painted at `punto` of `w` (0x00BBGGRR), read from its rendering.
+inline uint32_t ColoreDipinto(QWidget* w, QPoint punto) {
+    const QImage immagine = w->grab().toImage();
+    return ColoriVb::vb(immagine.pixelColor(punto));
+}
+
+// The pixels of `area` of `w`'s rendering darker than mid-grey.
+inline int PixelScuri(QWidget* w, QRect area) {
+    const QImage immagine = w->grab().toImage();
+    int scuri = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (immagine.rect().contains(x, y) && qGray(immagine.pixel(x, y)) < 128) ++scuri;
+    return scuri;
+}
+
+// What a combo shows wrong, one line each: no arrow painted in its drop-down button, its text wider than
+// its field, a list (opened as by a click) narrower than its longest item.
+inline QStringList DifettiCombo(CasellaCombinata* c) {
+    QStringList r;
+    const QString nome = c->objectName();
+    QStyleOptionComboBox opzione;
+    opzione.initFrom(c);
+    opzione.editable = c->isEditable();
+    opzione.subControls = QStyle::SC_All;
+    const QRect pulsante =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxArrow, c);
+    if (PixelScuri(c, pulsante) < 6) r << nome + QStringLiteral(": no arrow");
+
+    if (QLineEdit* e = c->lineEdit()) {
+        QStyleOptionFrame cornice;
+        cornice.initFrom(e);
+        cornice.rect = e->contentsRect();
+        cornice.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &cornice, e) : 0;
+        QRect campo = e->style()->subElementRect(QStyle::SE_LineEditContents, &cornice, e);
+        campo = campo.marginsRemoved(e->textMargins());
+        // The edit's own margin of 2 pixels on each side, and the cursor's pixel.
+        const int testo = e->fontMetrics().horizontalAdvance(c->currentText()) + 1;
+        if (testo > campo.width() - 4)
+            r << nome + QStringLiteral(": text \"%1\" cut (%2 px in %3)")
+                            .arg(c->currentText())
+                            .arg(testo)
+                            .arg(campo.width() - 4);
+    }
+
+    int largo = 0;
+    QString lunga;
+    for (int i = 0; i < c->count(); ++i) {
+        const int l = c->view()->fontMetrics().horizontalAdvance(c->itemText(i));
+        if (l > largo) {
+            largo = l;
+            lunga = c->itemText(i);
+        }
+    }
+    if (c->count() > 0) {
+        c->showPopup();
+        const int elenco = c->view()->viewport()->width();
+        c->hidePopup();
+        if (elenco < largo + 8) r << nome + QStringLiteral(": list %1 px for \"%2\"").arg(elenco).arg(lunga);
+    }
+    return r;
+}
+
+// DifettiCombo of every combo on show in `pannello`.
+inline QStringList DifettiCombi(QWidget* pannello) {
+    QStringList r;
+    for (CasellaCombinata* c : pannello->findChildren<CasellaCombinata*>())
+        if (c->isVisibleTo(pannello)) r += DifettiCombo(c);
+    return r;
+}
