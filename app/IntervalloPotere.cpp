@@ -35,13 +35,14 @@ QString PotereSuccessivo(const QString& potere, int indice, const IntervalloPote
     const Valuta massimo = aValuta(intervallo.massimo);
     const Valuta passo = aValuta(intervallo.passo);
     const Valuta v = aValuta(t);
+    // The bound is compared with the value written in the field, two decimals, not with the sum.
     if (indice == 0) {
         if (v >= massimo) return t;
-        const Valuta nuovo = v + passo;
-        return nuovo >= massimo ? QStringLiteral("+") + intervallo.massimo : conSegno(nuovo);
+        const QString nuovo = conSegno(v + passo);
+        return aValuta(nuovo) >= massimo ? QStringLiteral("+") + intervallo.massimo : nuovo;
     }
     if (v <= minimo) return t;
-    const Valuta nuovo = v - passo;
-    if (nuovo > minimo) return conSegno(nuovo);
+    const QString nuovo = conSegno(v - passo);
+    if (aValuta(nuovo) > minimo) return nuovo;
     return minimo > Valuta() ? QStringLiteral("+") + intervallo.minimo : intervallo.minimo;
 }

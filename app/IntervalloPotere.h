@@ -24,6 +24,7 @@ IntervalloPotere IntervalloPerArticolo(const QString& genere, const QVariant& co
 // One step of the power stepper from the text `potere`, up (`indice` 0) or down (1); any other index
 // gives the text unchanged, but a text that is not a number always becomes "0" first. Up: from the
 // maximum or above nothing changes; otherwise the sum with two decimals, "+" in front when above 0,
-// and the maximum as stored ("+" in front) once reached. Down likewise with the minimum, which carries
-// "+" only when above 0. Errore 13 when a bound or the step is not a number.
+// and the maximum as stored ("+" in front) once the value so written reaches it. Down likewise with
+// the minimum, which carries "+" only when above 0. Errore 13 when a bound or the step is not a
+// number.
 QString PotereSuccessivo(const QString& potere, int indice, const IntervalloPotere& intervallo);

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,11 +15,20 @@ class QLabel;
 class Recordset;
 class SchedeAttive;
 
-// The detail panel `picDettaglio` of a catalogue (9405 × 4935 twips): a title row ("DETTAGLIO
-// ARTICOLO" and "X", white on black; a click on either raises `chiusura`), and the page control
-// `ssTabDettaglio` with the pages of the catalogue's table, each with its captions
-// (`lbArticoloDettaglio`), its value labels (the page's control array, objectName name + "_" + index)
-// and its photo. Hidden when made; the screen shows, hides and places it.
+// The detail panel `picDettaglio` of a catalogue: a picture box of `twips` (9405 × 4935 unless the
+// catalogue says otherwise) whose back colour &H400000 shows as a 30-twip frame around the title row
+// ("DETTAGLIO ARTICOLO" and "X", white on black; a click on either raises `chiusura`) and the page
+// control `ssTabDettaglio` below it, with the pages of the catalogue's table. A page is grey (&H808080)
+// or covered by its named picture box (`picDettaglio1`), which `apri` paints with a gradient from
+// &H808080 at its left edge to &HE0E0E0 at its right one. On a page stand its captions (black; one
+// array `lbArticoloDettaglio` over the pages: on the first page a caption's index is its value label's,
+// on a later one that index past the indexes of the pages before), its value labels (the page's control
+// array, objectName name
+// + "_" + index, white on &H808080, amounts right-aligned) and its photo on the right.
+//
+// Rows run top to bottom: the headline (the first row, 435 twips high at 360), then one row every
+// 330 twips from 810. A row hidden for good takes no room; a value hidden in confidential mode keeps
+// its row and its caption. Hidden when made; the screen fills it, opens and closes it.
 class DettaglioArticolo : public QFrame {
     Q_OBJECT
 
@@ -29,11 +40,11 @@ public:
         QString caption;
         int indice = 0;
         QString colonna;
-        bool importo = false;   // a number is shown as an amount with two decimals
+        bool importo = false;   // a number is shown as an amount with two decimals, right-aligned
         bool riservato = false; // hidden in confidential mode (its caption stays)
         bool nascosta = false;  // caption and value never shown (the value is written all the same)
         bool grassetto = false; // the value in bold
-        int larghezza = 0;      // the value label's width in pixels (0: the panel's own)
+        int larghezza = 0;      // the value label's width in twips (0: the page's own for its kind)
         std::function<QVariant(const Recordset&)> valore;
     };
     struct Pagina {
@@ -41,9 +52,12 @@ public:
         QString valori;       // the value labels' array name ("lbDettaglioLac")
         QString foto;         // the photo's objectName ("imgDettaglio1"); none when empty
         QVector<Riga> righe;
+        // The picture box covering the page, painted with the gradient at each opening
+        // ("picDettaglio1"); none when empty: the page is plain grey.
+        QString sfondo;
     };
 
-    DettaglioArticolo(const QVector<Pagina>& pagine, QWidget* parent = nullptr);
+    DettaglioArticolo(const QVector<Pagina>& pagine, QWidget* parent = nullptr, QSize twips = {9405, 4935});
 
     // Selects the page of `famiglia` (a family no page serves changes nothing and gives false) and
     // writes its value labels from the current row of `articolo`, top to bottom: each value as text in
@@ -53,13 +67,19 @@ public:
     // current row) throws its Errore; the labels written before it keep their new text.
     bool compila(const QString& famiglia, const Recordset& articolo, const QPixmap& foto);
 
+    // Centres the panel in a window whose outer size is `finestra`, paints the pages' picture boxes
+    // with their gradient, shows the panel and brings it to the front.
+    void apri(QSize finestra);
+
     // Confidential mode: the reserved values hidden (their captions stay), shown otherwise.
     void applicaConfidenziale(bool confidenziale);
 
-    // The page built for the table's entry `indice` (the screen adds its own controls to it) and a value
-    // label of it.
+    // Where the controls of the table's page `indice` stand (its picture box, or the page itself): the
+    // screen adds its own controls there. A value label of it, and the room that page leaves free below
+    // its rows and left of its photo, in that widget's pixels.
     QWidget* pagina(int indice) const;
     QLabel* valore(int pagina, int indice) const;
+    QRect spazioLibero(int pagina) const;
 
 signals:
     // A click on the title or on its "X".
@@ -67,9 +87,11 @@ signals:
 
 private:
     struct Costruita {
-        QWidget* widget = nullptr;
+        QWidget* widget = nullptr; // the page in the page control
+        QFrame* sfondo = nullptr;  // the grey or painted box covering it, parent of its controls
         QLabel* foto = nullptr;
         QVector<QLabel*> valori; // in the order of the page's rows
+        int fineRighe = 0;       // pixels: the bottom of the last row shown
     };
 
     QVector<Pagina> descrizioni_;

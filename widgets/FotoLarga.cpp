@@ -1,8 +1,10 @@
 #include "FotoLarga.h"
 
+#include "ColoriVb.h"
 #include "EtichettaAttiva.h"
 #include "GestioneErrore.h"
 #include "TrascinaFinestra.h"
+#include "Twips.h"
 
 #include <QPushButton>
 
@@ -13,23 +15,31 @@ constexpr int Altezza = 440;
 constexpr int AltezzaDidascalia = 30;
 
 const char* FoglioStile = R"(
-#picFotoLarga { background: #ffffff; border: 2px solid #1f3f7a; }
+#picFotoLarga { background: %1; border: none; }
+#Shape3 { background: transparent; border: 2px solid #1f3f7a; }
 #imgFotoLarga { background: #ffffff; }
 #lbModello { background: #1f3f7a; color: #ffffff; font-weight: bold; font-size: 9pt; padding-left: 10px; }
 #cmdChiudi { background: #c0392b; color: #ffffff; font-weight: bold; border: none; }
 #cmdChiudi:hover { background: #e74c3c; }
 )";
 
+QString foglio(uint32_t sfondo) {
+    return QString::fromUtf8(FoglioStile).arg(ColoriVb::qt(sfondo).name());
+}
+
 } // namespace
 
 FotoLarga::FotoLarga(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("picFotoLarga"));
     resize(Larghezza, Altezza);
-    setStyleSheet(QString::fromUtf8(FoglioStile));
+    setStyleSheet(foglio(0xFFFFFF));
+
+    Shape3 = new QFrame(this);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     lbModello = new EtichettaAttiva({}, this);
     lbModello->setObjectName(QStringLiteral("lbModello"));
-    lbModello->setGeometry(2, 2, Larghezza - 4, AltezzaDidascalia);
     lbModello->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbModello->setCursor(Qt::SizeAllCursor);
     connect(lbModello, &EtichettaAttiva::movimento, this,
@@ -37,7 +47,6 @@ FotoLarga::FotoLarga(QWidget* parent) : QFrame(parent) {
 
     imgFotoLarga = new EtichettaAttiva({}, this);
     imgFotoLarga->setObjectName(QStringLiteral("imgFotoLarga"));
-    imgFotoLarga->setGeometry(12, AltezzaDidascalia + 12, Larghezza - 24, Altezza - AltezzaDidascalia - 24);
     imgFotoLarga->setScaledContents(true);
     imgFotoLarga->setToolTip(QStringLiteral("Doppio click per ingrandire"));
     connect(imgFotoLarga, &EtichettaAttiva::movimento, this,
@@ -45,11 +54,25 @@ FotoLarga::FotoLarga(QWidget* parent) : QFrame(parent) {
 
     cmdChiudi = new QPushButton(QStringLiteral("X"), this);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    cmdChiudi->setGeometry(Larghezza - 2 - AltezzaDidascalia, 2, AltezzaDidascalia, AltezzaDidascalia);
     cmdChiudi->setCursor(Qt::PointingHandCursor);
     cmdChiudi->setFocusPolicy(Qt::NoFocus);
     connect(cmdChiudi, &QPushButton::clicked, this, [this] { cmdChiudi_Click(); });
+    disponi();
     hide();
+}
+
+void FotoLarga::impostaAspetto(QSize twips, uint32_t sfondo) {
+    resize(PixelDaTwips(twips.width()), PixelDaTwips(twips.height()));
+    setStyleSheet(foglio(sfondo));
+    disponi();
+}
+
+void FotoLarga::disponi() {
+    const int w = width(), h = height();
+    Shape3->setGeometry(0, 0, w, h);
+    lbModello->setGeometry(2, 2, w - 4, AltezzaDidascalia);
+    imgFotoLarga->setGeometry(12, AltezzaDidascalia + 12, w - 24, h - AltezzaDidascalia - 24);
+    cmdChiudi->setGeometry(w - 2 - AltezzaDidascalia, 2, AltezzaDidascalia, AltezzaDidascalia);
 }
 
 void FotoLarga::mostra(const QPixmap& foto, const QString& modello) {

@@ -3,12 +3,16 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QPointF>
+#include <QSize>
+#include <cstdint>
 
 class EtichettaAttiva;
 class QPushButton;
 
-// The lens catalogue's enlarged-photo window `picFotoLarga`: a borderless panel over the screen holding
-// the picture `imgFotoLarga`, the model's caption `lbModello` and the close button `cmdChiudi` ("X").
+// The catalogues' enlarged-photo window `picFotoLarga`: a panel over the screen (520 × 440 pixels, white,
+// unless the catalogue gives its own size and back colour) framed by the shape `Shape3`, holding the
+// picture `imgFotoLarga`, the model's caption `lbModello` along its top and the close button `cmdChiudi`
+// ("X") in its top right corner.
 // The picture and the caption drag the panel with the left button (TrascinaFinestra); "X" hides it.
 // Hidden when made; it stays open, with the article it was opened for, until "X" is clicked.
 class FotoLarga : public QFrame {
@@ -16,6 +20,9 @@ class FotoLarga : public QFrame {
 
 public:
     explicit FotoLarga(QWidget* parent = nullptr);
+
+    // The catalogue's own size (twips) and back colour (0x00BBGGRR); the controls follow the size.
+    void impostaAspetto(QSize twips, uint32_t sfondo);
 
     // Shows `foto` (empty: no picture) with the caption `modello`, above the screen's other controls.
     void mostra(const QPixmap& foto, const QString& modello);
@@ -25,6 +32,9 @@ public:
     void cmdChiudi_Click();
 
 private:
+    void disponi();
+
+    QFrame* Shape3 = nullptr;
     EtichettaAttiva* imgFotoLarga = nullptr;
     EtichettaAttiva* lbModello = nullptr;
     QPushButton* cmdChiudi = nullptr;

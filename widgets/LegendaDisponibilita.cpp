@@ -16,11 +16,15 @@ QLabel* testo(const QString& caption, uint32_t colore, bool grassetto, QWidget* 
     return l;
 }
 
+void colora(QFrame* campione, uint32_t colore) {
+    campione->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2;")
+                                .arg(ColoriVb::qt(colore).name(), ColoriVb::qt(colore).darker(140).name()));
+}
+
 QFrame* campione(uint32_t colore, QWidget* parent) {
     auto* q = new QFrame(parent);
     q->setFixedSize(18, 12);
-    q->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2;")
-                         .arg(ColoriVb::qt(colore).name(), ColoriVb::qt(colore).darker(140).name()));
+    colora(q, colore);
     return q;
 }
 
@@ -37,9 +41,17 @@ LegendaDisponibilita::LegendaDisponibilita(QWidget* parent) : QFrame(parent) {
     auto* titolo = testo(QStringLiteral("LEGENDA"), Tavolozza::TitoloLegenda, true, this);
     titolo->setObjectName(QStringLiteral("lbLegenda"));
     griglia->addWidget(titolo, 0, 0, 1, 2);
-    griglia->addWidget(campione(0x8000, this), 1, 0);
+    shpPronta_ = campione(0x8000, this);
+    shpPronta_->setObjectName(QStringLiteral("shpPronta"));
+    griglia->addWidget(shpPronta_, 1, 0);
     griglia->addWidget(testo(QStringLiteral("PRONTA CONSEGNA"), 0x8000, false, this), 1, 1);
-    griglia->addWidget(campione(Tavolozza::AltroMagazzino, this), 2, 0);
+    QFrame* altro = campione(Tavolozza::AltroMagazzino, this);
+    altro->setObjectName(QStringLiteral("shpAltro"));
+    griglia->addWidget(altro, 2, 0);
     griglia->addWidget(testo(QStringLiteral("DISPONIBILE IN ALTRO MAGAZZINO"), 0x40C0, false, this), 2, 1);
     griglia->setColumnStretch(1, 1);
+}
+
+void LegendaDisponibilita::impostaVerde(uint32_t verde) {
+    colora(shpPronta_, verde);
 }

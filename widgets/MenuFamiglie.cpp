@@ -43,7 +43,6 @@ MenuFamiglie::MenuFamiglie(QWidget* genitore, const QVector<Voce>& voci, bool di
         lb->setGeometry(v.didascalia);
         lb->setCursor(Qt::PointingHandCursor);
         if (didascalieCliccabili) connect(lb, &EtichettaAttiva::clic, this, [this, i] { emit clic(i); });
-        connect(lb, &EtichettaAttiva::movimento, this, [this, i] { emit sopra(i); });
         didascalie_[i] = lb;
         stileDidascalia(i, false);
 
@@ -67,6 +66,12 @@ void MenuFamiglie::stileDidascalia(int indice, bool evidenziata) {
     didascalie_[indice]->setStyleSheet(
         QStringLiteral("font-size: 7.5pt; font-weight: bold; color: %1;")
             .arg(ColoriVb::qt(evidenziata ? Tavolozza::MenuEvidenziato : Tavolozza::MenuRiposo).name()));
+}
+
+void MenuFamiglie::impostaCornice(uint32_t bordo) {
+    for (QFrame* f : std::as_const(cornici_))
+        f->setStyleSheet(QStringLiteral("background: transparent; border: 1px solid %1; border-radius: 8px;")
+                             .arg(ColoriVb::qt(bordo).name()));
 }
 
 bool MenuFamiglie::incornicia(int indice) {

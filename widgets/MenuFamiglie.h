@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 
 class EtichettaAttiva;
 class QFrame;
@@ -15,10 +16,10 @@ class QFrame;
 // gives one, a separator `Line1_<n>`. Geometry is in pixels of the parent (the screen's header band).
 //
 // A click on the picture (and on the caption, when the menu is so made) raises `clic`; the pointer over
-// either raises `sopra`. The screen runs its own handlers from there: `incornicia` moves the frame,
-// `evidenzia` the hover highlight (caption colour &HFF and picture top 100 twips for the entry under
-// the pointer, &HC00000 and 180 twips for the others; nothing while the pointer stays on the entry
-// highlighted last or on the framed entry).
+// the picture (never over the caption) raises `sopra`. The screen runs its own handlers from there:
+// `incornicia` moves the frame, `evidenzia` the hover highlight (caption colour &HFF and picture top 100
+// twips for the entry under the pointer, &HC00000 and 180 twips for the others; nothing while the pointer
+// stays on the entry highlighted last or on the framed entry).
 class MenuFamiglie : public QObject {
     Q_OBJECT
 
@@ -50,6 +51,9 @@ public:
     bool incorniciata(int indice) const;
     // The hover highlight for the entry under the pointer.
     void evidenzia(int indice);
+    // The frames drawn as the screen's design draws them: a rounded border of `bordo` (0x00BBGGRR),
+    // transparent inside.
+    void impostaCornice(uint32_t bordo);
     // The entry highlighted last (UltimoMenuEvidenziato), 0 at first.
     int ultimoEvidenziato() const { return ultimo_; }
     void impostaUltimoEvidenziato(int indice) { ultimo_ = indice; }

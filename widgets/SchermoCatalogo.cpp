@@ -180,7 +180,8 @@ void SchermoCatalogo::costruisciGriglia() {
     foto_ = new FotoArticolo(this, {691, 204, PixelDaTwips(4875), PixelDaTwips(3825)});
     connect(foto_, &FotoArticolo::clic, this, [this] { imgFoto_Click(); });
 
-    azioni_ = new AzioniArticolo(this, {735, 474}, {913, 474});
+    azioni_ = new AzioniArticolo(this, {735, 474}, {913, 474}, descrizione_.suggerimentoDettaglio,
+                                 descrizione_.suggerimentoAggiungi);
     imgDettaglioArticolo = azioni_->dettaglio();
     imgAggiungiCarrello = azioni_->aggiungi();
     lbTastiMenu = azioni_->etichette();
@@ -193,7 +194,8 @@ void SchermoCatalogo::costruisciGriglia() {
     picLegenda->setGeometry(691, 566, 325, 68);
 
     // The panels over the grid, above every other control.
-    picDettaglio = new DettaglioArticolo(descrizione_.pagineDettaglio, this);
+    picDettaglio =
+        new DettaglioArticolo(descrizione_.pagineDettaglio, this, descrizione_.dimensioneDettaglio);
     connect(picDettaglio, &DettaglioArticolo::chiusura, this, [this] { lbDettaglio_Click(0); });
     picFotoLarga = new FotoLarga(this);
 }
@@ -566,11 +568,7 @@ void SchermoCatalogo::imgDettaglioArticolo_Click() {
         picDettaglio->compila(famiglia(), articolo, foto_->foto());
         dettaglioCompilato(famiglia(), articolo);
         mostraLatoGriglia(false);
-        const QRect esterno = frameGeometry();
-        picDettaglio->move(esterno.width() / 2 - picDettaglio->width() / 2,
-                           esterno.height() / 2 - picDettaglio->height() / 2);
-        picDettaglio->show();
-        picDettaglio->raise();
+        picDettaglio->apri(frameGeometry().size());
     });
 }
 

@@ -102,6 +102,9 @@ public:
         bool didascalieMenuCliccabili = true;
         QString suggerimentoIndietro = QStringLiteral("Torna alla pagina iniziale");
         QString suggerimentoCerca = QStringLiteral("Cerca");
+        // The tooltips of the detail and add pictures (none when empty).
+        QString suggerimentoDettaglio;
+        QString suggerimentoAggiungi;
         QVector<SchedaRicerca> schede;
         QVector<Famiglia> famiglie;
         // The layout of a family holder text no family has.
@@ -109,6 +112,7 @@ public:
         // Columns hidden in confidential mode (positions), whatever the family.
         QVector<int> colonneRiservate;
         QVector<DettaglioArticolo::Pagina> pagineDettaglio;
+        QSize dimensioneDettaglio{9405, 4935}; // the detail panel, twips
         // The fixed lists sbInizializza_Dati fills: combo objectName -> items, and the text it sets.
         QVector<std::pair<QString, QStringList>> elenchiFissi;
         QVector<std::pair<QString, QString>> testiFissi;

@@ -47,6 +47,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <tuple>
 
 namespace {
 
@@ -63,6 +64,8 @@ const QString PaginaDettaglio = QStringLiteral("FIRMATO");
 
 const char* FoglioStile = R"(
 #picCerca, #picCercaStock { background: #ffffff; border: 1px solid #cfd8e3; border-radius: 4px; }
+QLabel[didascalia="true"] { font-size: 7pt; font-weight: bold; color: #5a6674; }
+QLabel[casella="true"] { font-size: 7.5pt; color: #3a4654; }
 #lbRicerca_0, #lbRicerca_1 { font-size: 13pt; color: #8a97a8; }
 #lbArticoliTrovati { font-size: 8pt; font-weight: bold; color: #1f3f7a; }
 #lbMenuArticoli { font-size: 8pt; font-weight: bold; color: #8080ff; }
@@ -101,38 +104,43 @@ void coloraTesto(QLabel* etichetta, uint32_t colore) {
     etichetta->setProperty("colore", colore);
 }
 
-QLabel* didascalia(QWidget* dove, const QString& nome, const QString& testo, QRect posto) {
+// A search field's caption above it, named as the design's label array (lbDati_<i>, lbFor_<i>).
+QLabel* didascalia(QWidget* dove, const QString& nome, const QString& testo, int x, int larghezza) {
     auto* l = new QLabel(testo, dove);
-    l->setObjectName(QStringLiteral("didascalia"));
-    l->setAccessibleName(nome);
-    l->setGeometry(posto);
+    l->setObjectName(nome);
+    l->setProperty("didascalia", true);
+    l->setGeometry(x, 10, larghezza, 16);
     return l;
 }
 
-// The detail page: the frame's or the stock article's values (ValoriDettaglio), top to bottom.
+// The detail page: the frame's or the stock article's values (ValoriDettaglio), top to bottom, on the
+// painted picture box picDettaglio1; widths in twips.
 QVector<DettaglioArticolo::Pagina> pagineDettaglio() {
     using Riga = DettaglioArticolo::Riga;
-    auto riga = [](const char* caption, int indice, bool grassetto = false, bool riservato = false,
-                   bool nascosta = false) {
+    auto riga = [](const char* caption, int indice, int larghezza, bool grassetto = false) {
         Riga r;
         r.caption = QString::fromLatin1(caption);
         r.indice = indice;
         r.grassetto = grassetto;
-        r.riservato = riservato;
-        r.nascosta = nascosta;
-        r.larghezza = PixelDaTwips(indice >= 9 ? 1185 : 2505);
+        r.larghezza = larghezza;
+        r.importo = indice == 9 || indice == 10;
         r.valore = [indice](const Recordset& rs) -> QVariant {
             return ValoriDettaglio(rs, rs.haCampo(QStringLiteral("Codice a Barre"))).at(indice);
         };
         return r;
     };
+    Riga acquisto = riga("Acquisto", 10, 1185, true);
+    acquisto.riservato = true;
+    Riga fornitore = riga("Fornitore", 2, 2505);
+    fornitore.nascosta = true;
     return {{{PaginaDettaglio},
              QStringLiteral("lbDettaglioOccihale"),
              {},
-             {riga("Modello", 4, true), riga("Genere", 1), riga("Linea", 3), riga("Codice a Barre", 0),
-              riga("Calibro / Ponte / Asta", 5), riga("Colore", 6), riga("Utente", 7), riga("Materiale", 8),
-              riga("Pubblico", 9, true), riga("Acquisto", 10, true, true),
-              riga("Fornitore", 2, false, false, true)}}};
+             {riga("Modello", 4, 5505, true), riga("Genere", 1, 1785), riga("Linea", 3, 2505),
+              riga("Codice a Barre", 0, 1785), riga("Calibro / Ponte / Asta", 5, 2505),
+              riga("Colore", 6, 2505), riga("Utente", 7, 2505), riga("Materiale", 8, 2505),
+              riga("Pubblico", 9, 1185, true), acquisto, fornitore},
+             QStringLiteral("picDettaglio1")}};
 }
 
 } // namespace
@@ -190,51 +198,58 @@ QFrame* fmMontatureFirmate::pannelloRicerca(const char* nome) {
     return p;
 }
 
-CasellaCombinata* fmMontatureFirmate::nuovaCombo(QWidget* dove, const QString& nome, const QString& testo,
-                                                 QRect posto) {
-    if (!testo.isEmpty()) didascalia(dove, nome, testo, {posto.x(), 10, posto.width(), 16});
+CasellaCombinata* fmMontatureFirmate::nuovaCombo(QWidget* dove, const QString& nome, int x, int larghezza) {
     auto* c = new CasellaCombinata(dove);
     c->setObjectName(nome);
-    c->setGeometry(posto.x(), 28, posto.width(), 24);
+    c->setGeometry(x, 28, larghezza, 24);
     return c;
 }
 
-CampoMascherato* fmMontatureFirmate::nuovoCampo(QWidget* dove, const QString& nome, const QString& testo,
-                                                QRect posto) {
-    didascalia(dove, nome, testo, {posto.x(), 10, posto.width(), 16});
+CampoMascherato* fmMontatureFirmate::nuovoCampo(QWidget* dove, const QString& nome, int x, int larghezza) {
     auto* t = new CampoMascherato(dove);
     t->setObjectName(nome);
-    t->setGeometry(posto.x(), 28, posto.width(), 24);
+    t->setGeometry(x, 28, larghezza, 24);
     return t;
 }
 
 void fmMontatureFirmate::costruisciRicerche() {
     // The frames search: genre, (supplier), line, model, colour number, colour, sizes, the two ticks.
     picCerca = pannelloRicerca("picCerca");
-    cbDati = {nuovaCombo(picCerca, "cbDati_0", QStringLiteral("Categoria"), {12, 0, 96, 0}),
-              nuovaCombo(picCerca, "cbDati_1", QStringLiteral("Fornitore"), {0, 0, 10, 0}),
-              nuovaCombo(picCerca, "cbDati_2", QStringLiteral("Linea"), {116, 0, 170, 0}),
-              nuovaCombo(picCerca, "cbDati_3", {}, {0, 0, 10, 0})};
+    const std::tuple<int, const char*, int, int> didascalie[] = {
+        {0, "Categoria", 12, 96}, {1, "Fornitore", 0, 10},  {2, "Linea", 116, 170},
+        {5, "Modello", 294, 150}, {9, "NrColore", 452, 62}, {10, "Colore", 522, 100},
+        {6, "Calib", 630, 46},    {7, "Ponte", 684, 46},    {8, "Asta", 738, 46}};
+    for (const auto& [indice, testo, x, larghezza] : didascalie)
+        didascalia(picCerca, QStringLiteral("lbDati_%1").arg(indice), QString::fromLatin1(testo), x,
+                   larghezza);
+    cbDati = {nuovaCombo(picCerca, "cbDati_0", 12, 96), nuovaCombo(picCerca, "cbDati_1", 0, 10),
+              nuovaCombo(picCerca, "cbDati_2", 116, 170), nuovaCombo(picCerca, "cbDati_3", 0, 10)};
     cbDati[0]->impostaSoloElenco(true);
     // The supplier list is loaded but takes no part in the search; the second colour list is never filled.
-    for (int i : {1, 3}) {
+    for (int i : {1, 3})
         cbDati[i]->hide();
-        for (QLabel* l : picCerca->findChildren<QLabel*>())
-            if (l->accessibleName() == cbDati[i]->objectName()) l->hide();
-    }
+    picCerca->findChild<QLabel*>(QStringLiteral("lbDati_1"))->hide();
     txDati = {nullptr,
-              nuovoCampo(picCerca, "txDati_1", QStringLiteral("NrColore"), {452, 0, 62, 0}),
-              nuovoCampo(picCerca, "txDati_2", QStringLiteral("Modello"), {294, 0, 150, 0}),
-              nuovoCampo(picCerca, "txDati_3", QStringLiteral("Calib"), {630, 0, 46, 0}),
-              nuovoCampo(picCerca, "txDati_4", QStringLiteral("Ponte"), {684, 0, 46, 0}),
-              nuovoCampo(picCerca, "txDati_5", QStringLiteral("Asta"), {738, 0, 46, 0}),
-              nuovoCampo(picCerca, "txDati_6", QStringLiteral("Colore"), {522, 0, 100, 0})};
-    chkFotoDisp = new QCheckBox(QStringLiteral("Solo con Foto"), picCerca);
-    chkFotoDisp->setObjectName(QStringLiteral("chkFotoDisp"));
-    chkFotoDisp->setGeometry(796, 20, 92, 20);
-    chkOccDispo = new QCheckBox(QStringLiteral("Disponibile"), picCerca);
-    chkOccDispo->setObjectName(QStringLiteral("chkOccDispo"));
-    chkOccDispo->setGeometry(796, 48, 92, 20);
+              nuovoCampo(picCerca, "txDati_1", 452, 62),
+              nuovoCampo(picCerca, "txDati_2", 294, 150),
+              nuovoCampo(picCerca, "txDati_3", 630, 46),
+              nuovoCampo(picCerca, "txDati_4", 684, 46),
+              nuovoCampo(picCerca, "txDati_5", 738, 46),
+              nuovoCampo(picCerca, "txDati_6", 522, 100)};
+    // The two ticks with their captions beside them; a click on a caption ticks as on the box.
+    auto spunta = [this](const char* nome, int indice, const char* testo, int y) {
+        auto* k = new QCheckBox(picCerca);
+        k->setObjectName(QString::fromLatin1(nome));
+        k->setGeometry(796, y, 18, 20);
+        auto* l = new EtichettaAttiva(QString::fromLatin1(testo), picCerca);
+        l->setObjectName(QStringLiteral("lbDati_%1").arg(indice));
+        l->setProperty("casella", true);
+        l->setGeometry(816, y, 72, 20);
+        connect(l, &EtichettaAttiva::clic, k, &QCheckBox::toggle);
+        return k;
+    };
+    chkFotoDisp = spunta("chkFotoDisp", 3, "Solo con Foto", 20);
+    chkOccDispo = spunta("chkOccDispo", 4, "Disponibile", 48);
     for (CasellaCombinata* c : cbDati)
         c->installEventFilter(this);
     for (int i = 1; i <= 6; ++i)
@@ -242,23 +257,31 @@ void fmMontatureFirmate::costruisciRicerche() {
 
     // The designer-stock search, behind it at first.
     picCercaStock = pannelloRicerca("picCercaStock");
-    const std::pair<int, QString> combo[] = {
-        {2, QStringLiteral("Famiglia")},  {1, QStringLiteral("Linea")},      {3, QStringLiteral("Colore")},
-        {4, QStringLiteral("Calibro")},   {5, QStringLiteral("Tipo lente")}, {6, QStringLiteral("Portatore")},
-        {13, QStringLiteral("Materiale")}};
-    const int x[] = {12, 132, 404, 512, 590, 688, 786};
-    for (int k = 0; k < 7; ++k) {
-        const auto& [indice, testo] = combo[k];
-        CasellaCombinata* c = nuovaCombo(picCercaStock, QStringLiteral("cbOrd_%1").arg(indice), testo,
-                                         {x[k], 0, k == 0 ? 110 : 96, 0});
+    struct Filtro {
+        int indice; // of cbOrd; 0: the model field txModello(0)
+        const char* testo;
+        int x, larghezza;
+    };
+    // The family holds "STOCK_FIRMATO" whole once the tab is entered.
+    const Filtro filtri[] = {{2, "Famiglia", 12, 140},  {1, "Linea", 160, 100},    {0, "Modello", 268, 110},
+                             {3, "Colore", 386, 94},    {4, "Calibro", 488, 76},   {5, "Tipo lente", 572, 94},
+                             {6, "Portatore", 674, 94}, {13, "Materiale", 776, 96}};
+    for (int k = 0; k < 8; ++k) {
+        const Filtro& f = filtri[k];
+        didascalia(picCercaStock, QStringLiteral("lbFor_%1").arg(k), QString::fromLatin1(f.testo), f.x,
+                   f.larghezza);
+        if (f.indice == 0) {
+            txModello = nuovoCampo(picCercaStock, QStringLiteral("txModello_0"), f.x, f.larghezza);
+            continue;
+        }
+        CasellaCombinata* c =
+            nuovaCombo(picCercaStock, QStringLiteral("cbOrd_%1").arg(f.indice), f.x, f.larghezza);
         c->impostaSoloElenco(true);
-        connect(c, &CasellaCombinata::testoCambiato, this, [this, i = indice] {
+        connect(c, &CasellaCombinata::testoCambiato, this, [this, i = f.indice] {
             if (!cambioDaProgramma_) cbOrd_Change(i);
         });
-        cbOrd.insert(indice, c);
+        cbOrd.insert(f.indice, c);
     }
-    txModello =
-        nuovoCampo(picCercaStock, QStringLiteral("txModello_0"), QStringLiteral("Modello"), {236, 0, 160, 0});
     picCercaStock->hide();
 
     const PulsanteCerca cerca =
@@ -621,6 +644,9 @@ void fmMontatureFirmate::sbCerca() {
         const int righe = rsOcchiali.recordCount();
         // The layout ends by colouring the rows; a second colouring would give the same colours.
         if (righe > 0) FormattaGrigliaOcchiali();
+        // The purchase prices are hidden before the grid shows them and before anything (the photo's
+        // report, say) can stop the search with the new grid on show.
+        GestioneConfidenziale();
         lbArticoliTrovati->setText(QStringLiteral("Occhiali trovati: %1").arg(righe));
         RidisegnaOra(this);
         griDatiOcchiali->setVisible(righe > 0);
@@ -632,7 +658,6 @@ void fmMontatureFirmate::sbCerca() {
             griDatiOcchiali_RowColChange();
         else
             fotoOcchiali_->nonDisponibile(false);
-        GestioneConfidenziale();
     });
 }
 
@@ -642,6 +667,7 @@ void fmMontatureFirmate::FormattaGrigliaOcchiali() {
         layout.colonne.append({.nascosta = true, .chiave = QString::fromLatin1(nome)});
     for (int k = 1; k <= 10; ++k)
         layout.colonne.append({.nascosta = true, .chiave = QStringLiteral("Maga%1").arg(k)});
+    layout.colonne.append({.chiave = QStringLiteral("Acquisto"), .grassetto = true});
     const int w = TwipsDaPixel(griDatiOcchiali->width());
     const std::pair<const char*, int> larghezze[] = {
         {"Categoria", 7}, {"Fornitore", 10}, {"Linea", 16}, {"Modello", 16}, {"nr_col", 6},  {"colore", 9},
@@ -839,11 +865,7 @@ void fmMontatureFirmate::imgDettaglioArticolo_Click() {
         lbDisp->setVisible(occhiali);
         if (occhiali) ImpostaDisponibilita();
         griglia->hide();
-        const QRect esterno = frameGeometry();
-        picDettaglio->move(esterno.width() / 2 - picDettaglio->width() / 2,
-                           esterno.height() / 2 - picDettaglio->height() / 2);
-        picDettaglio->show();
-        picDettaglio->raise();
+        picDettaglio->apri(frameGeometry().size());
     });
 }
 

@@ -122,8 +122,8 @@ private:
     void costruisciSchede();
     void costruisciAzioni();
     QFrame* pannelloRicerca(const char* nome);
-    CasellaCombinata* nuovaCombo(QWidget* dove, const QString& nome, const QString& didascalia, QRect posto);
-    CampoMascherato* nuovoCampo(QWidget* dove, const QString& nome, const QString& didascalia, QRect posto);
+    CasellaCombinata* nuovaCombo(QWidget* dove, const QString& nome, int x, int larghezza);
+    CampoMascherato* nuovoCampo(QWidget* dove, const QString& nome, int x, int larghezza);
     void caricaElenchi();
     void testoCombo(CasellaCombinata* combo, const QString& testo);
 

@@ -58,10 +58,10 @@ QVector<SchermoCatalogo::SchedaRicerca> schede() {
         {QStringLiteral("Carrello"), QStringLiteral("CAR"), {}},
         {QStringLiteral("Montature"),
          QStringLiteral("MON"),
-         {combo("cbOrd_2", "Famiglia", 12, 110), combo("cbOrd_1", "Linea", 130, 130),
-          campo("txModello_0", "Modello", 268, 150), combo("cbOrd_3", "Colore", 426, 104),
-          combo("cbOrd_4", "Calibro", 538, 64), combo("cbOrd_5", "Tipo lente", 610, 86),
-          combo("cbOrd_6", "Portatore", 704, 86), combo("cbOrd_13", "Materiale", 798, 86)}},
+         {combo("cbOrd_2", "Famiglia", 12, 110), combo("cbOrd_1", "Linea", 130, 116),
+          campo("txModello_0", "Modello", 254, 120), combo("cbOrd_3", "Colore", 382, 100),
+          combo("cbOrd_4", "Calibro", 490, 76), combo("cbOrd_5", "Tipo lente", 574, 98),
+          combo("cbOrd_6", "Portatore", 680, 98), combo("cbOrd_13", "Materiale", 786, 96)}},
         {QStringLiteral("Lenti a Contatto"),
          QStringLiteral("LAC"),
          {campo("txModello_1", "Modello", 12, 240), combo("cbOrd_14", "Tipo lente", 264, 150)}},
@@ -210,7 +210,8 @@ QVector<DettaglioArticolo::Pagina> pagineDettaglio() {
           Riga{QStringLiteral("Calibro / Ponte / Asta"), 5, QStringLiteral("calibro")},
           Riga{QStringLiteral("Colore"), 6, QStringLiteral("colore")}, utente,
           Riga{QStringLiteral("Materiale"), 8, QStringLiteral("materiale")}, pubblico,
-          Riga{QStringLiteral("Acquisto"), 10, QStringLiteral("conf"), true, true}, fornitore}},
+          Riga{QStringLiteral("Acquisto"), 10, QStringLiteral("conf"), true, true}, fornitore},
+         QStringLiteral("picDettaglio1")},
         {{TestoFamiglia(FamigliaShowroom::Accessori), TestoFamiglia(FamigliaShowroom::Strumentazione)},
          QStringLiteral("lbDettaglioAcc"),
          QStringLiteral("imgDettaglio4"),
@@ -230,10 +231,13 @@ SchermoCatalogo::Descrizione DescrizioneShowroom() {
     d.didascalieMenuCliccabili = false;
     d.suggerimentoIndietro = QStringLiteral("Torna alla Home Page");
     d.suggerimentoCerca = QStringLiteral("Avvia Ricerca");
+    d.suggerimentoDettaglio = QStringLiteral("Dettaglio Articolo");
+    d.suggerimentoAggiungi = QStringLiteral("Aggiungi Articolo al Carrello");
     d.schede = schede();
     d.famiglie = famiglie();
     d.layoutAltro.colonne = inizio() + fine();
     d.pagineDettaglio = pagineDettaglio();
+    d.dimensioneDettaglio = {9435, 4965};
     d.elenchiFissi = {
         {QStringLiteral("cbOrd_2"), {Tutto, QStringLiteral("MONTATURE"), QStringLiteral("PREMONTATI")}},
         {QStringLiteral("cbOrd_0"),

@@ -106,11 +106,14 @@ void PannelloShowroom::costruisci() {
                                 {6, 24, 288, 26});
     picTorica = NuovoSottopannello(picQuantita1, QStringLiteral("picTorica"), {180, 124, 240, 58});
     picMultifocali = NuovoSottopannello(picQuantita1, QStringLiteral("picMultifocali"), {180, 124, 240, 58});
-    picCilindro = NuovoSottopannello(picQuantita1, QStringLiteral("picCilindro"), {430, 124, 110, 58});
+    // The cylinder with its stepper, which no family shows: its buttons are never within reach.
+    picCilindro = NuovoSottopannello(picQuantita1, QStringLiteral("picCilindro"), {430, 124, 150, 58});
     txCilindro = new CampoMascherato(QStringLiteral("E"), picCilindro);
     txCilindro->setObjectName(QStringLiteral("txCilindro"));
     txCilindro->setText(QStringLiteral("+0,00"));
-    txCilindro->setGeometry(8, 24, 94, 26);
+    txCilindro->setGeometry(8, 24, 76, 26);
+    NuoviPiuMeno(picCilindro, QStringLiteral("cmdCilindro"), {88, 24, 26, 26}, {118, 24, 26, 26}, 10,
+                 [](int) {});
 
     // Quantity and totals.
     const PiedeQuantita piede = NuovoPiedeQuantita(picQuantita1, 194, w, scuro);

@@ -2,26 +2,39 @@
 
 #include "AnteprimaTasti.h"
 #include "CampoMascherato.h"
+#include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
+#include "ColoriVb.h"
 #include "ControlloDati.h"
 #include "DescrizioneShowroom.h"
 #include "Errore.h"
 #include "FamiglieShowroom.h"
 #include "FormatoItaliano.h"
+#include "FotoLarga.h"
 #include "GestioneErrore.h"
+#include "LegendaDisponibilita.h"
 #include "MenuFamiglie.h"
 #include "PannelloShowroom.h"
 #include "Recordset.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
 #include "StatoShowRoom.h"
+#include "Tavolozza.h"
 
+#include <QFrame>
 #include <QLabel>
 
 namespace {
 
 const QString Tutto = QStringLiteral("TUTTO");
 const QString GenereMontature = QStringLiteral("MONTATURE");
+
+// The design's colours (0x00BBGGRR): the menu frames' border, the search frame's, the prompt's text and
+// the large photo window's back colour.
+constexpr uint32_t BordoCornici = 0xC00000;
+constexpr uint32_t BordoCerca = 0xE0E0E0;
+constexpr uint32_t ColoreRicerca = 0xC0C0C0;
+constexpr uint32_t SfondoFotoLarga = 0xE0E0E0;
 
 } // namespace
 
@@ -34,6 +47,18 @@ fmShowRoom::fmShowRoom(StatoShowRoom& stato, QWidget* parent)
 
     menu_->impostaUltimoEvidenziato(stato_.UltimoMenuEvidenziato);
 
+    // The design's looks: the menu frames, the search button's frame, the prompt in the list's place,
+    // the legend's green and the large photo window.
+    menu_->impostaCornice(BordoCornici);
+    shpShape->setStyleSheet(
+        QStringLiteral("#shpShape { background: #ffffff; border: 1px solid %1; border-radius: 6px; }")
+            .arg(ColoriVb::qt(BordoCerca).name()));
+    lbRicerca->setStyleSheet(
+        QStringLiteral("font-size: 18pt; font-weight: bold; color: %1; background: transparent;")
+            .arg(ColoriVb::qt(ColoreRicerca).name()));
+    picLegenda->impostaVerde(Tavolozza::ProprioMagazzino);
+    picFotoLarga->impostaAspetto({6975, 5235}, SfondoFotoLarga);
+
     // The instruments' technical notes: a box of the accessory page, below its rows.
     QWidget* pagina = picDettaglio->pagina(PaginaDettaglioAccessori);
     lbNoteTecniche = new QLabel(pagina);
@@ -42,8 +67,9 @@ fmShowRoom::fmShowRoom(StatoShowRoom& stato, QWidget* parent)
     lbNoteTecniche->setTextFormat(Qt::PlainText);
     lbNoteTecniche->setWordWrap(true);
     lbNoteTecniche->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbNoteTecniche->setStyleSheet(QStringLiteral("border: 1px solid #9fb3cc; padding: 4px;"));
-    lbNoteTecniche->setGeometry(18, 196, 330, 96);
+    lbNoteTecniche->setFont(CarattereSchermo(9));
+    lbNoteTecniche->setStyleSheet(QStringLiteral("padding: 4px;"));
+    lbNoteTecniche->setGeometry(picDettaglio->spazioLibero(PaginaDettaglioAccessori));
     lbNoteTecniche->hide();
 
     picQuantita = new PannelloShowroom(this, stato_);

@@ -133,8 +133,12 @@ private slots:
         QVERIFY(p.mostrato("griDatiOcchiali"));
         QVERIFY(p.mostrato("imgAggiungiCarrello"));
         QCOMPARE(p.codiciOcchiali(), QStringList({"8003", "8002", "8001"}));
-        // After a stock search that found nothing, tab 2 has no text of its own at the switch.
+        // Back on tab 2, whose last search found rows: its grid and the text behind a grid with rows.
         s.selezionaScheda(2);
+        QCOMPARE(p.testo("lbRicerca_1"), Risultato);
+        QVERIFY(p.mostrato("griDati"));
+        QVERIFY(p.mostrato("imgAggiungiCarrello"));
+        // After a stock search that found nothing, tab 2 has no text of its own at the switch.
         p.c<QLineEdit>("txModello_0")->setText("NESSUNO");
         s.imgCerca_Click();
         QCOMPARE(p.testo("lbRicerca_1"), Nessuno);
@@ -512,6 +516,210 @@ private slots:
                                       "UOMO", "ACETATO", "€ 60,00", "€ 30,00"}));
         QVERIFY(!p.mostrato("lbDisp"));
         QVERIFY(!p.mostrato("lbDettaglioOccihale_10"));
+    }
+
+    // Esc, "X" and the title close the detail of either tab and bring that tab's grid back.
+    void ilDettaglioSiChiude_data() {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("come");
+        for (int menu : {0, 1})
+            for (const char* come : {"Esc", "lbDettaglio_1", "lbDettaglio_0"})
+                QTest::addRow("%s, %s", menu == 0 ? "frames" : "stock", come) << menu << QString(come);
+    }
+    void ilDettaglioSiChiude() {
+        QFETCH(int, menu);
+        QFETCH(QString, come);
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(menu);
+        if (menu == 0) p.cercaOcchiali("AURORA");
+        const QString griglia = menu == 0 ? "griDatiOcchiali" : "griDati";
+        QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
+        QVERIFY(p.mostrato("picDettaglio"));
+        QVERIFY(!p.mostrato(griglia));
+        if (come == "Esc")
+            Premi(&s, Qt::Key_Escape);
+        else
+            QTest::mouseClick(p.c(come), Qt::LeftButton);
+        QVERIFY(!p.mostrato("picDettaglio"));
+        QVERIFY(p.mostrato(griglia));
+        QVERIFY(s.isVisible());
+    }
+
+    // "aggiungi" while the detail is open: on the frames tab it only closes the detail; on the stock
+    // tab it closes the detail and opens the quantity panel.
+    void aggiungiColDettaglioAperto() {
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(0);
+        p.cercaOcchiali("AURORA");
+        QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
+        QTest::mouseClick(p.c("imgAggiungiCarrello"), Qt::LeftButton);
+        QVERIFY(!p.mostrato("picDettaglio"));
+        QVERIFY(!s.pannelloQuantita()->aperto());
+        QVERIFY(p.mostrato("griDatiOcchiali"));
+        s.imgMenu_Click(1);
+        QVERIFY(MontatureFirmateProva::vaiA(p.stock(), "CODICE", "SF1"));
+        QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
+        QVERIFY(p.mostrato("picDettaglio"));
+        QTest::mouseClick(p.c("imgAggiungiCarrello"), Qt::LeftButton);
+        QVERIFY(!p.mostrato("picDettaglio"));
+        QVERIFY(s.pannelloQuantita()->aperto());
+        QCOMPARE(p.testo("lbModello1"), QString("STOCK_FIRMATO AURORA TONDO 52 NERO 52"));
+    }
+
+    // ---- the stock search driven by its combos ---------------------------------------------------------
+
+    // A filter chosen from its combo with the keyboard, as the optician does: every change searches.
+    void leComboDelloStock_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<QStringList>("codici");
+        QTest::newRow("line") << "cbOrd_1"
+                              << "BOREALE" << QStringList{"SF4"};
+        QTest::newRow("colour") << "cbOrd_3"
+                                << "BLU" << QStringList{"SF3"};
+        QTest::newRow("size") << "cbOrd_4"
+                              << "50" << QStringList{"SF3"};
+        QTest::newRow("lens type") << "cbOrd_5"
+                                   << "SOLE" << QStringList{"SF2"};
+        QTest::newRow("wearer") << "cbOrd_6"
+                                << "UNISEX" << QStringList{"SF3"};
+        QTest::newRow("material") << "cbOrd_13"
+                                  << "METALLO" << QStringList{"SF2"};
+    }
+    void leComboDelloStock() {
+        QFETCH(QString, combo);
+        QFETCH(QString, valore);
+        QFETCH(QStringList, codici);
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(1);
+        auto* c = p.c<CasellaCombinata>(combo);
+        QCOMPARE(c->testo(), QString("TUTTO"));
+        c->setFocus();
+        for (int passi = 0; c->testo() != valore && passi < c->numeroVoci(); ++passi)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(c->testo(), valore);
+        QCOMPARE(p.codiciStock(), codici);
+        QCOMPARE(p.testo("lbArticoliTrovati"), QString("Occhiali trovati: %1").arg(codici.size()));
+        QVERIFY(p.mostrato("griDati"));
+        QVERIFY(p.mostrato("imgCerca"));
+        // The purchase price stays hidden after every change.
+        QVERIFY(p.stock().columns(15).hidden());
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        // Back to "TUTTO": no filter.
+        while (c->testo() != "TUTTO")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(p.codiciStock(), QStringList({"SF1", "SF2", "SF3", "SF4"}));
+        Q_UNUSED(s);
+    }
+
+    // A change of a stock combo closes an open quantity panel before it searches.
+    void unaComboChiudeIlPannello() {
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(1);
+        QTest::mouseClick(p.c("imgAggiungiCarrello"), Qt::LeftButton);
+        QVERIFY(s.pannelloQuantita()->aperto());
+        auto* c = p.c<CasellaCombinata>("cbOrd_4");
+        c->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(c->testo(), QString("52"));
+        QVERIFY(!s.pannelloQuantita()->aperto());
+        QCOMPARE(p.codiciStock(), QStringList({"SF1", "SF4"}));
+        QVERIFY(p.mostrato("griDati"));
+        QCOMPARE(p.righeCarrello(), 0);
+    }
+
+    // While the quantity panel is open a frames search changes nothing.
+    void nessunaRicercaColPannelloAperto() {
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(0);
+        p.cercaOcchiali("AURORA");
+        QTest::mouseClick(p.c("imgAggiungiCarrello"), Qt::LeftButton);
+        QVERIFY(s.pannelloQuantita()->aperto());
+        p.c<CasellaCombinata>("cbDati_2")->impostaTesto("BOREALE");
+        s.imgCerca_Click();
+        QVERIFY(s.pannelloQuantita()->aperto());
+        QCOMPARE(p.codiciOcchiali(), QStringList({"8003", "8002", "8001"}));
+        QCOMPARE(p.testo("lbArticoliTrovati"), QString("Occhiali trovati: 3"));
+        QCOMPARE(p.testo("lbRicerca_0"), Risultato);
+    }
+
+    // "Altro" with its own text, then "Aste": the free text is no longer part of the description,
+    // though it stays in its hidden field.
+    void altroPoiAste() {
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(0);
+        p.cercaOcchiali("AURORA", "TONDO 52");
+        QTest::mouseClick(p.c("imgAggiungiCarrello"), Qt::LeftButton);
+        auto* tipo = p.c<CasellaCombinata>("cbTipo");
+        tipo->setFocus();
+        while (tipo->testo() != "Altro")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(p.mostrato("txAltro"));
+        QCOMPARE(QApplication::focusWidget(), p.c("txAltro"));
+        QTest::keyClicks(QApplication::focusWidget(), "vite");
+        tipo->setFocus();
+        while (tipo->testo() != "Aste")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(!p.mostrato("txAltro"));
+        QCOMPARE(p.c<QLineEdit>("txAltro")->text(), QString("vite"));
+        Premi(&s, Qt::Key_F10);
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QVERIFY(p.ultimaRiga().contains(" TIPO: Aste | Quantita=1 | "));
+    }
+
+    // ---- failures ---------------------------------------------------------------------------------------
+
+    // A frames search whose statement fails: its report, the grid hidden with the waiting caption, the
+    // count of the search before.
+    void unaRicercaCheFallisce() {
+        MontatureFirmateProva p;
+        p.apri(0);
+        p.cercaOcchiali("AURORA");
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE T_Magazzini TO T_Magazzini_via"),
+                 QString());
+        p.cercaOcchiali("BOREALE");
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE T_Magazzini_via TO T_Magazzini"),
+                 QString());
+        QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
+        QVERIFY(p.ambiente.dialoghi.ultimo().startsWith("Errore: "));
+        QVERIFY2(p.ambiente.dialoghi.ultimo().endsWith(" in: sbCerca"),
+                 qPrintable(p.ambiente.dialoghi.ultimo()));
+        QVERIFY(!p.mostrato("griDatiOcchiali"));
+        QCOMPARE(p.testo("lbRicerca_0"), QString("R i c e r c a    i n    c o r s o ..."));
+        QCOMPARE(p.testo("lbArticoliTrovati"), QString("Occhiali trovati: 3"));
+    }
+
+    // A stock search whose query fails: its report; the captions and the actions as they were.
+    void unaRicercaDelloStockCheFallisce() {
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(1);
+        QCOMPARE(SenzaTabellaArticoli([&] { s.imgCerca_Click(); }), QString());
+        QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
+        QVERIFY(p.ambiente.dialoghi.ultimo().startsWith("Errore: "));
+        QVERIFY2(p.ambiente.dialoghi.ultimo().endsWith(" in: sbCercaStock"),
+                 qPrintable(p.ambiente.dialoghi.ultimo()));
+        QCOMPARE(p.testo("lbArticoliTrovati"), QString("Occhiali trovati: 4"));
+        QVERIFY(p.mostrato("imgAggiungiCarrello"));
+        QVERIFY(p.mostrato("lbMenuArticoli"));
+    }
+
+    // A supplier list that cannot be read at loading: its report; the loading goes on with the lines.
+    void unElencoCheFallisceAlCaricamento() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_disp_fornitori TO lc_disp_via"),
+                 QString());
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(0);
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_disp_via TO lc_disp_fornitori"),
+                 QString());
+        QCOMPARE(p.ambiente.dialoghi.testi().size(), 1);
+        QVERIFY(p.ambiente.dialoghi.ultimo().startsWith("Errore: "));
+        QVERIFY2(p.ambiente.dialoghi.ultimo().endsWith(" in: sbCarica_Combo_Personalizzata"),
+                 qPrintable(p.ambiente.dialoghi.ultimo()));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbDati_2")),
+                 QStringList({"AURORA", "AURORA SPORT", "BOREALE", "D'ORO"}));
+        QCOMPARE(VociCombo(p.c<CasellaCombinata>("cbOrd_4")), QStringList({"49", "50", "52", "TUTTO"}));
+        QVERIFY(sessione().ModalitaConfidenziale);
+        QCOMPARE(s.schedaAttiva(), 1);
     }
 
     // ---- photos ------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 
 class TestFotoDettaglioContattologia : public QObject {
     Q_OBJECT
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(ColoreFoto(p.c<QLabel>(QString("imgDettaglio%1").arg(pagina))), foto);
         QStringList mostrate;
         const QWidget* pagine = p.c<SchedeAttive>("ssTabDettaglio")->pagina(pagina);
-        for (const QLabel* l : pagine->findChildren<QLabel*>("lbArticoloDettaglio"))
+        for (const QLabel* l : pagine->findChildren<QLabel*>(QRegularExpression("^lbArticoloDettaglio_")))
             mostrate << l->text();
         QCOMPARE(mostrate, didascalie);
         QCOMPARE(p.c<QLabel>("lbDettaglio_0")->text(), QString("DETTAGLIO ARTICOLO"));
@@ -182,7 +183,7 @@ private slots:
             const QString nome = v.section('=', 0, 0);
             QCOMPARE(p.c(nome)->isVisible(), !riservati.contains(nome));
         }
-        for (const QLabel* l : pagine->findChildren<QLabel*>("lbArticoloDettaglio"))
+        for (const QLabel* l : pagine->findChildren<QLabel*>(QRegularExpression("^lbArticoloDettaglio_")))
             QVERIFY(l->isVisible());
         tasto(s, Qt::Key_F11);
         for (const QString& nome : riservati)

@@ -161,6 +161,13 @@ private slots:
         QTest::newRow("typed +2,75: over the top is clamped") << "P01"
                                                               << "+2,75"
                                                               << "++" << QStringList{"+3,25", "+3,5"};
+        // The bound is compared with the value written in the field, two decimals, not with the sum.
+        QTest::newRow("2,999 up: +3,50 written reaches the top") << "P01"
+                                                                 << "2,999"
+                                                                 << "+" << QStringList{"+3,5"};
+        QTest::newRow("1,504 down: +1,00 written reaches the bottom") << "P01"
+                                                                      << "1,504"
+                                                                      << "-" << QStringList{"+1"};
         QTest::newRow("empty: up from 0, down only checks the minimum")
             << "P01"
             << ""
