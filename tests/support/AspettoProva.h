@@ -6,6 +6,7 @@
 // painted at a point.
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
+#include "SchedeAttive.h"
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -83,6 +84,22 @@ inline QStringList ControlliSovrapposti(const QWidget* pannello) {
     return r + Sovrapposizioni(controlli, pannello);
 }
 
+// The controls on show standing on `pagina` itself (a detail page's labels, its photo, its notes) that
+// overlap one another.
+inline QStringList EtichetteSovrapposte(const QWidget* pagina) {
+    QList<const QWidget*> controlli;
+    for (const QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) controlli << w;
+    return Sovrapposizioni(controlli, pagina);
+}
+
+// Two colours (0x00BBGGRR) alike within `scarto` steps of each channel.
+inline bool ColoriSimili(uint32_t a, uint32_t b, int scarto = 3) {
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(int((a >> (8 * k)) & 255) - int((b >> (8 * k)) & 255)) > scarto) return false;
+    return true;
+}
+
 // The colour painted at `punto` of `w` (0x00BBGGRR), read from its rendering.
 inline uint32_t ColoreDipinto(QWidget* w, QPoint punto) {
     const QImage immagine = w->grab().toImage();
@@ -153,4 +170,43 @@ inline QStringList DifettiCombi(QWidget* pannello) {
     for (CasellaCombinata* c : pannello->findChildren<CasellaCombinata*>())
         if (c->isVisibleTo(pannello)) r += DifettiCombo(c);
     return r;
+}
+
+// How many pixels of `w`'s rendering are brighter than light grey (white text on the detail's grey).
+inline int PixelChiari(QWidget* w) {
+    const QImage i = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (qGray(i.pixel(x, y)) > 230) ++n;
+    return n;
+}
+
+// A white text painted to the right of `l`: the margin after its last white column smaller than the
+// one before its first.
+inline bool TestoChiaroADestra(QWidget* l) {
+    const QImage i = l->grab().toImage();
+    int prima = -1, ultima = -1;
+    for (int x = 0; x < i.width(); ++x)
+        for (int y = 0; y < i.height(); ++y)
+            if (qGray(i.pixel(x, y)) > 230) {
+                if (prima < 0) prima = x;
+                ultima = x;
+                break;
+            }
+    return prima >= 0 && i.width() - 1 - ultima < prima;
+}
+
+// Every tab of a search tab strip selected in turn, as the optician clicks them: the controls of its
+// page that overlap and what its combos show wrong, "tab <n>: ..." each.
+inline QStringList DifettiSchedeRicerca(SchedeAttive* schede) {
+    QStringList difetti;
+    for (int k = 1; k <= schede->count(); ++k) {
+        schede->selezionaScheda(k);
+        QWidget* pagina = schede->pagina(k);
+        if (!pagina->isVisible()) difetti << QStringLiteral("tab %1: not shown").arg(k);
+        for (const QString& d : ControlliSovrapposti(pagina) + DifettiCombi(pagina))
+            difetti << QStringLiteral("tab %1: %2").arg(k).arg(d);
+    }
+    return difetti;
 }

@@ -16,41 +16,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-namespace {
-
-// Two colours alike within a few steps of each channel.
-bool simili(uint32_t a, uint32_t b, int scarto = 3) {
-    for (int k = 0; k < 3; ++k)
-        if (std::abs(int((a >> (8 * k)) & 255) - int((b >> (8 * k)) & 255)) > scarto) return false;
-    return true;
-}
-
-// The pixels of `w`'s rendering brighter than light grey (a white text on the grey values).
-int PixelChiari(QWidget* w) {
-    const QImage i = w->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < i.height(); ++y)
-        for (int x = 0; x < i.width(); ++x)
-            if (qGray(i.pixel(x, y)) > 230) ++n;
-    return n;
-}
-
-// The columns of `w`'s rendering that hold a white pixel: the first and the last.
-std::pair<int, int> ColonneChiare(QWidget* w) {
-    const QImage i = w->grab().toImage();
-    int prima = -1, ultima = -1;
-    for (int x = 0; x < i.width(); ++x)
-        for (int y = 0; y < i.height(); ++y)
-            if (qGray(i.pixel(x, y)) > 230) {
-                if (prima < 0) prima = x;
-                ultima = x;
-                break;
-            }
-    return {prima, ultima};
-}
-
-} // namespace
-
 class TestAspettoMontature : public QObject {
     Q_OBJECT
 
@@ -103,11 +68,7 @@ private slots:
         QCOMPARE(p.c("lbDettaglioOccihale_10")->isVisible(), !confidenziale);
         QVERIFY(!p.c("lbArticoloDettaglio_2")->isVisible());
         // No label of the page over another.
-        QWidget* pagina = p.c("picDettaglio1");
-        QList<const QWidget*> etichette;
-        for (const QLabel* l : pagina->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (l->isVisible()) etichette << l;
-        QCOMPARE(Sovrapposizioni(etichette, pagina).join(" | "), QString());
+        QCOMPARE(EtichetteSovrapposte(p.c("picDettaglio1")).join(" | "), QString());
     }
 
     void ilDettaglioComeDisegnato() {
@@ -131,10 +92,10 @@ private slots:
         QVERIFY(pagina->isAncestorOf(p.c("lbDettaglioOccihale_4")));
         const int basso = pagina->height() - 3;
         const int w = pagina->width();
-        QVERIFY2(simili(ColoreDipinto(pagina, {0, basso}), 0x808080),
+        QVERIFY2(ColoriSimili(ColoreDipinto(pagina, {0, basso}), 0x808080),
                  qPrintable(QString::number(ColoreDipinto(pagina, {0, basso}), 16)));
-        QVERIFY(simili(ColoreDipinto(pagina, {w / 2, basso}), 0xB0B0B0));
-        QVERIFY(simili(ColoreDipinto(pagina, {w - 1, basso}), 0xE0E0E0));
+        QVERIFY(ColoriSimili(ColoreDipinto(pagina, {w / 2, basso}), 0xB0B0B0));
+        QVERIFY(ColoriSimili(ColoreDipinto(pagina, {w - 1, basso}), 0xE0E0E0));
         // Values white on &H808080; captions black.
         auto* genere = p.c<QLabel>("lbDettaglioOccihale_1");
         QCOMPARE(genere->text(), QString("VISTA"));
@@ -153,8 +114,7 @@ private slots:
             regolare.setStyleSheet("background: #808080; color: #ffffff;");
             regolare.resize(importo->size());
             QVERIFY2(PixelChiari(importo) > PixelChiari(&regolare), nome);
-            const auto [prima, ultima] = ColonneChiare(importo);
-            QVERIFY2(importo->width() - 1 - ultima < prima, nome);
+            QVERIFY2(TestoChiaroADestra(importo), nome);
         }
     }
 

@@ -51,26 +51,13 @@ private slots:
         QWidget* pannello = p.c("picDettaglio");
         QVERIFY(pannello->isVisible());
         QCOMPARE(EtichetteTagliate(pannello).join(" | "), QString());
-        QWidget* pagina = p.c(modello)->parentWidget();
-        QList<const QWidget*> etichette;
-        for (const QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) etichette << w;
-        QCOMPARE(Sovrapposizioni(etichette, pagina).join(" | "), QString());
+        QCOMPARE(EtichetteSovrapposte(p.c(modello)->parentWidget()).join(" | "), QString());
     }
 
     void leSchedeDiRicercaCiStanno() {
         ContattologiaProva p;
         p.apri(0);
-        auto* schede = p.c<SchedeAttive>("ssTab_Principale");
-        QStringList difetti;
-        for (int k = 1; k <= schede->count(); ++k) {
-            schede->selezionaScheda(k);
-            QWidget* pagina = schede->pagina(k);
-            QVERIFY(pagina->isVisible());
-            for (const QString& d : ControlliSovrapposti(pagina) + DifettiCombi(pagina))
-                difetti << QString("tab %1: %2").arg(k).arg(d);
-        }
-        QCOMPARE(difetti.join(" | "), QString());
+        QCOMPARE(DifettiSchedeRicerca(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
     }
 };
 

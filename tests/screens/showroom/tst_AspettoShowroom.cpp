@@ -19,34 +19,14 @@
 
 namespace {
 
-bool simili(uint32_t a, uint32_t b, int scarto = 3) {
-    for (int k = 0; k < 3; ++k)
-        if (std::abs(int((a >> (8 * k)) & 255) - int((b >> (8 * k)) & 255)) > scarto) return false;
-    return true;
-}
-
 // How many pixels of `w`'s rendering are `colore` (0x00BBGGRR), within a few steps.
 int PixelDelColore(QWidget* w, uint32_t colore) {
     const QImage i = w->grab().toImage();
     int n = 0;
     for (int y = 0; y < i.height(); ++y)
         for (int x = 0; x < i.width(); ++x)
-            if (simili(ColoriVb::vb(i.pixelColor(x, y)), colore)) ++n;
+            if (ColoriSimili(ColoriVb::vb(i.pixelColor(x, y)), colore)) ++n;
     return n;
-}
-
-// The first and last columns of `w`'s rendering that hold a white pixel.
-std::pair<int, int> ColonneChiare(QWidget* w) {
-    const QImage i = w->grab().toImage();
-    int prima = -1, ultima = -1;
-    for (int x = 0; x < i.width(); ++x)
-        for (int y = 0; y < i.height(); ++y)
-            if (qGray(i.pixel(x, y)) > 230) {
-                if (prima < 0) prima = x;
-                ultima = x;
-                break;
-            }
-    return {prima, ultima};
 }
 
 // The pointer moved over `w`, as the mouse moves it.
@@ -104,10 +84,7 @@ private slots:
         QVERIFY(pannello->isVisible());
         QCOMPARE(EtichetteTagliate(pannello).join(" | "), QString());
         QWidget* pagina = p.c(modello)->parentWidget();
-        QList<const QWidget*> etichette;
-        for (const QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) etichette << w;
-        QCOMPARE(Sovrapposizioni(etichette, pagina).join(" | "), QString());
+        QCOMPARE(EtichetteSovrapposte(pagina).join(" | "), QString());
         // The purchase caption stays in confidential mode.
         QStringList didascalie;
         for (const QLabel* l : pagina->findChildren<QLabel*>(QRegularExpression("^lbArticoloDettaglio_")))
@@ -130,18 +107,14 @@ private slots:
         QVERIFY(pagina);
         QVERIFY(pagina->isAncestorOf(p.c("lbDettaglioOccihale_10")));
         const int basso = pagina->height() - 3;
-        QVERIFY(simili(ColoreDipinto(pagina, {0, basso}), 0x808080));
-        QVERIFY(simili(ColoreDipinto(pagina, {pagina->width() - 1, basso}), 0xE0E0E0));
+        QVERIFY(ColoriSimili(ColoreDipinto(pagina, {0, basso}), 0x808080));
+        QVERIFY(ColoriSimili(ColoreDipinto(pagina, {pagina->width() - 1, basso}), 0xE0E0E0));
         // Values white on &H808080; the purchase price right-aligned, not bold.
         auto* acquisto = p.c<QLabel>("lbDettaglioOccihale_10");
         QCOMPARE(acquisto->text(), QString("€ 31,50"));
         QCOMPARE(ColoreDipinto(acquisto, {1, 1}), 0x808080u);
         QVERIFY(!acquisto->font().bold());
-        auto destra = [](QLabel* l) {
-            const auto [prima, ultima] = ColonneChiare(l);
-            return prima >= 0 && l->width() - 1 - ultima < prima;
-        };
-        QVERIFY(destra(acquisto));
+        QVERIFY(TestoChiaroADestra(acquisto));
         // The accessory page: the public price bold and right-aligned, the purchase price right-aligned.
         QTest::mouseClick(p.c("lbDettaglio_1"), Qt::LeftButton);
         s.imgMenu_Click(4);
@@ -149,8 +122,8 @@ private slots:
         auto* pubblico = p.c<QLabel>("lbDettaglioAcc_3");
         QCOMPARE(pubblico->text(), QString("€ 8,00"));
         QVERIFY(pubblico->font().bold());
-        QVERIFY(destra(pubblico));
-        QVERIFY(destra(p.c<QLabel>("lbDettaglioAcc_4")));
+        QVERIFY(TestoChiaroADestra(pubblico));
+        QVERIFY(TestoChiaroADestra(p.c("lbDettaglioAcc_4")));
         QCOMPARE(ColoreDipinto(pubblico, {1, 1}), 0x808080u);
     }
 
@@ -159,16 +132,7 @@ private slots:
     void leSchedeDiRicercaCiStanno() {
         ShowroomProva p;
         p.apri(0);
-        auto* schede = p.c<SchedeAttive>("ssTab_Principale");
-        QStringList difetti;
-        for (int k = 1; k <= schede->count(); ++k) {
-            schede->selezionaScheda(k);
-            QWidget* pagina = schede->pagina(k);
-            QVERIFY(pagina->isVisible());
-            for (const QString& d : ControlliSovrapposti(pagina) + DifettiCombi(pagina))
-                difetti << QString("tab %1: %2").arg(k).arg(d);
-        }
-        QCOMPARE(difetti.join(" | "), QString());
+        QCOMPARE(DifettiSchedeRicerca(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
     }
 
     // ---- the design's looks ----------------------------------------------------------------------------
@@ -199,12 +163,12 @@ private slots:
         QVERIFY(cornice->isVisible());
         const QRect r = cornice->geometry();
         const int y = r.center().y();
-        QVERIFY2(simili(ColoreDipinto(testata, {r.left(), y}), 0xC00000, 24),
+        QVERIFY2(ColoriSimili(ColoreDipinto(testata, {r.left(), y}), 0xC00000, 24),
                  qPrintable(QString::number(ColoreDipinto(testata, {r.left(), y}), 16)));
         QCOMPARE(ColoreDipinto(testata, {r.left() + 4, y}), ColoreDipinto(testata, {r.left() - 4, y}));
         // The search button's frame &HE0E0E0.
         QWidget* cerca = p.c("shpShape");
-        QVERIFY(simili(ColoreDipinto(cerca, {0, cerca->height() / 2}), 0xE0E0E0));
+        QVERIFY(ColoriSimili(ColoreDipinto(cerca, {0, cerca->height() / 2}), 0xE0E0E0));
         // The prompt: &HC0C0C0, Verdana 18 pt bold.
         auto* prompt = p.c<QLabel>("lbRicerca");
         QCOMPARE(prompt->font().pointSizeF(), 18.0);
