@@ -6,7 +6,9 @@
 // painted at a point.
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
+#include "Controlli.h"
 #include "SchedeAttive.h"
+#include "Sessione.h"
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <QtTest>
 
 // A control named for a report: its objectName and, for a label, its text.
 inline QString NomeControllo(const QWidget* w) {
@@ -209,4 +212,15 @@ inline QStringList DifettiSchedeRicerca(SchedeAttive* schede) {
             difetti << QStringLiteral("tab %1: %2").arg(k).arg(d);
     }
     return difetti;
+}
+
+// The detail panel of a catalogue screen opened by a click on its picture, confidential mode first set
+// to `confidenziale` and applied: the labels that EtichetteTagliate finds in it, or why it did not open.
+template <class Schermo> QStringList EtichetteDelDettaglioTagliate(Schermo& schermo, bool confidenziale) {
+    sessione().ModalitaConfidenziale = confidenziale;
+    schermo.GestioneConfidenziale();
+    QTest::mouseClick(Controllo(&schermo, QStringLiteral("imgDettaglioArticolo")), Qt::LeftButton);
+    QWidget* pannello = Controllo(&schermo, QStringLiteral("picDettaglio"));
+    if (!pannello->isVisible()) return {QStringLiteral("the detail panel did not open")};
+    return EtichetteTagliate(pannello);
 }

@@ -55,12 +55,7 @@ private slots:
         if (menu == 0) p.cercaOcchiali("AURORA");
         GrigliaDati& g = menu == 0 ? p.occhiali() : p.stock();
         QVERIFY(MontatureFirmateProva::vaiA(g, menu == 0 ? "Codice a Barre" : "CODICE", codice));
-        sessione().ModalitaConfidenziale = confidenziale;
-        s.GestioneConfidenziale();
-        QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
-        QWidget* pannello = p.c("picDettaglio");
-        QVERIFY(pannello->isVisible());
-        QCOMPARE(EtichetteTagliate(pannello).join(" | "), QString());
+        QCOMPARE(EtichetteDelDettaglioTagliate(s, confidenziale).join(" | "), QString());
         // Every row shown, Acquisto the last: its caption stays in confidential mode, its value goes.
         for (int k : {4, 1, 3, 0, 5, 6, 7, 8, 9, 10})
             QVERIFY2(p.c(QString("lbArticoloDettaglio_%1").arg(k))->isVisible(),

@@ -45,12 +45,7 @@ private slots:
         const int riga = p.codici().indexOf(codice);
         QVERIFY(riga >= 0);
         p.griglia().impostaRecordCorrente(riga);
-        sessione().ModalitaConfidenziale = confidenziale;
-        s.GestioneConfidenziale();
-        QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
-        QWidget* pannello = p.c("picDettaglio");
-        QVERIFY(pannello->isVisible());
-        QCOMPARE(EtichetteTagliate(pannello).join(" | "), QString());
+        QCOMPARE(EtichetteDelDettaglioTagliate(s, confidenziale).join(" | "), QString());
         QCOMPARE(EtichetteSovrapposte(p.c(modello)->parentWidget()).join(" | "), QString());
     }
 

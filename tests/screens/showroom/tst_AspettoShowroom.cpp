@@ -77,12 +77,7 @@ private slots:
         ShowroomProva p;
         fmShowRoom& s = p.apri(menu);
         p.vaiA(codice);
-        sessione().ModalitaConfidenziale = confidenziale;
-        s.GestioneConfidenziale();
-        QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
-        QWidget* pannello = p.c("picDettaglio");
-        QVERIFY(pannello->isVisible());
-        QCOMPARE(EtichetteTagliate(pannello).join(" | "), QString());
+        QCOMPARE(EtichetteDelDettaglioTagliate(s, confidenziale).join(" | "), QString());
         QWidget* pagina = p.c(modello)->parentWidget();
         QCOMPARE(EtichetteSovrapposte(pagina).join(" | "), QString());
         // The purchase caption stays in confidential mode.
