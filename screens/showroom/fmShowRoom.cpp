@@ -68,7 +68,7 @@ fmShowRoom::fmShowRoom(StatoShowRoom& stato, QWidget* parent)
     lbNoteTecniche->setWordWrap(true);
     lbNoteTecniche->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbNoteTecniche->setFont(CarattereSchermo(9));
-    lbNoteTecniche->setStyleSheet(QStringLiteral("padding: 4px;"));
+    lbNoteTecniche->setStyleSheet(QStringLiteral("border: 1px solid #c0c0c0; padding: 4px;"));
     lbNoteTecniche->setGeometry(picDettaglio->spazioLibero(PaginaDettaglioAccessori));
     lbNoteTecniche->hide();
 
