@@ -372,7 +372,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // The record of the order in flight is committed before the server's commit, so that a
             // client ended from here on finds it at its next start. A local database that cannot take
             // it stops the send while nothing stands on the server.
-            invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer(), ids};
+            invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
             InviiInSospeso::registra(db, invio, righe);
             recordScritto = true;
             // The removal of the lines and of the record is made ready before the commit as well, and

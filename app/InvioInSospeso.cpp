@@ -6,8 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
-
 namespace InviiInSospeso {
 
 const char* const Tabella = "InvioInSospeso";
@@ -66,22 +64,13 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe) 
 QList<InvioInSospeso> leggi(const DatabaseLocale& db) {
     QList<InvioInSospeso> invii;
     if (!haTabella(db)) return invii;
-    Recordset rs = db.interroga("Select numero, codice_cliente, id_sessione, host_sessione, id_riga "
-                                "from InvioInSospeso order by rowid");
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const qint64 numero = rs.value("numero").toLongLong();
-        auto it = std::find_if(invii.begin(), invii.end(),
-                               [&](const InvioInSospeso& i) { return i.numero == numero; });
-        if (it == invii.end()) {
-            InvioInSospeso nuovo;
-            nuovo.numero = numero;
-            nuovo.codiceCliente = rs.textOrEmpty("codice_cliente");
-            nuovo.sessione = {rs.value("id_sessione").toLongLong(), rs.textOrEmpty("host_sessione")};
-            invii.append(nuovo);
-            it = std::prev(invii.end());
-        }
-        it->righe.append(rs.value("id_riga").toLongLong());
-    }
+    Recordset rs = db.interroga("Select numero, min(codice_cliente) as codice_cliente, min(id_sessione) as "
+                                "id_sessione, min(host_sessione) as host_sessione from InvioInSospeso "
+                                "group by numero order by min(rowid)");
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        invii.append({rs.value("numero").toLongLong(),
+                      rs.textOrEmpty("codice_cliente"),
+                      {rs.value("id_sessione").toLongLong(), rs.textOrEmpty("host_sessione")}});
     return invii;
 }
 

@@ -19,7 +19,6 @@ struct InvioInSospeso {
     qint64 numero = 0;                             // the order's number (its header's id)
     QString codiceCliente;                         // the optician it was sent for
     ConnessioneServer::SessioneSulServer sessione; // the sending connection's session on the server
-    QList<qint64> righe;                           // the IDs of the cart lines sent, in the cart's order
 };
 
 namespace InviiInSospeso {

@@ -4,7 +4,8 @@
 // sent exactly once whatever fails: a local database that is full or read-only, a local commit that
 // fails after the server's, the answer to the COMMIT lost or the COMMIT held up in the network, another
 // copy of the client on the same cart, totals that cannot be computed, a failing query inside the send,
-// a note longer than the server's column.
+// a note longer than the server's column; an order left in flight by an earlier run, settled before the
+// send.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
@@ -482,8 +483,8 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
     }
 
-    // The local database cannot take the removal of the lines: the send stops before the server's
-    // commit, so that nothing stands there, and the cart stays as it was.
+    // The local database cannot take the record of the send (nor the removal of the lines): the send
+    // stops before the server's commit, so that nothing stands there, and the cart stays as it was.
     void aLocalDatabaseThatCannotTakeTheRemovalStopsTheSend_data() {
         QTest::addColumn<bool>("discoPieno");
         QTest::addColumn<QString>("motivo");

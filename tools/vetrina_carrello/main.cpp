@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
                 if (carrello == "in_attesa") {
                     const Recordset prime =
                         s.DbLocale->interroga("Select * from Carrello order by ID limit 2 offset 1");
-                    InvioInSospeso invio{1042, s.CodiceCliente, {}, {}};
+                    InvioInSospeso invio{1042, s.CodiceCliente, {}};
                     InviiInSospeso::registra(*s.DbLocale, invio, prime);
                 }
             }
