@@ -263,7 +263,6 @@ bool SistemaInviiInSospeso(VistaCarrello* vista) {
     if (!s.DbLocale) throw Errore::oggettoNonImpostato();
     DatabaseLocale& db = *s.DbLocale;
     bool liberi = true;
-    bool tolte = false;
     for (const InvioInSospeso& invio : InviiInSospeso::leggi(db)) {
         bool registrato = false;
         try {
@@ -289,8 +288,7 @@ bool SistemaInviiInSospeso(VistaCarrello* vista) {
                        .arg(comeErrore(e).descrizione));
             continue;
         }
-        if (!tolte) mostraCarrelloCambiato(vista);
-        tolte = true;
+        mostraCarrelloCambiato(vista);
         Servizi::dialoghi().messaggio(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(invio.numero),
                                       Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
     }
