@@ -4,6 +4,7 @@
 #include "Dialoghi.h"
 #include "Errore.h"
 #include "GestioneErrore.h"
+#include "InvioInSospeso.h"
 #include "Servizi.h"
 #include "Sessione.h"
 
@@ -56,6 +57,10 @@ void AggiornaDatabaseLocale() {
         [&] {
             if (!definizione) throw Errore::oggettoNonImpostato();
             db->aggiungiColonna(tabella, "imposta", "REAL");
+        },
+        [&] {
+            if (!db->tabelle().contains(InviiInSospeso::Tabella, Qt::CaseInsensitive))
+                db->esegui(InviiInSospeso::DefinizioneTabella);
         },
     };
     for (const auto& passo : passi) {

@@ -6,6 +6,7 @@
 #include "DatabaseLocale.h"
 #include "Dialoghi.h"
 #include "GestioneErrore.h"
+#include "InvioInSospeso.h"
 #include "NumeroPezziInCartone.h"
 #include "PaginaIniziale.h"
 #include "Servizi.h"
@@ -149,8 +150,10 @@ qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& nota,
 }
 
 // Inside the local transaction already open: the lines `ids` are still exactly as `righe` read them,
-// and are deleted. False, with nothing deleted, when another copy of the client changed or removed one.
-bool preparaRimozione(const DatabaseLocale& db, const Recordset& righe, const QList<qint64>& ids) {
+// and are deleted together with the record of the order `numero`. False, with nothing deleted, when
+// another copy of the client changed or removed one.
+bool preparaRimozione(const DatabaseLocale& db, const Recordset& righe, const QList<qint64>& ids,
+                      qint64 numero) {
     QVariantList parametri;
     const QString condizione = condizioneId(ids, parametri);
     const Recordset ora =
@@ -162,86 +165,46 @@ bool preparaRimozione(const DatabaseLocale& db, const Recordset& righe, const QL
         for (int c = 0; c < prima.colonne(); ++c)
             if (prima.nullo(r, c) != dopo.nullo(r, c) || prima.grezzo(r, c) != dopo.grezzo(r, c))
                 return false;
-    return db.esegui("Delete from Carrello where " + condizione, parametri) == ids.size();
+    if (db.esegui("Delete from Carrello where " + condizione, parametri) != ids.size()) return false;
+    InviiInSospeso::elimina(db, numero);
+    return true;
 }
 
-// Takes the lines `ids` out of the local cart in a transaction of its own.
-void rimuoviRighe(const QList<qint64>& ids) {
-    auto& s = sessione();
-    if (!s.DbLocale) throw Errore::oggettoNonImpostato();
-    DatabaseLocale& db = *s.DbLocale;
-    QVariantList parametri;
-    const QString condizione = condizioneId(ids, parametri);
-    db.transazione([&] { db.esegui("Delete from Carrello where " + condizione, parametri); }, true);
-}
-
-// Whether the server holds the order `numero` of the optician logged in. Asked on a connection opened
-// again when the old one was lost, once the server has let the lost session go. Throws when the server
-// cannot be asked, or still holds the lost session.
-bool ordineRegistrato(qint64 numero) {
+// Whether the server holds the order of `invio` for its optician. Asked once the session that sent it
+// is over on the server (ended now if the server still keeps it, so that a COMMIT held up in the
+// network finds nobody to commit), on a connection opened again if it was lost. Throws when the server
+// cannot be asked, or still holds that session.
+bool ordineRegistrato(const InvioInSospeso& invio) {
     ConnessioneServer& cn = CnAperta();
-    if (!cn.congedaSessionePersa())
+    if (!cn.congedaSessione(invio.sessione))
         throw Errore(ErroreDriver, "il server non ha ancora chiuso la connessione interrotta");
     return cn.interroga("Select count(*) from lc_ordine_testa where id = ? and codice_cliente = ?",
-                        {numero, sessione().CodiceCliente})
+                        {invio.numero, invio.codiceCliente})
                .value(0)
                .toLongLong() > 0;
 }
 
-// The cart table changed behind the screen: the screen shows it again and the send stops.
-void carrelloCambiato(VistaCarrello* vista) {
+// The cart table changed: the session's totals, the screen and the home page's count follow it.
+void mostraCarrelloCambiato(VistaCarrello* vista) {
     ApriCarrello();
     if (vista) vista->aggiornaCarrello();
     ScriviQuantitaCarrelloHome();
+}
+
+// The cart table changed behind the screen: the screen shows it again and the send stops.
+void carrelloCambiato(VistaCarrello* vista) {
+    mostraCarrelloCambiato(vista);
     avvisa(QString::fromUtf8(MessaggiInvio::CarrelloCambiato));
 }
 
-// Settles the order of an earlier send whose lines wait to leave the cart. True when this send may go
-// on (the earlier order proved not to stand); otherwise the message has been shown.
-bool risolviSospeso(VistaCarrello* vista) {
-    auto& s = sessione();
-    OrdineInSospeso& sospeso = *s.InvioInSospeso;
-    if (sospeso.esitoIncerto) {
-        bool registrato = false;
-        try {
-            registrato = ordineRegistrato(sospeso.numero);
-        } catch (const std::exception& e) {
-            avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
-                       .arg(sospeso.numero)
-                       .arg(comeErrore(e).descrizione));
-            return false;
-        }
-        if (!registrato) {
-            s.InvioInSospeso.reset();
-            return true;
-        }
-        sospeso.esitoIncerto = false;
-    }
-    try {
-        rimuoviRighe(sospeso.righe);
-    } catch (const std::exception& e) {
-        avvisa(
-            QString::fromUtf8(MessaggiInvio::GiaInviato).arg(sospeso.numero).arg(comeErrore(e).descrizione));
-        return false;
-    }
-    const qint64 numero = sospeso.numero;
-    s.InvioInSospeso.reset();
-    ApriCarrello();
-    if (vista) vista->aggiornaCarrello();
-    ScriviQuantitaCarrelloHome();
-    Servizi::dialoghi().messaggio(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(numero),
-                                  Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-    return false;
-}
-
 // The order `numero` stands on the server. Its lines have left the local cart, unless `erroreLocale`
-// says why not: then they wait (InvioInSospeso) and the message says that the order is registered.
-void concludi(qint64 numero, const QList<qint64>& ids, const std::optional<Errore>& erroreLocale,
-              const QString& pagamento, VistaCarrello* vista) {
+// says why not: then they wait with the order's record, and the message says that the order is
+// registered.
+void concludi(qint64 numero, const std::optional<Errore>& erroreLocale, const QString& pagamento,
+              VistaCarrello* vista) {
     auto& s = sessione();
     Dialoghi& dialoghi = Servizi::dialoghi();
     if (erroreLocale) {
-        s.InvioInSospeso = OrdineInSospeso{numero, ids, false};
         avvisa(QString::fromUtf8(MessaggiInvio::RegistratoCarrelloNonSvuotato)
                    .arg(numero)
                    .arg(erroreLocale->descrizione));
@@ -280,10 +243,56 @@ void annullaSenzaErrori(ConnessioneServer* cn, DatabaseLocale& db) {
     }
 }
 
+// Drops the record of an order that cannot stand on the server. A record the local database keeps is
+// dropped by the next settling, which finds no such order.
+void lasciaRecord(const DatabaseLocale& db, qint64 numero) {
+    try {
+        InviiInSospeso::elimina(db, numero);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 bool InvioOrdineInCorso() {
     return invioAttivo || comandoAttivo;
+}
+
+bool SistemaInviiInSospeso(VistaCarrello* vista) {
+    auto& s = sessione();
+    if (!s.DbLocale) throw Errore::oggettoNonImpostato();
+    DatabaseLocale& db = *s.DbLocale;
+    bool liberi = true;
+    for (const InvioInSospeso& invio : InviiInSospeso::leggi(db)) {
+        bool registrato = false;
+        try {
+            registrato = ordineRegistrato(invio);
+        } catch (const std::exception& e) {
+            avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
+                       .arg(invio.numero)
+                       .arg(comeErrore(e).descrizione));
+            liberi = false;
+            continue;
+        }
+        if (!registrato) {
+            // Its lines are the cart's again, to be sent.
+            InviiInSospeso::elimina(db, invio.numero);
+            continue;
+        }
+        liberi = false;
+        try {
+            InviiInSospeso::togliRighe(db, invio);
+        } catch (const std::exception& e) {
+            avvisa(QString::fromUtf8(MessaggiInvio::GiaInviato)
+                       .arg(invio.numero)
+                       .arg(comeErrore(e).descrizione));
+            continue;
+        }
+        mostraCarrelloCambiato(vista);
+        Servizi::dialoghi().messaggio(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(invio.numero),
+                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+    }
+    return liberi;
 }
 
 bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
@@ -310,7 +319,8 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             dialoghi.avviso(MessaggiInvio::Dimostrativa);
             return;
         }
-        if (s.InvioInSospeso && !risolviSospeso(vista)) return;
+        // An earlier order still in flight is settled first; while it stands, nothing else goes.
+        if (!SistemaInviiInSospeso(vista)) return;
         QString sql = "Select * from carrello";
         if (Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, "", false) != 0) return;
         const Recordset righe = s.RsCarrello;
@@ -343,12 +353,13 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         const QList<qint64> ids = idRighe(righe);
         DatabaseLocale& db = *s.DbLocale;
         ConnessioneServer* cn = nullptr;
-        qint64 numero = 0;
+        InvioInSospeso invio;
+        bool recordScritto = false;
         try {
             const QVariantList pezzi = pezziDelleRighe(righe);
             cn = &CnAperta();
             cn->iniziaTransazione();
-            numero = scriviOrdine(*cn, righe, nota, pagamento, totali, pezzi);
+            const qint64 numero = scriviOrdine(*cn, righe, nota, pagamento, totali, pezzi);
             if (numero <= 0) {
                 cn->annulla();
                 nascondiPannello();
@@ -356,11 +367,19 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
                                    Dialoghi::Icona::Critica);
                 return;
             }
-            // The lines' removal is made ready before the commit: a local database that cannot take it
-            // stops the send while nothing stands on the server.
+            // The record of the order in flight is committed before the server's commit, so that a
+            // client ended from here on finds it at its next start. A local database that cannot take
+            // it stops the send while nothing stands on the server.
+            invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
+            InviiInSospeso::registra(db, invio, righe);
+            recordScritto = true;
+            // The removal of the lines and of the record is made ready before the commit as well, and
+            // committed after it.
             db.iniziaTransazione(true);
-            if (!preparaRimozione(db, righe, ids)) {
-                annullaSenzaErrori(cn, db);
+            if (!preparaRimozione(db, righe, ids, numero)) {
+                db.annulla();
+                cn->annulla();
+                InviiInSospeso::elimina(db, numero);
                 nascondiPannello();
                 carrelloCambiato(vista);
                 return;
@@ -368,6 +387,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         } catch (...) {
             // Nothing of the order stays on the server; the report follows with the panel gone.
             annullaSenzaErrori(cn, db);
+            if (recordScritto) lasciaRecord(db, invio.numero);
             nascondiPannello();
             throw;
         }
@@ -376,32 +396,33 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         try {
             cn->conferma();
         } catch (const std::exception& e) {
-            // The commit's outcome is unknown until the server says whether the order stands.
+            // The commit's outcome is unknown until the server says whether the order stands: until
+            // then its lines and its record stay.
             const Errore erroreConferma = comeErrore(e);
             annullaSenzaErrori(nullptr, db);
             bool sta = false;
             try {
-                sta = ordineRegistrato(numero);
+                sta = ordineRegistrato(invio);
             } catch (const std::exception& domanda) {
-                s.InvioInSospeso = OrdineInSospeso{numero, ids, true};
                 nascondiPannello();
                 avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
-                           .arg(numero)
+                           .arg(invio.numero)
                            .arg(comeErrore(domanda).descrizione));
                 return;
             }
             nascondiPannello();
             if (!sta) {
-                GestioneErrore(erroreConferma, "InviaOrdine");
+                lasciaRecord(db, invio.numero);
+                avvisa(QString::fromUtf8(MessaggiInvio::NonRegistrato).arg(erroreConferma.descrizione));
                 return;
             }
             try {
-                rimuoviRighe(ids);
+                InviiInSospeso::togliRighe(db, invio);
             } catch (const std::exception& locale) {
                 erroreLocale = comeErrore(locale);
             }
             registrato = true;
-            concludi(numero, ids, erroreLocale, pagamento, vista);
+            concludi(invio.numero, erroreLocale, pagamento, vista);
             return;
         }
         try {
@@ -412,7 +433,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         }
         nascondiPannello();
         registrato = true;
-        concludi(numero, ids, erroreLocale, pagamento, vista);
+        concludi(invio.numero, erroreLocale, pagamento, vista);
     });
     nascondiPannello();
     return registrato;

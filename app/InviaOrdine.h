@@ -15,8 +15,9 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 // administrator (demonstration) mode, or when the cart has no line; with a message (exclamation icon)
 // when the trimmed `notaOrdine` is longer than LimiteNotaOrdineByte, when the cart's totals cannot be
 // computed from its lines (more than 32767 pieces), or when they are not the totals the session holds
-// (the cart changed behind the screen: the screen is refreshed). While an earlier order's lines wait to
-// leave the cart (Sessione::InvioInSospeso) the send settles that first and takes nothing else.
+// (the cart changed behind the screen: the screen is refreshed). An earlier order still in flight is
+// settled first (SistemaInviiInSospeso); unless that leaves the cart's lines all free to be sent, the
+// send takes nothing else.
 //
 // Otherwise the sending panel of `vista` is shown and, in one transaction on the session's server
 // connection:
@@ -31,25 +32,39 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 //     carton for a "CARTONE" line in any letter case), unitario = acquisto_variaz, Totale =
 //     totale_acquisto_variaz, the state, disponibile = altro1 and note_cliente = altro3 (Null when
 //     Null), MagazzinoOttico.
-// Before the server's commit the removal of exactly the lines sent (by their IDs) is made in a
-// transaction of the local database, after checking that those lines are still as they were read; a
-// line another copy of the client added meanwhile stays. Any failure up to here (a query for the carton
-// pieces included) rolls both back, leaves the cart as it was, hides the sending panel and is reported
-// once under "InviaOrdine" (a cart changed meanwhile gets the message above instead).
+// Before the server's commit the record of the order in flight (InvioInSospeso: the order number, the
+// optician, the server's session of the connection, the IDs and contents of the lines sent) is committed
+// in the local database, and the removal of exactly the lines sent, with the record's, is made ready in
+// a second local transaction, after checking that those lines are still as they were read; a line
+// another copy of the client added meanwhile stays. Any failure up to here (the record refused by a
+// full or read-only local database, a query for the carton pieces) rolls the order back, drops the
+// record, leaves the cart as it was, hides the sending panel and is reported once under "InviaOrdine"
+// (a cart changed meanwhile gets the message above instead).
 //
 // When the commit's outcome is unknown (its answer lost with the connection) the server is asked, on a
-// new connection, whether the order stands for this optician: if it stands it is a success, if not a
-// failure with the cart kept; if it cannot be asked, the message says so and the cart waits
-// (InvioInSospeso). On success the local removal is committed, the totals recomputed (ApriCarrello),
-// the home page's count written, the success message with the order number shown (with the card
-// payment's own text when `pagamento` is "CARTA DI CREDITO" in any letter case) and the screen closed.
-// When the local removal fails after the server's commit, the message says that the order was
-// registered with its number, and its lines wait to leave the cart (InvioInSospeso). True when the
-// order stands on the server.
+// new connection and once the session that sent it is over, whether the order stands for this
+// optician: if it stands it is a success; if not, the record goes and the message NonRegistrato says
+// that the order was not registered and the cart is kept; if it cannot be asked, the message says so
+// and the record stays, so that the lines wait. On success the local removal is committed, the totals
+// recomputed (ApriCarrello), the home page's count written, the success message with the order number
+// shown (with the card payment's own text when `pagamento` is "CARTA DI CREDITO" in any letter case)
+// and the screen closed. When the local removal fails after the server's commit, the message says that
+// the order was registered with its number, and its lines wait with the record. True when the order
+// stands on the server.
 //
 // A call made while a send is running (for example a second F10 delivered while the sending panel
 // paints) does nothing and returns false.
 bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista);
+
+// Settles the orders whose record of a send in flight still stands in the session's local database:
+// for each, once the session that sent it is over on the server, the server says whether the order
+// stands for its optician. It stands: its lines leave the cart with the record (those still the lines
+// sent), the totals, `vista` and the home page's count follow, and RigheTolte says so once (GiaInviato
+// when the local database refuses; the record then stays). It does not: the record goes and the lines
+// stay, to be sent. The server cannot be asked: EsitoIncerto, and the record stays. True when no record
+// stood or every one proved not to stand: the cart's lines are all free to be sent. Start-up (the
+// login screen) and every send call it; a local database that cannot be read or written throws.
+bool SistemaInviiInSospeso(VistaCarrello* vista);
 
 // The cart screen's send command (menu entry "invia ordine" and F10): asks "Confermi l'invio
 // dell'ordine in Praxilo?" and on Yes runs InviaOrdine. Ignored while the question is open or a send
@@ -92,6 +107,10 @@ inline const char* const EsitoIncerto =
     "Attenzione, la connessione con il server si è interrotta durante l'invio e non è stato possibile "
     "sapere se l'ordine numero %1 è stato registrato (%2). Il carrello non verrà inviato finché il server "
     "non lo avrà confermato: riprovare più tardi.";
+// %1 the server's reason.
+inline const char* const NonRegistrato =
+    "Attenzione, l'ordine non è stato registrato: il server non ha confermato l'invio (%1). Gli articoli "
+    "sono rimasti nel carrello: inviare di nuovo l'ordine più tardi.";
 // %1 the order number.
 inline const char* const RigheTolte =
     "L' ordine numero %1 risulta registrato: i suoi articoli sono stati tolti dal carrello.";

@@ -5,14 +5,12 @@
 #include "Valuta.h"
 #include "clsIniManag.h"
 
-#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class DatabaseLocale;
 
@@ -31,15 +29,6 @@ struct ImpostazioniConnIni {
 struct ParametriEPayment {
     QString WebAdress, PortStr, Context, TranportalID, TranportalPassword, language, ResponseUrl, ErrorUrl,
         Currency, Udf3, Udf4, Udf5;
-};
-
-// An order the server holds, or may hold, whose lines are still in the local cart: the local database
-// refused to let them go after the server had committed, or the server's answer to the commit was lost
-// and the server could not be asked again. Until it is settled the send takes nothing else.
-struct OrdineInSospeso {
-    qint64 numero = 0;         // the order's number (its header's id)
-    QList<qint64> righe;       // the IDs of the cart lines it was made of
-    bool esitoIncerto = false; // not known whether the server holds it
 };
 
 // The one record of values that lives for the whole run: settings, modes, the two databases, the
@@ -92,7 +81,6 @@ struct Sessione {
     Valuta TotaleIvatoCarrello;
     Valuta SpesaTrasportoCarrello;
     Valuta SpesaContrassegnoCarrello;
-    std::optional<OrdineInSospeso> InvioInSospeso;
 
     // Card-payment settings.
     bool ParametriEPaymentCaricati = false;

@@ -7,18 +7,13 @@
 #include <QElapsedTimer>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
-namespace {
-// The server's session of one connection, as the server's process list names it: its id and the
-// client's address and port. The pair stays unique also across a restart of the server.
-struct SessioneSulServer {
-    qint64 id = 0;
-    QString host;
-};
-} // namespace
+using SessioneSulServer = ConnessioneServer::SessioneSulServer;
 
 struct ConnessioneServer::Impl {
     OdbcHandle dbc;
@@ -30,6 +25,13 @@ struct ConnessioneServer::Impl {
     std::optional<SessioneSulServer> sessionePersa; // of the connection replaced by the last opening again
 };
 
+ConnessioneServer::TimeOut ConnessioneServer::TimeOut::entroComando() const {
+    TimeOut t = *this;
+    if (t.comandoSecondi > 0 && (t.connessioneSecondi <= 0 || t.comandoSecondi < t.connessioneSecondi))
+        t.connessioneSecondi = t.comandoSecondi;
+    return t;
+}
+
 ConnessioneServer::ConnessioneServer() : d_(std::make_unique<Impl>()) {}
 
 ConnessioneServer::~ConnessioneServer() {
@@ -40,6 +42,65 @@ namespace {
 
 // The error of a statement that needs the connection opened: MariaDB's server-side prepare refuses it.
 constexpr int32_t NonPreparabile = 1295;
+
+// The servers that lately let a wait of the whole time-out pass without an answer, by host: until when
+// nothing more is sent to them, so that the statements that follow (the rest of a screen's loading, a
+// catalogue's own connection) fail at once instead of each waiting as long again. Any answer from a
+// server clears it.
+std::mutex mutexSenzaRisposta;
+std::map<QString, std::pair<std::chrono::steady_clock::time_point, int>> serverSenzaRisposta;
+
+// The host of a connection string (its SERVER attribute, braces taken off), in lower case.
+QString hostDi(const QString& stringa) {
+    const int inizio = stringa.indexOf(QLatin1String("SERVER="), 0, Qt::CaseInsensitive);
+    if (inizio < 0) return {};
+    const int da = inizio + 7;
+    QString host;
+    if (da < stringa.size() && stringa[da] == '{') {
+        for (int i = da + 1; i < stringa.size(); ++i) {
+            if (stringa[i] == '}') {
+                if (i + 1 < stringa.size() && stringa[i + 1] == '}') {
+                    host += '}';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            host += stringa[i];
+        }
+    } else {
+        const int fine = stringa.indexOf(';', da);
+        host = stringa.mid(da, fine < 0 ? -1 : fine - da);
+    }
+    return host.toLower();
+}
+
+// The server `host` let a wait of `secondi` pass without an answer.
+void segnaSenzaRisposta(const QString& host, int secondi) {
+    if (secondi <= 0) return;
+    std::lock_guard lock(mutexSenzaRisposta);
+    serverSenzaRisposta[host] = {std::chrono::steady_clock::now() + std::chrono::seconds(secondi), secondi};
+}
+
+void segnaRisposta(const QString& host) {
+    std::lock_guard lock(mutexSenzaRisposta);
+    serverSenzaRisposta.erase(host);
+}
+
+// Throws, at once, while `host` is not waited for again.
+void controllaRisposta(const QString& host) {
+    std::lock_guard lock(mutexSenzaRisposta);
+    const auto it = serverSenzaRisposta.find(host);
+    if (it == serverSenzaRisposta.end()) return;
+    if (std::chrono::steady_clock::now() >= it->second.first) {
+        serverSenzaRisposta.erase(it);
+        return;
+    }
+    ErroreOdbc e(QString("Il server %1 non ha risposto entro %2 secondi").arg(host).arg(it->second.second),
+                 QStringLiteral("08S01"), 0);
+    e.inviata = false;
+    throw e;
+}
 
 // One connection attempt, run apart so that the caller can stop waiting when the server takes the
 // connection but never answers (the driver bounds only the TCP connect by its login time-out). An
@@ -53,8 +114,14 @@ struct Tentativo {
     SQLRETURN esito = SQL_ERROR;
 };
 
-// A new connection handle opened with `stringa`, the driver's read and write time-outs added.
+// A new connection handle opened with `stringa`, the driver's read and write time-outs added. A server
+// that lets the whole login time-out pass is not waited for again for one command time-out.
 OdbcHandle connetti(const QString& stringa, ConnessioneServer::TimeOut timeOut) {
+    const QString host = hostDi(stringa);
+    controllaRisposta(host);
+    const int pausa = timeOut.comandoSecondi > 0 ? timeOut.comandoSecondi : timeOut.connessioneSecondi;
+    QElapsedTimer tempo;
+    tempo.start();
     QString testo = stringa;
     if (timeOut.comandoSecondi > 0)
         testo += QString(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(timeOut.comandoSecondi);
@@ -86,6 +153,7 @@ OdbcHandle connetti(const QString& stringa, ConnessioneServer::TimeOut timeOut) 
     if (timeOut.connessioneSecondi > 0) {
         if (!tentativo->cv.wait_for(lock, std::chrono::seconds(timeOut.connessioneSecondi), finito)) {
             tentativo->abbandonato = true;
+            segnaSenzaRisposta(host, pausa);
             throw Errore(
                 ErroreDriver,
                 QString("Il server non ha risposto entro %1 secondi").arg(timeOut.connessioneSecondi));
@@ -93,7 +161,11 @@ OdbcHandle connetti(const QString& stringa, ConnessioneServer::TimeOut timeOut) 
     } else {
         tentativo->cv.wait(lock, finito);
     }
+    if (!odbcRiuscito(tentativo->esito) && timeOut.connessioneSecondi > 0 &&
+        tempo.elapsed() >= qint64(timeOut.connessioneSecondi) * 900)
+        segnaSenzaRisposta(host, pausa);
     tentativo->dbc.controlla(tentativo->esito, "SQLDriverConnect");
+    segnaRisposta(host);
     return std::move(tentativo->dbc);
 }
 
@@ -144,10 +216,8 @@ void ConnessioneServer::chiudi() {
 
 void ConnessioneServer::riapri() const {
     chiudiHandle(d_->dbc);
-    // Opening again is part of running a statement: the command time-out bounds the login too.
-    TimeOut t = d_->timeOut;
-    if (t.comandoSecondi > 0 && (t.connessioneSecondi <= 0 || t.comandoSecondi < t.connessioneSecondi))
-        t.connessioneSecondi = t.comandoSecondi;
+    // Opening again is part of running a statement.
+    const TimeOut t = d_->timeOut.entroComando();
     d_->dbc = connetti(stringa_, t);
     if (d_->sessione.id > 0) d_->sessionePersa = d_->sessione;
     d_->sessione = sessioneDi(d_->dbc.get(), t.comandoSecondi);
@@ -164,17 +234,31 @@ void ConnessioneServer::segnaSePersa(const ErroreOdbc& e) const {
 // `lettura`: the statement only reads.
 template <class Corpo> auto ConnessioneServer::conRipresa(bool lettura, Corpo&& corpo) const {
     if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
+    const QString host = hostDi(stringa_);
     for (int tentativo = 0;; ++tentativo) {
+        controllaRisposta(host);
         if (d_->persa && !inTransazione_) riapri();
         QElapsedTimer tempo;
         tempo.start();
         try {
-            return corpo();
+            if constexpr (std::is_void_v<decltype(corpo())>) {
+                corpo();
+                segnaRisposta(host);
+                return;
+            } else {
+                auto risultato = corpo();
+                segnaRisposta(host);
+                return risultato;
+            }
         } catch (const ErroreOdbc& e) {
-            if (!e.connessionePersa()) throw;
+            if (!e.connessionePersa()) {
+                segnaRisposta(host);
+                throw;
+            }
             d_->persa = true;
             const int limite = d_->timeOut.comandoSecondi;
             const bool senzaRisposta = limite > 0 && tempo.elapsed() >= qint64(limite) * 900;
+            if (senzaRisposta) segnaSenzaRisposta(host, limite);
             const bool senzaEffetto = !e.inviata || lettura;
             if (tentativo > 0 || inTransazione_ || senzaRisposta || !senzaEffetto) throw;
         }
@@ -277,20 +361,25 @@ void ConnessioneServer::annulla() {
 }
 
 bool ConnessioneServer::congedaSessionePersa() const {
-    const auto presente = [&](const SessioneSulServer& v) {
-        return interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?",
-                         {v.id, v.host})
-                   .value(0)
-                   .toLongLong() > 0;
-    };
     // A connection found lost and not yet opened again is opened now.
     if (d_->persa) interroga("SELECT 1");
     if (!d_->sessionePersa) return true;
-    const SessioneSulServer vecchia = *d_->sessionePersa;
-    if (!presente(vecchia)) {
-        d_->sessionePersa.reset();
-        return true;
-    }
+    if (!congedaSessione(*d_->sessionePersa)) return false;
+    d_->sessionePersa.reset();
+    return true;
+}
+
+bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const {
+    if (vecchia.id <= 0) return true;
+    const auto presente = [&] {
+        return interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?",
+                         {vecchia.id, vecchia.host})
+                   .value(0)
+                   .toLongLong() > 0;
+    };
+    // The statement opens a connection found lost: only then is the open session known.
+    if (!presente()) return true;
+    if (vecchia == d_->sessione) return true;
     // The id is the server's own number, not outside input.
     try {
         esegui(QString("KILL CONNECTION %1").arg(vecchia.id));
@@ -300,12 +389,15 @@ bool ConnessioneServer::congedaSessionePersa() const {
     QElapsedTimer attesa;
     attesa.start();
     const qint64 limite = qint64(std::max(1, d_->timeOut.comandoSecondi)) * 1000;
-    while (presente(vecchia)) {
+    while (presente()) {
         if (attesa.elapsed() >= limite) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    d_->sessionePersa.reset();
     return true;
+}
+
+SessioneSulServer ConnessioneServer::sessioneSulServer() const {
+    return d_->sessione;
 }
 
 qint64 ConnessioneServer::ultimoIdInserito() const {

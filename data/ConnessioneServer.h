@@ -30,11 +30,29 @@ class IstruzioneOdbc;
 //     waited for again).
 // Otherwise the error is thrown, and the next statement finds the connection opened again. The new
 // connection's login waits at most the command time-out.
+//
+// A server that let a whole wait pass without an answer (a statement that waited the command time-out,
+// a login that waited its time-out) is not waited for again within the next command time-out: meanwhile
+// every statement and every opening of any connection to that host fails at once with that reason, so
+// that a screen's loading made of many statements waits once, not once for each. Any answer from that
+// server (a statement done or refused, a login) ends it. COMMIT and ROLLBACK are always sent.
 class ConnessioneServer {
 public:
+    // The server's session of one connection, as the server's process list names it: its id and the
+    // client's address and port. The pair stays unique also across a restart of the server. Id 0: not
+    // known.
+    struct SessioneSulServer {
+        qint64 id = 0;
+        QString host;
+        bool operator==(const SessioneSulServer&) const = default;
+    };
+
     struct TimeOut {
         int connessioneSecondi = 4000; // login and connection time-out
         int comandoSecondi = 4000;     // query, read and write time-out; 0 = none
+        // These time-outs for an opening that is part of running a statement: the login waits at most
+        // the command time-out too.
+        TimeOut entroComando() const;
     };
 
     // A statement prepared once on this connection and run many times with new parameters, as the
@@ -92,6 +110,12 @@ public:
     // one, and waits until the server has let it go, at most the command time-out. False when it is
     // still there after the wait. True at once when no connection was lost.
     bool congedaSessionePersa() const;
+    // The same for the session `vecchia` of any connection of this account, also one of an earlier run
+    // of the program: ended when the server still keeps it, and waited for. True at once when it is not
+    // known (id 0) or is this connection's own open session. Throws when the server cannot be asked.
+    bool congedaSessione(const SessioneSulServer& vecchia) const;
+    // The server's session of the open connection (id 0 when the server did not tell).
+    SessioneSulServer sessioneSulServer() const;
 
     const QString& stringaConnessione() const { return stringa_; }
     // Times the connection has been opened again after it was found lost.

@@ -1,5 +1,6 @@
--- Local database of a shop station (SQLite): the remembered login and the cart.
--- tools/ creates a new file from this schema; the client never creates the file or its tables.
+-- Local database of a shop station (SQLite): the remembered login, the cart and the orders in flight.
+-- tools/ creates a new file from this schema; the client never creates the file, and its schema upgrade
+-- at login adds only what an older file lacks.
 -- Amounts are REAL, in euro; every column may be Null.
 
 -- Remembered login and shop data: at most one row, written by the first successful login or by
@@ -48,4 +49,19 @@ CREATE TABLE Carrello (
   altro3 TEXT,                  -- the optician's note on the line
   aliquota_iva INTEGER,         -- VAT rate in percent (16-bit)
   imposta REAL                  -- VAT of the line, aliquota_iva * totale_acquisto_variaz / 100
+);
+
+-- Orders in flight: one row per cart line of an order written on the server, committed here before the
+-- server is asked to commit the order and deleted with the order's lines, in one transaction, once it
+-- has. A row still standing (the program ended meanwhile, the server's answer was lost, or the lines
+-- could not be deleted) is settled at the next start and before every send by asking the server
+-- whether the order stands; until then its lines are not sent again. Older files gain the table
+-- through the schema upgrade at login.
+CREATE TABLE InvioInSospeso (
+  numero INTEGER,               -- the order's number on the server (lc_ordine_testa.id)
+  codice_cliente TEXT,          -- the optician it was sent for
+  id_sessione INTEGER,          -- the sending connection's session on the server: its id,
+  host_sessione TEXT,           --   and the client's address and port as the server names them
+  id_riga INTEGER,              -- the ID of the cart line sent
+  riga TEXT                     -- that line as it was sent: its columns and values (JSON)
 );

@@ -6,7 +6,8 @@
 #   tools/vetrina-carrello.sh                      the cart of Ottica Rossi (RSS001)
 #   tools/vetrina-carrello.sh OUT.png [ARGS...]    a screenshot under a virtual display (Xvfb) into OUT.png
 # Environment: BUILD_DIR (default build), DEMO_HOST (default 127.0.0.5), VETRINA_OTTICO (RSS001),
-# VETRINA_CARRELLO=vuoto (an empty cart), VETRINA_PANNELLO=<n> (the quantity panel of line n),
+# VETRINA_CARRELLO=vuoto (an empty cart) or in_attesa (two lines wait as those of an order in flight),
+# VETRINA_PANNELLO=<n> (the quantity panel of line n),
 # VETRINA_DISPLAY (the virtual display for screenshots, default :57), SCREEN (default 1366x768x24).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -58,7 +58,9 @@ void ControlloDati::apriSeServe() {
     ConnessioneServer::TimeOut t;
     t.connessioneSecondi = ImpostazioniInstallazione::intero("TimeOutConnessione", 4000);
     t.comandoSecondi = ImpostazioniInstallazione::intero("TimeOutComando", 4000);
-    cn->apri(testo, t);
+    // Opening is part of the refresh: a server that takes the connection and never answers holds the
+    // screen no longer than a statement.
+    cn->apri(testo, t.entroComando());
     cn_ = std::move(cn);
     stringaAperta_ = testo;
 }

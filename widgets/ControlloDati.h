@@ -16,7 +16,9 @@
 //
 // The connection text is the configured one of the catalogue data sources until the program sets
 // another (the screens set the test-mode text when the session is in test mode). The connection is
-// opened by the first refresh and opened again when the text has changed since.
+// opened by the first refresh and opened again when the text has changed since, or (by the connection
+// itself) when it was found lost. The installation settings TimeOutConnessione and TimeOutComando bound
+// it; an opening, part of a refresh, waits at most the command time-out.
 class ControlloDati : public QObject {
     Q_OBJECT
 

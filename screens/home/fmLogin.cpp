@@ -14,6 +14,7 @@
 #include "GrigliaDati.h"
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
+#include "InviaOrdine.h"
 #include "Navigazione.h"
 #include "PannelloAttesa.h"
 #include "SenzaSpazi.h"
@@ -352,7 +353,13 @@ void fmLogin::Form_Load() {
         picCollegamento->hide();
     });
     if (!completato) picCollegamento->hide();
-    if (!databaseAperto) TerminaProgramma();
+    if (!databaseAperto) {
+        TerminaProgramma();
+        return;
+    }
+    // An order that was on its way when the program last ended is settled before anything is sent,
+    // with the login screen on show behind its message.
+    if (completato) Trappa("SistemaInviiInSospeso", [] { SistemaInviiInSospeso(nullptr); });
 }
 
 void fmLogin::caricaOttici() {

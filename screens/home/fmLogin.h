@@ -19,7 +19,8 @@ class QPushButton;
 // The login screen "Lucenta - Accesso al Programma": the first window of the client, and the window to
 // which the head office returns to pick another optician. Each showing is a fresh load (Form_Load):
 // it opens the local database, upgrades it, prefills the credentials by the station's modes and, at a
-// head-office station, lists the opticians. A successful confirmation fills the session, writes the
+// head-office station, lists the opticians; then an order left in flight by an earlier run is settled
+// (SistemaInviiInSospeso). A successful confirmation fills the session, writes the
 // access log (shops only), opens the home page and closes the screen.
 //
 // Controls by objectName: txUte_0 (customer code), txUte_1 (password), butConferma, butEsci, imgExit,
@@ -32,7 +33,8 @@ public:
 
     // The load. Ends the program when the local database file is missing, or when it does not open
     // (after Apri_Databas's own message); otherwise shows the screen. Errors are reported under
-    // "TestLogin" and leave the screen as far as it was filled.
+    // "TestLogin" and leave the screen as far as it was filled; those of the settling of an order in
+    // flight under "SistemaInviiInSospeso".
     void Form_Load();
     // The schema upgrade of the local database.
     void AggiornaDatabase();

@@ -15,6 +15,7 @@
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "InviaOrdine.h"
+#include "InvioInSospeso.h"
 #include "PaginaIniziale.h"
 #include "PannelloAttesa.h"
 #include "PannelloQuantita.h"
@@ -45,6 +46,13 @@ constexpr uint32_t TestoVuoto = 0xC0C0C0;                // the empty cart's cap
 const char* const DomandaElimina = "Confermi l'eliminazione dell'articolo: ";
 const char* const DomandaSvuota = "Confermi l'eliminazione di tutti gli articoli nel carrello?";
 const char* const CartaDiCredito = "CARTA DI CREDITO";
+
+// The lines of an order in flight: their tint (light amber, 0x00BBGGRR) and the caption that says why.
+constexpr uint32_t TintaInAttesa = 0x9FE3FF;
+// %1 the order numbers.
+const char* const RigheInAttesa =
+    "Gli articoli evidenziati sono già stati inviati con l'ordine numero %1, non ancora confermato dal "
+    "server: non verranno inviati di nuovo.";
 
 QString colore(uint32_t vb) {
     return ColoriVb::qt(vb).name();
@@ -137,6 +145,12 @@ void fmCarrello::costruisci() {
                             CarattereSchermo(11, true), Qt::AlignCenter);
     lbEsenteIva->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffc857; border-radius: 8px;"));
     lbEsenteIva->hide();
+    lbInAttesa = etichetta(this, "lbInAttesa", QString(), {590, 78, 393, 64}, Tavolozza::TestoScuro,
+                           CarattereSchermo(9, true), Qt::AlignLeft | Qt::AlignVCenter);
+    lbInAttesa->setWordWrap(true);
+    lbInAttesa->setContentsMargins(10, 4, 10, 4);
+    lbInAttesa->setStyleSheet(QStringLiteral("color: #0b1a3a; background: #ffe39f; border-radius: 8px;"));
+    lbInAttesa->hide();
 
     // The menu: four entries, each a picture with its tooltip and a caption below it.
     fondoMenu_ = new QFrame(this);
@@ -375,8 +389,26 @@ void fmCarrello::leggiCarrello() {
         }
     }
     griCarrello->reBind();
+    mostraRigheInAttesa();
     // Binding scrolls to the top: the selected line comes back into sight.
     if (const int r = griCarrello->recordCorrente(); r > 0) griCarrello->impostaRecordCorrente(r);
+}
+
+void fmCarrello::mostraRigheInAttesa() {
+    const QMap<qint64, qint64> inAttesa = InviiInSospeso::righeInAttesa(*daoCarrello);
+    QStringList ordini;
+    Recordset riga = rsCarrello_;
+    int r = 1;
+    for (riga.moveFirst(); !riga.eof(); riga.moveNext(), ++r) {
+        const auto it = inAttesa.constFind(riga.value("ID").toLongLong());
+        if (it == inAttesa.constEnd()) continue;
+        StileRiga stile = griCarrello->rowStyle(r);
+        stile.setBackColor(TintaInAttesa);
+        stile.setBackColor2(TintaInAttesa);
+        if (!ordini.contains(QString::number(*it))) ordini << QString::number(*it);
+    }
+    lbInAttesa->setText(QString::fromUtf8(RigheInAttesa).arg(ordini.join(", ")));
+    lbInAttesa->setVisible(!ordini.isEmpty());
 }
 
 bool fmCarrello::rigaSelezionata(qint64& id, QString& descrizione) const {

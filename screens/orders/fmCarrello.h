@@ -26,8 +26,9 @@ class QLineEdit;
 //
 // The grid shows the cart table through a read-only handle of the screen's own on the local database
 // file named by conn.ini's `dbmaster` ("Select * from Carrello order by ID"), read again after every
-// change of the cart; the changes themselves go through the session's DbLocale (the order library's
-// procedures). The grid's current row is the selected line.
+// change of the cart; the lines of an order in flight are tinted and the caption lbInAttesa names it; the
+// changes themselves go through the session's DbLocale (the order library's procedures). The grid's current
+// row is the selected line.
 //
 // The home page is reached through PaginaIniziale only: its position, its overlay and menu when the
 // screen closes (SchermoSopraHome), its cart count after every change. Keys: F10 sends the order, F11
@@ -73,6 +74,8 @@ private:
     void Form_KeyDown(int& keyCode, int shift);
     // Re-reads the cart table into the grid, keeping the selected line where it still exists.
     void leggiCarrello();
+    // The lines of an order in flight (sent, its outcome not yet known) tinted, with a caption naming it.
+    void mostraRigheInAttesa();
     void mostraTotali();
     void vistaVuota();
     void mostraMenu(bool visibile);
@@ -101,6 +104,7 @@ private:
     QLabel* lbSpesaTrasporto = nullptr;
     QLabel* lbContrassegno = nullptr;
     QLabel* lbEsenteIva = nullptr;
+    QLabel* lbInAttesa = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lbPagamento = nullptr;
     CasellaCombinata* cbPagamento = nullptr;

@@ -1,5 +1,6 @@
-// The schema upgrade of the cart table on real files: older files gain the VAT columns silently, a
-// second run shows nothing, a missing table gives its two messages, locks and read-only files.
+// The schema upgrade of the local database on real files: older files gain the VAT columns and the table
+// of the orders in flight silently, a second run shows nothing, a missing cart table gives its two
+// messages, locks and read-only files.
 #include "AggiornaDatabaseLocale.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
@@ -65,6 +66,27 @@ private slots:
         AggiornaDatabaseLocale();
         QCOMPARE(amb->dialoghi.testi(), QStringList());
         QCOMPARE(colonneIva(), attese);
+    }
+
+    // A file made before the table of the orders in flight gains it, as a new file has it: the same
+    // columns of the same types; a second run shows nothing.
+    void olderFilesGainTheTableOfOrdersInFlight() {
+        const QString nuovo = amb->percorso("nuovo.db");
+        QCOMPARE(DatabaseLocaleProva::crea(nuovo), QString());
+        QCOMPARE(DatabaseLocaleProva::crea(file, "DROP TABLE InvioInSospeso;"), QString());
+        const auto colonne = [](const QString& f) {
+            return DatabaseLocaleProva::valore(
+                f, "SELECT group_concat(name || ' ' || type, ', ') FROM pragma_table_info('InvioInSospeso')");
+        };
+        QCOMPARE(colonne(file), QString());
+        for (int volta = 0; volta < 2; ++volta) {
+            apri();
+            AggiornaDatabaseLocale();
+            QCOMPARE(amb->dialoghi.testi(), QStringList());
+            QCOMPARE(colonne(file), colonne(nuovo));
+        }
+        QCOMPARE(colonne(nuovo), QString("numero INTEGER, codice_cliente TEXT, id_sessione INTEGER, "
+                                         "host_sessione TEXT, id_riga INTEGER, riga TEXT"));
     }
 
     void aMissingCartTableGivesBothMessages() {

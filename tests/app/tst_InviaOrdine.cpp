@@ -4,7 +4,8 @@
 // sent exactly once whatever fails: a local database that is full or read-only, a local commit that
 // fails after the server's, the answer to the COMMIT lost or the COMMIT held up in the network, another
 // copy of the client on the same cart, totals that cannot be computed, a failing query inside the send,
-// a note longer than the server's column.
+// a note longer than the server's column; an order left in flight by an earlier run, settled before the
+// send.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
@@ -13,6 +14,7 @@
 #include "DatabaseLocaleProva.h"
 #include "DiscoPieno.h"
 #include "InviaOrdine.h"
+#include "InvioInSospeso.h"
 #include "NumeroPezziInCartone.h"
 #include "PaginaInizialeFinta.h"
 #include "ProxyProva.h"
@@ -132,6 +134,7 @@ class TestInviaOrdine : public QObject {
     qint64 numeroOrdine() {
         return server->interroga("SELECT max(id) FROM lc_ordine_testa").value(0).toLongLong();
     }
+    bool nessunInvioInSospeso() { return InviiInSospeso::leggi(*sessione().DbLocale).isEmpty(); }
     // The one box shown is the error report of the send, naming `motivo`.
     void unRapportoCon(const QString& motivo) {
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
@@ -480,8 +483,8 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
     }
 
-    // The local database cannot take the removal of the lines: the send stops before the server's
-    // commit, so that nothing stands there, and the cart stays as it was.
+    // The local database cannot take the record of the send (nor the removal of the lines): the send
+    // stops before the server's commit, so that nothing stands there, and the cart stays as it was.
     void aLocalDatabaseThatCannotTakeTheRemovalStopsTheSend_data() {
         QTest::addColumn<bool>("discoPieno");
         QTest::addColumn<QString>("motivo");
@@ -507,16 +510,21 @@ private slots:
         QCOMPARE(istantaneaCarrello(), prima);
         unRapportoCon(motivo);
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
-        QVERIFY(!sessione().InvioInSospeso);
+        QVERIFY(nessunInvioInSospeso());
     }
 
-    // The local commit fails after the server's: the order stands and the message says so with its
-    // number; its lines are never sent again, and leave the cart once the disk takes them.
+    // The local commit fails after the server's (the disk fills up as the COMMIT goes out): the order
+    // stands and the message says so with its number; its lines are never sent again, and leave the
+    // cart once the disk takes them.
     void aCartThatCannotBeEmptiedAfterTheCommitIsNotSentAgain() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        DiscoPieno::imposta(amb->percorso("locale.db"), DiscoPieno::Dove::Database);
+        const QString file = amb->percorso("locale.db");
+        proxy.primaDelCommit([file] { DiscoPieno::imposta(file, DiscoPieno::Dove::Database); });
 
         QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        proxy.primaDelCommit({});
         const qint64 numero = numeroOrdine();
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
@@ -524,10 +532,10 @@ private slots:
                                                               numero, "Spazio su disco insufficiente.")});
         QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
 
+        // While the full disk keeps the local database from being read, a send stops at the report.
         amb->dialoghi.azzera();
         QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
-        QCOMPARE(amb->dialoghi.testi(),
-                 QStringList{messaggio(MessaggiInvio::GiaInviato, numero, "Spazio su disco insufficiente.")});
+        unRapportoCon("Spazio su disco insufficiente.");
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
 
         DiscoPieno::togli();
@@ -538,13 +546,14 @@ private slots:
         QCOMPARE(righeCarrello(), 0);
         QCOMPARE(home->quantita, QString("( 0pz )"));
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
-        QVERIFY(!sessione().InvioInSospeso);
+        QVERIFY(nessunInvioInSospeso());
     }
 
     // The answer to the COMMIT never comes: the client asks the server, on a new connection, whether the
     // order stands, once the session of the lost connection is over. The answer cut after the commit:
     // it stands, a success. The COMMIT held up in the network (it arrives after the client gave up): it
-    // does not stand, and arriving late it commits nothing; the cart is sent again once.
+    // does not stand, and arriving late it commits nothing: the message says that the order was not
+    // registered and the cart is kept; the cart is sent again once.
     void aLostAnswerToTheCommitIsAskedOfTheServer_data() {
         QTest::addColumn<ProxyProva::Modo>("modo");
         QTest::addColumn<bool>("registrato");
@@ -573,10 +582,19 @@ private slots:
             QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
             return;
         }
-        unRapportoCon("Lost connection");
+        // The message says plainly that the order was not registered and that the cart is kept.
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const QString avviso = amb->dialoghi.ultimo();
+        QVERIFY2(avviso.startsWith("Attenzione, l'ordine non è stato registrato: il server non ha confermato "
+                                   "l'invio (") &&
+                     avviso.contains("Lost connection") &&
+                     avviso.endsWith(
+                         "Gli articoli sono rimasti nel carrello: inviare di nuovo l'ordine più tardi."),
+                 qPrintable(avviso));
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
         QCOMPARE(istantaneaCarrello(), prima);
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
-        QVERIFY(!sessione().InvioInSospeso);
+        QVERIFY(nessunInvioInSospeso());
 
         amb->dialoghi.azzera();
         QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
@@ -708,6 +726,98 @@ private slots:
         QCOMPARE(istantaneaCarrello(), prima);
         unRapportoCon("pezzi_cartone");
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+    }
+
+    // An order left in flight by an earlier run (its record in the local database: lines 1 and 2 of a
+    // three-line cart) is settled before the send: the server holds it for this optician, and its lines
+    // leave the cart with the message, the send going no further; or it holds no such order (none of
+    // that number, or another optician's), and the record goes and the whole cart is sent. A line that
+    // is no longer the article sent stays; a local database held by another program keeps the lines
+    // waiting, with the message that they were sent.
+    void anOrderLeftInFlightIsSettledBeforeTheSend_data() {
+        QTest::addColumn<QString>("titolare");    // the optician of order 500 on the server; empty: none
+        QTest::addColumn<QString>("codiceRiga2"); // the article the record names for line 2
+        QTest::addColumn<bool>("bloccato");       // another program holds the local database
+        QTest::addColumn<QStringList>("restano"); // the cart's codes after the first send
+        QTest::newRow("it stands") << "RSS001"
+                                   << "SOL12" << false << QStringList{"LAC9"};
+        QTest::newRow("no such order") << ""
+                                       << "SOL12" << false << QStringList();
+        QTest::newRow("another optician's order") << "BNC002"
+                                                  << "SOL12" << false << QStringList();
+        QTest::newRow("line 2 is another article now") << "RSS001"
+                                                       << "SOL99" << false << QStringList({"SOL12", "LAC9"});
+        QTest::newRow("the local database is held elsewhere")
+            << "RSS001"
+            << "SOL12" << true << QStringList({"8012345678901", "SOL12", "LAC9"});
+    }
+    void anOrderLeftInFlightIsSettledBeforeTheSend() {
+        QFETCH(QString, titolare);
+        QFETCH(QString, codiceRiga2);
+        QFETCH(bool, bloccato);
+        QFETCH(QStringList, restano);
+        RigaProva lente{
+            .codice = "LAC9", .categoria = "LAC", .quantita = 2, .acquisto = "10", .totale = "20"};
+        preparaCarrello({montatura(), cartoneSoluzioni(), lente});
+        const QString file = amb->percorso("locale.db");
+        QCOMPARE(
+            DatabaseLocaleProva::esegui(
+                file, QString("INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, riga) VALUES "
+                              "(500, 'RSS001', 1, json_object('genere_articolo', 1, 'codice', "
+                              "'8012345678901', 'fornitore', 'Rayban', 'descrizione', "
+                              "'RB 3025 TIPO: OCCHIALE', 'udm', 'PZ', 'quantita', 7)),"
+                              "(500, 'RSS001', 2, json_object('genere_articolo', 3, 'codice', '%1', "
+                              "'fornitore', 'Lenti & Co', 'descrizione', 'Soluzione unica 360 ml', "
+                              "'udm', 'CARTONE'));")
+                          .arg(codiceRiga2)),
+            QString());
+        if (!titolare.isEmpty())
+            QCOMPARE(ServerProva::eseguiComeAmministratore(
+                         "INSERT INTO lc_ordine_testa (id, codice_cliente, stato) VALUES (500, '" + titolare +
+                         "', 'DA EVADERE');"),
+                     QString());
+        DatabaseLocale altroProgramma;
+        if (bloccato) {
+            altroProgramma.apri(file);
+            altroProgramma.esegui("BEGIN IMMEDIATE");
+        }
+
+        const bool inviato = InviaOrdine("", "CONTRASSEGNO", &vista);
+
+        if (bloccato) altroProgramma.esegui("ROLLBACK");
+        Recordset rs = sessione().DbLocale->interroga("SELECT codice FROM Carrello ORDER BY ID");
+        QStringList codici;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            codici << rs.text("codice");
+        QCOMPARE(codici, restano);
+        const bool registrato = titolare == "RSS001";
+        QCOMPARE(inviato, !registrato);
+        if (!registrato) {
+            // The whole cart went as a new order.
+            QCOMPARE(contaServer("lc_ordine_corpo"), 3);
+            QVERIFY(numeroOrdine() != 500);
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QVERIFY(nessunInvioInSospeso());
+            return;
+        }
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        if (bloccato) {
+            QVERIFY2(amb->dialoghi.ultimo().startsWith(
+                         messaggio(MessaggiInvio::GiaInviato, 500).section('(', 0, 0)),
+                     qPrintable(amb->dialoghi.ultimo()));
+            QCOMPARE(InviiInSospeso::righeInAttesa(*sessione().DbLocale),
+                     (QMap<qint64, qint64>{{1, 500}, {2, 500}}));
+            return;
+        }
+        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, 500)});
+        QCOMPARE(vista.chiamate, QStringList{"aggiorna"});
+        QCOMPARE(home->quantita, QString("( %1pz )").arg(restano.size() == 1 ? 2 : 4));
+        QVERIFY(nessunInvioInSospeso());
+        // What is left is sent next.
+        amb->dialoghi.azzera();
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_corpo"), qint64(restano.size()));
     }
 
     // The order note must fit the server's column in bytes: 21,845 euro signs (65,535 bytes) go whole,

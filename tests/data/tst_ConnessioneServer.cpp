@@ -258,7 +258,8 @@ private slots:
     }
 
     // A server that stops answering: the statement ends with an error after the command time-out, not
-    // waited for a second time, and the connection works again once the server answers.
+    // waited for a second time; within the next time-out what is asked of that server fails at once,
+    // on this connection and on a new one; then the connection works again, the server answering.
     void aStalledServerEndsTheStatementAfterTheTimeOut() {
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         QVERIFY(proxy.inAscolto());
@@ -271,7 +272,13 @@ private slots:
         QVERIFY2(t.elapsed() >= 1500 && t.elapsed() < 6000, qPrintable(QString::number(t.elapsed())));
 
         proxy.imposta(ProxyProva::Modo::Inoltra);
-        QCOMPARE(conta(*c, "prova"), 0);
+        t.restart();
+        const QString subito = errore([&] { conta(*c, "prova"); });
+        QVERIFY2(subito.contains("non ha risposto entro 2 secondi"), qPrintable(subito));
+        QVERIFY(!errore([&] { attraverso({20, 2}); }).isEmpty());
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(errore([&] { conta(*c, "prova"); }).isEmpty(), 10000);
+        QCOMPARE(conta(*attraverso({20, 2}), "prova"), 0);
     }
 
     // A COMMIT held up in the network: the client gives up after the time-out, and before it asks the

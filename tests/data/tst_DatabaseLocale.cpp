@@ -161,7 +161,7 @@ private slots:
     void schemaOperations() {
         DatabaseLocale db;
         db.apri(file);
-        QCOMPARE(db.tabelle(), QStringList({"configurazione", "Carrello"}));
+        QCOMPARE(db.tabelle(), QStringList({"configurazione", "Carrello", "InvioInSospeso"}));
         const QStringList colonne = db.colonne("CARRELLO");
         QCOMPARE(colonne.first(), QString("ID"));
         QCOMPARE(colonne.mid(colonne.size() - 2), QStringList({"aliquota_iva", "imposta"}));

@@ -136,8 +136,10 @@ void ProxyProva::ciclo() {
                     modo_ = Modo::Inoltra;
                     c.congelata = true;
                     c.trattenuto = QByteArray(buffer.data(), n);
+                    ++trattenuti_;
                     break;
                 }
+                if (commit && primaDelCommit_) primaDelCommit_();
                 if (!inviaTutto(a, buffer.data(), n)) {
                     c.chiudi();
                     break;

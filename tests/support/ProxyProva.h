@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -33,6 +34,11 @@ public:
     void sciogli() { sciogli_ = true; }
     // COMMITs that reached the server.
     int commitInoltrati() const { return commit_; }
+    // COMMITs held back so far (TrattieniCommit).
+    int commitTrattenuti() const { return trattenuti_; }
+    // Runs `azione` in the relay's own thread each time a COMMIT it relays at once is about to reach the
+    // server. Set while no COMMIT is on its way.
+    void primaDelCommit(std::function<void()> azione) { primaDelCommit_ = std::move(azione); }
 
 private:
     struct Stato;
@@ -44,5 +50,7 @@ private:
     std::atomic<bool> sciogli_{false};
     std::atomic<bool> fine_{false};
     std::atomic<int> commit_{0};
+    std::atomic<int> trattenuti_{0};
+    std::function<void()> primaDelCommit_;
     std::thread filo_;
 };

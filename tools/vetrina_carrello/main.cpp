@@ -1,7 +1,9 @@
 // Starts like the client on the installation beside the executable, then, without the login and the
 // home page, fills the session of the optician named by VETRINA_OTTICO (default RSS001) from the
-// server, puts a few demo lines into the local cart (none with VETRINA_CARRELLO=vuoto) and shows the
-// cart screen as the home page's cart entry opens it (the price-list rules run at opening).
+// server, puts a few demo lines into the local cart (none with VETRINA_CARRELLO=vuoto; with
+// VETRINA_CARRELLO=in_attesa the second and third wait as the lines of an order in flight, number 1042, whose
+// outcome is not known yet) and shows the cart screen as the home page's cart entry opens it (the
+// price-list rules run at opening).
 //   VETRINA_PANNELLO=<n>  opens the quantity panel on the n-th line (from 1) once the screen is up
 //   VETRINA_FOTO=<file>   saves a picture of the whole screen into <file> and ends
 // For looking at the cart screen and for its screenshots; not part of the product.
@@ -15,6 +17,7 @@
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
+#include "InvioInSospeso.h"
 #include "NumeriItaliani.h"
 #include "PaginaIniziale.h"
 #include "RigaCarrello.h"
@@ -108,10 +111,19 @@ int main(int argc, char** argv) {
                 throw Errore(3024, "Database locale non aperto: " + s.connIni.dbmaster);
             AggiornaDatabaseLocale();
             SimulaAccessoOttico(qEnvironmentVariable("VETRINA_OTTICO", "RSS001"));
-            if (qEnvironmentVariable("VETRINA_CARRELLO") == "vuoto")
+            const QString carrello = qEnvironmentVariable("VETRINA_CARRELLO");
+            if (carrello == "vuoto") {
                 s.DbLocale->esegui("Delete from Carrello");
-            else
+            } else {
                 riempiCarrello();
+                s.DbLocale->esegui("Delete from InvioInSospeso");
+                if (carrello == "in_attesa") {
+                    const Recordset prime =
+                        s.DbLocale->interroga("Select * from Carrello order by ID limit 2 offset 1");
+                    InvioInSospeso invio{1042, s.CodiceCliente, {}};
+                    InviiInSospeso::registra(*s.DbLocale, invio, prime);
+                }
+            }
             ApriCarrello();
             // As the home page's cart entry opens the screen.
             s.CarrelloDaRicalcolare = true;

@@ -872,6 +872,59 @@ private slots:
         QCOMPARE(testo("lbInvio_1"), QString("a t t e n d e r e   g r a z i e...."));
     }
 
+    // The lines of an order whose outcome is not known yet (its record left by an earlier run) are
+    // painted in their own tint, with a caption that names the order, inside the screen and clear of
+    // the other controls; F10 settles the order (the server holds it) and the screen shows what is left.
+    void linesOfAnOrderInFlightAreShownWaiting() {
+        prepara({lac("A1", 1), lac("A2", 2), lac("A3", 3)}, {}, false);
+        QCOMPARE(DatabaseLocaleProva::esegui(
+                     sessione().connIni.dbmaster,
+                     "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, riga) VALUES "
+                     "(77, 'RSS001', 2, json_object('genere_articolo', 3, 'codice', 'A2', 'fornitore', NULL, "
+                     "'descrizione', 'LENTE A2', 'udm', 'PZ')), "
+                     "(77, 'RSS001', 3, json_object('genere_articolo', 3, 'codice', 'A3', 'fornitore', NULL, "
+                     "'descrizione', 'LENTE A3', 'udm', 'PZ'));"),
+                 QString());
+        apri();
+        GrigliaDati* g = schermo->griglia();
+        auto* avviso = trova<QLabel>("lbInAttesa");
+        // The colour painted in the middle of the blank part of row `riga`'s description cell.
+        const auto tinta = [&](int riga) {
+            const QModelIndex cella = g->model()->index(riga, g->indiceColonna("descrizione") - 1);
+            const QRect r = g->visualRect(cella);
+            const QPoint punto = g->viewport()->mapTo(schermo.get(), QPoint(r.right() - 6, r.center().y()));
+            return schermo->grab().toImage().pixelColor(punto * schermo->grab().devicePixelRatio()).name();
+        };
+        QVERIFY(tinta(0) != QString("#ffe39f"));
+        QCOMPARE(tinta(1), QString("#ffe39f"));
+        QCOMPARE(tinta(2), QString("#ffe39f"));
+        QVERIFY(avviso->isVisible());
+        QCOMPARE(avviso->text(),
+                 QString("Gli articoli evidenziati sono già stati inviati con l'ordine numero 77, "
+                         "non ancora confermato dal server: non verranno inviati di nuovo."));
+        QVERIFY(schermo->rect().contains(avviso->geometry()));
+        QVERIFY2(avviso->heightForWidth(avviso->width()) <= avviso->height(),
+                 qPrintable(QString::number(avviso->heightForWidth(avviso->width()))));
+        for (QWidget* altro : schermo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (altro != avviso && altro->isVisible() && !altro->inherits("PannelloAttesa") &&
+                altro->objectName() != "picQuantita")
+                QVERIFY2(!altro->geometry().intersects(avviso->geometry()), qPrintable(altro->objectName()));
+
+        QCOMPARE(ServerProva::eseguiComeAmministratore("INSERT INTO lc_ordine_testa (id, codice_cliente, "
+                                                       "stato) VALUES (77, 'RSS001', 'DA EVADERE');"),
+                 QString());
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        tasto(Qt::Key_F10);
+        QCOMPARE(amb->dialoghi.testi(), QStringList({QString::fromUtf8(MessaggiInvio::Domanda),
+                                                     QString::fromUtf8(MessaggiInvio::RigheTolte).arg(77)}));
+        QVERIFY(!schermo->isHidden());
+        QCOMPARE(griglia(), QStringList{"LENTE A1 | 1 | PZ | € 10,00 | € 10,00 | "});
+        QVERIFY(tinta(0) != QString("#ffe39f"));
+        QVERIFY(avviso->isHidden());
+        QCOMPARE(testate(), 1);
+        QCOMPARE(home->quantita, QString("( 1pz )"));
+    }
+
     void answeringNoSendsNothing() {
         prepara({lac("A1", 1)}, {}, false);
         apri();
