@@ -16,6 +16,7 @@ packages=(
   python3-xlrd
   openssl
   fonts-dejavu-core
+  libmariadb-dev libxdamage-dev
 )
 
 missing=()
