@@ -316,7 +316,8 @@ bool IstruzioneOdbc::leggiABlocchi(TabellaDati& dati) {
     const SQLULEN righeBlocco =
         std::clamp<SQLULEN>(ByteBloccoMassimi / std::max<SQLLEN>(1, larghezzaRiga), 1, RigheBloccoMassime);
 
-    // The bound values of a block, column after column, in one allocation that the driver writes.
+    // The bound values of a block, column after column, in one allocation that the driver writes; its
+    // room is taken whole before the columns are bound, so that the addresses given to the driver stay.
     struct Legame {
         const char* valori;
         SQLLEN larghezza, spazio; // bytes of one value in the buffer, and of its data at most
