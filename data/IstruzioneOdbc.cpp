@@ -54,6 +54,10 @@ IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi)
     : stmt_(SQL_HANDLE_STMT, connessione) {
     SQLSetStmtAttr(stmt_.get(), SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, timeoutSecondi))), 0);
+    // The result is read once, front to back, into rows of our own (the static cursor is ours): the
+    // driver need not keep its place for scrolling.
+    SQLSetStmtAttr(stmt_.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY),
+                   0);
 }
 
 namespace {
