@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     }
     const QString host = argv[1];
     const QString password = argv[2];
-    const int giri = 7;
+    const int giri = 11;
 
     QTemporaryDir cartella;
     const QString errore = preparaInstallazione(cartella.path(), host, password);
