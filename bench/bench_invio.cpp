@@ -22,7 +22,6 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -148,21 +147,31 @@ int main(int argc, char** argv) {
             .toLongLong();
 
     // With compression the mariadb client is much slower on statements of this length than without it:
-    // the target holds against the faster of the two.
-    const qint64 compresso = MigliorTempoClienteMariadb(host, password, transazioneCliente(), giri);
-    const qint64 semplice = MigliorTempoClienteMariadb(host, password, transazioneCliente(), giri, false);
-    // The client's own start and login, measured with a statement that does nothing.
-    const qint64 avvio = MigliorTempoClienteMariadb(host, password, "DO 0", giri, false);
-    if (compresso < 0 || semplice < 0 || avvio < 0) return 1;
+    // the target holds against the faster of the two. The inserts alone are each uncompressed run less
+    // the client's own start and login, measured right after it with a statement that does nothing: the
+    // best of the runs whose difference is positive (none may be, on a loaded machine).
+    const QString transazione = transazioneCliente();
+    const qint64 compresso = MigliorTempoClienteMariadb(host, password, transazione, giri);
+    qint64 semplice = -1, soleInsert = -1;
+    for (int i = 0; i < giri; ++i) {
+        const qint64 corsa = MigliorTempoClienteMariadb(host, password, transazione, 1, false);
+        const qint64 avvio = MigliorTempoClienteMariadb(host, password, "DO 0", 1, false);
+        if (corsa < 0 || avvio < 0) return 1;
+        if (semplice < 0 || corsa < semplice) semplice = corsa;
+        if (corsa > avvio && (soleInsert < 0 || corsa - avvio < soleInsert)) soleInsert = corsa - avvio;
+    }
+    if (compresso < 0) return 1;
     std::printf("order lines sent: %lld\n", righeOrdine);
     std::printf("send of a %d-line cart        %8.4f s\n", Righe, invio / 1e9);
     std::printf("mariadb --compress, 1 txn      %8.4f s   ratio %5.2f\n", compresso / 1e9,
                 double(invio) / double(compresso));
     std::printf("mariadb uncompressed, 1 txn    %8.4f s   ratio %5.2f (target: at most 1.2)\n",
                 semplice / 1e9, double(invio) / double(semplice));
-    const qint64 soleInsert = std::max<qint64>(1, semplice - avvio);
-    std::printf("  its start and login taken off %7.4f s   ratio %5.2f\n", soleInsert / 1e9,
-                double(invio) / double(soleInsert));
+    if (soleInsert > 0)
+        std::printf("  its start and login taken off %7.4f s   ratio %5.2f\n", soleInsert / 1e9,
+                    double(invio) / double(soleInsert));
+    else
+        std::printf("  its start and login taken off: no figure (no run outlasted the client's start)\n");
     azzeraSessione(); // the local database closes while its driver is still there
     return 0;
 }

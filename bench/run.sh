@@ -8,7 +8,7 @@ host=${BENCH_HOST:-127.0.0.6}
 righe=${1:-50000}
 "$root/tools/setup.sh" >/dev/null
 cmake -S "$root" -B "$root/$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/$build" -j "$(nproc)" >/dev/null
+cmake --build "$root/$build" -j "${PRAXILO_JOBS:-$(nproc)}" >/dev/null
 server="$root/$build/bench-server"
 trap '"$root/tools/mariadb.sh" stop "$server" >/dev/null 2>&1 || true' EXIT INT TERM
 "$root/tools/mariadb.sh" start "$server" "$host" >/dev/null

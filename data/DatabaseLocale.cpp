@@ -277,6 +277,7 @@ Recordset DatabaseLocale::interroga(const QString& sql, const QVariantList& para
     dati->riserva(righe, 0);
     for (const QVariant& v : valori)
         cellaDa(*dati, v);
+    dati->compatta();
     return Recordset(dati);
 }
 

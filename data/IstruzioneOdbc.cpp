@@ -1,5 +1,6 @@
 #include "IstruzioneOdbc.h"
 
+#include "MemoriaGrezza.h"
 #include "Valuta.h"
 
 #include <QDate>
@@ -53,6 +54,10 @@ IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi)
     : stmt_(SQL_HANDLE_STMT, connessione) {
     SQLSetStmtAttr(stmt_.get(), SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(0, timeoutSecondi))), 0);
+    // The result is read once, front to back, into rows of our own (the static cursor is ours): the
+    // driver need not keep its place for scrolling.
+    SQLSetStmtAttr(stmt_.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY),
+                   0);
 }
 
 namespace {
@@ -289,7 +294,10 @@ std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiTutto() {
     const bool lunghe =
         std::any_of(colonne_.begin(), colonne_.end(), [](const Colonna& c) { return c.lunga; });
     if (!lunghe) {
-        if (leggiABlocchi(*dati)) return dati;
+        if (leggiABlocchi(*dati)) {
+            dati->compatta();
+            return dati;
+        }
         // A value was longer than its described size: run the statement again, value by value.
         SQLHSTMT s = stmt_.get();
         SQLFreeStmt(s, SQL_CLOSE);
@@ -301,6 +309,7 @@ std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiTutto() {
         dati = std::make_shared<TabellaDati>(descrizioni);
     }
     leggiValorePerValore(*dati);
+    dati->compatta();
     return dati;
 }
 
@@ -311,8 +320,18 @@ bool IstruzioneOdbc::leggiABlocchi(TabellaDati& dati) {
     const SQLULEN righeBlocco =
         std::clamp<SQLULEN>(ByteBloccoMassimi / std::max<SQLLEN>(1, larghezzaRiga), 1, RigheBloccoMassime);
 
-    std::vector<std::vector<char>> buffer(colonne_.size());
-    std::vector<std::vector<SQLLEN>> indicatori(colonne_.size());
+    // The bound values of a block, column after column, in one allocation that the driver writes; its
+    // room is taken whole before the columns are bound, so that the addresses given to the driver stay.
+    struct Legame {
+        const char* valori;
+        SQLLEN larghezza, spazio; // bytes of one value in the buffer, and of its data at most
+        const SQLLEN* indicatori;
+    };
+    std::vector<Legame> legami(size_t(colonne_.size()));
+    MemoriaGrezza<char> buffer;
+    buffer.reserve(size_t(larghezzaRiga) * righeBlocco);
+    MemoriaGrezza<SQLLEN> indicatori;
+    indicatori.reserve(size_t(colonne_.size()) * righeBlocco);
     SQLULEN lette = 0;
     std::vector<SQLUSMALLINT> stati(righeBlocco);
     SQLHSTMT s = stmt_.get();
@@ -333,32 +352,39 @@ bool IstruzioneOdbc::leggiABlocchi(TabellaDati& dati) {
         }
     } scollega{s};
     for (int c = 0; c < colonne_.size(); ++c) {
-        buffer[c].resize(size_t(colonne_[c].larghezza) * righeBlocco);
-        indicatori[c].resize(righeBlocco);
-        stmt_.controlla(SQLBindCol(s, SQLUSMALLINT(c + 1), colonne_[c].tipoC, buffer[c].data(),
-                                   colonne_[c].larghezza, indicatori[c].data()),
+        const Colonna& col = colonne_[c];
+        Legame& l = legami[size_t(c)];
+        l.larghezza = col.larghezza;
+        l.spazio = col.larghezza - (col.tipoC == SQL_C_CHAR ? 1 : 0);
+        char* valori = buffer.allunga(size_t(col.larghezza) * righeBlocco);
+        SQLLEN* ind = indicatori.allunga(righeBlocco);
+        l.valori = valori;
+        l.indicatori = ind;
+        stmt_.controlla(SQLBindCol(s, SQLUSMALLINT(c + 1), col.tipoC, valori, col.larghezza, ind),
                         "SQLBindCol");
     }
+    // The driver has the whole result: its rows are known, its bytes guessed from the first block.
     SQLLEN totale = 0;
     SQLRowCount(s, &totale);
-    if (totale > 0) dati.riserva(int(totale), qsizetype(totale) * colonne_.size() * 8);
-    for (;;) {
+    if (totale > 0) dati.riserva(int(totale), 0);
+    for (bool primo = true;; primo = false) {
         const SQLRETURN r = SQLFetchScroll(s, SQL_FETCH_NEXT, 0);
         if (r == SQL_NO_DATA) break;
         stmt_.controlla(r, "SQLFetchScroll");
         for (SQLULEN i = 0; i < lette; ++i) {
             if (stati[i] == SQL_ROW_ERROR) stmt_.controlla(SQL_ERROR, "SQLFetchScroll");
-            for (int c = 0; c < colonne_.size(); ++c) {
-                const SQLLEN ind = indicatori[c][i];
+            for (const Legame& l : legami) {
+                const SQLLEN ind = l.indicatori[i];
                 if (ind == SQL_NULL_DATA) {
                     dati.cellaNulla();
                     continue;
                 }
-                const SQLLEN spazio = colonne_[c].larghezza - (colonne_[c].tipoC == SQL_C_CHAR ? 1 : 0);
-                if (ind == SQL_NO_TOTAL || ind > spazio) return false;
-                dati.cella(buffer[c].data() + size_t(colonne_[c].larghezza) * i, ind);
+                if (ind == SQL_NO_TOTAL || ind > l.spazio) return false;
+                dati.cella(l.valori + size_t(l.larghezza) * i, ind);
             }
         }
+        if (primo && totale > SQLLEN(lette) && lette > 0)
+            dati.riserva(int(totale), dati.byteCelle() / qsizetype(lette) * qsizetype(totale) * 11 / 10);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "TabellaDati.h"
 
+#include "Errore.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -17,11 +19,6 @@ int TabellaDati::indice(const QString& nome) const {
     for (int c = 0; c < nomiMinuscoli_.size(); ++c)
         if (nomiMinuscoli_[c] == cercato) return c;
     return -1;
-}
-
-QByteArrayView TabellaDati::grezzo(int r, int c) const {
-    const size_t k = size_t(r) * colonne_.size() + c;
-    return QByteArrayView(arena_.data() + fini_[k], fini_[k + 1] - fini_[k]);
 }
 
 QString TabellaDati::testo(int r, int c) const {
@@ -70,11 +67,17 @@ QVariant TabellaDati::valore(int r, int c) const {
 }
 
 void TabellaDati::riserva(int righe, qsizetype byte) {
-    if (qsizetype(arena_.size()) < byte) arena_.resize(size_t(byte));
-    fini_.reserve(size_t(righe) * colonne_.size() + 1);
-    nulli_.reserve(size_t(righe) * colonne_.size());
+    byte_.reserve(size_t(std::max<qsizetype>(0, byte)));
+    inizi_.reserve(size_t(std::max(0, righe)));
+    fini_.reserve(size_t(std::max(0, righe)) * size_t(colonne_.size()));
 }
 
-void TabellaDati::cresci(qsizetype almeno) {
-    arena_.resize(std::max<size_t>(arena_.size() * 2, size_t(usati_ + almeno) + 4096));
+void TabellaDati::compatta() {
+    byte_.compatta();
+    inizi_.compatta();
+    fini_.compatta();
+}
+
+void TabellaDati::rigaTroppoGrande() {
+    throw Errore::overflow();
 }

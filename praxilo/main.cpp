@@ -12,15 +12,13 @@
 #include <algorithm>
 
 int main(int argc, char** argv) {
-    // The embedded browser (Qt WebEngine) shares its OpenGL contexts with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
     ServiziQt servizi;
     // Error 429 (a component that cannot be created) shows the payment-component registration window.
     Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
-    BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
+    BrowserWeb::installa();
     PagamentoCartaHttps::installa();
 
     Main(PassiAvvioProgramma());

@@ -60,7 +60,7 @@ elif [ -n "${DEMO_OTTICO:-}" ]; then
   programma_demo=praxilo_vetrina_home
   cartella_demo=tools/vetrina_home
 fi
-cmake --build "$build" -j "$(nproc)" --target "$programma_demo" praxilo_lettore_access firma_aggiornamento \
+cmake --build "$build" -j "$(nproc)" --target "$programma_demo" praxilo_lettore_access praxilo_browser firma_aggiornamento \
   praxilo_foto_demo praxilo_foto_catalogo praxilo_documenti_demo praxilo_gateway_demo
 
 demo="$root/$build/demo"
@@ -120,8 +120,8 @@ ODBCSYSINI="$server/odbc" "$build/tools/documenti_demo/praxilo_documenti_demo" "
 
 # The demo program folder: the executable, conn.ini, the installation settings, the local database.
 cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
-# The separate reader of Access files lives beside the client.
-cp "$build/praxilo/praxilo_lettore_access" "$programma/"
+# The separate reader of Access files and the browser module live beside the client.
+cp "$build/praxilo/praxilo_lettore_access" "$build/praxilo/libpraxilo_browser.so" "$programma/"
 # The article photos that db/demo-foto.sql names (LQ-CRKIT.jpg is left out on purpose).
 rm -rf "$programma/img"
 "$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LC-VF3.jpg LQ-AV100.jpg LQ-VFG.jpg 8012345678901.jpg \

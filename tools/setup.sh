@@ -16,6 +16,8 @@ packages=(
   python3-xlrd
   openssl
   fonts-dejavu-core
+  # The benchmarks only: MariaDB's C library (the fetch's reference) and X DAMAGE (the start-up's watch).
+  libmariadb-dev libxdamage-dev
 )
 
 missing=()

@@ -1,54 +1,79 @@
 #include "BrowserWeb.h"
 
+#include "ModuloBrowser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
+#include <QtGlobal>
+
+// Qt GUI's global share context, exported by Qt for Qt WebEngine: Qt makes it at the application's start
+// when Qt::AA_ShareOpenGLContexts is set; the browser makes it here, when the first page is shown.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
 
-// A page that keeps its scripts' console messages (the uncaught errors among them) to itself.
-class PaginaSilenziosa : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
+QString& moduloImpostato() {
+    static QString percorso;
+    return percorso;
+}
 
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                  const QString&) override {}
-};
+// The module's entry, loaded once for the whole program (a module that cannot be loaded is tried again
+// by the next browser); null when it cannot be loaded.
+CreaVistaWeb entrataModulo() {
+    static CreaVistaWeb entrata = nullptr;
+    if (!entrata) {
+        // Qt WebEngine draws its pages with OpenGL contexts that share with this one, which it expects to
+        // find made: before the module is loaded, not at the program's start.
+        if (!QOpenGLContext::globalShareContext()) {
+            auto* condiviso = new QOpenGLContext(QCoreApplication::instance());
+            condiviso->create();
+            qt_gl_set_global_share_context(condiviso);
+        }
+        QLibrary libreria(BrowserWeb::modulo());
+        // Chromium's libraries stay loaded until the program ends.
+        libreria.setLoadHints(QLibrary::PreventUnloadHint);
+        entrata = reinterpret_cast<CreaVistaWeb>(libreria.resolve(EntrataModuloBrowser));
+        if (!entrata) qWarning("browser: %s", qPrintable(libreria.errorString()));
+    }
+    return entrata;
+}
 
 } // namespace
 
-QString BrowserWeb::scriptSilenziaErrori() {
-    // Registered first and in the capture phase, so it runs before any handler of the page's own.
-    return QStringLiteral(
-        "window.addEventListener('error', function (e) { e.preventDefault(); }, true);"
-        "window.addEventListener('unhandledrejection', function (e) { e.preventDefault(); },"
-        " true);");
-}
-
-BrowserWeb::BrowserWeb(QWidget* genitore) : BrowserIncorporato(genitore), vista_(new QWebEngineView(this)) {
-    auto* pagina = new PaginaSilenziosa(vista_);
-    QWebEngineScript silenzia;
-    silenzia.setName(QStringLiteral("silenzia-errori"));
-    silenzia.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    silenzia.setWorldId(QWebEngineScript::MainWorld);
-    silenzia.setRunsOnSubFrames(true);
-    silenzia.setSourceCode(scriptSilenziaErrori());
-    pagina->scripts().insert(silenzia);
-    vista_->setPage(pagina);
-
+BrowserWeb::BrowserWeb(QWidget* genitore) : BrowserIncorporato(genitore) {
     auto* disposizione = new QVBoxLayout(this);
     disposizione->setContentsMargins(0, 0, 0, 0);
-    disposizione->addWidget(vista_);
-
-    connect(vista_, &QWebEngineView::loadFinished, this,
-            [this](bool) { emit navigazioneCompletata(vista_->url().toString()); });
 }
 
 void BrowserWeb::naviga(const QString& indirizzo) {
     indirizzo_ = indirizzo;
-    vista_->setUrl(QUrl::fromUserInput(indirizzo));
+    if (!vista_) {
+        const CreaVistaWeb crea = entrataModulo();
+        if (!crea) return;
+        vista_ = crea(this);
+        layout()->addWidget(vista_);
+        connect(vista_, SIGNAL(loadFinished(bool)), this, SLOT(paginaCaricata()));
+    }
+    vista_->setProperty("url", QUrl::fromUserInput(indirizzo));
+}
+
+void BrowserWeb::paginaCaricata() {
+    emit navigazioneCompletata(vista_->property("url").toUrl().toString());
+}
+
+void BrowserWeb::installa() {
+    BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
+}
+
+QString BrowserWeb::modulo() {
+    if (!moduloImpostato().isEmpty()) return moduloImpostato();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(FileModuloBrowser);
+}
+
+void BrowserWeb::impostaModulo(const QString& percorso) {
+    moduloImpostato() = percorso;
 }

@@ -2,13 +2,16 @@
 
 #include "BrowserIncorporato.h"
 
-class QWebEngineView;
+#include <QPointer>
 
-// The browser on Qt WebEngine (Chromium). Every page and frame it shows has its script errors marked as
-// handled (the error event's default is prevented, as returnValue = True did) and its console messages
-// dropped, so no error reaches the user. The program needs Qt::AA_ShareOpenGLContexts set before the
-// application object is made; a station that runs it as root needs the sandbox switched off
-// (QTWEBENGINE_DISABLE_SANDBOX=1).
+// The browser on Qt WebEngine (Chromium). Qt WebEngine lives in a module of its own (the browser module,
+// libpraxilo_browser.so beside the executable), loaded the first time a browser shows a page: until then
+// the program neither loads Chromium's libraries nor makes the OpenGL context that Qt WebEngine shares
+// its pages' contexts with, so that its first windows come up without that cost. Every page and frame
+// shown has its script errors marked as handled (the error event's default is prevented, as
+// returnValue = True did) and its console messages dropped, so no error reaches the user. A module that
+// cannot be loaded leaves the browser empty (the reason on the program's log). A station that runs it as root
+// needs the sandbox switched off (QTWEBENGINE_DISABLE_SANDBOX=1).
 class BrowserWeb : public BrowserIncorporato {
     Q_OBJECT
 public:
@@ -17,12 +20,21 @@ public:
     void naviga(const QString& indirizzo) override;
     QString indirizzo() const override { return indirizzo_; }
 
-    QWebEngineView* vista() const { return vista_; }
+    // The page view (a QWebEngineView) made by the first `naviga`; null before it, or when the module
+    // could not be loaded.
+    QWidget* vista() const { return vista_; }
 
-    // The script placed in every page and frame before its own scripts run.
-    static QString scriptSilenziaErrori();
+    // Makes BrowserIncorporato::crea give this browser.
+    static void installa();
+
+    // The browser module's file: beside the executable unless one was set.
+    static QString modulo();
+    static void impostaModulo(const QString& percorso);
+
+private slots:
+    void paginaCaricata();
 
 private:
-    QWebEngineView* vista_;
+    QPointer<QWidget> vista_;
     QString indirizzo_;
 };

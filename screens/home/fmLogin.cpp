@@ -185,19 +185,6 @@ fmLogin::fmLogin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
         txCerca[i]->setGeometry(i == 0 ? 16 : 298, 82, i == 0 ? 270 : 166, 36);
         txCerca[i]->installEventFilter(this);
     }
-    griOttici = new GrigliaDati(picOttici);
-    griOttici->setObjectName("griOttici");
-    {
-        // The list in the screen's own colours: deep teal headings, light rows.
-        AspettoGriglia aspetto;
-        aspetto.sfondoIntestazione = 0x6E5412;
-        aspetto.rigaSeconda = 0xF7F3EF;
-        aspetto.selezione = 0x6E5412;
-        aspetto.testoSelezione = 0xFFFFFF;
-        griOttici->impostaAspetto(aspetto);
-    }
-    griOttici->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
-    connect(griOttici, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
     picOttici->hide();
     lbSede->hide();
 
@@ -224,6 +211,20 @@ void fmLogin::posizionaControlli() {
 }
 
 void fmLogin::mostraSede() {
+    // The grid of the list is made for the head office only: a shop's login comes up without it.
+    if (!griOttici) {
+        griOttici = new GrigliaDati(picOttici);
+        griOttici->setObjectName("griOttici");
+        // The list in the screen's own colours: deep teal headings, light rows.
+        AspettoGriglia aspetto;
+        aspetto.sfondoIntestazione = 0x6E5412;
+        aspetto.rigaSeconda = 0xF7F3EF;
+        aspetto.selezione = 0x6E5412;
+        aspetto.testoSelezione = 0xFFFFFF;
+        griOttici->impostaAspetto(aspetto);
+        griOttici->setGeometry(16, 132, LarghezzaElenco - 32, Altezza - 132 - 20);
+        connect(griOttici, &GrigliaDati::dblClick, this, [this] { griOttici_DblClick(); });
+    }
     lbSede->show();
     picOttici->show();
     setFixedSize(LarghezzaAccesso + LarghezzaElenco, Altezza);

@@ -25,7 +25,7 @@ class QPushButton;
 //
 // Controls by objectName: txUte_0 (customer code), txUte_1 (password), butConferma, butEsci, imgExit,
 // picCollegamento (the waiting panel), lbData, lbVersione, lbSede, picOttici with txCerca_0 (company
-// name), txCerca_1 (code) and griOttici.
+// name), txCerca_1 (code) and griOttici (made when the head office's list is first shown).
 class fmLogin : public QWidget {
     Q_OBJECT
 public:

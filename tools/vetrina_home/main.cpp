@@ -31,12 +31,11 @@
 #include <algorithm>
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Praxilo");
 
     ServiziQt servizi;
-    BrowserIncorporato::impostaFabbrica([](QWidget* genitore) { return new BrowserWeb(genitore); });
+    BrowserWeb::installa();
     Servizi::impostaFinestraRegistrazione(fmRegistra::Mostra);
     PagamentoCartaHttps::installa();
 
