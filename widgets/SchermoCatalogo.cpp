@@ -60,10 +60,6 @@ SchermoCatalogo::SchermoCatalogo(const Descrizione& descrizione, QWidget* genito
     costruisciSchede();
     costruisciGriglia();
     griDati->setDataSource(adoMarchio);
-
-    anteprima_ = new AnteprimaTasti(
-        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
-        [this](int& keyAscii) { Form_KeyPress(keyAscii); });
 }
 
 SchermoCatalogo::~SchermoCatalogo() = default;
@@ -528,7 +524,7 @@ void SchermoCatalogo::Form_KeyDown(int& keyCode, int) {
 }
 
 void SchermoCatalogo::Form_KeyPress(int& keyAscii) {
-    keyAscii = TastoFiltrato(keyAscii, anteprima_->tooltipControlloAttivo());
+    keyAscii = TastoFiltrato(keyAscii, anteprima()->tooltipControlloAttivo());
 }
 
 // --- photo and detail panel --------------------------------------------------------------------------
@@ -599,7 +595,7 @@ int SchermoCatalogo::indiceDi(const QString& nome, const QString& array) {
 }
 
 int SchermoCatalogo::campoRicercaAttivo() const {
-    const auto* campo = qobject_cast<const CampoMascherato*>(anteprima_->controlloAttivo());
+    const auto* campo = qobject_cast<const CampoMascherato*>(anteprima()->controlloAttivo());
     if (!campo) return -1;
     return indiceDi(campo->objectName(), QStringLiteral("txModello"));
 }

@@ -1,6 +1,5 @@
 #include "fmMontatureFirmate.h"
 
-#include "AnteprimaTasti.h"
 #include "AzioniArticolo.h"
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
@@ -153,9 +152,6 @@ fmMontatureFirmate::fmMontatureFirmate(QWidget* parent) : SchermoSopraHome(paren
     costruisciRicerche();
     costruisciSchede();
     costruisciAzioni();
-
-    anteprima_ = new AnteprimaTasti(
-        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, [](int&) {});
 }
 
 fmMontatureFirmate::~fmMontatureFirmate() = default;

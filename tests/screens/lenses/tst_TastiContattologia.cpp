@@ -1,13 +1,29 @@
 // The keyboard of the lens catalogue, typed into the real screen: capitals everywhere, the input types of
 // the power fields ("E") and of the axis ("D"), Enter in a search field, the lost-focus normalisation,
-// F10 and the keypad keys with no panel open, F11, and Esc back to the home page.
+// F10 and the keypad keys with no panel open, F11, Esc back to the home page, and the whole key table
+// pressed on a focused text box, combo or grid with no panel, the purchase panel or the detail panel open.
 #include "ContattologiaProva.h"
 
+#include "AperturaDatabase.h"
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
+#include "DatabaseLocaleProva.h"
+#include "PannelloAcquisto.h"
 #include "SchedeAttive.h"
+#include "TastiProva.h"
 
 #include <QLabel>
+
+namespace {
+
+QString Stato(ContattologiaProva& p) {
+    if (!p.schermo->isVisible()) return QStringLiteral("chiuso");
+    if (p.c("picDettaglio")->isVisible()) return QStringLiteral("dettaglio");
+    if (p.schermo->pannelloAcquisto()->aperto()) return QStringLiteral("quantita");
+    return QStringLiteral("elenco");
+}
+
+} // namespace
 
 class TestTastiContattologia : public QObject {
     Q_OBJECT
@@ -121,6 +137,104 @@ private slots:
         QTest::keyClick(&p.griglia(), Qt::Key_F11);
         QVERIFY(!sessione().ModalitaConfidenziale);
         QVERIFY(!p.griglia().columns(15).hidden());
+    }
+
+    void tabellaDeiTasti_data() {
+        QTest::addColumn<QString>("stato");
+        QTest::addColumn<QString>("fuoco");
+        QTest::addColumn<QList<int>>("tasti");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<bool>("confidenziale");
+        QTest::addColumn<QString>("testoDelFuoco"); // the focused text box's text, "-" not looked at
+
+        // No panel: the contact lenses' model field, their supplier combo, the grid.
+        const QString elenco[] = {"txModello_1", "cbCerca_0", "griDati"};
+        for (const QString& f : elenco) {
+            const QByteArray n = f.toLatin1();
+            const bool campo = f == "txModello_1";
+            QTest::addRow("list, %s: Esc leaves", n.data())
+                << "elenco" << f << QList<int>{27} << "chiuso" << 0 << false << "-";
+            // Enter in a search field searches, and only that; elsewhere it opens the panel.
+            QTest::addRow("list, %s: Enter", n.data())
+                << "elenco" << f << QList<int>{13} << (campo ? "elenco" : "quantita") << 0 << false << "-";
+            QTest::addRow("list, %s: F10 does nothing", n.data())
+                << "elenco" << f << QList<int>{121} << "elenco" << 0 << false << "-";
+            QTest::addRow("list, %s: F11", n.data())
+                << "elenco" << f << QList<int>{122} << "elenco" << 0 << true << "-";
+            QTest::addRow("list, %s: the keypad starts nothing", n.data())
+                << "elenco" << f << QList<int>{107, 109} << "elenco" << 0 << false << (campo ? "+-" : "-");
+        }
+        // The purchase panel of a spherical lens, its power chosen: the power field, the base-curve combo,
+        // the quantity (where the panel puts the focus).
+        const QString quantita[] = {"txPotere", "cbRbase", "txQuantita1"};
+        for (const QString& f : quantita) {
+            const QByteArray n = f.toLatin1();
+            QTest::addRow("panel, %s: Esc closes the panel only", n.data())
+                << "quantita" << f << QList<int>{27} << "elenco" << 0 << false << "-";
+            QTest::addRow("panel, %s: Esc twice leaves", n.data())
+                << "quantita" << f << QList<int>{27, 27} << "chiuso" << 0 << false << "-";
+            QTest::addRow("panel, %s: Enter adds", n.data())
+                << "quantita" << f << QList<int>{13} << "quantita" << 1 << false << "-";
+            QTest::addRow("panel, %s: F10 adds", n.data())
+                << "quantita" << f << QList<int>{121} << "quantita" << 1 << false << "-";
+            QTest::addRow("panel, %s: F11", n.data())
+                << "quantita" << f << QList<int>{122} << "quantita" << 0 << true << "-";
+        }
+        // The keypad starts nothing and its characters reach the power field (which declares no type).
+        QTest::newRow("panel, txPotere: the keypad types into the field")
+            << "quantita"
+            << "txPotere" << QList<int>{107, 109} << "quantita" << 0 << false << "+-";
+        for (const QString& f : elenco) {
+            const QByteArray n = f.toLatin1();
+            QTest::addRow("detail, %s: Esc closes the detail only", n.data())
+                << "dettaglio" << f << QList<int>{27} << "elenco" << 0 << false << "-";
+            QTest::addRow("detail, %s: Esc twice leaves", n.data())
+                << "dettaglio" << f << QList<int>{27, 27} << "chiuso" << 0 << false << "-";
+            QTest::addRow("detail, %s: Enter, F10 and the keypad do nothing", n.data())
+                << "dettaglio" << f << QList<int>{13, 121, 107, 109} << "dettaglio" << 0 << false << "-";
+            QTest::addRow("detail, %s: F11", n.data())
+                << "dettaglio" << f << QList<int>{122} << "dettaglio" << 0 << true << "-";
+        }
+    }
+    void tabellaDeiTasti() {
+        QFETCH(QString, stato);
+        QFETCH(QString, fuoco);
+        QFETCH(QList<int>, tasti);
+        QFETCH(QString, atteso);
+        QFETCH(int, righe);
+        QFETCH(bool, confidenziale);
+        QFETCH(QString, testoDelFuoco);
+        ContattologiaProva p;
+        const QString file = p.ambiente.percorso(QStringLiteral("locale.db"));
+        QCOMPARE(DatabaseLocaleProva::crea(file), QString());
+        QCOMPARE(Apri_Databas(sessione().DbLocale, file, QStringLiteral("SI"), QStringLiteral("SI")), 1);
+        p.apri(0);
+        p.griglia().impostaRecordCorrente(p.codici().indexOf("L01"));
+        if (stato == "quantita") {
+            QVERIFY(DaiFuoco(&p.griglia()));
+            QVERIFY(TastoAlFuoco(Qt::Key_Return));
+            QCOMPARE(Stato(p), QString("quantita"));
+            p.c<QLineEdit>("txPotere")->setText("-1,00");
+            QVERIFY2(DaiFuoco(p.c(fuoco)), qPrintable(fuoco));
+        } else {
+            QVERIFY2(DaiFuoco(p.c(fuoco)), qPrintable(fuoco));
+            if (stato == "dettaglio") {
+                QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
+                QCOMPARE(Stato(p), QString("dettaglio"));
+            }
+        }
+        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (campo && testoDelFuoco != "-") campo->clear();
+        for (int codice : tasti)
+            QVERIFY(CodiceAlFuoco(codice));
+        QCOMPARE(Stato(p), atteso);
+        QCOMPARE(
+            sessione().DbLocale->interroga(QStringLiteral("SELECT count(*) FROM Carrello")).value(0).toInt(),
+            righe);
+        QCOMPARE(sessione().ModalitaConfidenziale, confidenziale);
+        if (testoDelFuoco != "-") QCOMPARE(campo->text(), testoDelFuoco);
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 
     void escTornaAllaHome() {
