@@ -43,6 +43,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -562,7 +563,7 @@ bool fmMontatureFirmate::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* w = qobject_cast<QWidget*>(oggetto);
         const bool campo = cbDati.contains(qobject_cast<CasellaCombinata*>(oggetto)) ||
                            txDati.contains(qobject_cast<CampoMascherato*>(oggetto));
-        if (w && campo) {
+        if (w && campo && CambioDiFuoco(w, *static_cast<QFocusEvent*>(evento))) {
             if (evento->type() == QEvent::FocusIn)
                 sbOperazioni_su_GotFocus(w);
             else

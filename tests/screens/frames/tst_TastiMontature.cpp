@@ -4,9 +4,11 @@
 // three). The numeric pad's plus and minus step the quantity, open panel or not; Enter adds, else opens
 // the panel for the current frame, else searches; F10 adds; F11 only ever switches confidential mode on;
 // Esc closes the detail panel, else the quantity panel, else the screen. Every key the screen acts on
-// acts once and types nothing into the focused control.
+// acts once and types nothing into the focused control. And the focus colours of the frames' search
+// fields as the screen paints them, its style sheet and all.
 #include "MontatureFirmateProva.h"
 
+#include "ColoriDipintiProva.h"
 #include "FotoProva.h"
 #include "MontatureProva.h"
 #include "PannelloOcchiali.h"
@@ -135,6 +137,60 @@ private slots:
         // The keys typed nothing into the focused text box (the quantity's own is the stepped one).
         if (campo && campo->objectName() != "txQuantita1") QCOMPARE(campo->text(), testoPrima);
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
+    }
+
+    // A search field clicked takes 0xC0E0FF; left, 0xEFEFE4 with a number black above zero and red
+    // otherwise, any other text in the colour it had.
+    void coloriDelFuoco_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<QString>("tinta"); // the text's colour once left; "altro": neither red nor black
+        QTest::newRow("size above zero") << "txDati_3"
+                                         << "52"
+                                         << "nero";
+        QTest::newRow("size zero") << "txDati_3"
+                                   << "0"
+                                   << "rosso";
+        QTest::newRow("bridge below zero") << "txDati_4"
+                                           << "-2"
+                                           << "rosso";
+        QTest::newRow("colour, a number") << "txDati_6"
+                                          << "140"
+                                          << "nero";
+        QTest::newRow("colour number with a decimal comma") << "txDati_1"
+                                                            << "1,5"
+                                                            << "nero";
+        QTest::newRow("model text") << "txDati_2"
+                                    << "TONDO"
+                                    << "altro";
+        QTest::newRow("line combo") << "cbDati_2"
+                                    << "AURORA"
+                                    << "altro";
+        QTest::newRow("genre combo, untouched") << "cbDati_0"
+                                                << ""
+                                                << "altro";
+    }
+    void coloriDelFuoco() {
+        QFETCH(QString, campo);
+        QFETCH(QString, scritto);
+        QFETCH(QString, tinta);
+        MontatureFirmateProva p;
+        p.apri(0);
+        VerificaColoriFuoco(p.c(campo), p.c("txDati_5"), scritto, tinta);
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
+    }
+
+    // Opening a search combo's list leaves it the focus: it keeps the focus colour meanwhile.
+    void laTendinaLasciaIlFuoco() {
+        MontatureFirmateProva p;
+        p.apri(0);
+        auto* linea = p.c<CasellaCombinata>("cbDati_2");
+        QVERIFY(DaiFuoco(linea));
+        linea->showPopup();
+        QTRY_VERIFY(linea->view()->isVisible());
+        QCOMPARE(SfondoDipinto(linea), QColor(0xFF, 0xE0, 0xC0));
+        linea->hidePopup();
+        QCOMPARE(SfondoDipinto(linea), QColor(0xFF, 0xE0, 0xC0));
     }
 };
 

@@ -1,12 +1,14 @@
 // The keyboard of the lens catalogue, typed into the real screen: capitals everywhere, the input types of
 // the power fields ("E") and of the axis ("D"), Enter in a search field, the lost-focus normalisation,
 // F10 and the keypad keys with no panel open, F11, Esc back to the home page, and the whole key table
-// pressed on a focused text box, combo or grid with no panel, the purchase panel or the detail panel open.
+// pressed on a focused text box, combo or grid with no panel, the purchase panel or the detail panel open;
+// and the focus colours of the search fields as the screen paints them.
 #include "ContattologiaProva.h"
 
 #include "AperturaDatabase.h"
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
+#include "ColoriDipintiProva.h"
 #include "DatabaseLocaleProva.h"
 #include "PannelloAcquisto.h"
 #include "SchedeAttive.h"
@@ -234,6 +236,39 @@ private slots:
             righe);
         QCOMPARE(sessione().ModalitaConfidenziale, confidenziale);
         if (testoDelFuoco != "-") QCOMPARE(campo->text(), testoDelFuoco);
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
+    }
+
+    // A search field clicked paints 0xC0E0FF; left, 0xEFEFE4 with its text, as the field leaves it (a
+    // power normalised), black above zero, red otherwise, in its own colour when it is no number.
+    void coloriDelFuoco_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<QString>("tinta");
+        QTest::newRow("sphere 1.2, +1,25 once left") << "txModello_7"
+                                                     << "1.2"
+                                                     << "nero";
+        QTest::newRow("cylinder below zero") << "txModello_8"
+                                             << "-0,7"
+                                             << "rosso";
+        QTest::newRow("axis") << "txModello_9"
+                              << "90"
+                              << "nero";
+        QTest::newRow("model text") << "txModello_1"
+                                    << "acu"
+                                    << "altro";
+        QTest::newRow("supplier combo") << "cbCerca_0"
+                                        << ""
+                                        << "altro";
+    }
+    void coloriDelFuoco() {
+        QFETCH(QString, campo);
+        QFETCH(QString, scritto);
+        QFETCH(QString, tinta);
+        ContattologiaProva p;
+        p.apri(0);
+        p.c<SchedeAttive>("ssTab_Principale")->selezionaScheda(3);
+        VerificaColoriFuoco(p.c(campo), &p.griglia(), scritto, tinta);
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 

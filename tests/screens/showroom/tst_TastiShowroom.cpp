@@ -3,11 +3,12 @@
 // open). Each state answers its keys (Enter opens the panel or adds, F10 adds, F11 switches confidential
 // mode, Esc closes the detail panel, else the quantity panel, else the screen, the numeric pad's plus and
 // minus start nothing), and the key then reaches the focused control with its own handling of it, never
-// the window's.
+// the window's. And the focus colours of the search fields as the screen paints them.
 #include "ShowroomProva.h"
 
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
+#include "ColoriDipintiProva.h"
 #include "PannelloShowroom.h"
 #include "TastiProva.h"
 
@@ -131,6 +132,38 @@ private slots:
         if (atteso == "chiuso") QCOMPARE(p.home.chiamate.last(), QString("menu+"));
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
         Q_UNUSED(s);
+    }
+
+    // A search field clicked paints 0xC0E0FF; left, 0xEFEFE4 with a number black above zero and red
+    // otherwise, any other text in its own colour.
+    void coloriDelFuoco_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<QString>("tinta");
+        QTest::newRow("model, a number above zero") << "txModello_0"
+                                                    << "12"
+                                                    << "nero";
+        QTest::newRow("model, zero") << "txModello_0"
+                                     << "0"
+                                     << "rosso";
+        QTest::newRow("model text") << "txModello_0"
+                                    << "tondo"
+                                    << "altro";
+        QTest::newRow("line combo") << "cbOrd_1"
+                                    << ""
+                                    << "altro";
+        QTest::newRow("size combo") << "cbOrd_4"
+                                    << ""
+                                    << "altro";
+    }
+    void coloriDelFuoco() {
+        QFETCH(QString, campo);
+        QFETCH(QString, scritto);
+        QFETCH(QString, tinta);
+        ShowroomProva p;
+        p.apri(0);
+        VerificaColoriFuoco(p.c(campo), &p.griglia(), scritto, tinta);
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 };
 
