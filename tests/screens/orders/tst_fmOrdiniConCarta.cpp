@@ -2,8 +2,9 @@
 // with the real one against a gateway of the test's own): the list's filter and layout, the empty view,
 // the detail and notes panels, F11 and Esc, every refusal of the pay command and of the payment start
 // with its case, the seventeen values the component gets, an accepted and a refused initialisation with
-// the payment panel's text, a missing component, a payment page the shell does not open, and the list
-// read again when the screen is activated.
+// the payment panel's text, the status label emptied at each start, a missing component, a payment page
+// the shell does not open, the list read again when the screen is activated, and a list or a detail
+// that the server refuses.
 #include "AmbienteProva.h"
 #include "Controlli.h"
 #include "ElencoProva.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -256,6 +258,10 @@ private slots:
         QTest::newRow("demonstration login, settings missing")
             << qint64(10) << ""
             << "dimostrativa" << true << QString(MessaggiPagamento::Dimostrativa);
+        // Not connected is told first.
+        QTest::newRow("not connected in the demonstration login")
+            << qint64(10) << ""
+            << "scollegato dimostrativa" << true << QString(MessaggiPagamento::NonConnesso);
         QTest::newRow("settings missing")
             << qint64(10) << ""
             << "senza parametri" << true << QString(MessaggiPagamento::ParametriMancanti);
@@ -269,9 +275,9 @@ private slots:
         apri();
         if (!intanto.isEmpty()) server->esegui(intanto);
         Sessione& s = sessione();
-        if (stato == "scollegato") s.Connesso = false;
-        if (stato == "dimostrativa") s.ModalitaAmministratore = true;
-        if (stato == "dimostrativa" || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
+        if (stato.contains("scollegato")) s.Connesso = false;
+        if (stato.contains("dimostrativa")) s.ModalitaAmministratore = true;
+        if (stato.contains("dimostrativa") || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
         if (chiede) amb->dialoghi.rispondi(Risposta::Si);
         paga(id);
         QStringList attesi;
@@ -364,6 +370,35 @@ private slots:
         QVERIFY(schermo->picCarta->isHidden());
     }
 
+    // Each start begins with an empty status label: after a refused initialisation, a start refused by its
+    // checks shows nothing of it, and an accepted one only its own lines.
+    void eachStartEmptiesTheStatusLabel() {
+        apri();
+        registro->messaggi = {"Collegamento al sito di pagamento"};
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "Carta non accettata dal circuito";
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Collegamento al sito di pagamento\n\nCarta non accettata dal circuito"));
+        sessione().Connesso = false;
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(amb->dialoghi.ultimo(), QString(MessaggiPagamento::NonConnesso));
+        QCOMPARE(schermo->lbCarta->text(), QString());
+        sessione().Connesso = true;
+        registro->stato = PagamentoCarta::Accettato;
+        registro->messaggi = {"Invio dei dati"};
+        QString durante;
+        registro->durante = [&] { durante = schermo->lbCarta->text(); };
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(durante, QString("Invio dei dati\n"));
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Invio dei dati\n\nPAY-0001\nhttps://pagamenti.banca.example/pagina"));
+        QVERIFY(schermo->chiuso());
+    }
+
     void aMissingComponentHidesThePanelAndStartsTheRegistration() {
         apri();
         PagamentoCartaFinto::disinstalla();
@@ -419,6 +454,65 @@ private slots:
                               "991", "https://banca.example/paga"}));
         QCOMPARE(amb->shell.aperti, QStringList{"https://banca.example/paga?PaymentID=991"});
         QVERIFY(schermo->chiuso());
+    }
+
+    // --- the server refusing -------------------------------------------------------------------------
+
+    // The list's query fails: the report names the load, the screen stays open with nothing listed, and
+    // its commands find no order to act on.
+    void aFailingListLoadIsReportedAndLeavesNothingListed() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_testa TO lc_ordine_testa_via"),
+                 QString());
+        auto rimetti = qScopeGuard([] {
+            ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_testa_via TO lc_ordine_testa");
+        });
+        apri();
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().startsWith("Errore: ") &&
+                     amb->dialoghi.ultimo().endsWith(" in: FormLoad"),
+                 qPrintable(amb->dialoghi.ultimo()));
+        QVERIFY(!schermo->chiuso());
+        QCOMPARE(lista().rowCount(), 1);
+        amb->dialoghi.azzera();
+        schermo->griOrdini_DblClick();
+        for (int i = 0; i < 2; ++i)
+            schermo->cmdMenu_Click(i);
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        QVERIFY(schermo->picDettaglio->isHidden());
+        QVERIFY(schermo->picNoteOrdine->isHidden());
+        QCOMPARE(registro->creati, 0);
+    }
+
+    // The detail's query fails: the report names the double click, and the panel stays as it was, hidden,
+    // or showing the order it showed.
+    void aFailingDetailQueryLeavesThePanelAsItWas() {
+        apri();
+        auto rimetti = qScopeGuard([] {
+            ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo_via TO lc_ordine_corpo");
+        });
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo TO lc_ordine_corpo_via"),
+                 QString());
+        doppioClic(lista(), record(1234));
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().endsWith(" in: griOrdini_DblClick"),
+                 qPrintable(amb->dialoghi.ultimo()));
+        QVERIFY(schermo->picDettaglio->isHidden());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo_via TO lc_ordine_corpo"),
+                 QString());
+        doppioClic(lista(), record(1234));
+        QVERIFY(schermo->picDettaglio->isVisible());
+        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo TO lc_ordine_corpo_via"),
+                 QString());
+        amb->dialoghi.azzera();
+        doppioClic(lista(), record(10));
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY(amb->dialoghi.ultimo().endsWith(" in: griOrdini_DblClick"));
+        QVERIFY(schermo->picDettaglio->isVisible());
+        QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDettaglio_1")->text(),
+                 QString("Dettaglio ordine numero 1234"));
+        QCOMPARE(mostrati(*schermo->picDettaglio->griOrdiniCorpo, "descrizione"),
+                 (QStringList{"OPTIMA TORICA", "VISIOFLEX 6"}));
+        QVERIFY(!schermo->chiuso());
     }
 
     // --- activation --------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
-// The key tables of the order history, the card payments and the customer documents, pressed as the shop
-// presses them: real key events to the focused grid or command, on the list and with a panel open. The
-// history and the card payments close their detail panel on Esc, else the screen (the card payments'
-// notes panel is not looked at), and switch confidential mode on F11; the documents leave on Esc and
-// ignore every other key. Enter, F10 and the numeric pad start nothing anywhere: no payment, no download.
+// What the order history, the card payments and the customer documents share, driven as the shop drives
+// them. The key tables, pressed as real key events to the focused grid or command, on the list and with
+// a panel open: the history and the card payments close their detail panel on Esc, else the screen (the
+// card payments' notes panel is not looked at), and switch confidential mode on F11; the documents leave
+// on Esc and ignore every other key; Enter, F10 and the numeric pad start nothing anywhere: no payment,
+// no download. And the back command's underline, shown while the pointer is over the back picture and
+// hidden when it moves on over the bare window.
 #include "AmbienteProva.h"
 #include "Controlli.h"
 #include "ElencoProva.h"
@@ -38,7 +40,7 @@ const char* const Dati = R"(
 
 } // namespace
 
-class TestTastiElenchi : public QObject {
+class TestSchermiElenco : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteProva> amb;
     std::unique_ptr<PaginaInizialeFinta> home;
@@ -64,6 +66,18 @@ private slots:
         PagamentoCartaFinto::disinstalla();
         home.reset();
         amb.reset();
+    }
+
+    // The screen the test names, opened over the (recorded) home page and made the active window.
+    void apri(const QString& quale) {
+        if (quale == "storico")
+            schermo = std::make_unique<fmStorico>();
+        else if (quale == "carta")
+            schermo = std::make_unique<fmOrdiniConCarta>();
+        else
+            schermo = std::make_unique<fmAreaRiservata>();
+        schermo->apri();
+        QVERIFY(QTest::qWaitForWindowActive(schermo.get()));
     }
 
     void tabellaDeiTasti_data() {
@@ -122,14 +136,7 @@ private slots:
         QFETCH(QList<int>, tasti);
         QFETCH(QString, atteso);
         QFETCH(bool, confidenziale);
-        if (quale == "storico")
-            schermo = std::make_unique<fmStorico>();
-        else if (quale == "carta")
-            schermo = std::make_unique<fmOrdiniConCarta>();
-        else
-            schermo = std::make_unique<fmAreaRiservata>();
-        schermo->apri();
-        QVERIFY(QTest::qWaitForWindowActive(schermo.get()));
+        apri(quale);
         QCOMPARE(schermo->griOrdini->rowCount(), 2);
         auto* dettaglio = schermo->findChild<PannelloDettaglioOrdine*>(QStringLiteral("picDettaglio"));
         if (stato == "dettaglio") {
@@ -152,7 +159,31 @@ private slots:
         QVERIFY(amb->shell.aperti.isEmpty());
         QCOMPARE(registro->creati, 0);
     }
+
+    void sottolineaturaDelRitorno_data() {
+        QTest::addColumn<QString>("quale");
+        for (const char* q : {"storico", "carta", "documenti"})
+            QTest::newRow(q) << q;
+    }
+    void sottolineaturaDelRitorno() {
+        QFETCH(QString, quale);
+        apri(quale);
+        QWidget* indietro = Controllo(schermo.get(), "imgBack");
+        QWidget* linea = Controllo(schermo.get(), "lineEsci");
+        // Between the title and the list: the bare window.
+        const QPoint spoglio(SchermoElenco::Larghezza / 2, 78);
+        QCOMPARE(schermo->childAt(spoglio), nullptr);
+        QTest::mouseMove(schermo.get(), spoglio);
+        QTRY_VERIFY(linea->isHidden());
+        QTest::mouseMove(indietro, indietro->rect().center());
+        QTRY_VERIFY(linea->isVisible());
+        QTest::mouseMove(schermo.get(), spoglio);
+        QTRY_VERIFY(linea->isHidden());
+        // And again: the picture shows it each time.
+        QTest::mouseMove(indietro, indietro->rect().center() + QPoint(3, 0));
+        QTRY_VERIFY(linea->isVisible());
+    }
 };
 
-QTEST_MAIN(TestTastiElenchi)
-#include "tst_TastiElenchi.moc"
+QTEST_MAIN(TestSchermiElenco)
+#include "tst_SchermiElenco.moc"
