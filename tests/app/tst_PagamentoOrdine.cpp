@@ -35,12 +35,8 @@ private slots:
     }
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = "C01";
-        s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = PagamentoProva::parametri();
+        PagamentoProva::SessioneDiPagamento();
+        sessione().CodiceCliente = "C01";
     }
     void cleanup() {
         PagamentoCartaFinto::disinstalla();

@@ -55,21 +55,35 @@ inline QString NomeTinta(const QColor& c) {
     return c.name();
 }
 
-// The focus colours of a search field as the optician sees them: `campo` clicked (and `scritto` typed
-// into it) paints 0xC0E0FF; left for `altro`, it paints 0xEFEFE4 with its text `tinta` ("nero", "rosso",
-// or "altro" for neither); clicked again, 0xC0E0FF once more.
-inline void VerificaColoriFuoco(QWidget* campo, QWidget* altro, const QString& scritto,
-                                const QString& tinta) {
-    QVERIFY(DaiFuoco(campo));
+// The focus colours of a search field as the optician sees them, a table of cases: the field `campo`
+// (its objectName) clicked and `scritto` typed into it paints 0xC0E0FF; left for another control, it
+// paints 0xEFEFE4 with its text `tinta` ("nero", "rosso", or "altro" for neither); clicked again, 0xC0E0FF
+// once more.
+inline void ColonneColoriFuoco() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<QString>("tinta");
+}
+inline void RigaColoriFuoco(const char* caso, const char* campo, const char* scritto, const char* tinta) {
+    QTest::newRow(caso) << QString(campo) << QString(scritto) << QString(tinta);
+}
+// The case of the current row, on the screen `schermo`, leaving the field for `altro`.
+inline void VerificaColoriFuoco(const QObject* schermo, QWidget* altro) {
+    QFETCH(QString, campo);
+    QFETCH(QString, scritto);
+    QFETCH(QString, tinta);
+    QWidget* w = schermo->findChild<QWidget*>(campo);
+    QVERIFY2(w, qPrintable(campo));
+    QVERIFY(DaiFuoco(w));
     if (!scritto.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), scritto);
-    QCOMPARE(SfondoDipinto(campo), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(SfondoDipinto(w), QColor(0xFF, 0xE0, 0xC0));
     QVERIFY(DaiFuoco(altro));
-    QCOMPARE(SfondoDipinto(campo), QColor(0xE4, 0xEF, 0xEF));
-    const QString t = NomeTinta(TestoDipinto(campo));
+    QCOMPARE(SfondoDipinto(w), QColor(0xE4, 0xEF, 0xEF));
+    const QString t = NomeTinta(TestoDipinto(w));
     if (tinta == QLatin1String("altro"))
         QVERIFY2(t != QLatin1String("rosso") && t != QLatin1String("nero"), qPrintable(t));
     else
         QCOMPARE(t, tinta);
-    QVERIFY(DaiFuoco(campo));
-    QCOMPARE(SfondoDipinto(campo), QColor(0xFF, 0xE0, 0xC0));
+    QVERIFY(DaiFuoco(w));
+    QCOMPARE(SfondoDipinto(w), QColor(0xFF, 0xE0, 0xC0));
 }

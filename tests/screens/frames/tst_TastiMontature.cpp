@@ -12,15 +12,13 @@
 #include "FotoProva.h"
 #include "MontatureProva.h"
 #include "PannelloOcchiali.h"
-#include "TastiProva.h"
+#include "TastiCatalogoProva.h"
 
 namespace {
 
-QString Stato(MontatureFirmateProva& p) {
-    if (!p.schermo->isVisible()) return QStringLiteral("chiuso");
-    if (p.mostrato(QStringLiteral("picDettaglio"))) return QStringLiteral("dettaglio");
-    if (p.schermo->pannelloQuantita()->aperto()) return QStringLiteral("quantita");
-    return QStringLiteral("elenco");
+CatalogoInProva Catalogo(MontatureFirmateProva& p) {
+    return {p.schermo.get(), &p.occhiali(), p.c("imgDettaglioArticolo"), p.c("picDettaglio"),
+            p.c("picQuantita")};
 }
 
 } // namespace
@@ -111,25 +109,16 @@ private slots:
         p.c<QLineEdit>("txQuantita1")->setText("1");
         sessione().ModalitaConfidenziale = false;
         s.GestioneConfidenziale();
-        if (stato == "quantita") {
-            QVERIFY(DaiFuoco(&p.occhiali()));
-            QVERIFY(TastoAlFuoco(Qt::Key_Return));
-            QCOMPARE(Stato(p), QString("quantita"));
-            QVERIFY2(DaiFuoco(p.c(fuoco)), qPrintable(fuoco));
-        } else {
-            QVERIFY2(DaiFuoco(p.c(fuoco)), qPrintable(fuoco));
-            if (stato == "dettaglio") {
-                QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
-                QCOMPARE(Stato(p), QString("dettaglio"));
-            }
-        }
+        const CatalogoInProva c = Catalogo(p);
+        c.porta(stato, p.c(fuoco));
+        if (QTest::currentTestFailed()) return;
         const auto* campo = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
         const QString testoPrima = campo ? campo->text() : QString();
         // A search the keys start is seen by its count label, emptied first.
         p.c<QLabel>("lbArticoliTrovati")->clear();
         for (int codice : tasti)
             QVERIFY(CodiceAlFuoco(codice));
-        QCOMPARE(Stato(p), atteso);
+        QCOMPARE(c.stato(), atteso);
         QCOMPARE(int(p.righeCarrello()), righe);
         QCOMPARE(sessione().ModalitaConfidenziale, confidenziale);
         QCOMPARE(p.c<QLineEdit>("txQuantita1")->text(), quantita);
@@ -142,41 +131,20 @@ private slots:
     // A search field clicked takes 0xC0E0FF; left, 0xEFEFE4 with a number black above zero and red
     // otherwise, any other text in the colour it had.
     void coloriDelFuoco_data() {
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("scritto");
-        QTest::addColumn<QString>("tinta"); // the text's colour once left; "altro": neither red nor black
-        QTest::newRow("size above zero") << "txDati_3"
-                                         << "52"
-                                         << "nero";
-        QTest::newRow("size zero") << "txDati_3"
-                                   << "0"
-                                   << "rosso";
-        QTest::newRow("bridge below zero") << "txDati_4"
-                                           << "-2"
-                                           << "rosso";
-        QTest::newRow("colour, a number") << "txDati_6"
-                                          << "140"
-                                          << "nero";
-        QTest::newRow("colour number with a decimal comma") << "txDati_1"
-                                                            << "1,5"
-                                                            << "nero";
-        QTest::newRow("model text") << "txDati_2"
-                                    << "TONDO"
-                                    << "altro";
-        QTest::newRow("line combo") << "cbDati_2"
-                                    << "AURORA"
-                                    << "altro";
-        QTest::newRow("genre combo, untouched") << "cbDati_0"
-                                                << ""
-                                                << "altro";
+        ColonneColoriFuoco();
+        RigaColoriFuoco("size above zero", "txDati_3", "52", "nero");
+        RigaColoriFuoco("size zero", "txDati_3", "0", "rosso");
+        RigaColoriFuoco("bridge below zero", "txDati_4", "-2", "rosso");
+        RigaColoriFuoco("colour, a number", "txDati_6", "140", "nero");
+        RigaColoriFuoco("colour number with a decimal comma", "txDati_1", "1,5", "nero");
+        RigaColoriFuoco("model text", "txDati_2", "TONDO", "altro");
+        RigaColoriFuoco("line combo", "cbDati_2", "AURORA", "altro");
+        RigaColoriFuoco("genre combo, untouched", "cbDati_0", "", "altro");
     }
     void coloriDelFuoco() {
-        QFETCH(QString, campo);
-        QFETCH(QString, scritto);
-        QFETCH(QString, tinta);
         MontatureFirmateProva p;
         p.apri(0);
-        VerificaColoriFuoco(p.c(campo), p.c("txDati_5"), scritto, tinta);
+        VerificaColoriFuoco(p.schermo.get(), p.c("txDati_5"));
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 

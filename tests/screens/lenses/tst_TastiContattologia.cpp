@@ -12,17 +12,15 @@
 #include "DatabaseLocaleProva.h"
 #include "PannelloAcquisto.h"
 #include "SchedeAttive.h"
-#include "TastiProva.h"
+#include "TastiCatalogoProva.h"
 
 #include <QLabel>
 
 namespace {
 
-QString Stato(ContattologiaProva& p) {
-    if (!p.schermo->isVisible()) return QStringLiteral("chiuso");
-    if (p.c("picDettaglio")->isVisible()) return QStringLiteral("dettaglio");
-    if (p.schermo->pannelloAcquisto()->aperto()) return QStringLiteral("quantita");
-    return QStringLiteral("elenco");
+CatalogoInProva Catalogo(ContattologiaProva& p) {
+    return {p.schermo.get(), &p.griglia(), p.c("imgDettaglioArticolo"), p.c("picDettaglio"),
+            p.schermo->pannelloAcquisto()};
 }
 
 } // namespace
@@ -142,133 +140,49 @@ private slots:
     }
 
     void tabellaDeiTasti_data() {
-        QTest::addColumn<QString>("stato");
-        QTest::addColumn<QString>("fuoco");
-        QTest::addColumn<QList<int>>("tasti");
-        QTest::addColumn<QString>("atteso");
-        QTest::addColumn<int>("righe");
-        QTest::addColumn<bool>("confidenziale");
-        QTest::addColumn<QString>("testoDelFuoco"); // the focused text box's text, "-" not looked at
-
-        // No panel: the contact lenses' model field, their supplier combo, the grid.
-        const QString elenco[] = {"txModello_1", "cbCerca_0", "griDati"};
-        for (const QString& f : elenco) {
-            const QByteArray n = f.toLatin1();
-            const bool campo = f == "txModello_1";
-            QTest::addRow("list, %s: Esc leaves", n.data())
-                << "elenco" << f << QList<int>{27} << "chiuso" << 0 << false << "-";
-            // Enter in a search field searches, and only that; elsewhere it opens the panel.
-            QTest::addRow("list, %s: Enter", n.data())
-                << "elenco" << f << QList<int>{13} << (campo ? "elenco" : "quantita") << 0 << false << "-";
-            QTest::addRow("list, %s: F10 does nothing", n.data())
-                << "elenco" << f << QList<int>{121} << "elenco" << 0 << false << "-";
-            QTest::addRow("list, %s: F11", n.data())
-                << "elenco" << f << QList<int>{122} << "elenco" << 0 << true << "-";
-            QTest::addRow("list, %s: the keypad starts nothing", n.data())
-                << "elenco" << f << QList<int>{107, 109} << "elenco" << 0 << false << (campo ? "+-" : "-");
-        }
-        // The purchase panel of a spherical lens, its power chosen: the power field, the base-curve combo,
-        // the quantity (where the panel puts the focus).
-        const QString quantita[] = {"txPotere", "cbRbase", "txQuantita1"};
-        for (const QString& f : quantita) {
-            const QByteArray n = f.toLatin1();
-            QTest::addRow("panel, %s: Esc closes the panel only", n.data())
-                << "quantita" << f << QList<int>{27} << "elenco" << 0 << false << "-";
-            QTest::addRow("panel, %s: Esc twice leaves", n.data())
-                << "quantita" << f << QList<int>{27, 27} << "chiuso" << 0 << false << "-";
-            QTest::addRow("panel, %s: Enter adds", n.data())
-                << "quantita" << f << QList<int>{13} << "quantita" << 1 << false << "-";
-            QTest::addRow("panel, %s: F10 adds", n.data())
-                << "quantita" << f << QList<int>{121} << "quantita" << 1 << false << "-";
-            QTest::addRow("panel, %s: F11", n.data())
-                << "quantita" << f << QList<int>{122} << "quantita" << 0 << true << "-";
-        }
-        // The keypad starts nothing and its characters reach the power field (which declares no type).
-        QTest::newRow("panel, txPotere: the keypad types into the field")
-            << "quantita"
-            << "txPotere" << QList<int>{107, 109} << "quantita" << 0 << false << "+-";
-        for (const QString& f : elenco) {
-            const QByteArray n = f.toLatin1();
-            QTest::addRow("detail, %s: Esc closes the detail only", n.data())
-                << "dettaglio" << f << QList<int>{27} << "elenco" << 0 << false << "-";
-            QTest::addRow("detail, %s: Esc twice leaves", n.data())
-                << "dettaglio" << f << QList<int>{27, 27} << "chiuso" << 0 << false << "-";
-            QTest::addRow("detail, %s: Enter, F10 and the keypad do nothing", n.data())
-                << "dettaglio" << f << QList<int>{13, 121, 107, 109} << "dettaglio" << 0 << false << "-";
-            QTest::addRow("detail, %s: F11", n.data())
-                << "dettaglio" << f << QList<int>{122} << "dettaglio" << 0 << true << "-";
-        }
+        ColonneTastiCatalogo();
+        // On the list: the contact lenses' model field, their supplier combo, the grid. In the purchase panel
+        // of a spherical lens, its power chosen: the power field (which declares no type), the base-curve
+        // combo, the quantity (where the panel puts the focus); a lens's add keeps the panel open.
+        RigheTastiCatalogo({.elenco = {"txModello_1", "cbCerca_0", "griDati"},
+                            .campoRicerca = "txModello_1",
+                            .pannello = {"txPotere", "cbRbase", "txQuantita1"},
+                            .campoPannello = "txPotere",
+                            .restaAperto = true});
     }
     void tabellaDeiTasti() {
-        QFETCH(QString, stato);
-        QFETCH(QString, fuoco);
-        QFETCH(QList<int>, tasti);
-        QFETCH(QString, atteso);
-        QFETCH(int, righe);
-        QFETCH(bool, confidenziale);
-        QFETCH(QString, testoDelFuoco);
+        const RigaTastiCatalogo r = RigaTastiCatalogo::corrente();
         ContattologiaProva p;
         const QString file = p.ambiente.percorso(QStringLiteral("locale.db"));
         QCOMPARE(DatabaseLocaleProva::crea(file), QString());
         QCOMPARE(Apri_Databas(sessione().DbLocale, file, QStringLiteral("SI"), QStringLiteral("SI")), 1);
         p.apri(0);
         p.griglia().impostaRecordCorrente(p.codici().indexOf("L01"));
-        if (stato == "quantita") {
-            QVERIFY(DaiFuoco(&p.griglia()));
-            QVERIFY(TastoAlFuoco(Qt::Key_Return));
-            QCOMPARE(Stato(p), QString("quantita"));
-            p.c<QLineEdit>("txPotere")->setText("-1,00");
-            QVERIFY2(DaiFuoco(p.c(fuoco)), qPrintable(fuoco));
-        } else {
-            QVERIFY2(DaiFuoco(p.c(fuoco)), qPrintable(fuoco));
-            if (stato == "dettaglio") {
-                QTest::mouseClick(p.c("imgDettaglioArticolo"), Qt::LeftButton);
-                QCOMPARE(Stato(p), QString("dettaglio"));
-            }
-        }
-        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (campo && testoDelFuoco != "-") campo->clear();
-        for (int codice : tasti)
-            QVERIFY(CodiceAlFuoco(codice));
-        QCOMPARE(Stato(p), atteso);
-        QCOMPARE(
-            sessione().DbLocale->interroga(QStringLiteral("SELECT count(*) FROM Carrello")).value(0).toInt(),
-            righe);
-        QCOMPARE(sessione().ModalitaConfidenziale, confidenziale);
-        if (testoDelFuoco != "-") QCOMPARE(campo->text(), testoDelFuoco);
+        const CatalogoInProva c = Catalogo(p);
+        c.porta(r.stato, p.c(r.fuoco), [&] { p.c<QLineEdit>("txPotere")->setText("-1,00"); });
+        if (QTest::currentTestFailed()) return;
+        c.premi(r.tasti, r.testoDelFuoco, r.atteso, r.confidenziale);
+        if (QTest::currentTestFailed()) return;
+        const QString righeCarrello = QStringLiteral("SELECT count(*) FROM Carrello");
+        QCOMPARE(sessione().DbLocale->interroga(righeCarrello).value(0).toInt(), r.righe);
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 
     // A search field clicked paints 0xC0E0FF; left, 0xEFEFE4 with its text, as the field leaves it (a
     // power normalised), black above zero, red otherwise, in its own colour when it is no number.
     void coloriDelFuoco_data() {
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("scritto");
-        QTest::addColumn<QString>("tinta");
-        QTest::newRow("sphere 1.2, +1,25 once left") << "txModello_7"
-                                                     << "1.2"
-                                                     << "nero";
-        QTest::newRow("cylinder below zero") << "txModello_8"
-                                             << "-0,7"
-                                             << "rosso";
-        QTest::newRow("axis") << "txModello_9"
-                              << "90"
-                              << "nero";
-        QTest::newRow("model text") << "txModello_1"
-                                    << "acu"
-                                    << "altro";
-        QTest::newRow("supplier combo") << "cbCerca_0"
-                                        << ""
-                                        << "altro";
+        ColonneColoriFuoco();
+        RigaColoriFuoco("sphere 1.2, +1,25 once left", "txModello_7", "1.2", "nero");
+        RigaColoriFuoco("cylinder below zero", "txModello_8", "-0,7", "rosso");
+        RigaColoriFuoco("axis", "txModello_9", "90", "nero");
+        RigaColoriFuoco("model text", "txModello_1", "acu", "altro");
+        RigaColoriFuoco("supplier combo", "cbCerca_0", "", "altro");
     }
     void coloriDelFuoco() {
-        QFETCH(QString, campo);
-        QFETCH(QString, scritto);
-        QFETCH(QString, tinta);
         ContattologiaProva p;
         p.apri(0);
         p.c<SchedeAttive>("ssTab_Principale")->selezionaScheda(3);
-        VerificaColoriFuoco(p.c(campo), &p.griglia(), scritto, tinta);
+        VerificaColoriFuoco(p.schermo.get(), &p.griglia());
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 

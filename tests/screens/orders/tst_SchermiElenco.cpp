@@ -53,13 +53,8 @@ private slots:
         amb = std::make_unique<AmbienteProva>();
         home = std::make_unique<PaginaInizialeFinta>();
         registro = PagamentoCartaFinto::installa();
-        Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = QStringLiteral("RSS001");
-        s.ModalitaConfidenziale = false;
-        s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = PagamentoProva::parametri();
+        PagamentoProva::SessioneDiPagamento();
+        sessione().CodiceCliente = QStringLiteral("RSS001");
     }
     void cleanup() {
         schermo.reset();

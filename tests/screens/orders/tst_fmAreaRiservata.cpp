@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ElencoProva;
@@ -200,15 +199,8 @@ private slots:
     // The list's query fails: the report names the load and the screen stays open with nothing listed.
     void aFailingListLoadIsReportedAndLeavesNothingListed() {
         inserisci(13, "y.pdf", pdf('y'));
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_documenti TO lc_documenti_via"),
-                 QString());
-        auto rimetti = qScopeGuard(
-            [] { ServerProva::eseguiComeAmministratore("RENAME TABLE lc_documenti_via TO lc_documenti"); });
-        apri();
-        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
-        QVERIFY2(amb->dialoghi.ultimo().startsWith("Errore: ") &&
-                     amb->dialoghi.ultimo().endsWith(" in: FormLoad"),
-                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(ServerProva::senzaTabella("lc_documenti", [&] { apri(); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "FormLoad"));
         QVERIFY(!schermo->chiuso());
         QCOMPARE(lista().rowCount(), 1);
         schermo->griOrdini_DblClick();
@@ -221,19 +213,12 @@ private slots:
     void aFailingDownloadQueryIsReportedAndLeavesTheListAsItWas() {
         inserisci(14, "z.pdf", pdf('z'));
         apri();
-        auto rimetti = qScopeGuard(
-            [] { ServerProva::eseguiComeAmministratore("RENAME TABLE lc_documenti_via TO lc_documenti"); });
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_documenti TO lc_documenti_via"),
-                 QString());
         bool nascostoAlMessaggio = false;
         amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
             nascostoAlMessaggio = schermo->picDownload->isHidden();
         };
-        doppioClic(lista(), 0);
-        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
-        QVERIFY2(amb->dialoghi.ultimo().startsWith("Errore: ") &&
-                     amb->dialoghi.ultimo().endsWith(" in: DownloadFile"),
-                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(ServerProva::senzaTabella("lc_documenti", [&] { doppioClic(lista(), 0); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "DownloadFile"));
         QVERIFY(nascostoAlMessaggio);
         QVERIFY(schermo->picDownload->isHidden());
         QVERIFY(amb->shell.aperti.isEmpty());

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +87,14 @@ class TestFmOrdiniConCarta : public QObject {
         lista().impostaRecordCorrente(record(id));
         QTest::mouseClick(schermo->cmdMenu[0], Qt::LeftButton);
     }
+    // The payment of order 1234 confirmed, and refused by the gateway after one status message.
+    void pagaConRifiutoDelGateway() {
+        registro->messaggi = {"Collegamento al sito di pagamento"};
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "Carta non accettata dal circuito";
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+    }
     QString domanda(qint64 id) {
         return "Inizio la procedura di pagamento con Carta per l'ordine " + QString::number(id) + "?";
     }
@@ -104,11 +111,7 @@ private slots:
         registro = PagamentoCartaFinto::installa();
         registrazioni = 0;
         Servizi::impostaFinestraRegistrazione([this] { ++registrazioni; });
-        Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = PagamentoProva::parametri();
+        PagamentoProva::SessioneDiPagamento();
     }
     void cleanup() {
         schermo.reset();
@@ -345,11 +348,7 @@ private slots:
 
     void aRefusedInitialisationKeepsThePanelWithItsText() {
         apri();
-        registro->messaggi = {"Collegamento al sito di pagamento"};
-        registro->stato = PagamentoCarta::Rifiutato;
-        registro->errore = "Carta non accettata dal circuito";
-        amb->dialoghi.rispondi(Risposta::Si);
-        paga(1234);
+        pagaConRifiutoDelGateway();
         QCOMPARE(amb->dialoghi.testi(),
                  (QStringList{domanda(1234),
                               MessaggiPagamento::ErroreGateway("Carta non accettata dal circuito")}));
@@ -374,11 +373,7 @@ private slots:
     // checks shows nothing of it, and an accepted one only its own lines.
     void eachStartEmptiesTheStatusLabel() {
         apri();
-        registro->messaggi = {"Collegamento al sito di pagamento"};
-        registro->stato = PagamentoCarta::Rifiutato;
-        registro->errore = "Carta non accettata dal circuito";
-        amb->dialoghi.rispondi(Risposta::Si);
-        paga(1234);
+        pagaConRifiutoDelGateway();
         QCOMPARE(schermo->lbCarta->text(),
                  QString("Collegamento al sito di pagamento\n\nCarta non accettata dal circuito"));
         sessione().Connesso = false;
@@ -461,16 +456,8 @@ private slots:
     // The list's query fails: the report names the load, the screen stays open with nothing listed, and
     // its commands find no order to act on.
     void aFailingListLoadIsReportedAndLeavesNothingListed() {
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_testa TO lc_ordine_testa_via"),
-                 QString());
-        auto rimetti = qScopeGuard([] {
-            ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_testa_via TO lc_ordine_testa");
-        });
-        apri();
-        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
-        QVERIFY2(amb->dialoghi.ultimo().startsWith("Errore: ") &&
-                     amb->dialoghi.ultimo().endsWith(" in: FormLoad"),
-                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_testa", [&] { apri(); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "FormLoad"));
         QVERIFY(!schermo->chiuso());
         QCOMPARE(lista().rowCount(), 1);
         amb->dialoghi.azzera();
@@ -487,26 +474,16 @@ private slots:
     // or showing the order it showed.
     void aFailingDetailQueryLeavesThePanelAsItWas() {
         apri();
-        auto rimetti = qScopeGuard([] {
-            ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo_via TO lc_ordine_corpo");
-        });
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo TO lc_ordine_corpo_via"),
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_corpo", [&] { doppioClic(lista(), record(1234)); }),
                  QString());
-        doppioClic(lista(), record(1234));
-        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
-        QVERIFY2(amb->dialoghi.ultimo().endsWith(" in: griOrdini_DblClick"),
-                 qPrintable(amb->dialoghi.ultimo()));
+        QVERIFY(UnRapporto(amb->dialoghi, "griOrdini_DblClick"));
         QVERIFY(schermo->picDettaglio->isHidden());
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo_via TO lc_ordine_corpo"),
-                 QString());
         doppioClic(lista(), record(1234));
         QVERIFY(schermo->picDettaglio->isVisible());
-        QCOMPARE(ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_corpo TO lc_ordine_corpo_via"),
-                 QString());
         amb->dialoghi.azzera();
-        doppioClic(lista(), record(10));
-        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
-        QVERIFY(amb->dialoghi.ultimo().endsWith(" in: griOrdini_DblClick"));
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_corpo", [&] { doppioClic(lista(), record(10)); }),
+                 QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "griOrdini_DblClick"));
         QVERIFY(schermo->picDettaglio->isVisible());
         QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDettaglio_1")->text(),
                  QString("Dettaglio ordine numero 1234"));
