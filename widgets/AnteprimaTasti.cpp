@@ -135,11 +135,14 @@ bool AnteprimaTasti::eventFilter(QObject* oggetto, QEvent* evento) {
     if (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab) return false;
     const QPointer<AnteprimaTasti> vivo(this);
     const QPointer<QWidget> destinatario(w);
+    // A handler that closed the screen (or destroyed it, with the preview) has had the last of the key.
+    const bool visibile = schermo_->isVisible();
+    const auto finito = [&] { return !vivo || !destinatario || (visibile && !schermo_->isVisible()); };
 
     int keyCode = codiceTasto(*tasto);
     if (keyCode != 0 && keyDown_) {
         keyDown_(keyCode, statoMaiuscole(tasto->modifiers()));
-        if (!vivo || !destinatario) return true;
+        if (finito()) return true;
         if (keyCode == 0) return true;
     }
 
@@ -147,7 +150,7 @@ bool AnteprimaTasti::eventFilter(QObject* oggetto, QEvent* evento) {
     if (originale == 0 || !keyPress_) return false;
     int keyAscii = originale;
     keyPress_(keyAscii);
-    if (!vivo || !destinatario) return true;
+    if (finito()) return true;
     if (keyAscii == 0) return true;
     if (keyAscii == originale) return false;
     QKeyEvent nuovo = conCarattere(*tasto, keyAscii);

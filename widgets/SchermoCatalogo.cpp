@@ -18,6 +18,7 @@
 #include "GestioneErrore.h"
 #include "GrigliaDati.h"
 #include "LegendaDisponibilita.h"
+#include "OperazioniFocus.h"
 #include "PannelloFlottante.h"
 #include "PulsanteCerca.h"
 #include "SchedeAttive.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,10 +62,6 @@ SchermoCatalogo::SchermoCatalogo(const Descrizione& descrizione, QWidget* genito
     costruisciSchede();
     costruisciGriglia();
     griDati->setDataSource(adoMarchio);
-
-    anteprima_ = new AnteprimaTasti(
-        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
-        [this](int& keyAscii) { Form_KeyPress(keyAscii); });
 }
 
 SchermoCatalogo::~SchermoCatalogo() = default;
@@ -120,6 +118,7 @@ void SchermoCatalogo::costruisciSchede() {
                     if (!cambioDaProgramma_) filtroCambiato(nome);
                 });
                 connect(c, &CasellaCombinata::voceScelta, this, [this, nome] { filtroScelto(nome); });
+                c->installEventFilter(this);
                 w = c;
                 break;
             }
@@ -484,11 +483,21 @@ void SchermoCatalogo::mouseMoveEvent(QMouseEvent* evento) {
 }
 
 bool SchermoCatalogo::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseMove && oggetto == picTestata) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseMove && oggetto == picTestata) {
         Form_MouseMove();
-    } else if (evento->type() == QEvent::FocusOut) {
-        if (auto* w = qobject_cast<CampoMascherato*>(oggetto); w && filtri_.value(w->objectName()) == w)
-            filtroLasciato(w->objectName());
+    } else if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) {
+        // The search fields and combos: the field left is read first (a typed power is normalised), then
+        // the focus colours follow its text.
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        const bool filtro = w && !qobject_cast<QCheckBox*>(w) && filtri_.value(w->objectName()) == w &&
+                            CambioDiFuoco(w, *static_cast<QFocusEvent*>(evento));
+        if (filtro && tipo == QEvent::FocusIn) {
+            sbOperazioni_su_GotFocus(w);
+        } else if (filtro) {
+            if (qobject_cast<CampoMascherato*>(w)) filtroLasciato(w->objectName());
+            sbOperazioni_su_LostFocus(w);
+        }
     }
     return SchermoSopraHome::eventFilter(oggetto, evento);
 }
@@ -530,7 +539,7 @@ void SchermoCatalogo::Form_KeyDown(int& keyCode, int) {
 }
 
 void SchermoCatalogo::Form_KeyPress(int& keyAscii) {
-    keyAscii = TastoFiltrato(keyAscii, anteprima_->tooltipControlloAttivo());
+    keyAscii = TastoFiltrato(keyAscii, anteprima()->tooltipControlloAttivo());
 }
 
 // --- photo and detail panel --------------------------------------------------------------------------
@@ -597,7 +606,7 @@ int SchermoCatalogo::indiceDi(const QString& nome, const QString& array) {
 }
 
 int SchermoCatalogo::campoRicercaAttivo() const {
-    const auto* campo = qobject_cast<const CampoMascherato*>(anteprima_->controlloAttivo());
+    const auto* campo = qobject_cast<const CampoMascherato*>(anteprima()->controlloAttivo());
     if (!campo) return -1;
     return indiceDi(campo->objectName(), QStringLiteral("txModello"));
 }

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <optional>
 
-class AnteprimaTasti;
 class AzioniArticolo;
 class CampoMascherato;
 class CasellaCombinata;
@@ -139,8 +138,8 @@ public:
     void Form_MouseMove();
 
     // --- keys ----------------------------------------------------------------------------------------
-    void Form_KeyDown(int& keyCode, int shift);
-    void Form_KeyPress(int& keyAscii);
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
 
     // --- photo and detail ----------------------------------------------------------------------------
     // The photo of the current article (libero5 and CODICE, FotoArticolo); nothing while the screen
@@ -266,7 +265,6 @@ protected:
     LegendaDisponibilita* picLegenda = nullptr;
     DettaglioArticolo* picDettaglio = nullptr;
     FotoLarga* picFotoLarga = nullptr;
-    AnteprimaTasti* anteprima_ = nullptr;
 
     // The search button's click.
     virtual void imgCerca_Click() = 0;

@@ -1,5 +1,6 @@
 #include "SchermoSopraHome.h"
 
+#include "AnteprimaTasti.h"
 #include "GestioneErrore.h"
 #include "PaginaIniziale.h"
 
@@ -7,7 +8,24 @@
 #include <QKeyEvent>
 
 SchermoSopraHome::SchermoSopraHome(QWidget* genitore, Oscura oscura, Qt::WindowFlags tipo)
-    : QDialog(genitore, tipo), oscura_(oscura) {}
+    : QDialog(genitore, tipo), oscura_(oscura) {
+    // The handlers are the screen's own (virtual): they run only once the screen is built. A key still
+    // on its way when the screen has closed reaches neither.
+    anteprima_ = new AnteprimaTasti(
+        this,
+        [this](int& keyCode, int shift) {
+            if (!chiuso_) Form_KeyDown(keyCode, shift);
+        },
+        [this](int& keyAscii) {
+            if (!chiuso_) Form_KeyPress(keyAscii);
+        });
+}
+
+SchermoSopraHome::~SchermoSopraHome() {
+    // A screen destroyed while on show (the tests' screens) is hidden first: its focused control loses
+    // the focus while the screen is still a screen of ours, not in the middle of the dialog's own end.
+    hide();
+}
 
 void SchermoSopraHome::mettiSopraHome() {
     if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
@@ -57,14 +75,19 @@ void SchermoSopraHome::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
+void SchermoSopraHome::Form_KeyDown(int& keyCode, int) {
+    if (keyCode != 27) return;
+    keyCode = 0;
+    imgBack_Click();
+}
+
 void SchermoSopraHome::keyPressEvent(QKeyEvent* evento) {
     switch (evento->key()) {
     case Qt::Key_Escape:
-        evento->accept();
-        imgBack_Click();
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The screen's key handler has had the key already (key preview) and left it to the control,
+        // which did not use it: the window does nothing more with it.
         evento->accept();
         return;
     default:

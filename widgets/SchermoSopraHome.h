@@ -2,17 +2,22 @@
 
 #include <QDialog>
 
+class AnteprimaTasti;
+
 // The base of every screen the home page opens modally over itself (catalogues, cart, history, ...).
-// It keeps the closing contract in one place:
+// It keeps the closing contract and the keyboard in one place:
 //   - `apri` places the screen at the home page's position, shows it and runs its load (Form_Load)
 //     once per opening; `apriModale` does the same and then waits, modal over the whole program,
 //     until the screen has closed (a load that already closed the screen does not wait);
-//   - every way out goes through the back command `imgBack_Click`, once: the back picture, Esc when
-//     the screen's own keys leave it to the window, the window's close button, reject() and done();
-//     it hides the home page's dark overlay (unless the screen leaves it alone), shows the home page's
-//     menu again, runs the screen's Form_Unload and closes the window;
-//   - Esc and Enter never close the screen behind its key handlers' back, and Enter never presses a
-//     button of the screen by itself.
+//   - every way out goes through the back command `imgBack_Click`, once: the back picture, Esc through
+//     the screen's key handler, the window's close button, reject() and done(); it hides the home
+//     page's dark overlay (unless the screen leaves it alone), shows the home page's menu again, runs
+//     the screen's Form_Unload and closes the window;
+//   - key preview (AnteprimaTasti): every key pressed on the screen reaches its Form_KeyDown and, for a
+//     key that types a character, its Form_KeyPress before the control with the focus. A key the
+//     handler consumes (code set to 0) goes no further; one it leaves goes on to the focused control
+//     and its parents as usual; a key that closed the screen goes nowhere else. The key handlers decide
+//     alone: Esc and Enter that reach the window unused neither close the screen nor press a button.
 // Failures of the closing steps are reported under "imgBack_Click"; the window closes all the same.
 class SchermoSopraHome : public QDialog {
     Q_OBJECT
@@ -23,6 +28,7 @@ public:
 
     explicit SchermoSopraHome(QWidget* genitore = nullptr, Oscura oscura = Oscura::Nascondi,
                               Qt::WindowFlags tipo = Qt::Dialog);
+    ~SchermoSopraHome() override;
 
     // Opens the screen: home page's position, shown, loaded. Returns at once.
     void apri();
@@ -39,6 +45,15 @@ public:
     void done(int risultato) override;
 
 protected:
+    // The screen's key-down handler: `keyCode` as the key preview gives it (13 Enter, 27 Esc, 121 F10,
+    // ...; set it to 0 to keep the key from the focused control) and the shift state. The default: Esc
+    // goes back to the home page, every other key is left to the control.
+    virtual void Form_KeyDown(int& keyCode, int shift);
+    // The screen's key-press handler for a key that types a character (KeyAscii, in and out: another
+    // code types that character, 0 drops it). The default leaves it as it is.
+    virtual void Form_KeyPress(int& keyAscii) {}
+    AnteprimaTasti* anteprima() const { return anteprima_; }
+
     // The screen's load, run by `apri` after the window is shown.
     virtual void Form_Load() {}
     // Run by the back command before the window closes (the screen resets what lives beyond one
@@ -54,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    AnteprimaTasti* anteprima_ = nullptr;
     Oscura oscura_;
     bool chiuso_ = false;
     bool inChiusura_ = false;

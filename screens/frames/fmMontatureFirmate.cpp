@@ -1,6 +1,5 @@
 #include "fmMontatureFirmate.h"
 
-#include "AnteprimaTasti.h"
 #include "AzioniArticolo.h"
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
@@ -44,6 +43,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -161,9 +161,6 @@ fmMontatureFirmate::fmMontatureFirmate(QWidget* parent) : SchermoSopraHome(paren
     costruisciRicerche();
     costruisciSchede();
     costruisciAzioni();
-
-    anteprima_ = new AnteprimaTasti(
-        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, [](int&) {});
 }
 
 fmMontatureFirmate::~fmMontatureFirmate() = default;
@@ -589,7 +586,7 @@ bool fmMontatureFirmate::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* w = qobject_cast<QWidget*>(oggetto);
         const bool campo = cbDati.contains(qobject_cast<CasellaCombinata*>(oggetto)) ||
                            txDati.contains(qobject_cast<CampoMascherato*>(oggetto));
-        if (w && campo) {
+        if (w && campo && CambioDiFuoco(w, *static_cast<QFocusEvent*>(evento))) {
             if (evento->type() == QEvent::FocusIn)
                 sbOperazioni_su_GotFocus(w);
             else

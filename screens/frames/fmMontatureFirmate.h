@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 
-class AnteprimaTasti;
 class AzioniArticolo;
 class CampoMascherato;
 class CasellaCombinata;
@@ -65,7 +64,7 @@ public:
     // Selects tab `scheda` as the tab strip does: the tab switch runs first when the tab changes.
     void selezionaScheda(int scheda);
     void ssTabArticoli_BeforeTabClick();
-    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyDown(int& keyCode, int shift) override;
     void GestioneConfidenziale();
     void lbTastiMenu_Click(int indice);
     void lbTastiMenu_MouseMove(int indice);
@@ -170,5 +169,4 @@ private:
     QLabel* lbDisp = nullptr;
     FotoLarga* picFotoLarga = nullptr;
     PannelloOcchiali* picQuantita = nullptr;
-    AnteprimaTasti* anteprima_ = nullptr;
 };

@@ -390,7 +390,7 @@ void fmContattologia::txModello_KeyDown(int, int keyCode) {
 }
 
 void fmContattologia::txModello_KeyPress(int, int& keyAscii) {
-    sbVerifica_Tasto(keyAscii, anteprima_->tooltipControlloAttivo());
+    sbVerifica_Tasto(keyAscii, anteprima()->tooltipControlloAttivo());
 }
 
 void fmContattologia::txModello_LostFocus(int indice) {

@@ -1,6 +1,5 @@
 #include "SchermoElenco.h"
 
-#include "AnteprimaTasti.h"
 #include "CarattereSchermo.h"
 #include "ColoriVb.h"
 #include "ComandoIndietro.h"
@@ -42,9 +41,6 @@ SchermoElenco::SchermoElenco(QWidget* genitore, const QString& nome, const QStri
     griOrdini->impostaAspetto(aspettoElenco());
     griOrdini->impostaColonnaIntestazione(LarghezzaSelettore);
     griOrdini->setDataSource(&elenco_);
-
-    anteprima_ = new AnteprimaTasti(
-        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, [](int&) {});
 }
 
 SchermoElenco::~SchermoElenco() = default;

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class AnteprimaTasti;
 class ComandoIndietro;
 class GrigliaDati;
 class QLabel;
@@ -16,7 +15,7 @@ class QLabel;
 // the title `lbMenu`, the back command `imgBack` with its underline `lineEsci` (shown while the pointer is
 // over the picture, hidden over the bare window) and the list grid `griOrdini` with its heading column
 // (the record selector, 264 twips), bound to the screen's list `elenco_`. Every key pressed on the screen
-// reaches Form_KeyDown first.
+// reaches Form_KeyDown first; without one of its own, Esc goes back to the home page.
 class SchermoElenco : public SchermoSopraHome {
     Q_OBJECT
 
@@ -38,9 +37,6 @@ public:
     GrigliaDati* griOrdini = nullptr;
 
 protected:
-    // The screen's key handler: `keyCode` as the key preview gives it (27 Esc, 122 F11); set to 0 to keep
-    // the key from the control that has the focus.
-    virtual void Form_KeyDown(int& keyCode, int shift) = 0;
     // Puts `righe` in the list and binds the grid to it again (its layout stays as it was).
     void riempiElenco(Recordset righe);
 
@@ -51,5 +47,4 @@ protected:
 
 private:
     ComandoIndietro* indietro_ = nullptr;
-    AnteprimaTasti* anteprima_ = nullptr;
 };

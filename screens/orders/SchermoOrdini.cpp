@@ -63,7 +63,6 @@ void SchermoOrdini::GestioneConfidenziale() {
 }
 
 void SchermoOrdini::Form_KeyDown(int& keyCode, int) {
-    if (chiuso()) return;
     switch (keyCode) {
     case 27:
         keyCode = 0;

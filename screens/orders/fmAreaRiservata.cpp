@@ -108,11 +108,3 @@ void fmAreaRiservata::DownloadFile(int32_t id) {
         Servizi::shell().apri(documento.percorso);
     });
 }
-
-void fmAreaRiservata::Form_KeyDown(int& keyCode, int) {
-    if (chiuso()) return;
-    if (keyCode == 27) {
-        keyCode = 0;
-        imgBack_Click();
-    }
-}

@@ -9,7 +9,7 @@ class PannelloAttesa;
 // The customer documents (the optician's reserved area): the documents the distributor published for
 // the logged-in optician, newest first, in `griOrdini`; a double click downloads the document's file into
 // the folder "pdf" of the program's folder, with the waiting panel `picDownload` shown meanwhile, and has
-// the shell open it. Esc goes back to the home page.
+// the shell open it. Esc goes back to the home page (the screens' own Esc); no other key does anything.
 class fmAreaRiservata : public SchermoElenco {
     Q_OBJECT
 
@@ -28,7 +28,4 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
-
-private:
 };

@@ -1,6 +1,5 @@
 #include "fmCarrello.h"
 
-#include "AnteprimaTasti.h"
 #include "ApriCarrello.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
@@ -126,8 +125,6 @@ fmCarrello::fmCarrello(QWidget* parent)
     setFixedSize(LarghezzaCarrello, AltezzaCarrello);
     setMouseTracking(true);
     costruisci();
-    anteprima_ = new AnteprimaTasti(
-        this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }, [](int&) {});
 }
 
 fmCarrello::~fmCarrello() = default;
@@ -559,8 +556,6 @@ void fmCarrello::chiudiPannelloQuantita() {
 }
 
 void fmCarrello::Form_KeyDown(int& keyCode, int) {
-    // A key that was on its way when the screen closed.
-    if (chiuso()) return;
     switch (keyCode) {
     case 121: // F10
         keyCode = 0;

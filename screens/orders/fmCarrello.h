@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-class AnteprimaTasti;
 class CasellaCombinata;
 class ComandoIndietro;
 class DatabaseLocale;
@@ -71,7 +70,7 @@ protected:
 
 private:
     void costruisci();
-    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyDown(int& keyCode, int shift) override;
     // Re-reads the cart table into the grid, keeping the selected line where it still exists.
     void leggiCarrello();
     // The lines of an order in flight (sent, its outcome not yet known) tinted, with a caption naming it.
@@ -114,7 +113,6 @@ private:
     PannelloAttesa* picInvioOrdine = nullptr;
     QFrame* picInvioOrdine1 = nullptr;
     PannelloQuantita* picQuantita = nullptr;
-    AnteprimaTasti* anteprima_ = nullptr;
 };
 
 // The screen's design: 1003 × 690 pixels, the home page's size, so that it covers the home page.

@@ -382,14 +382,17 @@ private slots:
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("not connected") << 0 << QString::fromUtf8(MessaggiInvio::NonConnesso);
         QTest::newRow("demonstration mode") << 1 << QString::fromUtf8(MessaggiInvio::Dimostrativa);
+        // Not connected is told first.
+        QTest::newRow("not connected in demonstration mode")
+            << 3 << QString::fromUtf8(MessaggiInvio::NonConnesso);
         QTest::newRow("empty cart") << 2 << QString::fromUtf8(MessaggiInvio::CarrelloVuoto);
     }
     void refusalsWriteNothing() {
         QFETCH(int, caso);
         QFETCH(QString, messaggio);
         preparaCarrello(caso == 2 ? QList<RigaProva>{} : QList<RigaProva>{montatura(), cartoneSoluzioni()});
-        if (caso == 0) sessione().Connesso = false;
-        if (caso == 1) sessione().ModalitaAmministratore = true;
+        if (caso == 0 || caso == 3) sessione().Connesso = false;
+        if (caso == 1 || caso == 3) sessione().ModalitaAmministratore = true;
         const QStringList prima = istantaneaCarrello();
 
         QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));

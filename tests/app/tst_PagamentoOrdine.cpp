@@ -35,12 +35,8 @@ private slots:
     }
     void init() {
         amb = std::make_unique<AmbienteProva>();
-        Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = "C01";
-        s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = PagamentoProva::parametri();
+        PagamentoProva::SessioneDiPagamento();
+        sessione().CodiceCliente = "C01";
     }
     void cleanup() {
         PagamentoCartaFinto::disinstalla();
@@ -70,6 +66,9 @@ private slots:
             << QVariant(qint64(10)) << "scollegato" << QString(MessaggiPagamento::NonConnesso);
         QTest::newRow("demonstration login, settings missing")
             << QVariant(qint64(10)) << "dimostrativa" << QString(MessaggiPagamento::Dimostrativa);
+        // Not connected comes before the demonstration login.
+        QTest::newRow("not connected in the demonstration login")
+            << QVariant(qint64(10)) << "scollegato dimostrativa" << QString(MessaggiPagamento::NonConnesso);
         QTest::newRow("settings missing")
             << QVariant(qint64(10)) << "senza parametri" << QString(MessaggiPagamento::ParametriMancanti);
     }
@@ -78,9 +77,9 @@ private slots:
         QFETCH(QString, stato);
         QFETCH(QString, rifiuto);
         Sessione& s = sessione();
-        if (stato == "scollegato") s.Connesso = false;
-        if (stato == "dimostrativa") s.ModalitaAmministratore = true;
-        if (stato == "dimostrativa" || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
+        if (stato.contains("scollegato")) s.Connesso = false;
+        if (stato.contains("dimostrativa")) s.ModalitaAmministratore = true;
+        if (stato.contains("dimostrativa") || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
         const ControlloPagamento c = ControllaPagamentoOrdine(id);
         QVERIFY(!c.ordine);
         QCOMPARE(c.rifiuto, rifiuto);

@@ -85,8 +85,5 @@ inline QStringList VociCombo(const CasellaCombinata* combo) {
 // Runs `azione` while the tests' server has no table lc_articoli (renamed away, then back): empty, else
 // the error of a renaming (`azione` does not run when the table could not be moved away).
 inline QString SenzaTabellaArticoli(const std::function<void()>& azione) {
-    const QString via = ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli TO lc_articoli_via");
-    if (!via.isEmpty()) return via;
-    azione();
-    return ServerProva::eseguiComeAmministratore("RENAME TABLE lc_articoli_via TO lc_articoli");
+    return ServerProva::senzaTabella(QStringLiteral("lc_articoli"), azione);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PagamentoCarta.h"
+#include "ServerProva.h"
 #include "Sessione.h"
 
 #include <QList>
@@ -25,6 +26,15 @@ inline ParametriEPayment parametri() {
             "u3",
             "u4",
             "u5"};
+}
+
+// The session the payment tests run in: connected to the tests' server (Cn), the payment settings loaded.
+inline void SessioneDiPagamento() {
+    Sessione& s = sessione();
+    s.Cn = ServerProva::connessione();
+    s.Connesso = true;
+    s.ParametriEPaymentCaricati = true;
+    s.parametriEPayment = parametri();
 }
 
 // The seventeen values for order `id` with the amount text `importo`, the two-decimal total `udf2` and

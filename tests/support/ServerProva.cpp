@@ -103,3 +103,11 @@ std::shared_ptr<ConnessioneServer> ServerProva::connessione() {
     c->apri(stringaConnessione(), {30, 60});
     return c;
 }
+
+QString ServerProva::senzaTabella(const QString& tabella, const std::function<void()>& azione) {
+    const QString via = tabella + QStringLiteral("_via");
+    const QString errore = eseguiComeAmministratore("RENAME TABLE " + tabella + " TO " + via);
+    if (!errore.isEmpty()) return errore;
+    azione();
+    return eseguiComeAmministratore("RENAME TABLE " + via + " TO " + tabella);
+}

@@ -3,6 +3,7 @@
 #include "ConnessioneServer.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The tests' private MariaDB server, started for the run by tools/mariadb.sh (its state folder is in
@@ -32,6 +33,10 @@ QString riavvia();
 QString ricrea(const QString& sqlAggiuntivo = {});
 // Runs SQL in dblucenta as the server's administrator (triggers, grants, ...). Empty on success.
 QString eseguiComeAmministratore(const QString& sql);
+
+// Runs `azione` while dblucenta has no table `tabella` (renamed away, then back): empty, else the error of
+// a renaming (`azione` does not run when the table could not be moved away).
+QString senzaTabella(const QString& tabella, const std::function<void()>& azione);
 
 // The connection string the client builds for the normal account.
 QString stringaConnessione();

@@ -7,6 +7,7 @@
 #include "CasellaCombinata.h"
 #include "ControlloDati.h"
 #include "SchedeAttive.h"
+#include "TastiProva.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -186,15 +187,13 @@ private slots:
         QCOMPARE(g.columns(35).caption(), QString("Pubbl."));
 
         // F11 hides the purchase prices, F11 again shows them.
-        int f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         QVERIFY(sessione().ModalitaConfidenziale);
         QCOMPARE(senzaLarghezza36(p.colonneVisibili()), confidenziale);
         // A new load keeps the mode.
         s.imgMenu_Click(indiceMenu + 1);
         QCOMPARE(senzaLarghezza36(p.colonneVisibili()), confidenziale);
-        f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         QVERIFY(!sessione().ModalitaConfidenziale);
         QCOMPARE(senzaLarghezza36(p.colonneVisibili()), normale);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());

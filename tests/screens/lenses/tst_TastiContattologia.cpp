@@ -1,13 +1,29 @@
 // The keyboard of the lens catalogue, typed into the real screen: capitals everywhere, the input types of
 // the power fields ("E") and of the axis ("D"), Enter in a search field, the lost-focus normalisation,
-// F10 and the keypad keys with no panel open, F11, and Esc back to the home page.
+// F10 and the keypad keys with no panel open, F11, Esc back to the home page, and the whole key table
+// pressed on a focused text box, combo or grid with no panel, the purchase panel or the detail panel open;
+// and the focus colours of the search fields as the screen paints them.
 #include "ContattologiaProva.h"
 
+#include "AperturaDatabase.h"
 #include "CampoMascherato.h"
 #include "CasellaCombinata.h"
+#include "ColoriDipintiProva.h"
+#include "DatabaseLocaleProva.h"
+#include "PannelloAcquisto.h"
 #include "SchedeAttive.h"
+#include "TastiCatalogoProva.h"
 
 #include <QLabel>
+
+namespace {
+
+CatalogoInProva Catalogo(ContattologiaProva& p) {
+    return {p.schermo.get(), &p.griglia(), p.c("imgDettaglioArticolo"), p.c("picDettaglio"),
+            p.schermo->pannelloAcquisto()};
+}
+
+} // namespace
 
 class TestTastiContattologia : public QObject {
     Q_OBJECT
@@ -121,6 +137,53 @@ private slots:
         QTest::keyClick(&p.griglia(), Qt::Key_F11);
         QVERIFY(!sessione().ModalitaConfidenziale);
         QVERIFY(!p.griglia().columns(15).hidden());
+    }
+
+    void tabellaDeiTasti_data() {
+        ColonneTastiCatalogo();
+        // On the list: the contact lenses' model field, their supplier combo, the grid. In the purchase panel
+        // of a spherical lens, its power chosen: the power field (which declares no type), the base-curve
+        // combo, the quantity (where the panel puts the focus); a lens's add keeps the panel open.
+        RigheTastiCatalogo({.elenco = {"txModello_1", "cbCerca_0", "griDati"},
+                            .campoRicerca = "txModello_1",
+                            .pannello = {"txPotere", "cbRbase", "txQuantita1"},
+                            .campoPannello = "txPotere",
+                            .restaAperto = true});
+    }
+    void tabellaDeiTasti() {
+        const RigaTastiCatalogo r = RigaTastiCatalogo::corrente();
+        ContattologiaProva p;
+        const QString file = p.ambiente.percorso(QStringLiteral("locale.db"));
+        QCOMPARE(DatabaseLocaleProva::crea(file), QString());
+        QCOMPARE(Apri_Databas(sessione().DbLocale, file, QStringLiteral("SI"), QStringLiteral("SI")), 1);
+        p.apri(0);
+        p.griglia().impostaRecordCorrente(p.codici().indexOf("L01"));
+        const CatalogoInProva c = Catalogo(p);
+        c.porta(r.stato, p.c(r.fuoco), [&] { p.c<QLineEdit>("txPotere")->setText("-1,00"); });
+        if (QTest::currentTestFailed()) return;
+        c.premi(r.tasti, r.testoDelFuoco, r.atteso, r.confidenziale);
+        if (QTest::currentTestFailed()) return;
+        const QString righeCarrello = QStringLiteral("SELECT count(*) FROM Carrello");
+        QCOMPARE(sessione().DbLocale->interroga(righeCarrello).value(0).toInt(), r.righe);
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
+    }
+
+    // A search field clicked paints 0xC0E0FF; left, 0xEFEFE4 with its text, as the field leaves it (a
+    // power normalised), black above zero, red otherwise, in its own colour when it is no number.
+    void coloriDelFuoco_data() {
+        ColonneColoriFuoco();
+        RigaColoriFuoco("sphere 1.2, +1,25 once left", "txModello_7", "1.2", "nero");
+        RigaColoriFuoco("cylinder below zero", "txModello_8", "-0,7", "rosso");
+        RigaColoriFuoco("axis", "txModello_9", "90", "nero");
+        RigaColoriFuoco("model text", "txModello_1", "acu", "altro");
+        RigaColoriFuoco("supplier combo", "cbCerca_0", "", "altro");
+    }
+    void coloriDelFuoco() {
+        ContattologiaProva p;
+        p.apri(0);
+        p.c<SchedeAttive>("ssTab_Principale")->selezionaScheda(3);
+        VerificaColoriFuoco(p.schermo.get(), &p.griglia());
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 
     void escTornaAllaHome() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColonnaGriglia.h"
+#include "DialoghiFinti.h"
 #include "GrigliaDati.h"
 #include "StileColonna.h"
 
@@ -50,6 +51,16 @@ inline void doppioClic(GrigliaDati& g, int record) {
     const QRect posto = g.visualRect(g.model()->index(record, c));
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, posto.center());
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, posto.center());
+}
+
+// True when the dialogs showed one message, the error report of `procedura`; otherwise a warning names
+// what they showed.
+inline bool UnRapporto(const DialoghiFinti& dialoghi, const QString& procedura) {
+    const QStringList testi = dialoghi.testi();
+    const bool ok = testi.size() == 1 && testi.first().startsWith("Errore: ") &&
+                    testi.first().endsWith(" in: " + procedura);
+    if (!ok) qWarning("shown: %s", qPrintable(testi.join(" | ")));
+    return ok;
 }
 
 // A key pressed on the screen: it reaches the focused control through the screen's key preview.

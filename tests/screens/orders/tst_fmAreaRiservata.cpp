@@ -1,7 +1,8 @@
 // The customer documents against the tests' server, driven as the optician drives it: the list's filter,
 // order and layout, a download byte for byte with the shell asked to open it, a file replaced, a stored
 // name with folder parts, the only document of an optician, a document gone meanwhile and a file that
-// cannot be written (the waiting panel hidden before the message), and Esc.
+// cannot be written (the waiting panel hidden before the message), a list or a download that the server
+// refuses, and Esc.
 #include "AmbienteProva.h"
 #include "Controlli.h"
 #include "ElencoProva.h"
@@ -192,6 +193,37 @@ private slots:
         QVERIFY(nascostoAlMessaggio);
         QVERIFY(amb->shell.aperti.isEmpty());
         if (!senzaCartella) QCOMPARE(filePdf(), QStringList());
+        QVERIFY(!schermo->chiuso());
+    }
+
+    // The list's query fails: the report names the load and the screen stays open with nothing listed.
+    void aFailingListLoadIsReportedAndLeavesNothingListed() {
+        inserisci(13, "y.pdf", pdf('y'));
+        QCOMPARE(ServerProva::senzaTabella("lc_documenti", [&] { apri(); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "FormLoad"));
+        QVERIFY(!schermo->chiuso());
+        QCOMPARE(lista().rowCount(), 1);
+        schermo->griOrdini_DblClick();
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY(amb->shell.aperti.isEmpty());
+    }
+
+    // The download's query fails: the report names the download, the waiting panel is gone before it,
+    // nothing is written or opened, and the list stays as it was.
+    void aFailingDownloadQueryIsReportedAndLeavesTheListAsItWas() {
+        inserisci(14, "z.pdf", pdf('z'));
+        apri();
+        bool nascostoAlMessaggio = false;
+        amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
+            nascostoAlMessaggio = schermo->picDownload->isHidden();
+        };
+        QCOMPARE(ServerProva::senzaTabella("lc_documenti", [&] { doppioClic(lista(), 0); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "DownloadFile"));
+        QVERIFY(nascostoAlMessaggio);
+        QVERIFY(schermo->picDownload->isHidden());
+        QVERIFY(amb->shell.aperti.isEmpty());
+        QCOMPARE(filePdf(), QStringList());
+        QCOMPARE(mostrati(lista(), "nome"), QStringList{"z.pdf"});
         QVERIFY(!schermo->chiuso());
     }
 

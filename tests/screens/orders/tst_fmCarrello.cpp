@@ -16,6 +16,7 @@
 #include "RigaProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
+#include "TastiProva.h"
 #include "fmCarrello.h"
 
 #include <QApplication>
@@ -436,6 +437,79 @@ private slots:
         tasto(Qt::Key_Escape);
         QVERIFY(schermo->isHidden());
         QCOMPARE(home->chiamate, QStringList({"oscura-", "menu+"}));
+    }
+
+    // The key table pressed on a focused text box, combo or grid, and in the quantity panel on its
+    // fields: F10 asks the send question (also with the panel open), F11 switches confidential mode, Esc
+    // closes the panel, else the screen; Enter and the numeric pad start nothing and the pad's characters
+    // reach the focused text box.
+    void theKeyTable_data() {
+        QTest::addColumn<bool>("pannello");
+        QTest::addColumn<QString>("fuoco");
+        QTest::addColumn<QList<int>>("tasti");
+        QTest::addColumn<QString>("atteso"); // "chiuso", "pannello", "elenco"
+        QTest::addColumn<bool>("domanda");   // the send question was asked (and answered No)
+        QTest::addColumn<bool>("confidenziale");
+        QTest::addColumn<QString>("testoDelFuoco"); // "-" not looked at
+        for (const QString f : {"txNota", "cbPagamento", "griCarrello"}) {
+            const QByteArray n = f.toLatin1();
+            const QString testo = f == "txNota" ? "+-" : "-";
+            QTest::addRow("list, %s: Esc leaves", n.data())
+                << false << f << QList<int>{27} << "chiuso" << false << false << "-";
+            QTest::addRow("list, %s: Enter does nothing", n.data())
+                << false << f << QList<int>{13} << "elenco" << false << false << "-";
+            QTest::addRow("list, %s: F10 asks", n.data())
+                << false << f << QList<int>{121} << "elenco" << true << false << "-";
+            QTest::addRow("list, %s: F11", n.data())
+                << false << f << QList<int>{122} << "elenco" << false << true << "-";
+            QTest::addRow("list, %s: the keypad", n.data())
+                << false << f << QList<int>{107, 109} << "elenco" << false << false << testo;
+        }
+        for (const QString f : {"txQuantita1", "txNotaRiga"}) {
+            const QByteArray n = f.toLatin1();
+            QTest::addRow("panel, %s: Esc closes the panel only", n.data())
+                << true << f << QList<int>{27} << "elenco" << false << false << "-";
+            QTest::addRow("panel, %s: Esc twice leaves", n.data())
+                << true << f << QList<int>{27, 27} << "chiuso" << false << false << "-";
+            QTest::addRow("panel, %s: Enter does nothing", n.data())
+                << true << f << QList<int>{13} << "pannello" << false << false << "-";
+            QTest::addRow("panel, %s: F10 asks", n.data())
+                << true << f << QList<int>{121} << "pannello" << true << false << "-";
+            QTest::addRow("panel, %s: F11", n.data())
+                << true << f << QList<int>{122} << "pannello" << false << true << "-";
+        }
+        QTest::newRow("panel, txNotaRiga: the keypad")
+            << true << "txNotaRiga" << QList<int>{107, 109} << "pannello" << false << false << "+-";
+    }
+    void theKeyTable() {
+        QFETCH(bool, pannello);
+        QFETCH(QString, fuoco);
+        QFETCH(QList<int>, tasti);
+        QFETCH(QString, atteso);
+        QFETCH(bool, domanda);
+        QFETCH(bool, confidenziale);
+        QFETCH(QString, testoDelFuoco);
+        prepara({lac("A1", 3)}, {}, false);
+        apri();
+        if (pannello) {
+            doppioClicRiga(0);
+            QVERIFY(pannelloAperto());
+        }
+        QVERIFY2(DaiFuoco(trova(fuoco)), qPrintable(fuoco));
+        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (campo && testoDelFuoco != "-") campo->clear();
+        amb->dialoghi.rispondi(Dialoghi::Risposta::No);
+        for (int codice : tasti)
+            QVERIFY(CodiceAlFuoco(codice));
+        const QString stato = schermo->isHidden() ? "chiuso" : pannelloAperto() ? "pannello" : "elenco";
+        QCOMPARE(stato, atteso);
+        QCOMPARE(amb->dialoghi.testi(),
+                 domanda ? QStringList{QString::fromUtf8(MessaggiInvio::Domanda)} : QStringList());
+        QCOMPARE(sessione().ModalitaConfidenziale, confidenziale);
+        if (testoDelFuoco != "-") QCOMPARE(campo->text(), testoDelFuoco);
+        if (!pannello || atteso == "chiuso") QVERIFY(schermo->griglia()->isEnabled());
+        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(testate(), 0);
     }
 
     void theBackCommand() {

@@ -2,8 +2,9 @@
 // with the real one against a gateway of the test's own): the list's filter and layout, the empty view,
 // the detail and notes panels, F11 and Esc, every refusal of the pay command and of the payment start
 // with its case, the seventeen values the component gets, an accepted and a refused initialisation with
-// the payment panel's text, a missing component, a payment page the shell does not open, and the list
-// read again when the screen is activated.
+// the payment panel's text, the status label emptied at each start, a missing component, a payment page
+// the shell does not open, the list read again when the screen is activated, and a list or a detail
+// that the server refuses.
 #include "AmbienteProva.h"
 #include "Controlli.h"
 #include "ElencoProva.h"
@@ -86,6 +87,14 @@ class TestFmOrdiniConCarta : public QObject {
         lista().impostaRecordCorrente(record(id));
         QTest::mouseClick(schermo->cmdMenu[0], Qt::LeftButton);
     }
+    // The payment of order 1234 confirmed, and refused by the gateway after one status message.
+    void pagaConRifiutoDelGateway() {
+        registro->messaggi = {"Collegamento al sito di pagamento"};
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "Carta non accettata dal circuito";
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+    }
     QString domanda(qint64 id) {
         return "Inizio la procedura di pagamento con Carta per l'ordine " + QString::number(id) + "?";
     }
@@ -102,11 +111,7 @@ private slots:
         registro = PagamentoCartaFinto::installa();
         registrazioni = 0;
         Servizi::impostaFinestraRegistrazione([this] { ++registrazioni; });
-        Sessione& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.ParametriEPaymentCaricati = true;
-        s.parametriEPayment = PagamentoProva::parametri();
+        PagamentoProva::SessioneDiPagamento();
     }
     void cleanup() {
         schermo.reset();
@@ -256,6 +261,10 @@ private slots:
         QTest::newRow("demonstration login, settings missing")
             << qint64(10) << ""
             << "dimostrativa" << true << QString(MessaggiPagamento::Dimostrativa);
+        // Not connected is told first.
+        QTest::newRow("not connected in the demonstration login")
+            << qint64(10) << ""
+            << "scollegato dimostrativa" << true << QString(MessaggiPagamento::NonConnesso);
         QTest::newRow("settings missing")
             << qint64(10) << ""
             << "senza parametri" << true << QString(MessaggiPagamento::ParametriMancanti);
@@ -269,9 +278,9 @@ private slots:
         apri();
         if (!intanto.isEmpty()) server->esegui(intanto);
         Sessione& s = sessione();
-        if (stato == "scollegato") s.Connesso = false;
-        if (stato == "dimostrativa") s.ModalitaAmministratore = true;
-        if (stato == "dimostrativa" || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
+        if (stato.contains("scollegato")) s.Connesso = false;
+        if (stato.contains("dimostrativa")) s.ModalitaAmministratore = true;
+        if (stato.contains("dimostrativa") || stato == "senza parametri") s.ParametriEPaymentCaricati = false;
         if (chiede) amb->dialoghi.rispondi(Risposta::Si);
         paga(id);
         QStringList attesi;
@@ -339,11 +348,7 @@ private slots:
 
     void aRefusedInitialisationKeepsThePanelWithItsText() {
         apri();
-        registro->messaggi = {"Collegamento al sito di pagamento"};
-        registro->stato = PagamentoCarta::Rifiutato;
-        registro->errore = "Carta non accettata dal circuito";
-        amb->dialoghi.rispondi(Risposta::Si);
-        paga(1234);
+        pagaConRifiutoDelGateway();
         QCOMPARE(amb->dialoghi.testi(),
                  (QStringList{domanda(1234),
                               MessaggiPagamento::ErroreGateway("Carta non accettata dal circuito")}));
@@ -362,6 +367,31 @@ private slots:
         QTest::mouseClick(Controllo<QLabel>(schermo.get(), "lbPagamentoConCarta_1"), Qt::LeftButton, {},
                           QPoint(3, 3));
         QVERIFY(schermo->picCarta->isHidden());
+    }
+
+    // Each start begins with an empty status label: after a refused initialisation, a start refused by its
+    // checks shows nothing of it, and an accepted one only its own lines.
+    void eachStartEmptiesTheStatusLabel() {
+        apri();
+        pagaConRifiutoDelGateway();
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Collegamento al sito di pagamento\n\nCarta non accettata dal circuito"));
+        sessione().Connesso = false;
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(amb->dialoghi.ultimo(), QString(MessaggiPagamento::NonConnesso));
+        QCOMPARE(schermo->lbCarta->text(), QString());
+        sessione().Connesso = true;
+        registro->stato = PagamentoCarta::Accettato;
+        registro->messaggi = {"Invio dei dati"};
+        QString durante;
+        registro->durante = [&] { durante = schermo->lbCarta->text(); };
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(durante, QString("Invio dei dati\n"));
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Invio dei dati\n\nPAY-0001\nhttps://pagamenti.banca.example/pagina"));
+        QVERIFY(schermo->chiuso());
     }
 
     void aMissingComponentHidesThePanelAndStartsTheRegistration() {
@@ -419,6 +449,47 @@ private slots:
                               "991", "https://banca.example/paga"}));
         QCOMPARE(amb->shell.aperti, QStringList{"https://banca.example/paga?PaymentID=991"});
         QVERIFY(schermo->chiuso());
+    }
+
+    // --- the server refusing -------------------------------------------------------------------------
+
+    // The list's query fails: the report names the load, the screen stays open with nothing listed, and
+    // its commands find no order to act on.
+    void aFailingListLoadIsReportedAndLeavesNothingListed() {
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_testa", [&] { apri(); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "FormLoad"));
+        QVERIFY(!schermo->chiuso());
+        QCOMPARE(lista().rowCount(), 1);
+        amb->dialoghi.azzera();
+        schermo->griOrdini_DblClick();
+        for (int i = 0; i < 2; ++i)
+            schermo->cmdMenu_Click(i);
+        QCOMPARE(amb->dialoghi.testi(), QStringList());
+        QVERIFY(schermo->picDettaglio->isHidden());
+        QVERIFY(schermo->picNoteOrdine->isHidden());
+        QCOMPARE(registro->creati, 0);
+    }
+
+    // The detail's query fails: the report names the double click, and the panel stays as it was, hidden,
+    // or showing the order it showed.
+    void aFailingDetailQueryLeavesThePanelAsItWas() {
+        apri();
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_corpo", [&] { doppioClic(lista(), record(1234)); }),
+                 QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "griOrdini_DblClick"));
+        QVERIFY(schermo->picDettaglio->isHidden());
+        doppioClic(lista(), record(1234));
+        QVERIFY(schermo->picDettaglio->isVisible());
+        amb->dialoghi.azzera();
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_corpo", [&] { doppioClic(lista(), record(10)); }),
+                 QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "griOrdini_DblClick"));
+        QVERIFY(schermo->picDettaglio->isVisible());
+        QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDettaglio_1")->text(),
+                 QString("Dettaglio ordine numero 1234"));
+        QCOMPARE(mostrati(*schermo->picDettaglio->griOrdiniCorpo, "descrizione"),
+                 (QStringList{"OPTIMA TORICA", "VISIOFLEX 6"}));
+        QVERIFY(!schermo->chiuso());
     }
 
     // --- activation --------------------------------------------------------------------------------

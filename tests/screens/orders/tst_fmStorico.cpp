@@ -225,17 +225,8 @@ private slots:
     }
 
     void aFailingListQueryLeavesTheScreenOpenWithAnEmptyList() {
-        QCOMPARE(
-            ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_testa TO lc_ordine_testa_via;"),
-            QString());
-        apri("RSS001");
-        QCOMPARE(
-            ServerProva::eseguiComeAmministratore("RENAME TABLE lc_ordine_testa_via TO lc_ordine_testa;"),
-            QString());
-        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
-        QVERIFY2(amb->dialoghi.ultimo().startsWith("Errore: ") &&
-                     amb->dialoghi.ultimo().endsWith(" in: FormLoad"),
-                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(ServerProva::senzaTabella("lc_ordine_testa", [&] { apri("RSS001"); }), QString());
+        QVERIFY(UnRapporto(amb->dialoghi, "FormLoad"));
         QVERIFY(!schermo->chiuso());
         QCOMPARE(lista().rowCount(), 1);
     }

@@ -8,14 +8,17 @@
 #include "CasellaCombinata.h"
 #include "FamiglieShowroom.h"
 #include "PannelloShowroom.h"
+#include "TastiProva.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
+// The key of `codice` pressed on the screen's focused control.
 void tasto(fmShowRoom& s, int codice) {
-    s.Form_KeyDown(codice, 0);
+    QVERIFY(QApplication::activeWindow() == &s);
+    QVERIFY(CodiceAlFuoco(codice));
 }
 
 } // namespace
@@ -315,8 +318,7 @@ private slots:
         int righeDurante = -1;
         p.ambiente.dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
             QVERIFY(pannello.aggiuntaInCorso());
-            int f10 = 121;
-            p.schermo->Form_KeyDown(f10, 0);
+            QVERIFY(TastoAlFuoco(Qt::Key_F10));
             righeDurante = p.righeCarrello();
         };
         p.ambiente.dialoghi.rispondi(Dialoghi::Risposta::Si);

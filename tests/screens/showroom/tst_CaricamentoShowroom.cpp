@@ -9,6 +9,7 @@
 #include "FotoLarga.h"
 #include "SchedeAttive.h"
 #include "StileColonna.h"
+#include "TastiProva.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -263,15 +264,13 @@ private slots:
         QCOMPARE(s.sorgenteArticoli()->connectionString(), ControlloDati::stringaConnessioneModalitaTest());
         QVERIFY(!p.codici().isEmpty());
         // F11 hides it, and shows it again.
-        int tasto = 122;
-        s.Form_KeyDown(tasto, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         QVERIFY(sessione().ModalitaConfidenziale);
         QVERIFY(p.griglia().columns(15).hidden());
         // A search keeps the mode.
         s.imgCerca_Click();
         QVERIFY(p.griglia().columns(15).hidden());
-        tasto = 122;
-        s.Form_KeyDown(tasto, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         QVERIFY(!p.griglia().columns(15).hidden());
         // The large photo window stands at its place.
         QCOMPARE(p.c<FotoLarga>("picFotoLarga")->pos(), QPoint(PixelDaTwips(3015), PixelDaTwips(1200)));
@@ -315,8 +314,7 @@ private slots:
         // Esc with no panel open goes the same way.
         fmShowRoom& altra = p.apri(4);
         p.home.chiamate.clear();
-        int tasto = 27;
-        altra.Form_KeyDown(tasto, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_Escape));
         QVERIFY(!altra.isVisible());
         QCOMPARE(p.home.chiamate, QStringList{"menu+"});
     }

@@ -7,6 +7,7 @@
 
 #include "EtichettaAttiva.h"
 #include "FotoLarga.h"
+#include "TastiProva.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 
 namespace {
 
+// The key of `codice` pressed on the screen's focused control.
 void tasto(fmShowRoom& s, int codice) {
-    s.Form_KeyDown(codice, 0);
+    QVERIFY(QApplication::activeWindow() == &s);
+    QVERIFY(CodiceAlFuoco(codice));
 }
 
 } // namespace
@@ -118,11 +121,9 @@ private slots:
         QCOMPARE(valore(9), QString());
         QCOMPARE(valore(4), QString("D'ORO A\\B"));
         // Confidential mode hides the purchase price; its caption stays.
-        int f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        tasto(s, 122);
         QVERIFY(!p.c("lbDettaglioOccihale_10")->isVisible());
-        f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        tasto(s, 122);
         QVERIFY(p.c("lbDettaglioOccihale_10")->isVisible());
         // The stock shows the same page with its own genre.
         tasto(s, 27);

@@ -7,6 +7,7 @@
 #include "CasellaCombinata.h"
 #include "FamiglieShowroom.h"
 #include "PannelloShowroom.h"
+#include "TastiProva.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +104,7 @@ private slots:
         ShowroomProva p(7);
         fmShowRoom& s = p.apri(4);
         s.griDati_DblClick();
-        int invio = 13;
-        s.Form_KeyDown(invio, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_Return));
         QVERIFY(!p.c("picQuantita")->isVisible());
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
@@ -291,19 +291,16 @@ private slots:
 
     void confidenzialeColPannelloAperto() {
         ShowroomProva p;
-        fmShowRoom& s = p.apri(0);
+        p.apri(0);
         p.apriPannello(0, "F01");
-        int f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         for (const char* nome : {"lbAcquisto1", "lbTotale1", "lbConfid_0", "lbConfidienz_2", "lbTotale"})
             QVERIFY2(!mostrato(p, nome), nome);
-        f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         for (const char* nome : {"lbAcquisto1", "lbTotale1", "lbConfid_0", "lbConfidienz_2", "lbTotale"})
             QVERIFY2(mostrato(p, nome), nome);
         // A panel opened in confidential mode hides its prices from the start.
-        f11 = 122;
-        s.Form_KeyDown(f11, 0);
+        QVERIFY(TastoAlFuoco(Qt::Key_F11));
         p.schermo->pannelloQuantita()->lbQuantitaCarrello_Click(1);
         p.apriPannello(0, "F02");
         QVERIFY(!mostrato(p, "lbConfid_0"));
