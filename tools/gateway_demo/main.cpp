@@ -1,5 +1,6 @@
 // The demo's payment gateway: answers the client's payment initialisation over HTTPS on HOST:PORT with a
-// new payment id and the address of a payment page, which it serves itself over plain HTTP on PORT + 1.
+// new payment id and the address of a payment page, which it serves itself over HTTPS on PORT + 1 with
+// the same certificate (the client opens no other kind of page).
 // The page only shows what would be paid: nothing is charged and no order is marked paid. A request
 // with an amount that is no positive number is refused. Each initialisation is logged on standard
 // output without the terminal password. Not part of the product.
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     }
     const QString host = QString::fromLocal8Bit(argv[1]);
     const quint16 porta = quint16(QString::fromLocal8Bit(argv[2]).toUInt());
-    const QString pagina = "http://" + host + ":" + QString::number(porta + 1) + "/pagamento";
+    const QString pagina = "https://" + host + ":" + QString::number(porta + 1) + "/pagamento";
 
     struct Pagamento {
         QString traccia, importo, divisa;
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     };
     if (!inizializzazione.ascolta(host, porta, QString::fromLocal8Bit(argv[3]),
                                   QString::fromLocal8Bit(argv[4])) ||
-        !paginaPagamento.ascolta(host, porta + 1)) {
+        !paginaPagamento.ascolta(host, porta + 1, QString::fromLocal8Bit(argv[3]),
+                                 QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "gateway_demo: cannot listen on %s:%u and %u\n", argv[1], porta, porta + 1);
         return 1;
     }
