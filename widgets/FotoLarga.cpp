@@ -22,6 +22,10 @@ const char* FoglioStile = R"(
 
 } // namespace
 
+QSize FotoLarga::misuraFoto() {
+    return {Larghezza - 24, Altezza - AltezzaDidascalia - 24};
+}
+
 FotoLarga::FotoLarga(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("picFotoLarga"));
     resize(Larghezza, Altezza);
@@ -37,7 +41,7 @@ FotoLarga::FotoLarga(QWidget* parent) : QFrame(parent) {
 
     imgFotoLarga = new EtichettaAttiva({}, this);
     imgFotoLarga->setObjectName(QStringLiteral("imgFotoLarga"));
-    imgFotoLarga->setGeometry(12, AltezzaDidascalia + 12, Larghezza - 24, Altezza - AltezzaDidascalia - 24);
+    imgFotoLarga->setGeometry({{12, AltezzaDidascalia + 12}, misuraFoto()});
     imgFotoLarga->setScaledContents(true);
     imgFotoLarga->setToolTip(QStringLiteral("Doppio click per ingrandire"));
     connect(imgFotoLarga, &EtichettaAttiva::movimento, this,

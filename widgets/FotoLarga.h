@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QPointF>
+#include <QSize>
 
 class EtichettaAttiva;
 class QPushButton;
@@ -16,6 +17,9 @@ class FotoLarga : public QFrame {
 
 public:
     explicit FotoLarga(QWidget* parent = nullptr);
+
+    // The size of the enlarged picture, in pixels: the largest place a catalogue shows a photo.
+    static QSize misuraFoto();
 
     // Shows `foto` (empty: no picture) with the caption `modello`, above the screen's other controls.
     void mostra(const QPixmap& foto, const QString& modello);

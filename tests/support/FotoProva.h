@@ -1,13 +1,20 @@
 #pragma once
 
-// Photos for the tests of the catalogue screens: a stored JPEG of one colour, and the colour a picture
-// shows.
+// Photos for the tests of the catalogue screens: a stored JPEG of one colour, one of a camera's size, the
+// colour a picture shows, and what a photo of a camera's size must look like on screen.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
+#include <QSize>
 #include <QString>
+
+#include "FotoLarga.h"
+#include "GrigliaDati.h"
+
+#include <QtTest>
 
 // A 120 × 90 JPEG filled with `colore`.
 inline QByteArray JpegProva(QColor colore) {
@@ -20,6 +27,21 @@ inline QByteArray JpegProva(QColor colore) {
     return byte;
 }
 
+// A JPEG of `misura` (a camera's size: 7000 × 5000 needs 140 MB once decoded) filled with `colore`,
+// made once for each size and colour.
+inline QByteArray JpegGrandeProva(QColor colore, QSize misura) {
+    static QMap<QPair<QRgb, QPair<int, int>>, QByteArray> fatti;
+    QByteArray& byte = fatti[{colore.rgb(), {misura.width(), misura.height()}}];
+    if (byte.isEmpty()) {
+        QImage immagine(misura, QImage::Format_RGB888);
+        immagine.fill(colore);
+        QBuffer b(&byte);
+        b.open(QIODevice::WriteOnly);
+        immagine.save(&b, "JPG", 80);
+    }
+    return byte;
+}
+
 // The colour the picture of a label shows, by its main channel: "red", "blue", "none" (no picture),
 // "other".
 inline QString ColoreFoto(const QLabel* l) {
@@ -29,4 +51,31 @@ inline QString ColoreFoto(const QLabel* l) {
     if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return "red";
     if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
     return "other";
+}
+
+// What is wrong with the photo `foto` shown for a stored picture of `misura`: empty when its picture is
+// kept no larger than the enlarged window (decoded at the size shown, its proportions kept) and the box
+// paints it in `colore`'s main channel ("red" or "blue").
+inline QString DifettoFotoGrande(QLabel* foto, QSize misura, const QString& colore) {
+    const QSize tenuta = foto->pixmap().size();
+    const QSize massima = FotoLarga::misuraFoto() * foto->devicePixelRatioF();
+    if (tenuta.isEmpty()) return "no picture";
+    if (tenuta.width() > massima.width() || tenuta.height() > massima.height())
+        return QString("picture kept at %1 x %2").arg(tenuta.width()).arg(tenuta.height());
+    const double proporzione = double(misura.width()) / misura.height();
+    if (qAbs(double(tenuta.width()) / tenuta.height() - proporzione) > 0.02) return "proportions lost";
+    if (ColoreFoto(foto) != colore) return "picture of colour " + ColoreFoto(foto);
+    QLabel dipinta;
+    dipinta.setPixmap(foto->grab().copy(foto->rect().adjusted(4, 4, -4, -4)));
+    if (ColoreFoto(&dipinta) != colore) return "box painted " + ColoreFoto(&dipinta);
+    return {};
+}
+
+// Makes the record `record` of `griglia` current as the optician does: from the row next to it, one arrow
+// key to the grid.
+inline void RecordConIlTasto(GrigliaDati& griglia, int record) {
+    const bool sotto = record + 1 < griglia.rowCount() - 1;
+    griglia.impostaRecordCorrente(sotto ? record + 1 : record - 1);
+    griglia.setFocus();
+    QTest::keyClick(&griglia, sotto ? Qt::Key_Up : Qt::Key_Down);
 }

@@ -91,6 +91,33 @@ private slots:
         QVERIFY(!lbNonDisp->isVisible());
     }
 
+    // Photos of a camera's size are shown, kept at the size shown, after a row change by the keyboard, and
+    // in the enlarged window.
+    void unaFotoDiFotocamera_data() {
+        QTest::addColumn<QSize>("misura");
+        QTest::newRow("7000 x 5000") << QSize(7000, 5000);
+        QTest::newRow("7360 x 4912") << QSize(7360, 4912);
+    }
+    void unaFotoDiFotocamera() {
+        QFETCH(QSize, misura);
+        auto cn = ServerProva::connessione();
+        const QString foto = "UPDATE lc_articoli_foto SET binario = ? WHERE codice = 'L01'";
+        cn->esegui(foto, {JpegGrandeProva(Qt::red, misura)});
+        ContattologiaProva p;
+        p.apri(0);
+        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("L01")));
+        cn->esegui(foto, {JpegProva(Qt::red)});
+        QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("L01"));
+        auto* imgFoto = p.c<QLabel>("imgFoto");
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QVERIFY(imgFoto->isVisible());
+        QVERIFY(!p.c("lbNonDisp")->isVisible());
+        const QString difetto = DifettoFotoGrande(imgFoto, misura, "red");
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        clic(imgFoto);
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
+    }
+
     void unaRicercaMostraLaFotoDellaNuovaRiga() {
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);

@@ -53,6 +53,33 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 
+    // Photos of a camera's size are shown, kept at the size shown, after a row change by the keyboard, and
+    // in the large photo window.
+    void unaFotoDiFotocamera_data() {
+        QTest::addColumn<QSize>("misura");
+        QTest::newRow("7000 x 5000") << QSize(7000, 5000);
+        QTest::newRow("7360 x 4912") << QSize(7360, 4912);
+    }
+    void unaFotoDiFotocamera() {
+        QFETCH(QSize, misura);
+        auto cn = ServerProva::connessione();
+        const QString foto = "UPDATE lc_articoli_foto SET binario = ? WHERE codice = 'F01'";
+        cn->esegui(foto, {JpegGrandeProva(Qt::red, misura)});
+        ShowroomProva p;
+        p.apri(0);
+        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F01")));
+        cn->esegui(foto, {JpegProva(Qt::red)});
+        QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("F01"));
+        auto* imgFoto = p.c<QLabel>("imgFoto");
+        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
+        QVERIFY(imgFoto->isVisible());
+        QVERIFY(!p.c("lbNonDisp")->isVisible());
+        const QString difetto = DifettoFotoGrande(imgFoto, misura, "red");
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        QTest::mouseClick(imgFoto, Qt::LeftButton);
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
+    }
+
     void maiLaFotoDiUnAltroArticolo() {
         ShowroomProva p;
         fmShowRoom& s = p.apri(4);
