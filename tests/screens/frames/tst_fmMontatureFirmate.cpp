@@ -442,6 +442,57 @@ private slots:
         QCOMPARE(p.home.quantita, QString("(non scritta)"));
     }
 
+    // A price below zero is a wrong price: F10 refuses it and writes nothing. A price of zero, like one
+    // that is not available, still adds.
+    void unPrezzoSottoZeroNonEntraNelCarrello_data() {
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<bool>("aggiunto");
+        QTest::newRow("frame at -45,50") << 0 << "-45.5" << false;
+        QTest::newRow("frame at -0,01") << 0 << "-0.01" << false;
+        QTest::newRow("frame at 0") << 0 << "0" << true;
+        QTest::newRow("stock article at -30") << 1 << "-30" << false;
+    }
+    void unPrezzoSottoZeroNonEntraNelCarrello() {
+        QFETCH(int, scheda);
+        QFETCH(QString, prezzo);
+        QFETCH(bool, aggiunto);
+        auto cn = ServerProva::connessione();
+        const QString imposta =
+            scheda == 0 ? "UPDATE T_Magazzini SET `Costo Listino EURO` = ? WHERE `Codice a Barre` = '8001'"
+                        : "UPDATE lc_articoli SET conf = ? WHERE CODICE = 'SF1'";
+        const QVariant prima =
+            cn->interroga(scheda == 0
+                              ? "SELECT `Costo Listino EURO` FROM T_Magazzini WHERE `Codice a Barre` = '8001'"
+                              : "SELECT conf FROM lc_articoli WHERE CODICE = 'SF1'")
+                .value(0);
+        cn->esegui(imposta, {prezzo});
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(scheda);
+        if (scheda == 0) {
+            p.cercaOcchiali("AURORA", "TONDO 52");
+            QVERIFY(MontatureFirmateProva::vaiA(p.occhiali(), "Codice a Barre", "8001"));
+            s.griDatiOcchiali_DblClick();
+        } else {
+            QVERIFY(MontatureFirmateProva::vaiA(p.stock(), "CODICE", "SF1"));
+            s.griDati_DblClick();
+        }
+        Premi(&s, Qt::Key_F10);
+        cn->esegui(imposta, {prima});
+        if (aggiunto) {
+            QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+            QCOMPARE(p.righeCarrello(), 1);
+            return;
+        }
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 QStringList{
+                     "Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al carrello."});
+        QCOMPARE(p.ambiente.dialoghi.mostrati().last().icona, Dialoghi::Icona::Esclamazione);
+        QVERIFY(s.pannelloQuantita()->aperto());
+        QCOMPARE(p.righeCarrello(), 0);
+        QCOMPARE(p.home.quantita, QString("(non scritta)"));
+    }
+
     // A second F10 or click while an add runs (here while its message is up) is ignored.
     void unaSecondaAggiuntaInCorsoEIgnorata() {
         MontatureFirmateProva p;
@@ -554,6 +605,48 @@ private slots:
         QVERIFY(p.mostrato("lbNonDisp"));
         s.imgFoto_Click();
         QCOMPARE(p.testo("lbModello"), QString("CLUB_50"));
+    }
+
+    // Photos of a camera's size are shown on both tabs, kept at the size shown, after a row change by the
+    // keyboard, and in the enlarged window.
+    void unaFotoDiFotocamera_data() {
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QSize>("misura");
+        QTest::newRow("frame, 7000 x 5000") << 0 << QSize(7000, 5000);
+        QTest::newRow("frame, 7360 x 4912") << 0 << QSize(7360, 4912);
+        QTest::newRow("stock article, 7360 x 4912") << 1 << QSize(7360, 4912);
+    }
+    void unaFotoDiFotocamera() {
+        QFETCH(int, scheda);
+        QFETCH(QSize, misura);
+        auto cn = ServerProva::connessione();
+        const QString codice = scheda == 0 ? "8001" : "SF1";
+        const QString foto = "UPDATE lc_articoli_foto SET binario = ? WHERE codice = ? AND libero5 = ?";
+        const QString nome = scheda == 0 ? "8001.jpg" : "sf1.jpg";
+        const QColor colore = scheda == 0 ? Qt::red : Qt::blue;
+        cn->esegui(foto, {JpegGrandeProva(colore, misura), codice, nome});
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(scheda);
+        GrigliaDati& griglia = scheda == 0 ? p.occhiali() : p.stock();
+        if (scheda == 0) p.cercaOcchiali("AURORA");
+        const int record =
+            int(MontatureFirmateProva::colonna(griglia, scheda == 0 ? "Codice a Barre" : "CODICE")
+                    .indexOf(codice));
+        QVERIFY(record >= 0);
+        RecordConIlTasto(griglia, record);
+        cn->esegui(foto, {JpegProva(colore), codice, nome});
+        QCOMPARE(griglia.recordCorrente(), record);
+        auto* imgFoto = p.c<QLabel>(scheda == 0 ? "imgFotoOcchiali" : "imgFoto");
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        QVERIFY(p.mostrato(imgFoto->objectName()));
+        QVERIFY(!p.mostrato(scheda == 0 ? "lbNonDisp2" : "lbNonDisp"));
+        const QString difetto = DifettoFotoGrande(imgFoto, misura, scheda == 0 ? "red" : "blue");
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        if (scheda == 0)
+            s.imgFotoOcchiali_Click();
+        else
+            s.imgFoto_Click();
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), scheda == 0 ? QString("red") : QString("blue"));
     }
 
     // ---- export ------------------------------------------------------------------------------------------
