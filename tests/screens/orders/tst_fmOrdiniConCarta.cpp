@@ -541,9 +541,9 @@ private slots:
         apri();
         amb->dialoghi.rispondi(Risposta::Si);
         paga(1234);
+        QCOMPARE(gateway->richieste.size(), 1);
         QCOMPARE(amb->dialoghi.testi(),
                  (QStringList{domanda(1234), MessaggiPagamento::ErroreGateway(errore)}));
-        QCOMPARE(gateway->richieste.size(), 1);
         QCOMPARE(schermo->lbCarta->text().split('\n').last(), errore);
         QVERIFY(amb->shell.aperti.isEmpty());
         QVERIFY(!schermo->chiuso());

@@ -300,6 +300,8 @@ private slots:
         };
         auto c = componente();
         const int16_t stato = c->eseguiInizializzazione();
+        // Whatever the gateway did, the initialisation went out once.
+        QCOMPARE(gateway->richieste.size(), 1);
         QCOMPARE(c->testoErrore(), errore);
         if (errore.isEmpty()) {
             QCOMPARE(stato, PagamentoCarta::Accettato);
@@ -308,8 +310,6 @@ private slots:
             QVERIFY(stato != PagamentoCarta::Accettato);
             QCOMPARE(c->paginaPagamento(), QString());
         }
-        // Whatever the gateway did, the initialisation went out once.
-        QCOMPARE(gateway->richieste.size(), 1);
     }
 
     void theTerminalPasswordNeverShowsInTheErrorText_data() {
