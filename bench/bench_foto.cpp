@@ -6,6 +6,7 @@
 //   bench_foto HOST PASSWORD
 #include "CallFoto.h"
 #include "CaricamentoCatalogo.h"
+#include "ClienteMariadb.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
 #include "Twips.h"
@@ -36,7 +37,7 @@ qint64 migliore(int giri, const std::function<void()>& passo) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return EseguiBenchCatalogo(argc, argv, "bench_foto", [](const QString&, const QString&) {
+    return EseguiBenchCatalogo(argc, argv, "bench_foto", [](const QString& host, const QString& password) {
         const int giri = GiriBench;
         const QSize misura(7360, 4912);
         QImage immagine(misura, QImage::Format_RGB32);
@@ -69,12 +70,17 @@ int main(int argc, char** argv) {
             foto.immagine()->repaint();
         });
         const QSize tenuta = foto.foto().size();
+        const qint64 cliente = MigliorTempoClienteMariadb(
+            host, password, "SELECT binario FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'", giri, true,
+            {"--max-allowed-packet=1G"});
         s.Cn->esegui("DELETE FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'");
+        if (cliente < 0) return 1;
 
         std::printf("photo: %d x %d, %.1f MB of JPEG, kept at %d x %d\n", misura.width(), misura.height(),
                     jpeg.size() / 1048576.0, tenuta.width(), tenuta.height());
         std::printf("row change (fetch, write, decode, paint)  %8.3f s\n", cambio / 1e9);
         std::printf("fetch and write alone                     %8.3f s\n", scarico / 1e9);
+        std::printf("mariadb --compress fetching the bytes     %8.3f s\n", cliente / 1e9);
         std::printf("decode and paint                          %8.3f s (target: at most 0.5 s)\n",
                     (cambio - scarico) / 1e9);
         return 0;
