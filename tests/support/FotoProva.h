@@ -1,7 +1,13 @@
 #pragma once
 
-// Photos for the tests of the catalogue screens: a stored JPEG of one colour, one of a camera's size, the
-// colour a picture shows, and what a photo of a camera's size must look like on screen.
+// Photos for the tests of the catalogue screens: a stored JPEG of one colour, one of a camera's size (and
+// a stored photo replaced by one for a while), the colour a picture shows, what a photo of a camera's
+// size must look like on screen, and a row made current by the arrow keys.
+#include "ConnessioneServer.h"
+#include "FotoLarga.h"
+#include "GrigliaDati.h"
+#include "ServerProva.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -10,10 +16,6 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
-
-#include "FotoLarga.h"
-#include "GrigliaDati.h"
-
 #include <QtTest>
 
 // A 120 × 90 JPEG filled with `colore`.
@@ -53,10 +55,34 @@ inline QString ColoreFoto(const QLabel* l) {
     return "other";
 }
 
-// What is wrong with the photo `foto` shown for a stored picture of `misura`: empty when its picture is
-// kept no larger than the enlarged window (decoded at the size shown, its proportions kept) and the box
-// paints it in `colore`'s main channel ("red" or "blue").
-inline QString DifettoFotoGrande(QLabel* foto, QSize misura, const QString& colore) {
+// While it lives, the stored photo `libero5` of the article `codice` is a JPEG of a camera's size
+// (JpegGrandeProva); then the small one (JpegProva) of the same colour is stored again.
+class FotoDiFotocamera {
+public:
+    FotoDiFotocamera(QString codice, QString libero5, QColor colore, QSize misura)
+        : codice_(std::move(codice)), libero5_(std::move(libero5)), colore_(colore) {
+        scrivi(JpegGrandeProva(colore_, misura));
+    }
+    ~FotoDiFotocamera() { scrivi(JpegProva(colore_)); }
+    FotoDiFotocamera(const FotoDiFotocamera&) = delete;
+    FotoDiFotocamera& operator=(const FotoDiFotocamera&) = delete;
+
+private:
+    void scrivi(const QByteArray& jpeg) const {
+        ServerProva::connessione()->esegui(
+            QStringLiteral("UPDATE lc_articoli_foto SET binario = ? WHERE codice = ? AND libero5 = ?"),
+            {jpeg, codice_, libero5_});
+    }
+    QString codice_, libero5_;
+    QColor colore_;
+};
+
+// What is wrong with the photo `foto` (and its notice `avviso`) shown for a stored picture of `misura`:
+// empty when the photo is on show and the notice hidden, its picture is kept no larger than the enlarged
+// window (decoded at the size shown, its proportions kept) and the box paints it in `colore`'s main
+// channel ("red" or "blue").
+inline QString DifettoFotoGrande(QLabel* foto, const QWidget* avviso, QSize misura, const QString& colore) {
+    if (!foto->isVisible() || avviso->isVisible()) return "the notice instead of the photo";
     const QSize tenuta = foto->pixmap().size();
     const QSize massima = FotoLarga::misuraFoto() * foto->devicePixelRatioF();
     if (tenuta.isEmpty()) return "no picture";

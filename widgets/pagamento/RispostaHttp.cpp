@@ -71,9 +71,11 @@ RispostaHttp::Stato RispostaHttp::chiusa(bool chiusaCorrettamente) {
 
 RispostaHttp::Stato RispostaHttp::leggiIntestazione() {
     for (;;) {
+        // Interim answers count towards the limit: no endless stream of them.
+        const qsizetype massimo = massimoIntestazione_ - intestazioniLette_;
         const qsizetype fine = buffer_.indexOf("\r\n\r\n");
-        if (fine < 0 || fine + 4 > massimoIntestazione_)
-            return buffer_.size() > massimoIntestazione_ ? errore(Stato::TroppoLunga) : stato_;
+        if (fine < 0 || fine + 4 > massimo)
+            return buffer_.size() > massimo ? errore(Stato::TroppoLunga) : stato_;
         const QList<QByteArray> righe = buffer_.left(fine).split('\n');
         QByteArray resto = buffer_.mid(fine + 4);
 
@@ -87,6 +89,7 @@ RispostaHttp::Stato RispostaHttp::leggiIntestazione() {
         const int codice = primaRiga.mid(9, 3).toInt();
         if (codice < 100) return errore(Stato::Malformata);
         if (codice < 200 && codice != 101) {
+            intestazioniLette_ += fine + 4;
             buffer_ = resto;
             continue;
         }

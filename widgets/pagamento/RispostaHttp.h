@@ -50,6 +50,7 @@ private:
     Pezzo pezzo_ = Pezzo::Misura;
     bool iniziata_ = false;
     QByteArray buffer_;
+    qsizetype intestazioniLette_ = 0; // bytes of the interim answers skipped
     int codice_ = 0;
     qint64 lunghezza_ = 0; // Content-Length, or what is left of the current chunk
     QByteArray corpo_;

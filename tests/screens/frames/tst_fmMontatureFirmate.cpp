@@ -619,34 +619,32 @@ private slots:
     void unaFotoDiFotocamera() {
         QFETCH(int, scheda);
         QFETCH(QSize, misura);
-        auto cn = ServerProva::connessione();
-        const QString codice = scheda == 0 ? "8001" : "SF1";
-        const QString foto = "UPDATE lc_articoli_foto SET binario = ? WHERE codice = ? AND libero5 = ?";
-        const QString nome = scheda == 0 ? "8001.jpg" : "sf1.jpg";
-        const QColor colore = scheda == 0 ? Qt::red : Qt::blue;
-        cn->esegui(foto, {JpegGrandeProva(colore, misura), codice, nome});
+        const bool occhiale = scheda == 0;
+        const QString codice = occhiale ? "8001" : "SF1";
+        const QString campo = occhiale ? "Codice a Barre" : "CODICE";
+        const QString colore = occhiale ? "red" : "blue";
         MontatureFirmateProva p;
         fmMontatureFirmate& s = p.apri(scheda);
-        GrigliaDati& griglia = scheda == 0 ? p.occhiali() : p.stock();
-        if (scheda == 0) p.cercaOcchiali("AURORA");
-        const int record =
-            int(MontatureFirmateProva::colonna(griglia, scheda == 0 ? "Codice a Barre" : "CODICE")
-                    .indexOf(codice));
-        QVERIFY(record >= 0);
-        RecordConIlTasto(griglia, record);
-        cn->esegui(foto, {JpegProva(colore), codice, nome});
-        QCOMPARE(griglia.recordCorrente(), record);
-        auto* imgFoto = p.c<QLabel>(scheda == 0 ? "imgFotoOcchiali" : "imgFoto");
+        GrigliaDati& griglia = occhiale ? p.occhiali() : p.stock();
+        {
+            const FotoDiFotocamera grande(codice, occhiale ? "8001.jpg" : "sf1.jpg",
+                                          occhiale ? Qt::red : Qt::blue, misura);
+            if (occhiale) p.cercaOcchiali("AURORA");
+            const int record = int(MontatureFirmateProva::colonna(griglia, campo).indexOf(codice));
+            QVERIFY(record >= 0);
+            RecordConIlTasto(griglia, record);
+        }
+        QCOMPARE(MontatureFirmateProva::colonna(griglia, campo).value(griglia.recordCorrente()), codice);
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
-        QVERIFY(p.mostrato(imgFoto->objectName()));
-        QVERIFY(!p.mostrato(scheda == 0 ? "lbNonDisp2" : "lbNonDisp"));
-        const QString difetto = DifettoFotoGrande(imgFoto, misura, scheda == 0 ? "red" : "blue");
+        auto* imgFoto = p.c<QLabel>(occhiale ? "imgFotoOcchiali" : "imgFoto");
+        const QString difetto =
+            DifettoFotoGrande(imgFoto, p.c(occhiale ? "lbNonDisp2" : "lbNonDisp"), misura, colore);
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
-        if (scheda == 0)
+        if (occhiale)
             s.imgFotoOcchiali_Click();
         else
             s.imgFoto_Click();
-        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), scheda == 0 ? QString("red") : QString("blue"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), colore);
     }
 
     // ---- export ------------------------------------------------------------------------------------------

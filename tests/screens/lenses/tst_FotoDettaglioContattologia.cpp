@@ -100,19 +100,16 @@ private slots:
     }
     void unaFotoDiFotocamera() {
         QFETCH(QSize, misura);
-        auto cn = ServerProva::connessione();
-        const QString foto = "UPDATE lc_articoli_foto SET binario = ? WHERE codice = 'L01'";
-        cn->esegui(foto, {JpegGrandeProva(Qt::red, misura)});
         ContattologiaProva p;
-        p.apri(0);
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("L01")));
-        cn->esegui(foto, {JpegProva(Qt::red)});
+        {
+            const FotoDiFotocamera grande("L01", "l01.jpg", Qt::red, misura);
+            p.apri(0);
+            RecordConIlTasto(p.griglia(), int(p.codici().indexOf("L01")));
+        }
         QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("L01"));
-        auto* imgFoto = p.c<QLabel>("imgFoto");
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
-        QVERIFY(imgFoto->isVisible());
-        QVERIFY(!p.c("lbNonDisp")->isVisible());
-        const QString difetto = DifettoFotoGrande(imgFoto, misura, "red");
+        auto* imgFoto = p.c<QLabel>("imgFoto");
+        const QString difetto = DifettoFotoGrande(imgFoto, p.c("lbNonDisp"), misura, "red");
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         clic(imgFoto);
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));

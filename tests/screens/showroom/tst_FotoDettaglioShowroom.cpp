@@ -62,19 +62,16 @@ private slots:
     }
     void unaFotoDiFotocamera() {
         QFETCH(QSize, misura);
-        auto cn = ServerProva::connessione();
-        const QString foto = "UPDATE lc_articoli_foto SET binario = ? WHERE codice = 'F01'";
-        cn->esegui(foto, {JpegGrandeProva(Qt::red, misura)});
         ShowroomProva p;
-        p.apri(0);
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F01")));
-        cn->esegui(foto, {JpegProva(Qt::red)});
+        {
+            const FotoDiFotocamera grande("F01", "f01.jpg", Qt::red, misura);
+            p.apri(0);
+            RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F01")));
+        }
         QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("F01"));
-        auto* imgFoto = p.c<QLabel>("imgFoto");
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
-        QVERIFY(imgFoto->isVisible());
-        QVERIFY(!p.c("lbNonDisp")->isVisible());
-        const QString difetto = DifettoFotoGrande(imgFoto, misura, "red");
+        auto* imgFoto = p.c<QLabel>("imgFoto");
+        const QString difetto = DifettoFotoGrande(imgFoto, p.c("lbNonDisp"), misura, "red");
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         QTest::mouseClick(imgFoto, Qt::LeftButton);
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));

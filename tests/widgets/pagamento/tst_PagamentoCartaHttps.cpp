@@ -50,6 +50,19 @@ ServerGatewayProva::Risposta risposta(const QByteArray& corpo, int stato = 200, 
 
 using Chiusura = ServerGatewayProva::Chiusura;
 
+// An answer of status 200 with `corpo` as these say: written as `grezzo` when that is not empty, without
+// a length, ended by `chiusura`, with the header lines `intestazioni` besides.
+ServerGatewayProva::Risposta rispostaCome(const QByteArray& corpo, const QByteArray& grezzo,
+                                          bool senzaLunghezza, Chiusura chiusura,
+                                          const QByteArray& intestazioni = {}) {
+    ServerGatewayProva::Risposta r = risposta(corpo);
+    r.grezza = grezzo;
+    r.senzaLunghezza = senzaLunghezza;
+    r.chiusura = chiusura;
+    r.altreIntestazioni = intestazioni;
+    return r;
+}
+
 const QByteArray Accetta = "paymentid=1&paymentpage=https%3A%2F%2Fbanca.example%3A4443%2Fp";
 const QString Troppo = "La risposta del sito di pagamento supera la lunghezza ammessa.";
 const QString Incompleta =
@@ -218,6 +231,9 @@ private slots:
                                                   "100000\r\n" + QByteArray(1 << 20, 'x') + "\r\n0\r\n\r\n");
         QTest::newRow("a header of 1 MB") << Accetta << "X-Riempimento: " + QByteArray(1 << 20, 'y') + "\r\n"
                                           << false << QByteArray();
+        QTest::newRow("interim answers without end")
+            << QByteArray() << QByteArray() << false
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(2000);
         QTest::newRow("a length of 10 GB announced")
             << QByteArray() << QByteArray() << false << grezza("Content-Length: 10000000000\r\n", Accetta);
     }
@@ -227,11 +243,7 @@ private slots:
         QFETCH(bool, senzaLunghezza);
         QFETCH(QByteArray, grezzo);
         gateway->regola = [&](const ServerGatewayProva::Richiesta&) {
-            ServerGatewayProva::Risposta r = risposta(corpo);
-            r.altreIntestazioni = intestazioni;
-            r.senzaLunghezza = senzaLunghezza;
-            r.grezza = grezzo;
-            return r;
+            return rispostaCome(corpo, grezzo, senzaLunghezza, Chiusura::Corretta, intestazioni);
         };
         auto c = componente();
         QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Rifiutato);
@@ -292,11 +304,7 @@ private slots:
         QFETCH(int, chiusura);
         QFETCH(QString, errore);
         gateway->regola = [&](const ServerGatewayProva::Richiesta&) {
-            ServerGatewayProva::Risposta r = risposta(Accetta);
-            r.grezza = grezzo;
-            r.senzaLunghezza = senzaLunghezza;
-            r.chiusura = Chiusura(chiusura);
-            return r;
+            return rispostaCome(Accetta, grezzo, senzaLunghezza, Chiusura(chiusura));
         };
         auto c = componente();
         const int16_t stato = c->eseguiInizializzazione();
