@@ -3,7 +3,9 @@
 // the same certificate (the client opens no other kind of page).
 // The page only shows what would be paid: nothing is charged and no order is marked paid. A request
 // with an amount that is no positive number is refused. Each initialisation is logged on standard
-// output without the terminal password. Not part of the product.
+// output without the terminal password. With GATEWAY_DEMO_RIFIUTO_LUNGO=S in its environment it refuses
+// every initialisation with an error text that repeats the terminal password and runs to ten kilobytes, as a
+// faulty gateway might, to show what the client shows of it. Not part of the product.
 //   gateway_demo HOST PORT CERTIFICATE.pem KEY.key
 #include "ServerGatewayProva.h"
 
@@ -28,12 +30,17 @@ int main(int argc, char** argv) {
     QHash<QString, Pagamento> pagamenti;
     int numero = 0;
 
+    const bool rifiutoLungo = qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_LUNGO") == QLatin1String("S");
     ServerGatewayProva inizializzazione;
     inizializzazione.regola = [&](const ServerGatewayProva::Richiesta& r) {
         ServerGatewayProva::Risposta risposta;
         bool ok = false;
         const double importo = r.campo("amt").toDouble(&ok);
-        if (r.metodo != "POST" || !ok || importo <= 0) {
+        if (rifiutoLungo) {
+            risposta.corpo = "error=" + QUrl::toPercentEncoding("Terminale " + r.campo("id") +
+                                                                " non valido: " + r.campo("password") +
+                                                                " - " + QString("dettaglio ").repeated(1000));
+        } else if (r.metodo != "POST" || !ok || importo <= 0) {
             risposta.corpo = "error=" + QUrl::toPercentEncoding("Importo non valido: " + r.campo("amt"));
         } else {
             const QString id = QString::number(++numero + 880000);
@@ -42,7 +49,8 @@ int main(int argc, char** argv) {
                              "&paymentpage=" + QUrl::toPercentEncoding(pagina);
         }
         std::printf("gateway_demo: terminale %s ordine %s importo %s -> %s\n", qPrintable(r.campo("id")),
-                    qPrintable(r.campo("trackid")), qPrintable(r.campo("amt")), risposta.corpo.constData());
+                    qPrintable(r.campo("trackid")), qPrintable(r.campo("amt")),
+                    rifiutoLungo ? "error=(10 kB)" : risposta.corpo.constData());
         std::fflush(stdout);
         return risposta;
     };
