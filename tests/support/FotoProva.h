@@ -97,6 +97,13 @@ inline QString DifettoFotoGrande(QLabel* foto, const QWidget* avviso, QSize misu
     return {};
 }
 
+// The camera sizes of the photos the catalogue tests show, as a data table.
+inline void MisureFotocamera() {
+    QTest::addColumn<QSize>("misura");
+    QTest::newRow("7000 x 5000") << QSize(7000, 5000);
+    QTest::newRow("7360 x 4912") << QSize(7360, 4912);
+}
+
 // Makes the record `record` of `griglia` current as the optician does: from the row next to it, one arrow
 // key to the grid.
 inline void RecordConIlTasto(GrigliaDati& griglia, int record) {
@@ -104,4 +111,20 @@ inline void RecordConIlTasto(GrigliaDati& griglia, int record) {
     griglia.impostaRecordCorrente(sotto ? record + 1 : record - 1);
     griglia.setFocus();
     QTest::keyClick(&griglia, sotto ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// The catalogue of `p` (a lens catalogue's or showroom's test world) opened on its first menu entry while
+// the red stored photo `libero5` of `codice` is of a camera's size `misura`, that article then made current
+// with the arrow keys: what is wrong on screen (another row, a message, DifettoFotoGrande), or empty.
+template <class Prova>
+QString DifettoFotocameraInCatalogo(Prova& p, const QString& codice, const QString& libero5, QSize misura) {
+    {
+        const FotoDiFotocamera grande(codice, libero5, Qt::red, misura);
+        p.apri(0);
+        RecordConIlTasto(p.griglia(), int(p.codici().indexOf(codice)));
+    }
+    if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
+    const QStringList messaggi = p.ambiente.dialoghi.testi();
+    if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
+    return DifettoFotoGrande(p.template c<QLabel>("imgFoto"), p.c("lbNonDisp"), misura, "red");
 }

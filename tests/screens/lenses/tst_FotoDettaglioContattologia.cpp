@@ -93,25 +93,13 @@ private slots:
 
     // Photos of a camera's size are shown, kept at the size shown, after a row change by the keyboard, and
     // in the enlarged window.
-    void unaFotoDiFotocamera_data() {
-        QTest::addColumn<QSize>("misura");
-        QTest::newRow("7000 x 5000") << QSize(7000, 5000);
-        QTest::newRow("7360 x 4912") << QSize(7360, 4912);
-    }
+    void unaFotoDiFotocamera_data() { MisureFotocamera(); }
     void unaFotoDiFotocamera() {
         QFETCH(QSize, misura);
         ContattologiaProva p;
-        {
-            const FotoDiFotocamera grande("L01", "l01.jpg", Qt::red, misura);
-            p.apri(0);
-            RecordConIlTasto(p.griglia(), int(p.codici().indexOf("L01")));
-        }
-        QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("L01"));
-        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
-        auto* imgFoto = p.c<QLabel>("imgFoto");
-        const QString difetto = DifettoFotoGrande(imgFoto, p.c("lbNonDisp"), misura, "red");
+        const QString difetto = DifettoFotocameraInCatalogo(p, "L01", "l01.jpg", misura);
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
-        clic(imgFoto);
+        clic(p.c("imgFoto"));
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
     }
 

@@ -55,25 +55,13 @@ private slots:
 
     // Photos of a camera's size are shown, kept at the size shown, after a row change by the keyboard, and
     // in the large photo window.
-    void unaFotoDiFotocamera_data() {
-        QTest::addColumn<QSize>("misura");
-        QTest::newRow("7000 x 5000") << QSize(7000, 5000);
-        QTest::newRow("7360 x 4912") << QSize(7360, 4912);
-    }
+    void unaFotoDiFotocamera_data() { MisureFotocamera(); }
     void unaFotoDiFotocamera() {
         QFETCH(QSize, misura);
         ShowroomProva p;
-        {
-            const FotoDiFotocamera grande("F01", "f01.jpg", Qt::red, misura);
-            p.apri(0);
-            RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F01")));
-        }
-        QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("F01"));
-        QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
-        auto* imgFoto = p.c<QLabel>("imgFoto");
-        const QString difetto = DifettoFotoGrande(imgFoto, p.c("lbNonDisp"), misura, "red");
+        const QString difetto = DifettoFotocameraInCatalogo(p, "F01", "f01.jpg", misura);
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
-        QTest::mouseClick(imgFoto, Qt::LeftButton);
+        QTest::mouseClick(p.c("imgFoto"), Qt::LeftButton);
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
     }
 
