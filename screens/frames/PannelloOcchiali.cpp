@@ -233,12 +233,19 @@ void PannelloOcchiali::lbAggiungi1_Click() {
     coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
     repaint();
     bool aggiunta = false;
-    if (const std::optional<int> quantita = QuantitaIntera(txQuantita1->text())) {
-        aggiunta = AggiungialCarrello(*quantita);
-    } else {
+    const std::optional<int> quantita = QuantitaIntera(txQuantita1->text());
+    if (!quantita) {
         Servizi::dialoghi().messaggio(QStringLiteral("Attezione, quantita errata"), Dialoghi::Pulsanti::Ok,
                                       Dialoghi::Icona::Esclamazione);
         txQuantita1->setFocus();
+    } else if (costo_ && *costo_ < Valuta()) {
+        // A price that is not available goes to the cart as 0; one below zero is a wrong price.
+        Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può "
+                                                     "essere aggiunto al carrello."),
+                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
+        txQuantita1->setFocus();
+    } else {
+        aggiunta = AggiungialCarrello(*quantita);
     }
     coloraPulsante(Tavolozza::PulsanteRiposo);
     impostaOccupato(false);
