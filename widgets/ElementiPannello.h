@@ -20,6 +20,9 @@ class SelettoreQuantita;
 // the pickers, the pickers with their heading, the "+" and "-" buttons of a stepper, and the style
 // sheet that draws them (the panel adds it to its own).
 
+// The dark colour of the panels' captions on their light gradient (0xBBGGRR).
+inline constexpr uint32_t TestoPannelloQuantita = 0x33271D;
+
 // The look of a catalogue's quantity panel: 560 pixels wide, a title bar of 30 with the caption
 // "QUANTITA' DA AGGIUNGERE AL CARRELLO" in 9.5 points, the dark frame and blue border; `altezzaInterno`
 // pixels of inner area.

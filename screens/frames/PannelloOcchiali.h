@@ -56,7 +56,6 @@ public:
 
     // State read by the screen and its tests.
     bool perOcchiale() const { return occhiale_; }
-    bool aggiuntaInCorso() const { return aggiuntaAttiva_; }
     QLabel* disponibilita() const { return lbDispCarrello; }
 
     // The type lists: the frames', the stock's, the stock's for an article sold out at the supplier.
@@ -70,7 +69,9 @@ signals:
 private:
     void apri(const Recordset& riga, bool occhiale, int16_t indiceScheda, uint32_t sfumatura);
     void elencoTipi(const QStringList& tipi);
-    bool AggiungialCarrello(int quantita);
+    // The add's own steps: the check of the quantity and the cart line.
+    bool sceltaValida();
+    RigaCarrello rigaCarrello() const;
 
     Recordset riga_;
     bool occhiale_ = true;
@@ -78,7 +79,6 @@ private:
     DisponibilitaOcchiale disponibilita_;
     std::optional<Valuta> costo_;
     bool confidenziale_ = true;
-    bool aggiuntaAttiva_ = false;
 
     QLabel* lbModello1 = nullptr;
     QWidget* picTipo = nullptr;
