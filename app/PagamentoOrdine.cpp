@@ -7,6 +7,11 @@
 #include "Sessione.h"
 
 #include <QUrl>
+#include <algorithm>
+
+namespace {
+const char* const PagamentoConCarta = "CARTA DI CREDITO";
+}
 
 QString MessaggiPagamento::ErroreRicerca(const QString& id) {
     return "Attenzione, errore nella ricerca dell ordine numero " + id + ". Operazione interrotta.";
@@ -23,6 +28,16 @@ QString MessaggiPagamento::GiaPagatoElenco(const QString& id) {
 QString MessaggiPagamento::NonAutorizzato(const QString& id) {
     return "Attenzione, non è ancora possibile procedere con il pagamento dell 'ordine " + id +
            ", attendere la mail di conferma da parte di Quorvia.";
+}
+
+QString MessaggiPagamento::NonConCarta(const QString& id) {
+    return "Attenzione, l ordine numero " + id +
+           " non risulta più da pagare con carta di credito. Operazione interrotta.";
+}
+
+QString MessaggiPagamento::ImportoNonValido(const QString& id) {
+    return "Attenzione, l importo dell ordine numero " + id +
+           " non è valido per un pagamento con carta di credito. Operazione interrotta.";
 }
 
 QString MessaggiPagamento::ErroreGateway(const QString& testoErrore) {
@@ -50,6 +65,12 @@ ControlloPagamento ControllaPagamentoOrdine(const QVariant& idOrdine) {
         return {std::nullopt, MessaggiPagamento::GiaPagato(id)};
     if (rs.textOrEmpty("autorizza_pagamento") != QLatin1String("S"))
         return {std::nullopt, MessaggiPagamento::NonAutorizzato(id)};
+    QString pagamento = rs.textOrEmpty("pagamento");
+    while (pagamento.endsWith(QLatin1Char(' ')))
+        pagamento.chop(1);
+    if (pagamento.compare(QLatin1String(PagamentoConCarta), Qt::CaseInsensitive) != 0)
+        return {std::nullopt, MessaggiPagamento::NonConCarta(id)};
+    if (rs.valuta("totale") <= Valuta()) return {std::nullopt, MessaggiPagamento::ImportoNonValido(id)};
     if (!s.Connesso) return {std::nullopt, MessaggiPagamento::NonConnesso};
     if (s.ModalitaAmministratore) return {std::nullopt, MessaggiPagamento::Dimostrativa};
     if (!s.ParametriEPaymentCaricati) return {std::nullopt, MessaggiPagamento::ParametriMancanti};
@@ -57,6 +78,18 @@ ControlloPagamento ControllaPagamentoOrdine(const QVariant& idOrdine) {
     OrdineDaPagare ordine{rs.text("id"), rs.textOrEmpty("codice_cliente"), rs.valuta("totale")};
     rs.chiudi();
     return {ordine, {}};
+}
+
+QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina) {
+    const auto controllo = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (idPagamento.isEmpty() || idPagamento.size() > MassimoIdPagamento ||
+        std::any_of(idPagamento.begin(), idPagamento.end(), controllo))
+        return MessaggiPagamento::IdPagamentoNonValido;
+    const QUrl url(pagina, QUrl::StrictMode);
+    if (pagina.size() > MassimoPaginaPagamento || !url.isValid() || url.scheme() != QLatin1String("https") ||
+        url.host().isEmpty())
+        return MessaggiPagamento::PaginaPagamentoNonValida;
+    return {};
 }
 
 QString IdTracciaOrdine(const OrdineDaPagare& ordine) {

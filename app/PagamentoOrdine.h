@@ -43,6 +43,16 @@ QString GiaPagato(const QString& id);
 QString GiaPagatoElenco(const QString& id);
 // Also the list's pay command's refusal of an order not authorised yet.
 QString NonAutorizzato(const QString& id);
+// The order is no longer to be paid by card, or its amount is none a card can pay.
+QString NonConCarta(const QString& id);
+QString ImportoNonValido(const QString& id);
+// The gateway accepted, but what it gave back cannot be opened.
+inline constexpr const char* IdPagamentoNonValido =
+    "Attenzione, il sito di pagamento ha restituito un identificativo di pagamento non valido. "
+    "Operazione interrotta.";
+inline constexpr const char* PaginaPagamentoNonValida =
+    "Attenzione, il sito di pagamento ha restituito una pagina di pagamento non valida. Operazione "
+    "interrotta.";
 // The gateway refused: the heading, a line break, the gateway's error text.
 QString ErroreGateway(const QString& testoErrore);
 // The shell did not open the payment page.
@@ -51,10 +61,22 @@ QString PaginaNonAperta(const QString& indirizzo);
 
 // The checks before a payment starts, in this order: `idOrdine` is a number; the server holds exactly
 // one order of that id belonging to the logged-in optician (CodiceCliente); it is not paid (pagato "S" in
-// any case); the distributor authorised its payment (autorizza_pagamento exactly "S"); the server is
-// connected; the login is not the administrator's demonstration login; the payment settings are loaded.
-// The first check that fails gives its refusal. Errore when the query fails (Null totale: 94).
+// any case); the distributor authorised its payment (autorizza_pagamento exactly "S"); it is still to be
+// paid by card (pagamento "CARTA DI CREDITO", compared as the list's query compares it: without regard
+// to case or to trailing blanks); its total is above zero; the server is connected; the login is not the
+// administrator's demonstration login; the payment settings are loaded. The first check that fails
+// gives its refusal. Errore when the query fails (Null totale: 94).
 ControlloPagamento ControllaPagamentoOrdine(const QVariant& idOrdine);
+
+// The longest payment id and payment page address a gateway may give back.
+inline constexpr qsizetype MassimoIdPagamento = 128;
+inline constexpr qsizetype MassimoPaginaPagamento = 2048;
+
+// What the gateway gave back on an accepted initialisation, checked before the page is opened: the
+// refusal to show, or empty when the browser may open it. The payment id must be 1 to
+// MassimoIdPagamento characters without control characters; the page an https address with a host, of
+// at most MassimoPaginaPagamento characters (the card data are typed into it).
+QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina);
 
 // The values derived from the order row.
 // Track id: id, "-", customer code ("1234-C01").

@@ -20,12 +20,28 @@ QString& programmaImpostato() {
     return percorso;
 }
 
-// Run in the reader's process between fork and exec: only system calls.
-void limita(const LettoreAccessSeparato::Limiti& l) {
+// Whether the reader program was built, as this program, with the address sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool LettoreSanificato = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool LettoreSanificato = true;
+#else
+constexpr bool LettoreSanificato = false;
+#endif
+#else
+constexpr bool LettoreSanificato = false;
+#endif
+
+// Run in the reader's process between fork and exec: only system calls. The address space is limited
+// unless the sanitizer, which reserves far more at start, limits the memory itself.
+void limita(const LettoreAccessSeparato::Limiti& l, bool spazioIndirizzi) {
     // A process group of its own, so that stopping it stops whatever it started.
     setpgid(0, 0);
-    const rlimit memoria{rlim_t(l.memoria), rlim_t(l.memoria)};
-    setrlimit(RLIMIT_AS, &memoria);
+    if (spazioIndirizzi) {
+        const rlimit memoria{rlim_t(l.memoria), rlim_t(l.memoria)};
+        setrlimit(RLIMIT_AS, &memoria);
+    }
     // At the soft limit the reader gets SIGXCPU, at the hard one a second later SIGKILL.
     const rlimit processore{rlim_t(l.processoreSecondi), rlim_t(l.processoreSecondi) + 1};
     setrlimit(RLIMIT_CPU, &processore);
@@ -67,13 +83,30 @@ QVector<TabellaAccess> LettoreAccessSeparato::leggi(const QString& percorso,
     argomenti << "--" << percorso << tabelle;
     const QString nomeFile = QFileInfo(percorso).fileName();
 
+    // Our own reader in a sanitizer build: the sanitizer's memory limit in place of the address space's,
+    // more time for its slower run, a crash of the library left to end it as a plain signal, and its
+    // reports where the caller sees them.
+    const bool sanificato = LettoreSanificato && comando_.isEmpty();
+    Limiti limiti = limiti_;
     QProcess p;
     p.setStandardInputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    const Limiti limiti = limiti_;
-    p.setChildProcessModifier([limiti] { limita(limiti); });
+    if (sanificato) {
+        limiti.processoreSecondi *= 3;
+        limiti.attesaMs *= 3;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        QString opzioni = ambiente.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!opzioni.isEmpty()) opzioni += QLatin1Char(':');
+        opzioni += QStringLiteral("hard_rss_limit_mb=%1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0")
+                       .arg(std::max<qint64>(1, limiti.memoria >> 20));
+        ambiente.insert(QStringLiteral("ASAN_OPTIONS"), opzioni);
+        p.setProcessEnvironment(ambiente);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else {
+        p.setStandardErrorFile(QProcess::nullDevice());
+    }
+    p.setChildProcessModifier([limiti, sanificato] { limita(limiti, !sanificato); });
     p.start(programma, argomenti, QIODevice::ReadOnly);
-    if (!p.waitForStarted(limiti_.attesaMs))
+    if (!p.waitForStarted(limiti.attesaMs))
         throw Errore(53, QString("Impossibile trovare il file '%1'.").arg(programma));
 
     QElapsedTimer tempo;
@@ -81,12 +114,12 @@ QVector<TabellaAccess> LettoreAccessSeparato::leggi(const QString& percorso,
     QByteArray uscita;
     for (;;) {
         uscita += p.readAllStandardOutput();
-        if (uscita.size() > limiti_.uscitaMassima) {
+        if (uscita.size() > limiti.uscitaMassima + SegnaleAvvio.size()) {
             ferma(p);
             throw illeggibile(nomeFile, "la lettura del file ha dato un risultato troppo grande.");
         }
         if (p.state() == QProcess::NotRunning) break;
-        const qint64 resto = limiti_.attesaMs - tempo.elapsed();
+        const qint64 resto = limiti.attesaMs - tempo.elapsed();
         if (resto <= 0) {
             ferma(p);
             throw illeggibile(nomeFile, "la lettura del file non è terminata nel tempo concesso.");
@@ -94,6 +127,12 @@ QVector<TabellaAccess> LettoreAccessSeparato::leggi(const QString& percorso,
         // Returns when output arrives, when the reader ends, or when the time is up.
         p.waitForReadyRead(int(std::min<qint64>(resto, 1000)));
     }
+    if (!uscita.startsWith(SegnaleAvvio))
+        throw Errore(53, QString("Il lettore degli archivi Access '%1' non si è avviato (%2).")
+                             .arg(programma, p.exitStatus() == QProcess::NormalExit
+                                                 ? QString("uscita %1").arg(p.exitCode())
+                                                 : QString("interrotto")));
+    uscita.remove(0, SegnaleAvvio.size());
     if (p.exitStatus() != QProcess::NormalExit)
         throw illeggibile(nomeFile, "la lettura del file si è interrotta.");
     if (p.exitCode() != 0)

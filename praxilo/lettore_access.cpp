@@ -1,10 +1,12 @@
 // The client's separate reader of Access files: praxilo_lettore_access -- FILE TABLE...
 // Reads the tables named (without regard to case; a table the file lacks is left out) with libmdb and
-// writes them, or the error met, to its standard output as FlussoTabelleAccess describes. The client
+// writes them, or the error met, to its standard output as FlussoTabelleAccess describes, after the
+// start signal that tells the client it is running (LettoreAccessSeparato::SegnaleAvvio). The client
 // runs it with limits on memory and time (LettoreAccessSeparato), so that a damaged file that makes the
 // library crash or run away ends this process only. Exit status 0 whenever the stream was written.
 #include "Errore.h"
 #include "FlussoTabelleAccess.h"
+#include "LettoreAccessSeparato.h"
 #include "LetturaAccess.h"
 
 #include <QFile>
@@ -29,6 +31,8 @@ bool scriviTutto(const QByteArray& b) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything that could fail on the file.
+    if (!scriviTutto(LettoreAccessSeparato::SegnaleAvvio.toByteArray())) return 1;
     if (argc < 3 || QByteArrayView(argv[1]) != "--") {
         std::fputs("uso: praxilo_lettore_access -- FILE TABELLA...\n", stderr);
         return 2;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
 #include <QVariant>
 
 class EtichettaAttiva;
@@ -19,7 +20,10 @@ class QLabel;
 //   - a name with no stored photo: as a Null name (never the picture of an article shown before);
 //   - otherwise the picture shown and the notice hidden; a file that is no picture shows the notice and
 //     throws Errore 481 to the caller's trap.
-// The picture of the article before is cleared before anything is fetched.
+// The picture of the article before is cleared before anything is fetched. A photo of any camera's size
+// is shown: it is kept no larger than `misuraDecodifica()` (the largest place it is shown, the enlarged
+// window), decoded at that size where its format allows (JPEG), so that a large one costs little time
+// and memory.
 class FotoArticolo : public QObject {
     Q_OBJECT
 
@@ -33,6 +37,9 @@ public:
     QLabel* avviso() const { return lbNonDisp_; }
     // The picture on show; empty when none.
     QPixmap foto() const;
+    // The largest picture kept, in device pixels: the photo box or the enlarged window, whichever is
+    // larger.
+    QSize misuraDecodifica() const;
 
     void mostraArticolo(const QVariant& libero5, const QString& codice);
     // No picture and the notice shown; the picture hidden too when `nascondiFoto`.

@@ -29,6 +29,10 @@ QString foglio(uint32_t sfondo) {
 
 } // namespace
 
+QSize FotoLarga::misuraFoto() {
+    return {Larghezza - 24, Altezza - AltezzaDidascalia - 24};
+}
+
 FotoLarga::FotoLarga(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("picFotoLarga"));
     resize(Larghezza, Altezza);

@@ -21,6 +21,10 @@ class FotoLarga : public QFrame {
 public:
     explicit FotoLarga(QWidget* parent = nullptr);
 
+    // The size of the enlarged picture, in pixels, at the window's own size: the largest place a
+    // catalogue shows a photo (a catalogue's own size is smaller).
+    static QSize misuraFoto();
+
     // The catalogue's own size (twips) and back colour (0x00BBGGRR); the controls follow the size.
     void impostaAspetto(QSize twips, uint32_t sfondo);
 

@@ -236,6 +236,13 @@ bool PannelloOcchiali::sceltaValida() {
         rifiuta(QStringLiteral("Attezione, quantita errata"), txQuantita1);
         return false;
     }
+    // A price that is not available goes to the cart as 0; one below zero is a wrong price.
+    if (costo_ && *costo_ < Valuta()) {
+        rifiuta(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al "
+                               "carrello."),
+                txQuantita1);
+        return false;
+    }
     return true;
 }
 

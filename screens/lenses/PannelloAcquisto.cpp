@@ -588,8 +588,8 @@ bool PannelloAcquisto::sceltaValida() {
             return false;
         }
     }
-    // No line without its price: the tier in use has none for this article.
-    if (!costo_) {
+    // No line without its price: the tier in use has none for this article, or one below zero.
+    if (!costo_ || *costo_ < Valuta()) {
         rifiuta(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
                                "può essere aggiunto al carrello."),
                 txQuantita1);

@@ -18,6 +18,7 @@
 #include "Shell.h"
 #include "StileColonna.h"
 #include "Tavolozza.h"
+#include "TestoGateway.h"
 
 #include <QEvent>
 #include <QInputDialog>
@@ -230,7 +231,7 @@ bool fmOrdiniConCarta::AvviaPagamentoConCarta(const QVariant& idOrdine) {
         connect(MyObj.get(), &PagamentoCarta::StatusMessage, this, &fmOrdiniConCarta::MyObj_StatusMessage);
         const int16_t stato = InizializzaPagamento(*MyObj, *controllo.ordine, sessione().parametriEPayment);
         if (stato != PagamentoCarta::Accettato) {
-            const QString errore = MyObj->testoErrore();
+            const QString errore = mostrato(MyObj->testoErrore());
             lbCarta->setText(lbCarta->text() + "\n" + errore);
             dialoghi.avviso(MessaggiPagamento::ErroreGateway(errore));
             return false;
@@ -238,10 +239,15 @@ bool fmOrdiniConCarta::AvviaPagamentoConCarta(const QVariant& idOrdine) {
         RidisegnaOra(picCarta);
         const QString idPagamento = MyObj->idPagamento();
         const QString pagina = MyObj->paginaPagamento();
-        lbCarta->setText(lbCarta->text() + "\n" + idPagamento + "\n" + pagina);
+        const QString rifiuto = ControllaEsitoGateway(idPagamento, pagina);
+        if (!rifiuto.isEmpty()) {
+            dialoghi.avviso(rifiuto);
+            return false;
+        }
+        lbCarta->setText(lbCarta->text() + "\n" + mostrato(idPagamento) + "\n" + mostrato(pagina));
         const QString indirizzo = IndirizzoPaginaPagamento(pagina, idPagamento);
         if (!Servizi::shell().apri(indirizzo)) {
-            dialoghi.avviso(MessaggiPagamento::PaginaNonAperta(indirizzo));
+            dialoghi.avviso(MessaggiPagamento::PaginaNonAperta(mostrato(indirizzo)));
             return false;
         }
         imgBack_Click();
@@ -256,7 +262,11 @@ bool fmOrdiniConCarta::AvviaPagamentoConCarta(const QVariant& idOrdine) {
     return false;
 }
 
+QString fmOrdiniConCarta::mostrato(const QString& testoGateway) const {
+    return TestoGatewayMostrato(testoGateway, sessione().parametriEPayment.TranportalPassword);
+}
+
 void fmOrdiniConCarta::MyObj_StatusMessage(const QString& messaggio) {
-    lbCarta->setText(lbCarta->text() + messaggio + "\n");
+    lbCarta->setText(lbCarta->text() + mostrato(messaggio) + "\n");
     RidisegnaOra(lbCarta);
 }

@@ -374,9 +374,9 @@ bool PannelloShowroom::sceltaValida() {
             return false;
         }
     }
-    // The prices of the quantity as it stands now; no line without its price.
+    // The prices of the quantity as it stands now; no line without its price, nor with one below zero.
     scriviPrezzi(txQuantita1->text());
-    if (!prezzi_.costo || !prezzi_.totale) {
+    if (!prezzi_.costo || !prezzi_.totale || *prezzi_.costo < Valuta()) {
         avvisa(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al "
                               "carrello."),
                txQuantita1);

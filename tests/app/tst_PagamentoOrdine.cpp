@@ -29,7 +29,12 @@ private slots:
               (23, 'C01', 99, 'CARTA DI CREDITO', 'n', 's'),
               (24, 'C01', 99, 'CARTA DI CREDITO', 'n', 'N'),
               (30, 'ALTRO', 99, 'CARTA DI CREDITO', 'n', 'S'),
-              (31, 'C01', NULL, 'CARTA DI CREDITO', 'n', 'S');
+              (31, 'C01', NULL, 'CARTA DI CREDITO', 'n', 'S'),
+              (40, 'C01', 99, 'CONTRASSEGNO', 'n', 'S'),
+              (41, 'C01', 99, NULL, 'n', 'S'),
+              (42, 'C01', 0, 'CARTA DI CREDITO', 'n', 'S'),
+              (43, 'C01', -50, 'CARTA DI CREDITO', 'n', 'S'),
+              (44, 'C01', 0.0001, 'carta di credito  ', 'n', 'S');
         )"),
                  QString());
     }
@@ -62,6 +67,13 @@ private slots:
             << QVariant(qint64(23)) << "" << MessaggiPagamento::NonAutorizzato("23");
         QTest::newRow("not authorised, N")
             << QVariant(qint64(24)) << "" << MessaggiPagamento::NonAutorizzato("24");
+        QTest::newRow("cash on delivery")
+            << QVariant(qint64(40)) << "" << MessaggiPagamento::NonConCarta("40");
+        QTest::newRow("no payment type")
+            << QVariant(qint64(41)) << "" << MessaggiPagamento::NonConCarta("41");
+        QTest::newRow("amount 0") << QVariant(qint64(42)) << "" << MessaggiPagamento::ImportoNonValido("42");
+        QTest::newRow("amount -50") << QVariant(qint64(43)) << ""
+                                    << MessaggiPagamento::ImportoNonValido("43");
         QTest::newRow("not connected")
             << QVariant(qint64(10)) << "scollegato" << QString(MessaggiPagamento::NonConnesso);
         QTest::newRow("demonstration login, settings missing")
@@ -107,6 +119,15 @@ private slots:
         QCOMPARE(c.ordine->id, QString("1234"));
         QCOMPARE(c.ordine->codiceCliente, QString("C01"));
         QCOMPARE(c.ordine->totale.testoSql(), QString("1234.5000"));
+    }
+
+    // The list's filter compares the payment type without regard to case or trailing blanks; so does the
+    // check. A hundredth of a cent is above zero.
+    void theCardPaymentTypeComparesAsTheList() {
+        const ControlloPagamento c = ControllaPagamentoOrdine(qint64(44));
+        QCOMPARE(c.rifiuto, QString());
+        QVERIFY(c.ordine);
+        QCOMPARE(c.ordine->totale.testoSql(), QString("0.0001"));
     }
 
     void aNullTotalIsAnError() {
@@ -160,6 +181,43 @@ private slots:
                  QString("https://banca.example/pagina.jsp?PaymentID=8812345"));
         QCOMPARE(IndirizzoPaginaPagamento("https://banca.example/p", "A&B #1"),
                  QString("https://banca.example/p?PaymentID=A%26B%20%231"));
+    }
+
+    void whatTheGatewayGivesBackIsCheckedBeforeItIsOpened_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("rifiuto");
+        const QString pagina = "https://banca.example/pagina.jsp";
+        const QString id = MessaggiPagamento::IdPagamentoNonValido;
+        const QString pag = MessaggiPagamento::PaginaPagamentoNonValida;
+        QTest::newRow("sane") << "8812345" << pagina << QString();
+        QTest::newRow("id at its longest") << QString(MassimoIdPagamento, 'A') << pagina << QString();
+        QTest::newRow("page at its longest")
+            << "1"
+            << "https://b.example/" + QString(MassimoPaginaPagamento - 18, 'p') << QString();
+        QTest::newRow("no id") << "" << pagina << id;
+        QTest::newRow("id too long") << QString(MassimoIdPagamento + 1, 'A') << pagina << id;
+        QTest::newRow("10 MB id") << QString(10 << 20, '9') << pagina << id;
+        QTest::newRow("id with a line break") << "88\n12" << pagina << id;
+        QTest::newRow("page too long")
+            << "1"
+            << "https://b.example/" + QString(MassimoPaginaPagamento - 17, 'p') << pag;
+        QTest::newRow("plain http") << "1"
+                                    << "http://banca.example/pagina.jsp" << pag;
+        QTest::newRow("a script") << "1"
+                                  << "javascript:alert(1)" << pag;
+        QTest::newRow("a file") << "1"
+                                << "file:///etc/passwd" << pag;
+        QTest::newRow("no host") << "1"
+                                 << "https:///pagina.jsp" << pag;
+        QTest::newRow("empty") << "1"
+                               << "" << pag;
+    }
+    void whatTheGatewayGivesBackIsCheckedBeforeItIsOpened() {
+        QFETCH(QString, id);
+        QFETCH(QString, pagina);
+        QFETCH(QString, rifiuto);
+        QCOMPARE(ControllaEsitoGateway(id, pagina), rifiuto);
     }
 
     void withoutAnInstalledComponentCreationIsError429() {

@@ -1,6 +1,7 @@
 // Access files are read in a separate process of ours with limits: a damaged file on which libmdb
 // crashes ends that process only, a reader that stalls, spins, grows or floods is stopped, and what it
-// writes is taken only when it is a whole stream. A good file reads as it reads in this process.
+// writes is taken only when it is a whole stream. A reader that never started is told apart from a file
+// it cannot read. A good file reads as it reads in this process.
 #include "DatabaseLocale.h"
 #include "Errore.h"
 #include "FlussoTabelleAccess.h"
@@ -69,6 +70,16 @@ private slots:
                  53);
     }
 
+    // The reader program under a limit it cannot start under: the reading fails as a reader that did not
+    // start, never as a file that is not an archive.
+    void aReaderThatCannotStartIsNoUnreadableFile() {
+        LettoreAccessSeparato::Limiti limiti;
+        limiti.memoria = qint64(4) << 20;
+        const LettoreAccessSeparato lettore({ProgrammaLettoreAccessProva()}, limiti);
+        QCOMPARE(numeroErrore([&] { lettore.leggi(fixture("DateTestDatabase.mdb"), {"DateTest"}); }), 53);
+        QCOMPARE(numeroErrore([&] { lettore.leggi(fixture("damaged/segv.mdb"), {"Carrello"}); }), 53);
+    }
+
     // segv.mdb makes libmdb crash while it reads the catalogue.
     void aFileThatCrashesTheReaderIsAnUnreadableFile() {
         const QString access = dir.filePath("segv.mdb");
@@ -83,25 +94,33 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList({"segv*"}, QDir::Files), QStringList{"segv.mdb"});
     }
 
-    // Stand-ins for a reader that runs away, each writing a whole stream in the end (so that only the
-    // limit stops it): `flusso` is a file holding one.
+    // Stand-ins for a reader that runs away, each writing its start signal first and a whole stream in the
+    // end (so that only the limit stops it): `flusso` is a file holding one. A reader that ends before its
+    // start signal never started: that is no unreadable file.
     void aReaderPastItsLimitsIsStopped_data() {
         QTest::addColumn<QString>("comando");
-        QTest::addColumn<bool>("letto");
+        QTest::addColumn<int>("errore");
         QTest::addColumn<int>("entroMs");
-        QTest::newRow("within the limits") << "cat \"$FLUSSO\"" << true << 5000;
-        QTest::newRow("stalls") << "sleep 60; cat \"$FLUSSO\"" << false << 5000;
-        QTest::newRow("spins") << "i=0; while [ $i -lt 2000000000 ]; do i=$((i+1)); done; cat \"$FLUSSO\""
-                               << false << 15000;
-        QTest::newRow("grows") << "x=$(head -c 400000000 /dev/zero | tr '\\0' a); cat \"$FLUSSO\"" << false
-                               << 15000;
-        QTest::newRow("floods") << "cat \"$GRANDE\"" << false << 5000;
-        QTest::newRow("crashes") << "kill -SEGV $$; cat \"$FLUSSO\"" << false << 5000;
-        QTest::newRow("fails") << "cat \"$FLUSSO\"; exit 3" << false << 5000;
+        const QString avvio =
+            "printf '%s\\n' " + QString::fromLatin1(LettoreAccessSeparato::SegnaleAvvio).trimmed() + "; ";
+        const int illeggibile = ErroreLocale::FormatoNonRiconosciuto;
+        QTest::newRow("within the limits") << avvio + "cat \"$FLUSSO\"" << 0 << 5000;
+        QTest::newRow("stalls") << avvio + "sleep 60; cat \"$FLUSSO\"" << illeggibile << 5000;
+        QTest::newRow("spins") << avvio +
+                                      "i=0; while [ $i -lt 2000000000 ]; do i=$((i+1)); done; cat \"$FLUSSO\""
+                               << illeggibile << 15000;
+        QTest::newRow("grows") << avvio + "x=$(head -c 400000000 /dev/zero | tr '\\0' a); cat \"$FLUSSO\""
+                               << illeggibile << 15000;
+        QTest::newRow("floods") << avvio + "cat \"$GRANDE\"" << illeggibile << 5000;
+        QTest::newRow("crashes") << avvio + "kill -SEGV $$; cat \"$FLUSSO\"" << illeggibile << 5000;
+        QTest::newRow("fails") << avvio + "cat \"$FLUSSO\"; exit 3" << illeggibile << 5000;
+        QTest::newRow("ends before starting") << "exit 1" << 53 << 5000;
+        QTest::newRow("crashes before starting") << "kill -SEGV $$" << 53 << 5000;
+        QTest::newRow("a stream without the start signal") << "cat \"$FLUSSO\"" << 53 << 5000;
     }
     void aReaderPastItsLimitsIsStopped() {
         QFETCH(QString, comando);
-        QFETCH(bool, letto);
+        QFETCH(int, errore);
         QFETCH(int, entroMs);
         const TabellaDati vuota({{"x", TabellaDati::Tipo::Testo}});
         const auto scrivi = [&](const QString& nome, const QByteArray& contenuto) {
@@ -136,8 +155,8 @@ private slots:
             numero = e.numero;
         }
         QVERIFY2(tempo.elapsed() < entroMs, qPrintable(QString::number(tempo.elapsed())));
-        QCOMPARE(numero, letto ? 0 : ErroreLocale::FormatoNonRiconosciuto);
-        QCOMPARE(lette.size(), letto ? 1 : 0);
+        QCOMPARE(numero, errore);
+        QCOMPARE(lette.size(), errore == 0 ? 1 : 0);
     }
 };
 

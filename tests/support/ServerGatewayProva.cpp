@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
+#include <sys/socket.h>
 
 namespace {
 
@@ -91,13 +92,37 @@ private:
         QPointer<QTcpSocket> socket(socket_);
         auto invia = [socket, risposta] {
             if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
-            QByteArray testo = "HTTP/1.1 " + QByteArray::number(risposta.stato) + ' ' +
-                               frase(risposta.stato) + "\r\nContent-Type: " + risposta.tipoContenuto +
-                               "\r\nContent-Length: " + QByteArray::number(risposta.corpo.size()) +
-                               "\r\nConnection: close\r\n" + risposta.altreIntestazioni + "\r\n" +
-                               risposta.corpo;
+            using C = ServerGatewayProva::Chiusura;
+            if (risposta.chiusura == C::SenzaRisposta) {
+                socket->disconnectFromHost();
+                return;
+            }
+            QByteArray testo = risposta.grezza;
+            if (testo.isEmpty()) {
+                testo = (risposta.senzaLunghezza ? "HTTP/1.0 " : "HTTP/1.1 ") +
+                        QByteArray::number(risposta.stato) + ' ' + frase(risposta.stato) +
+                        "\r\nContent-Type: " + risposta.tipoContenuto + "\r\n";
+                if (!risposta.senzaLunghezza)
+                    testo += "Content-Length: " + QByteArray::number(risposta.corpo.size()) + "\r\n";
+                testo += "Connection: close\r\n" + risposta.altreIntestazioni + "\r\n" + risposta.corpo;
+            }
             socket->write(testo);
-            socket->disconnectFromHost();
+            if (risposta.chiusura == C::Corretta) {
+                socket->disconnectFromHost();
+                return;
+            }
+            // Dropped once everything is on its way: the system sends what is queued, then the end of
+            // the connection, and TLS never sends its close message.
+            auto* tls = qobject_cast<QSslSocket*>(socket.data());
+            auto lascia = [socket, tls] {
+                if (!socket || socket->bytesToWrite() > 0 || (tls && tls->encryptedBytesToWrite() > 0))
+                    return;
+                ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+            };
+            if (tls)
+                QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, lascia);
+            else
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, lascia);
         };
         if (risposta.ritardoMs > 0)
             QTimer::singleShot(risposta.ritardoMs, socket_, invia);

@@ -13,7 +13,8 @@ class QTcpServer;
 // A small HTTP server on a loopback address that stands for the bank's payment gateway: over TLS with
 // a certificate of its own (made by `creaCertificato`), or plain. It reads each request (request line,
 // headers, a body of Content-Length bytes), records it, and answers what `regola` says, at once or after
-// a delay. It runs on the thread that created it, in that thread's event loop.
+// a delay, then ends the connection as the answer says. It runs on the thread that created it, in that
+// thread's event loop.
 class ServerGatewayProva : public QObject {
     Q_OBJECT
 public:
@@ -26,12 +27,24 @@ public:
         QList<QPair<QString, QString>> campi;
         QString campo(const QString& nome) const;
     };
+    // How the connection ends after the answer.
+    enum class Chiusura {
+        Corretta,     // closed properly: over TLS, its close message first
+        SenzaTls,     // the connection is dropped after the answer, without TLS's close message
+        SenzaRisposta // closed properly at once, with no answer written
+    };
     struct Risposta {
         int stato = 200;
         QByteArray corpo;
         QByteArray tipoContenuto = "application/x-www-form-urlencoded";
         QByteArray altreIntestazioni; // whole header lines, each ended by CR LF
         int ritardoMs = 0;            // the answer waits this long; a client gone meanwhile gets nothing
+        // An HTTP/1.0 answer without Content-Length, whose end is the end of the connection.
+        bool senzaLunghezza = false;
+        // When not empty, written as the whole answer (status line, header and body) in place of the one
+        // made from the fields above.
+        QByteArray grezza;
+        Chiusura chiusura = Chiusura::Corretta;
     };
     using Regola = std::function<Risposta(const Richiesta&)>;
 

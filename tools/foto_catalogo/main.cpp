@@ -1,8 +1,9 @@
 // Draws the demo's product photos: for every row of lc_articoli_foto whose picture is missing it paints a
 // picture of the article (a box of lenses, a bottle of solution, a lens, a designer frame: DisegnoMontatura,
 // and for the showroom a frame, an accessory or an instrument: FotoVetrina) with its model name and writes
-// it as a JPEG into the row. The pictures are our own drawings. Run by tools/demo.sh after the demo rows
-// are loaded.
+// it as a JPEG into the row. The pictures are our own drawings. The photo of LC-AQ90 is of a camera's
+// size (7360 × 4912, 145 MB once decoded), as a shop's own photo may be. Run by tools/demo.sh after the
+// demo rows are loaded.
 //   foto_demo HOST PASSWORD
 #include "BinariDemo.h"
 #include "DisegnoMontatura.h"
@@ -166,6 +167,15 @@ QByteArray foto(const Recordset& articolo) {
         lenteOftalmica(p, modello);
     }
     p.end();
+    if (articolo.textOrEmpty("codice") == QLatin1String("LC-AQ90")) {
+        QImage fotocamera(7360, 4912, QImage::Format_RGB32);
+        fotocamera.fill(immagine.pixel(0, immagine.height() - 1));
+        QPainter grande(&fotocamera);
+        const QImage ingrandita = immagine.scaledToHeight(fotocamera.height(), Qt::SmoothTransformation);
+        grande.drawImage((fotocamera.width() - ingrandita.width()) / 2, 0, ingrandita);
+        grande.end();
+        return jpeg(fotocamera);
+    }
     return jpeg(immagine);
 }
 
@@ -175,12 +185,14 @@ int main(int argc, char** argv) {
     return RiempiBinariDemo(
         argc, argv,
         {"foto_demo", "photos",
-         "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, a.TIPOLENTE "
+         "Select f.id, a.GENERE, a.FORNITORE, a.MODELLO, a.tipo_lac, a.LINEA, a.COLORE, a.TIPOLENTE, "
+         "f.codice "
          "from lc_articoli_foto f "
          "join lc_articoli a on a.CODICE = f.codice and a.libero5 = f.libero5 "
          "where f.binario is null group by f.id "
          "UNION ALL "
-         "Select f.id, 'COLLEZIONE', t.Fornitore, t.Modello, NULL, t.Linea, t.colore, t.`Genere Magazzino` "
+         "Select f.id, 'COLLEZIONE', t.Fornitore, t.Modello, NULL, t.Linea, t.colore, t.`Genere Magazzino`, "
+         "f.codice "
          "from lc_articoli_foto f join T_Magazzini t on t.`Codice a Barre` = f.codice "
          "where f.binario is null group by f.id",
          "UPDATE lc_articoli_foto SET binario = ? WHERE id = ?",

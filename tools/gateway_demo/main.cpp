@@ -1,8 +1,11 @@
 // The demo's payment gateway: answers the client's payment initialisation over HTTPS on HOST:PORT with a
-// new payment id and the address of a payment page, which it serves itself over plain HTTP on PORT + 1.
+// new payment id and the address of a payment page, which it serves itself over HTTPS on PORT + 1 with
+// the same certificate (the client opens no other kind of page).
 // The page only shows what would be paid: nothing is charged and no order is marked paid. A request
 // with an amount that is no positive number is refused. Each initialisation is logged on standard
-// output without the terminal password. Not part of the product.
+// output without the terminal password. With GATEWAY_DEMO_RIFIUTO_LUNGO=S in its environment it refuses
+// every initialisation with an error text that repeats the terminal password and runs to ten kilobytes, as a
+// faulty gateway might, to show what the client shows of it. Not part of the product.
 //   gateway_demo HOST PORT CERTIFICATE.pem KEY.key
 #include "ServerGatewayProva.h"
 
@@ -19,7 +22,7 @@ int main(int argc, char** argv) {
     }
     const QString host = QString::fromLocal8Bit(argv[1]);
     const quint16 porta = quint16(QString::fromLocal8Bit(argv[2]).toUInt());
-    const QString pagina = "http://" + host + ":" + QString::number(porta + 1) + "/pagamento";
+    const QString pagina = "https://" + host + ":" + QString::number(porta + 1) + "/pagamento";
 
     struct Pagamento {
         QString traccia, importo, divisa;
@@ -27,12 +30,17 @@ int main(int argc, char** argv) {
     QHash<QString, Pagamento> pagamenti;
     int numero = 0;
 
+    const bool rifiutoLungo = qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_LUNGO") == QLatin1String("S");
     ServerGatewayProva inizializzazione;
     inizializzazione.regola = [&](const ServerGatewayProva::Richiesta& r) {
         ServerGatewayProva::Risposta risposta;
         bool ok = false;
         const double importo = r.campo("amt").toDouble(&ok);
-        if (r.metodo != "POST" || !ok || importo <= 0) {
+        if (rifiutoLungo) {
+            risposta.corpo = "error=" + QUrl::toPercentEncoding("Terminale " + r.campo("id") +
+                                                                " non valido: " + r.campo("password") +
+                                                                " - " + QString("dettaglio ").repeated(1000));
+        } else if (r.metodo != "POST" || !ok || importo <= 0) {
             risposta.corpo = "error=" + QUrl::toPercentEncoding("Importo non valido: " + r.campo("amt"));
         } else {
             const QString id = QString::number(++numero + 880000);
@@ -41,7 +49,8 @@ int main(int argc, char** argv) {
                              "&paymentpage=" + QUrl::toPercentEncoding(pagina);
         }
         std::printf("gateway_demo: terminale %s ordine %s importo %s -> %s\n", qPrintable(r.campo("id")),
-                    qPrintable(r.campo("trackid")), qPrintable(r.campo("amt")), risposta.corpo.constData());
+                    qPrintable(r.campo("trackid")), qPrintable(r.campo("amt")),
+                    rifiutoLungo ? "error=(10 kB)" : risposta.corpo.constData());
         std::fflush(stdout);
         return risposta;
     };
@@ -64,7 +73,8 @@ int main(int argc, char** argv) {
     };
     if (!inizializzazione.ascolta(host, porta, QString::fromLocal8Bit(argv[3]),
                                   QString::fromLocal8Bit(argv[4])) ||
-        !paginaPagamento.ascolta(host, porta + 1)) {
+        !paginaPagamento.ascolta(host, porta + 1, QString::fromLocal8Bit(argv[3]),
+                                 QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "gateway_demo: cannot listen on %s:%u and %u\n", argv[1], porta, porta + 1);
         return 1;
     }

@@ -3,12 +3,11 @@
 #include "Errore.h"
 #include "FormatoItaliano.h"
 #include "ImpostazioniInstallazione.h"
+#include "RispostaHttp.h"
+#include "TestoGateway.h"
 
 #include <QEventLoop>
 #include <QMap>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -41,11 +40,10 @@ QMap<QString, QString> campiRisposta(const QByteArray& corpo) {
     return campi;
 }
 
-bool indirizzoWeb(const QString& testo) {
+// The card data are typed into this page: only an https address with a host.
+bool paginaSicura(const QString& testo) {
     const QUrl url(testo, QUrl::StrictMode);
-    return url.isValid() &&
-           (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
-           !url.host().isEmpty();
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -87,8 +85,19 @@ QUrl PagamentoCartaHttps::indirizzo() const {
 }
 
 int16_t PagamentoCartaHttps::rifiuta(int16_t stato, const QString& testo) {
-    errore_ = testo;
+    errore_ = SenzaSegreto(testo, valore(Valore::PasswordTerminale));
     return stato;
+}
+
+QByteArray PagamentoCartaHttps::richiestaHttp(const QUrl& url) const {
+    QByteArrayList campi;
+    for (int v = 0; v < NumeroValori; ++v)
+        if (NomiCampi[size_t(v)]) campi << campo(NomiCampi[size_t(v)], valori_[size_t(v)]);
+    const QByteArray corpo = campi.join('&');
+    return "POST " + url.path(QUrl::FullyEncoded).toLatin1() +
+           " HTTP/1.1\r\nHost: " + url.authority(QUrl::FullyEncoded).toLatin1() +
+           "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
 }
 
 int16_t PagamentoCartaHttps::eseguiInizializzazione() {
@@ -109,49 +118,94 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
                                               opzioni_.fileCertificati);
         sicurezza.addCaCertificates(certificati);
     }
-
-    QNetworkRequest richiesta(url);
-    richiesta.setSslConfiguration(sicurezza);
-    richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QByteArrayList campi;
-    for (int v = 0; v < NumeroValori; ++v)
-        if (NomiCampi[size_t(v)]) campi << campo(NomiCampi[size_t(v)], valori_[size_t(v)]);
+    sicurezza.setPeerVerifyMode(QSslSocket::VerifyPeer);
 
     emit StatusMessage("Collegamento al sito di pagamento " + url.host() + ":" + QString::number(url.port()) +
                        " in corso...");
-    QNetworkAccessManager rete;
-    std::unique_ptr<QNetworkReply> risposta(rete.post(richiesta, campi.join('&')));
-    connect(risposta.get(), &QNetworkReply::encrypted, this,
-            [this] { emit StatusMessage(QStringLiteral("Connessione sicura stabilita.")); });
 
+    RispostaHttp risposta(MassimoIntestazione, MassimoCorpo);
     QEventLoop attesa;
     QTimer limite;
     limite.setSingleShot(true);
     bool scaduto = false;
-    connect(risposta.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
-    connect(&limite, &QTimer::timeout, &attesa, [&] {
-        scaduto = true;
-        risposta->abort();
+    bool finito = false;
+    bool chiusuraTls = false;
+    QString erroreRete;
+    const auto termina = [&] {
+        finito = true;
         attesa.quit();
+    };
+
+    // One connection, one request written once; nothing here ever writes it again.
+    QSslSocket socket;
+    socket.setSslConfiguration(sicurezza);
+    socket.setReadBufferSize(MassimoIntestazione + MassimoCorpo);
+    const auto leggi = [&] {
+        while (socket.bytesAvailable() > 0 && risposta.stato() == RispostaHttp::Stato::InCorso)
+            risposta.aggiungi(socket.read(8192));
+        if (risposta.stato() != RispostaHttp::Stato::InCorso) termina();
+    };
+    connect(&socket, &QSslSocket::encrypted, this, [&] {
+        emit StatusMessage(QStringLiteral("Connessione sicura stabilita."));
+        socket.write(richiestaHttp(url));
+    });
+    connect(&socket, &QSslSocket::readyRead, this, leggi);
+    connect(&socket, &QSslSocket::errorOccurred, this, [&](QAbstractSocket::SocketError e) {
+        if (e == QAbstractSocket::RemoteHostClosedError) {
+            // The TLS close message came: the gateway ended its answer on purpose. The closing of the
+            // connection itself follows.
+            if (socket.errorString() == QSslSocket::tr("The TLS/SSL connection has been closed"))
+                chiusuraTls = true;
+            return;
+        }
+        if (erroreRete.isEmpty()) erroreRete = socket.errorString();
+        termina();
+    });
+    connect(&socket, &QSslSocket::disconnected, this, [&] {
+        leggi();
+        risposta.chiusa(chiusuraTls);
+        termina();
+    });
+    connect(&limite, &QTimer::timeout, this, [&] {
+        scaduto = true;
+        termina();
     });
     limite.start(opzioni_.tempoMassimoMs);
-    if (!risposta->isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    socket.connectToHostEncrypted(url.host(), quint16(url.port()), QIODevice::ReadWrite);
+    if (!finito) attesa.exec(QEventLoop::ExcludeUserInputEvents);
     limite.stop();
+    QObject::disconnect(&socket, nullptr, this, nullptr);
+    socket.abort();
 
-    if (scaduto)
-        return rifiuta(TempoScaduto, "Il sito di pagamento non ha risposto entro " +
-                                         TestoNumero(opzioni_.tempoMassimoMs / 1000.0) + " secondi.");
-    const QVariant http = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (http.isValid() && http.toInt() != 200)
+    using S = RispostaHttp::Stato;
+    switch (risposta.stato()) {
+    case S::Completa:
+        break;
+    case S::TroppoLunga:
+        return rifiuta(Rifiutato,
+                       QStringLiteral("La risposta del sito di pagamento supera la lunghezza ammessa."));
+    case S::Malformata:
+        return rifiuta(Rifiutato, QStringLiteral("Risposta non valida dal sito di pagamento."));
+    case S::InCorso:
+    case S::Incompleta:
+        if (scaduto)
+            return rifiuta(TempoScaduto, "Il sito di pagamento non ha risposto entro " +
+                                             TestoNumero(opzioni_.tempoMassimoMs / 1000.0) + " secondi.");
+        if (!risposta.iniziata() && !erroreRete.isEmpty())
+            return rifiuta(SenzaRisposta, "Impossibile collegarsi al sito di pagamento: " + erroreRete);
+        if (!risposta.iniziata())
+            return rifiuta(
+                SenzaRisposta,
+                QStringLiteral("Il sito di pagamento ha chiuso il collegamento senza rispondere."));
+        return rifiuta(SenzaRisposta, QStringLiteral("La risposta del sito di pagamento è incompleta: il "
+                                                     "collegamento si è interrotto prima della fine."));
+    }
+    if (risposta.codice() != 200)
         return rifiuta(SenzaRisposta, "Il sito di pagamento ha risposto con il codice HTTP " +
-                                          QString::number(http.toInt()) + ".");
-    if (risposta->error() != QNetworkReply::NoError)
-        return rifiuta(SenzaRisposta,
-                       "Impossibile collegarsi al sito di pagamento: " + risposta->errorString());
+                                          QString::number(risposta.codice()) + ".");
 
     emit StatusMessage(QStringLiteral("Risposta ricevuta dal sito di pagamento."));
-    const QMap<QString, QString> esito = campiRisposta(risposta->readAll());
+    const QMap<QString, QString> esito = campiRisposta(risposta.corpo());
     if (esito.contains(QStringLiteral("error"))) {
         const QString testo = esito.value(QStringLiteral("error")).trimmed();
         return rifiuta(Rifiutato, testo.isEmpty()
@@ -160,8 +214,11 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
     }
     const QString id = esito.value(QStringLiteral("paymentid")).trimmed();
     const QString pagina = esito.value(QStringLiteral("paymentpage")).trimmed();
-    if (id.isEmpty() || !indirizzoWeb(pagina))
+    if (id.isEmpty() || pagina.isEmpty())
         return rifiuta(Rifiutato, QStringLiteral("Risposta non valida dal sito di pagamento."));
+    if (!paginaSicura(pagina))
+        return rifiuta(Rifiutato, QStringLiteral("Il sito di pagamento ha indicato una pagina di pagamento "
+                                                 "che non è un indirizzo sicuro (https)."));
     id_ = id;
     pagina_ = pagina;
     return Accettato;

@@ -10,12 +10,16 @@
 // (the context gets a leading "/" when it has none), with the values as form fields (UTF-8,
 // percent-encoded): id, password, action, langid, responseURL, errorURL, amt, currencycode, trackid,
 // udf1 .. udf5. The gateway answers 200 with a form-encoded body: "paymentid=...&paymentpage=..." when
-// it accepts (the page an http or https address), "error=..." when it refuses.
+// it accepts (the page an https address), "error=..." when it refuses.
 //
 // The gateway's certificate must be valid for its host and trusted by the system or by the extra
-// certificates of the options; there is no plain-HTTP fallback and no redirect is followed. While the
-// request runs, the calling thread's events are processed except user input (so the screen repaints
-// and the status messages show); the request is abandoned when the time limit passes.
+// certificates of the options; there is no plain-HTTP fallback and no redirect is followed. The request
+// goes out once on one connection of its own: whatever happens to it, it is never sent again. The
+// answer is read up to MassimoIntestazione bytes of status and header and MassimoCorpo bytes of body,
+// and taken only when it is whole (RispostaHttp); anything longer, cut short or malformed is a refusal.
+// While the request runs, the calling thread's events are processed except user input (so the screen
+// repaints and the status messages show); the request is abandoned when the time limit passes. The
+// error text never holds the terminal password, whatever the gateway sends.
 class PagamentoCartaHttps : public PagamentoCarta {
     Q_OBJECT
 public:
@@ -24,6 +28,9 @@ public:
         // A PEM file of certificates trusted for the gateway besides the system's; empty for none.
         QString fileCertificati;
     };
+
+    static constexpr qsizetype MassimoIntestazione = 16 * 1024;
+    static constexpr qsizetype MassimoCorpo = 16 * 1024;
 
     explicit PagamentoCartaHttps(Opzioni opzioni);
 
@@ -44,7 +51,10 @@ public:
     QUrl indirizzo() const;
 
 private:
+    // The refusal `stato` with the error text `testo`, the terminal password masked in it.
     int16_t rifiuta(int16_t stato, const QString& testo);
+    // The initialisation's request: the POST of the values as a form, on a connection closed after it.
+    QByteArray richiestaHttp(const QUrl& url) const;
     const QString& valore(Valore v) const { return valori_[size_t(v)]; }
 
     Opzioni opzioni_;

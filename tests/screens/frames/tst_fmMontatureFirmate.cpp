@@ -446,6 +446,57 @@ private slots:
         QCOMPARE(p.home.quantita, QString("(non scritta)"));
     }
 
+    // A price below zero is a wrong price: F10 refuses it and writes nothing. A price of zero, like one
+    // that is not available, still adds.
+    void unPrezzoSottoZeroNonEntraNelCarrello_data() {
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<bool>("aggiunto");
+        QTest::newRow("frame at -45,50") << 0 << "-45.5" << false;
+        QTest::newRow("frame at -0,01") << 0 << "-0.01" << false;
+        QTest::newRow("frame at 0") << 0 << "0" << true;
+        QTest::newRow("stock article at -30") << 1 << "-30" << false;
+    }
+    void unPrezzoSottoZeroNonEntraNelCarrello() {
+        QFETCH(int, scheda);
+        QFETCH(QString, prezzo);
+        QFETCH(bool, aggiunto);
+        auto cn = ServerProva::connessione();
+        const QString imposta =
+            scheda == 0 ? "UPDATE T_Magazzini SET `Costo Listino EURO` = ? WHERE `Codice a Barre` = '8001'"
+                        : "UPDATE lc_articoli SET conf = ? WHERE CODICE = 'SF1'";
+        const QVariant prima =
+            cn->interroga(scheda == 0
+                              ? "SELECT `Costo Listino EURO` FROM T_Magazzini WHERE `Codice a Barre` = '8001'"
+                              : "SELECT conf FROM lc_articoli WHERE CODICE = 'SF1'")
+                .value(0);
+        cn->esegui(imposta, {prezzo});
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(scheda);
+        if (scheda == 0) {
+            p.cercaOcchiali("AURORA", "TONDO 52");
+            QVERIFY(MontatureFirmateProva::vaiA(p.occhiali(), "Codice a Barre", "8001"));
+            s.griDatiOcchiali_DblClick();
+        } else {
+            QVERIFY(MontatureFirmateProva::vaiA(p.stock(), "CODICE", "SF1"));
+            s.griDati_DblClick();
+        }
+        Premi(&s, Qt::Key_F10);
+        cn->esegui(imposta, {prima});
+        if (aggiunto) {
+            QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+            QCOMPARE(p.righeCarrello(), 1);
+            return;
+        }
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 QStringList{
+                     "Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al carrello."});
+        QCOMPARE(p.ambiente.dialoghi.mostrati().last().icona, Dialoghi::Icona::Esclamazione);
+        QVERIFY(s.pannelloQuantita()->aperto());
+        QCOMPARE(p.righeCarrello(), 0);
+        QCOMPARE(p.home.quantita, QString("(non scritta)"));
+    }
+
     // A second F10 or click while an add runs (here while its message is up) is ignored.
     void unaSecondaAggiuntaInCorsoEIgnorata() {
         MontatureFirmateProva p;
@@ -762,6 +813,46 @@ private slots:
         QVERIFY(p.mostrato("lbNonDisp"));
         s.imgFoto_Click();
         QCOMPARE(p.testo("lbModello"), QString("CLUB_50"));
+    }
+
+    // Photos of a camera's size are shown on both tabs, kept at the size shown, after a row change by the
+    // keyboard, and in the enlarged window.
+    void unaFotoDiFotocamera_data() {
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QSize>("misura");
+        QTest::newRow("frame, 7000 x 5000") << 0 << QSize(7000, 5000);
+        QTest::newRow("frame, 7360 x 4912") << 0 << QSize(7360, 4912);
+        QTest::newRow("stock article, 7360 x 4912") << 1 << QSize(7360, 4912);
+    }
+    void unaFotoDiFotocamera() {
+        QFETCH(int, scheda);
+        QFETCH(QSize, misura);
+        const bool occhiale = scheda == 0;
+        const QString codice = occhiale ? "8001" : "SF1";
+        const QString campo = occhiale ? "Codice a Barre" : "CODICE";
+        const QString colore = occhiale ? "red" : "blue";
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(scheda);
+        GrigliaDati& griglia = occhiale ? p.occhiali() : p.stock();
+        {
+            const FotoDiFotocamera grande(codice, occhiale ? "8001.jpg" : "sf1.jpg",
+                                          occhiale ? Qt::red : Qt::blue, misura);
+            if (occhiale) p.cercaOcchiali("AURORA");
+            const int record = int(MontatureFirmateProva::colonna(griglia, campo).indexOf(codice));
+            QVERIFY(record >= 0);
+            RecordConIlTasto(griglia, record);
+        }
+        QCOMPARE(MontatureFirmateProva::colonna(griglia, campo).value(griglia.recordCorrente()), codice);
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        auto* imgFoto = p.c<QLabel>(occhiale ? "imgFotoOcchiali" : "imgFoto");
+        const QString difetto =
+            DifettoFotoGrande(imgFoto, p.c(occhiale ? "lbNonDisp2" : "lbNonDisp"), misura, colore);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        if (occhiale)
+            s.imgFotoOcchiali_Click();
+        else
+            s.imgFoto_Click();
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), colore);
     }
 
     // ---- export ------------------------------------------------------------------------------------------

@@ -134,6 +134,43 @@ private slots:
         tasto(p, Qt::Key_Escape);
         QVERIFY(!s.isVisible());
     }
+
+    // A price below zero is refused as one that is not available; zero is a price.
+    void unPrezzoSottoZeroNonEntraNelCarrello_data() {
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<bool>("aggiunto");
+        QTest::newRow("-12,50") << "-12.5" << false;
+        QTest::newRow("-0,01") << "-0.01" << false;
+        QTest::newRow("0") << "0" << true;
+    }
+    void unPrezzoSottoZeroNonEntraNelCarrello() {
+        QFETCH(QString, prezzo);
+        QFETCH(bool, aggiunto);
+        auto cn = ServerProva::connessione();
+        const QVariant prima = cn->interroga("SELECT CONF FROM lc_articoli WHERE CODICE = 'L01'").value(0);
+        cn->esegui("UPDATE lc_articoli SET CONF = ? WHERE CODICE = 'L01'", {prezzo});
+        ContattologiaProva p;
+        carrelloLocale(p);
+        fmContattologia& s = p.apri(0);
+        cn->esegui("UPDATE lc_articoli SET CONF = ? WHERE CODICE = 'L01'", {prima});
+        scegli(p, "L01");
+        p.griglia().setFocus();
+        tasto(p, Qt::Key_Return);
+        QVERIFY(s.pannelloAcquisto()->aperto());
+        p.c<QLineEdit>("txPotere")->setText("-1,00");
+        p.c<QLineEdit>("txQuantita1")->setFocus();
+        tasto(p, Qt::Key_F10);
+        if (aggiunto) {
+            QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+            QCOMPARE(righe(), 1);
+            return;
+        }
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 QStringList{"Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non può "
+                             "essere aggiunto al carrello."});
+        QCOMPARE(righe(), 0);
+        QVERIFY(s.pannelloAcquisto()->aperto());
+    }
 };
 
 QTEST_MAIN(TestAcquistoContattologia)

@@ -92,6 +92,18 @@ private slots:
         QVERIFY(!lbNonDisp->isVisible());
     }
 
+    // Photos of a camera's size are shown, kept at the size shown, after a row change by the keyboard, and
+    // in the enlarged window.
+    void unaFotoDiFotocamera_data() { MisureFotocamera(); }
+    void unaFotoDiFotocamera() {
+        QFETCH(QSize, misura);
+        ContattologiaProva p;
+        const QString difetto = DifettoFotocameraInCatalogo(p, "L01", "l01.jpg", misura);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        clic(p.c("imgFoto"));
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
+    }
+
     void unaRicercaMostraLaFotoDellaNuovaRiga() {
         ContattologiaProva p;
         fmContattologia& s = p.apri(0);

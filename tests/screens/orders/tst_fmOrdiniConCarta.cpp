@@ -1,10 +1,11 @@
-// The card-payment screen against the tests' server, with the recording payment component (and once
-// with the real one against a gateway of the test's own): the list's filter and layout, the empty view,
-// the detail and notes panels, F11 and Esc, every refusal of the pay command and of the payment start
-// with its case, the seventeen values the component gets, an accepted and a refused initialisation with
-// the payment panel's text, the status label emptied at each start, a missing component, a payment page
-// the shell does not open, the list read again when the screen is activated, and a list or a detail
-// that the server refuses.
+// The card-payment screen against the tests' server, with the recording payment component (and with
+// the real one against a gateway of the test's own): the list's filter and layout, the empty view, the
+// detail and notes panels, F11 and Esc, every refusal of the pay command and of the payment start with
+// its case, the seventeen values the component gets, an accepted and a refused initialisation with the
+// payment panel's text, the status label emptied at each start, what the gateway gives back checked
+// before it is opened, its texts bounded and without the terminal password, the real component's
+// refusals after one initialisation each, a missing component, a payment page the shell does not open,
+// the list read again when the screen is activated, and a list or a detail that the server refuses.
 #include "AmbienteProva.h"
 #include "Controlli.h"
 #include "ElencoProva.h"
@@ -19,6 +20,7 @@
 #include "ServerProva.h"
 #include "Servizi.h"
 #include "Sessione.h"
+#include "TestoGateway.h"
 #include "fmOrdiniConCarta.h"
 
 #include <QLabel>
@@ -73,6 +75,22 @@ class TestFmOrdiniConCarta : public QObject {
     std::shared_ptr<PagamentoCartaFinto::Registro> registro;
     std::shared_ptr<ConnessioneServer> server;
     int registrazioni = 0;
+    QTemporaryDir cartella;
+    std::unique_ptr<ServerGatewayProva> gateway;
+
+    // The real component, against a gateway of the test's own answering as `regola` says.
+    void usaGatewayReale(ServerGatewayProva::Regola regola) {
+        gateway = std::make_unique<ServerGatewayProva>();
+        QVERIFY(gateway->ascolta(ServerProva::host(), 0, cartella.filePath("gateway.pem"),
+                                 cartella.filePath("gateway.key")));
+        gateway->regola = std::move(regola);
+        const QString certificati = cartella.filePath("gateway.pem");
+        PagamentoCarta::impostaFabbrica([certificati] {
+            return std::make_unique<PagamentoCartaHttps>(PagamentoCartaHttps::Opzioni{10000, certificati});
+        });
+        sessione().parametriEPayment.WebAdress = ServerProva::host();
+        sessione().parametriEPayment.PortStr = QString::number(gateway->porta());
+    }
 
     void apri(const QString& cliente = "C01") {
         sessione().CodiceCliente = cliente;
@@ -103,6 +121,8 @@ private slots:
     void initTestCase() {
         QCOMPARE(ServerProva::ricrea(), QString());
         server = ServerProva::connessione();
+        QVERIFY(cartella.isValid());
+        QCOMPARE(ServerGatewayProva::creaCertificato(cartella.path(), ServerProva::host()), QString());
     }
     void init() {
         QCOMPARE(ServerProva::eseguiComeAmministratore(Ordini), QString());
@@ -115,6 +135,7 @@ private slots:
     }
     void cleanup() {
         schermo.reset();
+        gateway.reset();
         PagamentoCartaFinto::disinstalla();
         home.reset();
         amb.reset();
@@ -256,6 +277,15 @@ private slots:
         QTest::newRow("order of another optician now")
             << qint64(10) << "UPDATE lc_ordine_testa SET codice_cliente = 'ALTRO' WHERE id = 10"
             << "" << true << MessaggiPagamento::ErroreRicerca("10");
+        QTest::newRow("no longer by card")
+            << qint64(10) << "UPDATE lc_ordine_testa SET pagamento = 'CONTRASSEGNO' WHERE id = 10"
+            << "" << true << MessaggiPagamento::NonConCarta("10");
+        QTest::newRow("total 0 meanwhile")
+            << qint64(10) << "UPDATE lc_ordine_testa SET totale = 0 WHERE id = 10"
+            << "" << true << MessaggiPagamento::ImportoNonValido("10");
+        QTest::newRow("total below zero meanwhile")
+            << qint64(10) << "UPDATE lc_ordine_testa SET totale = -50 WHERE id = 10"
+            << "" << true << MessaggiPagamento::ImportoNonValido("10");
         QTest::newRow("not connected") << qint64(10) << ""
                                        << "scollegato" << true << QString(MessaggiPagamento::NonConnesso);
         QTest::newRow("demonstration login, settings missing")
@@ -417,30 +447,78 @@ private slots:
         QVERIFY(schermo->picCarta->isVisible());
     }
 
+    // Whatever the component gives back goes to the browser only when it is sane.
+    void whatTheGatewayGivesBackIsCheckedBeforeTheBanksPageOpens_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("rifiuto");
+        const QString pagina = "https://pagamenti.banca.example/pagina";
+        QTest::newRow("10 MB id") << QString(10 << 20, '7') << pagina
+                                  << QString(MessaggiPagamento::IdPagamentoNonValido);
+        QTest::newRow("no id") << "" << pagina << QString(MessaggiPagamento::IdPagamentoNonValido);
+        QTest::newRow("plain http page") << "PAY-1"
+                                         << "http://pagamenti.banca.example/pagina"
+                                         << QString(MessaggiPagamento::PaginaPagamentoNonValida);
+        QTest::newRow("a script for page")
+            << "PAY-1"
+            << "javascript:alert(1)" << QString(MessaggiPagamento::PaginaPagamentoNonValida);
+        QTest::newRow("10 MB page") << "PAY-1" << pagina + "?" + QString(10 << 20, 'p')
+                                    << QString(MessaggiPagamento::PaginaPagamentoNonValida);
+    }
+    void whatTheGatewayGivesBackIsCheckedBeforeTheBanksPageOpens() {
+        QFETCH(QString, id);
+        QFETCH(QString, pagina);
+        QFETCH(QString, rifiuto);
+        apri();
+        registro->id = id;
+        registro->pagina = pagina;
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(amb->dialoghi.testi(), (QStringList{domanda(1234), rifiuto}));
+        QVERIFY(amb->shell.aperti.isEmpty());
+        QVERIFY(!schermo->chiuso());
+        QVERIFY(schermo->picCarta->isVisible());
+        QCOMPARE(schermo->lbCarta->text(), QString());
+    }
+
+    // However long the gateway's texts and whatever they hold, the panel and the message show a few
+    // hundred characters of each, and never the terminal password.
+    void theGatewaysTextsAreShownBoundedAndWithoutThePassword() {
+        apri();
+        const QString password = PagamentoProva::parametri().TranportalPassword;
+        registro->messaggi = {"Collegamento con " + password + " in corso", QString(1 << 20, 'm')};
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "Terminale non valido: " + password + " " + QString(1 << 20, 'x');
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        const QString carta = schermo->lbCarta->text();
+        const QStringList righe = carta.split('\n');
+        QCOMPARE(righe.size(), 4);
+        QCOMPARE(righe[0], QString("Collegamento con ******** in corso"));
+        QCOMPARE(righe[1], QString(MassimoTestoGateway, 'm') + QChar(0x2026));
+        QCOMPARE(righe[2], QString());
+        QVERIFY(righe[3].startsWith("Terminale non valido: ******** xxx"));
+        QCOMPARE(righe[3].size(), MassimoTestoGateway + 1);
+        const QString messaggio = amb->dialoghi.testi().value(1);
+        QCOMPARE(messaggio, MessaggiPagamento::ErroreGateway(righe[3]));
+        QVERIFY(!carta.contains(password));
+        QVERIFY(!messaggio.contains(password));
+        QVERIFY(schermo->picCarta->isVisible());
+    }
+
     void theRealComponentAgainstAGatewayOfOurOwn() {
-        QTemporaryDir cartella;
-        QCOMPARE(ServerGatewayProva::creaCertificato(cartella.path(), ServerProva::host()), QString());
-        ServerGatewayProva gateway;
-        QVERIFY(gateway.ascolta(ServerProva::host(), 0, cartella.filePath("gateway.pem"),
-                                cartella.filePath("gateway.key")));
-        gateway.regola = [](const ServerGatewayProva::Richiesta&) {
+        usaGatewayReale([](const ServerGatewayProva::Richiesta&) {
             ServerGatewayProva::Risposta r;
             r.corpo = "paymentid=991&paymentpage=https%3A%2F%2Fbanca.example%2Fpaga";
             return r;
-        };
-        const QString certificati = cartella.filePath("gateway.pem");
-        PagamentoCarta::impostaFabbrica([certificati] {
-            return std::make_unique<PagamentoCartaHttps>(PagamentoCartaHttps::Opzioni{10000, certificati});
         });
-        sessione().parametriEPayment.WebAdress = ServerProva::host();
-        sessione().parametriEPayment.PortStr = QString::number(gateway.porta());
         apri();
         amb->dialoghi.rispondi(Risposta::Si);
         paga(1234);
         QCOMPARE(amb->dialoghi.testi(), QStringList{domanda(1234)});
-        QCOMPARE(gateway.richieste.size(), 1);
-        QCOMPARE(gateway.richieste.first().campo("amt"), QString("1234.5"));
-        QCOMPARE(gateway.richieste.first().campo("trackid"), QString("1234-C01"));
+        QCOMPARE(gateway->richieste.size(), 1);
+        QCOMPARE(gateway->richieste.first().campo("amt"), QString("1234.5"));
+        QCOMPARE(gateway->richieste.first().campo("trackid"), QString("1234-C01"));
         const QStringList righe = schermo->lbCarta->text().split('\n');
         QCOMPARE(righe.size(), 6);
         QVERIFY(righe[0].startsWith("Collegamento al sito di pagamento "));
@@ -489,6 +567,55 @@ private slots:
                  QString("Dettaglio ordine numero 1234"));
         QCOMPARE(mostrati(*schermo->picDettaglio->griOrdiniCorpo, "descrizione"),
                  (QStringList{"OPTIMA TORICA", "VISIOFLEX 6"}));
+        QVERIFY(!schermo->chiuso());
+    }
+
+    // The real component's refusals as the optician sees them, each after one click that sent one
+    // initialisation.
+    void theRealComponentsRefusalsOnScreen_data() {
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<int>("chiusura");
+        QTest::addColumn<bool>("senzaLunghezza");
+        QTest::addColumn<QString>("errore");
+        const int corretta = int(ServerGatewayProva::Chiusura::Corretta);
+        QTest::newRow("the gateway hangs up")
+            << QByteArray() << int(ServerGatewayProva::Chiusura::SenzaRisposta) << false
+            << "Il sito di pagamento ha chiuso il collegamento senza rispondere.";
+        QTest::newRow("1 MB error text") << "error=" + QByteArray(1 << 20, 'x') << corretta << false
+                                         << "La risposta del sito di pagamento supera la lunghezza ammessa.";
+        QTest::newRow("the password in the error")
+            << QByteArray("error=Terminale+non+valido%3A+segreto-terminale") << corretta << false
+            << "Terminale non valido: ********";
+        QTest::newRow("a plain http page")
+            << QByteArray("paymentid=991&paymentpage=http%3A%2F%2Fbanca.example%2Fpaga") << corretta << false
+            << "Il sito di pagamento ha indicato una pagina di pagamento che non è un indirizzo sicuro "
+               "(https).";
+        QTest::newRow("cut short")
+            << QByteArray("paymentid=991&paymentpage=https%3A%2F%2Fbanca.example%3A44")
+            << int(ServerGatewayProva::Chiusura::SenzaTls) << true
+            << "La risposta del sito di pagamento è incompleta: il collegamento si è interrotto prima della "
+               "fine.";
+    }
+    void theRealComponentsRefusalsOnScreen() {
+        QFETCH(QByteArray, corpo);
+        QFETCH(int, chiusura);
+        QFETCH(bool, senzaLunghezza);
+        QFETCH(QString, errore);
+        usaGatewayReale([&](const ServerGatewayProva::Richiesta&) {
+            ServerGatewayProva::Risposta r;
+            r.corpo = corpo;
+            r.chiusura = ServerGatewayProva::Chiusura(chiusura);
+            r.senzaLunghezza = senzaLunghezza;
+            return r;
+        });
+        apri();
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(gateway->richieste.size(), 1);
+        QCOMPARE(amb->dialoghi.testi(),
+                 (QStringList{domanda(1234), MessaggiPagamento::ErroreGateway(errore)}));
+        QCOMPARE(schermo->lbCarta->text().split('\n').last(), errore);
+        QVERIFY(amb->shell.aperti.isEmpty());
         QVERIFY(!schermo->chiuso());
     }
 

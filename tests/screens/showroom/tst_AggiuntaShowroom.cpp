@@ -113,6 +113,37 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), p.c("txPotere"));
     }
 
+    // A price below zero is refused as one that is not available; zero is a price.
+    void unPrezzoSottoZeroNonEntraNelCarrello_data() {
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<bool>("aggiunto");
+        QTest::newRow("-31,50") << "-31.5" << false;
+        QTest::newRow("-0,0001") << "-0.0001" << false;
+        QTest::newRow("0") << "0" << true;
+    }
+    void unPrezzoSottoZeroNonEntraNelCarrello() {
+        QFETCH(QString, prezzo);
+        QFETCH(bool, aggiunto);
+        auto cn = ServerProva::connessione();
+        // F05 has no price of its own.
+        cn->esegui("UPDATE lc_articoli SET CONF = ? WHERE CODICE = 'F05'", {prezzo});
+        ShowroomProva p;
+        p.apriPannello(0, "F05");
+        cn->esegui("UPDATE lc_articoli SET CONF = NULL WHERE CODICE = 'F05'");
+        p.c<QLineEdit>("txQuantita1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        if (aggiunto) {
+            QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
+            QCOMPARE(p.righeCarrello(), 1);
+            return;
+        }
+        QCOMPARE(p.ambiente.dialoghi.testi(),
+                 QStringList{
+                     "Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al carrello."});
+        QCOMPARE(p.righeCarrello(), 0);
+        QVERIFY(p.c("picQuantita")->isVisible());
+    }
+
     void righeDelCarrello_data() {
         QTest::addColumn<int>("voce");
         QTest::addColumn<QString>("codice");

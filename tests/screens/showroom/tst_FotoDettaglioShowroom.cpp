@@ -56,6 +56,18 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi().join(" | "), QString());
     }
 
+    // Photos of a camera's size are shown, kept at the size shown, after a row change by the keyboard, and
+    // in the large photo window.
+    void unaFotoDiFotocamera_data() { MisureFotocamera(); }
+    void unaFotoDiFotocamera() {
+        QFETCH(QSize, misura);
+        ShowroomProva p;
+        const QString difetto = DifettoFotocameraInCatalogo(p, "F01", "f01.jpg", misura);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        QTest::mouseClick(p.c("imgFoto"), Qt::LeftButton);
+        QCOMPARE(ColoreFoto(p.c<QLabel>("imgFotoLarga")), QString("red"));
+    }
+
     void maiLaFotoDiUnAltroArticolo() {
         ShowroomProva p;
         fmShowRoom& s = p.apri(4);

@@ -1,7 +1,8 @@
 // The payment component over HTTPS against a small gateway of the test's own on loopback, with a
 // certificate the test makes: the form it sends, an accepted and a refused initialisation, answers that
-// are no acceptance, a gateway that cannot be reached, one too slow for the time limit, a certificate
-// that is not trusted, a bad address, and the component the installation creates.
+// are no acceptance, answers too long or not whole, the terminal password in the gateway's texts, one
+// request whatever the gateway does, a gateway that cannot be reached, one too slow for the time limit,
+// a certificate that is not trusted, a bad address, and the component the installation creates.
 #include "AmbienteProva.h"
 #include "PagamentoCartaHttps.h"
 #include "ServerGatewayProva.h"
@@ -45,6 +46,35 @@ ServerGatewayProva::Risposta risposta(const QByteArray& corpo, int stato = 200, 
     r.stato = stato;
     r.ritardoMs = ritardoMs;
     return r;
+}
+
+using Chiusura = ServerGatewayProva::Chiusura;
+
+// An answer of status 200 with `corpo` as these say: written as `grezzo` when that is not empty, without
+// a length, ended by `chiusura`, with the header lines `intestazioni` besides.
+ServerGatewayProva::Risposta rispostaCome(const QByteArray& corpo, const QByteArray& grezzo,
+                                          bool senzaLunghezza, Chiusura chiusura,
+                                          const QByteArray& intestazioni = {}) {
+    ServerGatewayProva::Risposta r = risposta(corpo);
+    r.grezza = grezzo;
+    r.senzaLunghezza = senzaLunghezza;
+    r.chiusura = chiusura;
+    r.altreIntestazioni = intestazioni;
+    return r;
+}
+
+const QByteArray Accetta = "paymentid=1&paymentpage=https%3A%2F%2Fbanca.example%3A4443%2Fp";
+const QString Troppo = "La risposta del sito di pagamento supera la lunghezza ammessa.";
+const QString Incompleta =
+    "La risposta del sito di pagamento è incompleta: il collegamento si è interrotto prima della fine.";
+const QString NonValida = "Risposta non valida dal sito di pagamento.";
+const QString NonSicura =
+    "Il sito di pagamento ha indicato una pagina di pagamento che non è un indirizzo sicuro (https).";
+
+// An answer of status 200 with `intestazioni` (whole lines) and the body as written.
+QByteArray grezza(const QByteArray& intestazioni, const QByteArray& corpo) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/x-www-form-urlencoded\r\n" + intestazioni + "\r\n" +
+           corpo;
 }
 
 } // namespace
@@ -143,7 +173,6 @@ private slots:
         QTest::addColumn<QByteArray>("corpo");
         QTest::addColumn<int>("esito");
         QTest::addColumn<QString>("errore");
-        const QString nonValida = "Risposta non valida dal sito di pagamento.";
         QTest::newRow("HTTP 500") << 500 << QByteArray("guasto") << int(PagamentoCarta::SenzaRisposta)
                                   << "Il sito di pagamento ha risposto con il codice HTTP 500.";
         QTest::newRow("redirect not followed") << 302 << QByteArray() << int(PagamentoCarta::SenzaRisposta)
@@ -151,17 +180,23 @@ private slots:
         QTest::newRow("empty error") << 200 << QByteArray("error=") << int(PagamentoCarta::Rifiutato)
                                      << "Pagamento rifiutato dal sito di pagamento.";
         QTest::newRow("no id") << 200 << QByteArray("paymentpage=https%3A%2F%2Fbanca.example%2Fp")
-                               << int(PagamentoCarta::Rifiutato) << nonValida;
+                               << int(PagamentoCarta::Rifiutato) << NonValida;
         QTest::newRow("no page") << 200 << QByteArray("paymentid=1") << int(PagamentoCarta::Rifiutato)
-                                 << nonValida;
+                                 << NonValida;
         QTest::newRow("a file for page")
             << 200 << QByteArray("paymentid=1&paymentpage=file%3A%2F%2F%2Fetc%2Fpasswd")
-            << int(PagamentoCarta::Rifiutato) << nonValida;
+            << int(PagamentoCarta::Rifiutato) << NonSicura;
         QTest::newRow("a script for page")
             << 200 << QByteArray("paymentid=1&paymentpage=javascript%3Aalert(1)")
-            << int(PagamentoCarta::Rifiutato) << nonValida;
+            << int(PagamentoCarta::Rifiutato) << NonSicura;
+        QTest::newRow("a plain http page")
+            << 200 << QByteArray("paymentid=1&paymentpage=http%3A%2F%2Fbanca.example%2Fpagina.jsp")
+            << int(PagamentoCarta::Rifiutato) << NonSicura;
+        QTest::newRow("a page without host")
+            << 200 << QByteArray("paymentid=1&paymentpage=https%3A%2Fpagina.jsp")
+            << int(PagamentoCarta::Rifiutato) << NonSicura;
         QTest::newRow("nonsense") << 200 << QByteArray("<html>ok</html>") << int(PagamentoCarta::Rifiutato)
-                                  << nonValida;
+                                  << NonValida;
     }
     void answersThatAreNoAcceptance() {
         QFETCH(int, stato);
@@ -180,6 +215,133 @@ private slots:
         QCOMPARE(c->testoErrore(), errore);
         QCOMPARE(c->idPagamento(), QString());
         QCOMPARE(gateway->richieste.size(), 1);
+    }
+
+    // What the gateway sends beyond a few kilobytes is never read: the answer is refused at once.
+    void aLongAnswerIsRefusedWithoutReadingIt_data() {
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<QByteArray>("intestazioni");
+        QTest::addColumn<bool>("senzaLunghezza");
+        QTest::addColumn<QByteArray>("grezzo");
+        const QByteArray lungo = "error=Errore+" + QByteArray(1 << 20, 'x');
+        QTest::newRow("1 MB error text") << lungo << QByteArray() << false << QByteArray();
+        QTest::newRow("1 MB to the end of the connection") << lungo << QByteArray() << true << QByteArray();
+        QTest::newRow("1 MB in chunks") << QByteArray() << QByteArray() << false
+                                        << grezza("Transfer-Encoding: chunked\r\n",
+                                                  "100000\r\n" + QByteArray(1 << 20, 'x') + "\r\n0\r\n\r\n");
+        QTest::newRow("a header of 1 MB") << Accetta << "X-Riempimento: " + QByteArray(1 << 20, 'y') + "\r\n"
+                                          << false << QByteArray();
+        QTest::newRow("interim answers without end")
+            << QByteArray() << QByteArray() << false
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(2000);
+        QTest::newRow("a length of 10 GB announced")
+            << QByteArray() << QByteArray() << false << grezza("Content-Length: 10000000000\r\n", Accetta);
+    }
+    void aLongAnswerIsRefusedWithoutReadingIt() {
+        QFETCH(QByteArray, corpo);
+        QFETCH(QByteArray, intestazioni);
+        QFETCH(bool, senzaLunghezza);
+        QFETCH(QByteArray, grezzo);
+        gateway->regola = [&](const ServerGatewayProva::Richiesta&) {
+            return rispostaCome(corpo, grezzo, senzaLunghezza, Chiusura::Corretta, intestazioni);
+        };
+        auto c = componente();
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Rifiutato);
+        QCOMPARE(c->testoErrore(), Troppo);
+        QCOMPARE(c->idPagamento(), QString());
+        QCOMPARE(gateway->richieste.size(), 1);
+    }
+
+    // An answer is taken only when its end is known; the page of one cut short is never given back.
+    void onlyAWholeAnswerIsTaken_data() {
+        QTest::addColumn<QByteArray>("grezzo"); // empty: the answer Accetta, framed as the next column says
+        QTest::addColumn<bool>("senzaLunghezza");
+        QTest::addColumn<int>("chiusura");
+        QTest::addColumn<QString>("errore"); // empty: accepted
+        const int corretta = int(Chiusura::Corretta);
+        const int senzaTls = int(Chiusura::SenzaTls);
+        const QByteArray pezzi = "Transfer-Encoding: chunked\r\n";
+        QTest::newRow("length, dropped after it") << QByteArray() << false << senzaTls << QString();
+        QTest::newRow("to the end, TLS closed properly") << QByteArray() << true << corretta << QString();
+        QTest::newRow("to the end, dropped without TLS's close")
+            << QByteArray() << true << senzaTls << Incompleta;
+        QTest::newRow("cut in the port, dropped")
+            << grezza("", "paymentid=1&paymentpage=https%3A%2F%2Fbanca.example%3A44") << false << senzaTls
+            << Incompleta;
+        QTest::newRow("shorter than its length")
+            << grezza("Content-Length: 200\r\n", Accetta) << false << corretta << Incompleta;
+        QTest::newRow("chunks, whole")
+            << grezza(pezzi, "10\r\n" + Accetta.left(16) + "\r\n" +
+                                 QByteArray::number(Accetta.size() - 16, 16) + ";x=1\r\n" + Accetta.mid(16) +
+                                 "\r\n0\r\nX-Coda: 1\r\n\r\n")
+            << false << senzaTls << QString();
+        QTest::newRow("chunks, the last one missing")
+            << grezza(pezzi, QByteArray::number(Accetta.size(), 16) + "\r\n" + Accetta + "\r\n") << false
+            << corretta << Incompleta;
+        QTest::newRow("chunks, cut inside one")
+            << grezza(pezzi, "100\r\n" + Accetta) << false << corretta << Incompleta;
+        QTest::newRow("chunks, a size that is no number")
+            << grezza(pezzi, "0x10\r\n" + Accetta) << false << corretta << NonValida;
+        QTest::newRow("two lengths") << grezza("Content-Length: 5\r\nContent-Length: " +
+                                                   QByteArray::number(Accetta.size()) + "\r\n",
+                                               Accetta)
+                                     << false << corretta << NonValida;
+        QTest::newRow("a length and chunks")
+            << grezza("Content-Length: " + QByteArray::number(Accetta.size()) + "\r\n" + pezzi, Accetta)
+            << false << corretta << NonValida;
+        QTest::newRow("no HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << false << corretta << NonValida;
+        QTest::newRow("an interim answer first")
+            << "HTTP/1.1 100 Continue\r\n\r\n" +
+                   grezza("Content-Length: " + QByteArray::number(Accetta.size()) + "\r\n", Accetta)
+            << false << corretta << QString();
+        QTest::newRow("closed with no answer")
+            << QByteArray() << false << int(Chiusura::SenzaRisposta)
+            << "Il sito di pagamento ha chiuso il collegamento senza rispondere.";
+    }
+    void onlyAWholeAnswerIsTaken() {
+        QFETCH(QByteArray, grezzo);
+        QFETCH(bool, senzaLunghezza);
+        QFETCH(int, chiusura);
+        QFETCH(QString, errore);
+        gateway->regola = [&](const ServerGatewayProva::Richiesta&) {
+            return rispostaCome(Accetta, grezzo, senzaLunghezza, Chiusura(chiusura));
+        };
+        auto c = componente();
+        const int16_t stato = c->eseguiInizializzazione();
+        // Whatever the gateway did, the initialisation went out once.
+        QCOMPARE(gateway->richieste.size(), 1);
+        QCOMPARE(c->testoErrore(), errore);
+        if (errore.isEmpty()) {
+            QCOMPARE(stato, PagamentoCarta::Accettato);
+            QCOMPARE(c->paginaPagamento(), QString("https://banca.example:4443/p"));
+        } else {
+            QVERIFY(stato != PagamentoCarta::Accettato);
+            QCOMPARE(c->paginaPagamento(), QString());
+        }
+    }
+
+    void theTerminalPasswordNeverShowsInTheErrorText_data() {
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("as sent") << "error=" + QUrl::toPercentEncoding("Terminale non valido: " + Password)
+                                 << "Terminale non valido: ********";
+        QTest::newRow("in capitals") << "error=" +
+                                            QUrl::toPercentEncoding("Password " + Password.toUpper() + ".")
+                                     << "Password ********.";
+        QTest::newRow("still encoded")
+            << "error=" + QUrl::toPercentEncoding("echo=" + QUrl::toPercentEncoding(Password))
+            << "echo=********";
+        QTest::newRow("twice") << "error=" + QUrl::toPercentEncoding(Password + "/" + Password)
+                               << "********/********";
+    }
+    void theTerminalPasswordNeverShowsInTheErrorText() {
+        QFETCH(QByteArray, corpo);
+        QFETCH(QString, errore);
+        gateway->regola = [&](const ServerGatewayProva::Richiesta&) { return risposta(corpo); };
+        auto c = componente();
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Rifiutato);
+        QCOMPARE(c->testoErrore(), errore);
+        nessunSegreto(*c);
     }
 
     void anUnreachableGatewayIsRefusedWithItsReason() {
