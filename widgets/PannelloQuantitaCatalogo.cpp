@@ -5,9 +5,11 @@
 #include "Dialoghi.h"
 #include "Didascalia.h"
 #include "ElementiPannello.h"
+#include "LimitiServer.h"
 #include "SelettoreQuantita.h"
 #include "Servizi.h"
 #include "Tavolozza.h"
+#include "ValidatoreByte.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,36 +22,67 @@ PannelloQuantitaCatalogo::PannelloQuantitaCatalogo(QWidget* schermo, int altezza
 }
 
 void PannelloQuantitaCatalogo::costruisciTesta(const QString& testoPrezzi) {
-    const TestaQuantita testa =
-        NuovaTestaQuantita(interno(), interno()->width(), testoPrezzi, TestoPannelloQuantita);
-    lbModello1 = testa.lbModello1;
-    lbConfid = testa.lbConfid;
-    lbCosto = testa.lbCosto;
-    lbMoltiplicatore = testa.lbMoltiplicatore;
-    lbConfidienz2 = testa.lbConfidienz2;
-    lbTotale = testa.lbTotale;
+    QFrame* const genitore = interno();
+    const int larghezza = genitore->width();
+    const uint32_t chiaro = 0xFFFFFF;
+    lbModello1 = NuovaDidascalia(genitore, QStringLiteral("lbModello1"), {}, {20, 8, larghezza - 40, 40},
+                                 CarattereSchermo(10, true), chiaro);
+    lbModello1->setWordWrap(true);
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = NuovaDidascalia(genitore, QStringLiteral("lbConfid_%1").arg(i), testoPrezzi,
+                                    {20, 54 + 21 * i, 320, 20}, CarattereSchermo(9.5, true), chiaro);
+        l->setVisible(i == 0);
+        lbConfid << l;
+    }
+    lbCosto = NuovaDidascalia(genitore, QStringLiteral("lbCosto"), QStringLiteral("0"), {0, 0, 10, 10},
+                              CarattereSchermo(8, false), TestoPannelloQuantita);
+    lbCosto->hide();
+    lbMoltiplicatore = NuovaDidascalia(genitore, QStringLiteral("lbMoltiplicatore"), QStringLiteral("0"),
+                                       {0, 0, 10, 10}, CarattereSchermo(8, false), TestoPannelloQuantita);
+    lbMoltiplicatore->hide();
+    lbConfidienz2 = NuovaDidascalia(genitore, QStringLiteral("lbConfidienz_2"), QStringLiteral("Totale"),
+                                    {larghezza - 220, 52, 200, 18}, CarattereSchermo(8, true), 0xE0E0E0);
+    lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotale = NuovaDidascalia(genitore, QStringLiteral("lbTotale"), {}, {larghezza - 220, 70, 200, 34},
+                               CarattereSchermo(17, true), 0xC0FFFF);
+    lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void PannelloQuantitaCatalogo::costruisciPiede(int y, QRect pulsante, double punti, QRect ultima,
                                                uint32_t coloreUltima) {
-    QFrame* const picQuantita1 = interno();
-    const PiedeQuantita piede =
-        NuovoPiedeQuantita(picQuantita1, y, picQuantita1->width(), TestoPannelloQuantita);
-    quantita_ = piede.quantita;
+    QFrame* const genitore = interno();
+    const int larghezza = genitore->width();
+    const uint32_t scuro = TestoPannelloQuantita;
+    NuovaDidascalia(genitore, QStringLiteral("lbQuantita"), QStringLiteral("Quantità"), {20, y, 160, 16},
+                    CarattereSchermo(8, true), scuro);
+    quantita_ = new SelettoreQuantita(genitore, {20, y + 18, 152, 32}, SelettoreQuantita::Aspetto{},
+                                      SelettoreQuantita::DopoNonNumero::Ferma);
     txQuantita1 = quantita_->campo();
     connect(quantita_, &SelettoreQuantita::cambiata, this, [this] { txQuantita1_Change(); });
-    lbAcquisto1 = piede.lbAcquisto1;
-    lbTotale1 = piede.lbTotale1;
-    txNotaRiga = piede.txNotaRiga;
+    lbAcquisto1 = NuovaDidascalia(genitore, QStringLiteral("lbAcquisto1"), {},
+                                  {larghezza - 260, y + 12, 240, 18}, CarattereSchermo(8.5, false), scuro);
+    lbAcquisto1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotale1 = NuovaDidascalia(genitore, QStringLiteral("lbTotale1"), {}, {larghezza - 260, y + 32, 240, 20},
+                                CarattereSchermo(10, true), scuro);
+    lbTotale1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    NuovaDidascalia(genitore, QStringLiteral("lbNotaRiga"),
+                    QStringLiteral("inserisci qui una nota per l'articolo"), {20, y + 58, 400, 16},
+                    CarattereSchermo(7.5, false), scuro);
+    txNotaRiga = new QLineEdit(genitore);
+    txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
+    ValidatoreByte::applica(txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
+    txNotaRiga->setGeometry(20, y + 76, larghezza - 40, 26);
+    txNotaRiga->setFont(CarattereSchermo(8.5));
 
     impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
     creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), pulsante, punti, Tavolozza::TestoPulsante);
 
-    lbUltimoArticolo = NuovaDidascalia(picQuantita1, QStringLiteral("lbUltimoArticolo"), {}, ultima,
+    lbUltimoArticolo = NuovaDidascalia(genitore, QStringLiteral("lbUltimoArticolo"), {}, ultima,
                                        CarattereSchermo(8, true), coloreUltima);
     auto nascosta = [&](const char* nome) {
-        QLabel* l = NuovaDidascalia(picQuantita1, QString::fromLatin1(nome), {}, {0, 0, 10, 10},
-                                    CarattereSchermo(8, false), TestoPannelloQuantita);
+        QLabel* l = NuovaDidascalia(genitore, QString::fromLatin1(nome), {}, {0, 0, 10, 10},
+                                    CarattereSchermo(8, false), scuro);
         l->hide();
         return l;
     };
@@ -63,6 +96,18 @@ void PannelloQuantitaCatalogo::costruisciPiede(int y, QRect pulsante, double pun
 
 void PannelloQuantitaCatalogo::cmdPiuMeno_Click(int indice) {
     quantita_->passo(indice);
+}
+
+bool PannelloQuantitaCatalogo::prendiArticolo(const Recordset& articolo, const QString& famiglia) {
+    if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
+        articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
+        Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
+                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+        return false;
+    }
+    articolo_ = articolo;
+    famiglia_ = famiglia;
+    return true;
 }
 
 void PannelloQuantitaCatalogo::mostraPrezzi(bool confidenziale) {

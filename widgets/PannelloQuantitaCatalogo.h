@@ -19,7 +19,7 @@ class SelettoreQuantita;
 // What the quantity panels of the lens and showroom catalogues share (`picQuantita`, "QUANTITA' DA
 // AGGIUNGERE AL CARRELLO", AspettoPannelloQuantita with the blocks' style sheet of ElementiPannello): the
 // article the panel opened for (its own copy of the row, read by column name) with its family caption,
-// the head (TestaQuantita), the foot (PiedeQuantita) with the add button "F10 - Aggiungi al Carrello",
+// the head, the foot with the add button "F10 - Aggiungi al Carrello",
 // the memory of the last line added with a power, and the pickers both panels have, whichever of them a
 // family shows. A click on the title or its "X" runs `lbQuantitaCarrello_Click`, one on the button
 // `lbAggiungi1_Click`.
@@ -50,12 +50,22 @@ signals:
 protected:
     PannelloQuantitaCatalogo(QWidget* schermo, int altezzaInterno);
 
-    // The head, the price lines captioned `testoPrezzi` until the panel writes them.
+    // The head, made in this order: the model's title `lbModello1` (white, word-wrapped), the three
+    // price lines `lbConfid_0`..`_2` (white, `testoPrezzi` each until the panel writes them, only the
+    // first shown), the hidden cost and multiplier `lbCosto` and `lbMoltiplicatore` ("0"), the caption
+    // "Totale" `lbConfidienz_2` over the total `lbTotale`, both right-aligned at the right end.
     void costruisciTesta(const QString& testoPrezzi);
-    // The foot from the height `y`, the add button at `pulsante` in bold of `punti` points, and below it
-    // the line of the last power added at `ultima` in `coloreUltima` (0xBBGGRR); the note follows the
-    // quantity in the tab order.
+    // The foot from the height `y`: the heading "Quantità" over the quantity stepper (a text that is no
+    // number stops it), the unit price `lbAcquisto1` and the total `lbTotale1` right-aligned beside it,
+    // the note's caption and the note field `txNotaRiga` (no more bytes than a line's note holds on the
+    // server); the add button at `pulsante` in bold of `punti` points, and below it the line of the last
+    // power added at `ultima` in `coloreUltima` (0xBBGGRR); the note follows the quantity in the tab
+    // order.
     void costruisciPiede(int y, QRect pulsante, double punti, QRect ultima, uint32_t coloreUltima);
+
+    // The article the panel opens for, of family `famiglia`: a sold-out one (Esaurito "S" and
+    // DISPONIBILITA "N") gets its message and false; any other becomes the panel's copy of the row.
+    bool prendiArticolo(const Recordset& articolo, const QString& famiglia);
 
     // The price lines, the total with its caption, the unit price and the line total hidden while
     // `confidenziale`, shown otherwise.

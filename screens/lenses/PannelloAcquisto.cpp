@@ -4,7 +4,6 @@
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
-#include "Dialoghi.h"
 #include "Didascalia.h"
 #include "ElementiPannello.h"
 #include "ElencoValori.h"
@@ -17,7 +16,6 @@
 #include "QuantitaIntera.h"
 #include "RigaCarrello.h"
 #include "SelettoreQuantita.h"
-#include "Servizi.h"
 #include "Sessione.h"
 #include "TabelleSupporto.h"
 #include "Tavolozza.h"
@@ -198,14 +196,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
                                         const IntervalloPotere& intervalloFamiglia) {
     Trappa(QStringLiteral("griDatiOcchiali_DblClick"), [&] {
         if (articolo.recordCount() == 0 || articolo.eof() || articolo.bof()) return;
-        if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
-            articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
-            Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            return;
-        }
-        articolo_ = articolo;
-        famiglia_ = famiglia;
+        if (!prendiArticolo(articolo, famiglia)) return;
         intervallo_ = IntervalloPerArticolo(testoCampo("GENERE"), campo("CODICE"), intervalloFamiglia);
         impostaConfidenziale(sessione().ModalitaConfidenziale);
 

@@ -4,7 +4,6 @@
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
-#include "Dialoghi.h"
 #include "Didascalia.h"
 #include "ElementiPannello.h"
 #include "ElencoValori.h"
@@ -16,7 +15,6 @@
 #include "QuantitaIntera.h"
 #include "RigaCarrelloShowroom.h"
 #include "SelettoreQuantita.h"
-#include "Servizi.h"
 #include "Sessione.h"
 #include "StatoShowRoom.h"
 #include "TabelleSupporto.h"
@@ -119,14 +117,7 @@ void PannelloShowroom::griDati_DblClick(const Recordset& articolo, const QString
     Trappa(QStringLiteral("griDatiOcchiali_DblClick"), [&] {
         if (articolo.recordCount() == 0) return;
         if (articolo.eof() || articolo.bof()) throw Errore::nessunRecordCorrente();
-        if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
-            articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
-            Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            return;
-        }
-        articolo_ = articolo;
-        famiglia_ = famiglia;
+        if (!prendiArticolo(articolo, famiglia)) return;
 
         for (QWidget* p : {picUm, picPotere, picCilindro, picTipo, picVariante, picTorica, picMultifocali})
             p->hide();
