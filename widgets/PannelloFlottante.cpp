@@ -115,7 +115,7 @@ void PannelloFlottante::coloraPulsante(uint32_t sfondo, std::optional<uint32_t> 
 }
 
 void PannelloFlottante::pulsanteSopra() {
-    if (!occupato_) coloraPulsante(sopra_, testoSopra_);
+    if (!aggiuntaInCorso_) coloraPulsante(sopra_, testoSopra_);
 }
 
 bool PannelloFlottante::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -137,8 +137,7 @@ bool PannelloFlottante::aggiungi(const PassiAggiunta& passi) {
     aggiuntaInCorso_ = true;
     bool scritta = false;
     Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
-        // While the add runs the pointer leaves the button's colours alone.
-        impostaOccupato(true);
+        // While the add runs the pointer over the button leaves its colours alone.
         coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
         repaint();
         if (!passi.controlla()) return;
@@ -149,9 +148,8 @@ bool PannelloFlottante::aggiungi(const PassiAggiunta& passi) {
     });
     // However the attempt ended (refused, declined, a failed write, an error), it is over: the
     // button's hover works again.
-    impostaOccupato(false);
-    if (passi.riposoAllaFine) coloraPulsante(riposo_);
     aggiuntaInCorso_ = false;
+    if (passi.riposoAllaFine) coloraPulsante(riposo_);
     return scritta;
 }
 

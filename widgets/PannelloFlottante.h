@@ -17,7 +17,7 @@ class QLabel;
 // on either drags the panel within the screen), the inner area `picQuantita1` below it, a drop shadow,
 // and, when the panel makes one, the add button: the shape `shpAggiungi1` with its caption
 // `lbAggiungi1` (a click raises `pulsanteCliccato`; the pointer over it lights the shape, the pointer
-// over the inner area puts it back, neither while the panel is busy). The names are the Aspetto's; a
+// over the inner area puts it back; the first not while an add runs). The names are the Aspetto's; a
 // shadowed title is two captions, `<etichette>_0` (the shadow) and `_1`, with the "X" as `_2`.
 //
 // A catalogue's quantity panel adds its line through `aggiungi`, with its own checks, line and follow-up
@@ -64,9 +64,6 @@ public:
     // The hover colours: the shape at rest and under the pointer, and the caption's colour under the
     // pointer (none: it keeps its own).
     void impostaColoriPulsante(uint32_t riposo, uint32_t sopra, std::optional<uint32_t> testoSopra = {});
-    // While busy the pointer does not change the button's colours.
-    void impostaOccupato(bool occupato) { occupato_ = occupato; }
-
     // The steps of an add to the cart that are the panel's own.
     struct PassiAggiunta {
         // The checks in their order, with the repeat question where the panel asks one: a refusal
@@ -85,9 +82,9 @@ public:
         bool riposoAllaFine = false;
     };
     // The add to the cart (the button, F10, Enter): ignored while an add runs or while the panel is
-    // hidden. The panel is busy and its button pressed (shape 0xFF, caption white), painted at once;
-    // then the checks, the line, its write and what follows, under the error report
-    // "lbAggiungi1_Click". However it ends the panel is busy no more. True when the line was stored.
+    // hidden. Its button is pressed (shape 0xFF, caption white), painted at once, and the pointer over
+    // it changes nothing until the add ends; then the checks, the line, its write and what follows,
+    // under the error report "lbAggiungi1_Click". True when the line was stored.
     bool aggiungi(const PassiAggiunta& passi);
     // True while an add runs (also while one of its messages or questions is on screen).
     bool aggiuntaInCorso() const { return aggiuntaInCorso_; }
@@ -120,6 +117,5 @@ private:
     uint32_t riposo_;
     uint32_t sopra_;
     std::optional<uint32_t> testoSopra_;
-    bool occupato_ = false;
     bool aggiuntaInCorso_ = false;
 };

@@ -84,12 +84,16 @@ protected:
     Recordset articolo_;
     QString famiglia_;
 
+    // The control arrays: the head's three price lines, the power stepper's "+" and "-", the two unit
+    // options.
+    QVector<QLabel*> lbConfid;
+    QVector<QPushButton*> cmdPotere;
+    QVector<QRadioButton*> optUM;
+
     // The head.
     QLabel* lbModello1 = nullptr;
-    QVector<QLabel*> lbConfid;
     QLabel* lbCosto = nullptr;
     QLabel* lbMoltiplicatore = nullptr;
-    QLabel* lbConfidienz2 = nullptr;
     QLabel* lbTotale = nullptr;
 
     // The foot and the memory.
@@ -99,8 +103,6 @@ protected:
     QLabel* lbTotale1 = nullptr;
     QLineEdit* txNotaRiga = nullptr;
     QLabel* lbUltimoArticolo = nullptr;
-    QLabel* lbUltimoPotere = nullptr;
-    QLabel* lbUltimaQta = nullptr;
     QLabel* lbUltimoAsse = nullptr;
     QLabel* lbUltimoCilindro = nullptr;
 
@@ -108,12 +110,17 @@ protected:
     // cylinder, the toric sub-panel, the variant, the unit options.
     QWidget* picPotere = nullptr;
     CampoMascherato* txPotere = nullptr;
-    QVector<QPushButton*> cmdPotere;
     QWidget* picCilindro = nullptr;
     CampoMascherato* txCilindro = nullptr;
     QWidget* picTorica = nullptr;
     QWidget* picVariante = nullptr;
     CasellaCombinata* cbVarianti = nullptr;
     QWidget* picUm = nullptr;
-    QVector<QRadioButton*> optUM;
+
+private:
+    // The total's caption, and the power and quantity of the last line added, which only the panel
+    // itself reads.
+    QLabel* lbConfidienz2 = nullptr;
+    QLabel* lbUltimoPotere = nullptr;
+    QLabel* lbUltimaQta = nullptr;
 };
