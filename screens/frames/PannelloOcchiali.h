@@ -24,7 +24,8 @@ class SelettoreQuantita;
 // It opens for the current row of a frames result or of the designer stock and keeps its own copy of
 // that row: the line added is always the article the panel shows, whatever the grids do meanwhile. The
 // frames row's availability is decided once from its warehouse columns when the panel opens. An add
-// takes a whole quantity from 1 to 32767 ("Attezione, quantita errata" otherwise), writes the cart line
+// takes a whole quantity from 1 to 32767 ("Attezione, quantita errata" otherwise) and refuses a price
+// below zero (a missing one is added at 0), then writes the cart line
 // (RigaCarrelloOcchiale or RigaCarrelloStock), the cart totals and the home page's count, and closes the
 // panel; a failed write is reported and leaves the panel open with nothing else changed; a second add
 // while one runs is ignored. The note is stored as typed and stays for the next article.
