@@ -2,13 +2,8 @@
 
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
-#include "Didascalia.h"
-#include "LimitiServer.h"
-#include "SelettoreQuantita.h"
-#include "ValidatoreByte.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 PannelloFlottante::Aspetto AspettoPannelloQuantita(int altezzaInterno) {
@@ -86,56 +81,4 @@ QVector<QPushButton*> NuoviPiuMeno(QWidget* genitore, const QString& nome, QRect
         r << b;
     }
     return r;
-}
-
-PiedeQuantita NuovoPiedeQuantita(QWidget* genitore, int y, int larghezza, uint32_t colore) {
-    PiedeQuantita p;
-    NuovaDidascalia(genitore, QStringLiteral("lbQuantita"), QStringLiteral("Quantità"), {20, y, 160, 16},
-                    CarattereSchermo(8, true), colore);
-    p.quantita = new SelettoreQuantita(genitore, {20, y + 18, 152, 32}, SelettoreQuantita::Aspetto{},
-                                       SelettoreQuantita::DopoNonNumero::Ferma);
-    p.lbAcquisto1 = NuovaDidascalia(genitore, QStringLiteral("lbAcquisto1"), {},
-                                    {larghezza - 260, y + 12, 240, 18}, CarattereSchermo(8.5, false), colore);
-    p.lbAcquisto1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    p.lbTotale1 = NuovaDidascalia(genitore, QStringLiteral("lbTotale1"), {},
-                                  {larghezza - 260, y + 32, 240, 20}, CarattereSchermo(10, true), colore);
-    p.lbTotale1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    NuovaDidascalia(genitore, QStringLiteral("lbNotaRiga"),
-                    QStringLiteral("inserisci qui una nota per l'articolo"), {20, y + 58, 400, 16},
-                    CarattereSchermo(7.5, false), colore);
-    p.txNotaRiga = new QLineEdit(genitore);
-    p.txNotaRiga->setObjectName(QStringLiteral("txNotaRiga"));
-    ValidatoreByte::applica(p.txNotaRiga, ByteColonnaText); // lc_ordine_corpo.note_cliente
-    p.txNotaRiga->setGeometry(20, y + 76, larghezza - 40, 26);
-    p.txNotaRiga->setFont(CarattereSchermo(8.5));
-    return p;
-}
-
-TestaQuantita NuovaTestaQuantita(QWidget* genitore, int larghezza, const QString& testoPrezzi,
-                                 uint32_t colore) {
-    const uint32_t chiaro = 0xFFFFFF;
-    TestaQuantita t;
-    t.lbModello1 = NuovaDidascalia(genitore, QStringLiteral("lbModello1"), {}, {20, 8, larghezza - 40, 40},
-                                   CarattereSchermo(10, true), chiaro);
-    t.lbModello1->setWordWrap(true);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* l = NuovaDidascalia(genitore, QStringLiteral("lbConfid_%1").arg(i), testoPrezzi,
-                                    {20, 54 + 21 * i, 320, 20}, CarattereSchermo(9.5, true), chiaro);
-        l->setVisible(i == 0);
-        t.lbConfid << l;
-    }
-    t.lbCosto = NuovaDidascalia(genitore, QStringLiteral("lbCosto"), QStringLiteral("0"), {0, 0, 10, 10},
-                                CarattereSchermo(8, false), colore);
-    t.lbCosto->hide();
-    t.lbMoltiplicatore = NuovaDidascalia(genitore, QStringLiteral("lbMoltiplicatore"), QStringLiteral("0"),
-                                         {0, 0, 10, 10}, CarattereSchermo(8, false), colore);
-    t.lbMoltiplicatore->hide();
-    t.lbConfidienz2 = NuovaDidascalia(genitore, QStringLiteral("lbConfidienz_2"), QStringLiteral("Totale"),
-                                      {larghezza - 220, 52, 200, 18}, CarattereSchermo(8, true), 0xE0E0E0);
-    t.lbConfidienz2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t.lbTotale = NuovaDidascalia(genitore, QStringLiteral("lbTotale"), {}, {larghezza - 220, 70, 200, 34},
-                                 CarattereSchermo(17, true), 0xC0FFFF);
-    t.lbTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return t;
 }

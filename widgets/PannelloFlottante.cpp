@@ -2,7 +2,10 @@
 
 #include "CarattereSchermo.h"
 #include "ColoriVb.h"
+#include "Dialoghi.h"
 #include "EtichettaAttiva.h"
+#include "GestioneErrore.h"
+#include "Servizi.h"
 #include "Sfumatura.h"
 #include "Tavolozza.h"
 #include "TrascinaFinestra.h"
@@ -112,7 +115,7 @@ void PannelloFlottante::coloraPulsante(uint32_t sfondo, std::optional<uint32_t> 
 }
 
 void PannelloFlottante::pulsanteSopra() {
-    if (!occupato_) coloraPulsante(sopra_, testoSopra_);
+    if (!aggiuntaInCorso_) coloraPulsante(sopra_, testoSopra_);
 }
 
 bool PannelloFlottante::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -127,4 +130,34 @@ void PannelloFlottante::apriCentrato(uint32_t coloreIniziale) {
     coloraPulsante(riposo_);
     show();
     raise();
+}
+
+bool PannelloFlottante::aggiungi(const PassiAggiunta& passi) {
+    if (aggiuntaInCorso_ || !aperto()) return false;
+    aggiuntaInCorso_ = true;
+    bool scritta = false;
+    Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
+        // While the add runs the pointer over the button leaves its colours alone.
+        coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
+        repaint();
+        if (!passi.controlla()) return;
+        std::optional<RigaCarrello> riga;
+        if (!Trappa(QStringLiteral("AggiungialCarrello"), [&] { riga = passi.riga(); })) return;
+        scritta = AggiungiAlCarrello(*riga, passi.totali);
+        if (scritta && passi.dopo) passi.dopo();
+    });
+    // However the attempt ended (refused, declined, a failed write, an error), it is over: the
+    // button's hover works again.
+    aggiuntaInCorso_ = false;
+    if (passi.riposoAllaFine) coloraPulsante(riposo_);
+    return scritta;
+}
+
+void PannelloFlottante::rifiuta(const QString& testo, QWidget* fuoco) {
+    Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
+    if (fuoco) fuoco->setFocus();
+}
+
+bool PannelloFlottante::mostrato(const QWidget* controllo) const {
+    return controllo->isVisibleTo(this);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "AggiungiAlCarrello.h"
+
 #include <QFrame>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class EtichettaAttiva;
@@ -14,8 +17,11 @@ class QLabel;
 // on either drags the panel within the screen), the inner area `picQuantita1` below it, a drop shadow,
 // and, when the panel makes one, the add button: the shape `shpAggiungi1` with its caption
 // `lbAggiungi1` (a click raises `pulsanteCliccato`; the pointer over it lights the shape, the pointer
-// over the inner area puts it back, neither while the panel is busy). The names are the Aspetto's; a
+// over the inner area puts it back; the first not while an add runs). The names are the Aspetto's; a
 // shadowed title is two captions, `<etichette>_0` (the shadow) and `_1`, with the "X" as `_2`.
+//
+// A catalogue's quantity panel adds its line through `aggiungi`, with its own checks, line and follow-up
+// as the steps of the one add flow.
 //
 // Hidden when made; it counts as open exactly while it is not hidden. `apriCentrato` centres it in the
 // screen's window, paints the inner area with the grey gradient and shows it above every other control.
@@ -58,8 +64,30 @@ public:
     // The hover colours: the shape at rest and under the pointer, and the caption's colour under the
     // pointer (none: it keeps its own).
     void impostaColoriPulsante(uint32_t riposo, uint32_t sopra, std::optional<uint32_t> testoSopra = {});
-    // While busy the pointer does not change the button's colours.
-    void impostaOccupato(bool occupato) { occupato_ = occupato; }
+    // The steps of an add to the cart that are the panel's own.
+    struct PassiAggiunta {
+        // The checks in their order, with the repeat question where the panel asks one: a refusal
+        // shows its message (`rifiuta`) and gives false, which ends the add with nothing written.
+        std::function<bool()> controlla;
+        // The cart line of the panel as it stands once the checks have passed. An error while it is
+        // made is reported under "AggiungialCarrello" and ends the add with nothing written.
+        std::function<RigaCarrello()> riga;
+        // When the cart totals and the home page's count follow the write (AggiungiAlCarrello).
+        TotaliDopoAggiunta totali = TotaliDopoAggiunta::SeScritta;
+        // What follows a stored line (the panel kept open with what it remembers of the line, or
+        // closed); nothing follows a line that was not stored.
+        std::function<void()> dopo;
+        // The button back at rest once the add has ended; otherwise its pressed look stays until the
+        // pointer moves over the inner area or the button.
+        bool riposoAllaFine = false;
+    };
+    // The add to the cart (the button, F10, Enter): ignored while an add runs or while the panel is
+    // hidden. Its button is pressed (shape 0xFF, caption white), painted at once, and the pointer over
+    // it changes nothing until the add ends; then the checks, the line, its write and what follows,
+    // under the error report "lbAggiungi1_Click". True when the line was stored.
+    bool aggiungi(const PassiAggiunta& passi);
+    // True while an add runs (also while one of its messages or questions is on screen).
+    bool aggiuntaInCorso() const { return aggiuntaInCorso_; }
 
     // Centres the panel in the screen's window, paints the inner area top to bottom from
     // `coloreIniziale` to 0xE0E0E0, puts the button at rest, shows the panel and raises it.
@@ -73,6 +101,12 @@ signals:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
+    // A check's refusal: its message (OK button, exclamation icon), then the focus to `fuoco` when
+    // given.
+    static void rifiuta(const QString& testo, QWidget* fuoco = nullptr);
+    // A control of the panel is displayed: shown within the panel, whether the panel is open or not.
+    bool mostrato(const QWidget* controllo) const;
+
 private:
     void pulsanteSopra();
 
@@ -83,5 +117,5 @@ private:
     uint32_t riposo_;
     uint32_t sopra_;
     std::optional<uint32_t> testoSopra_;
-    bool occupato_ = false;
+    bool aggiuntaInCorso_ = false;
 };

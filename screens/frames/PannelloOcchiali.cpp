@@ -1,11 +1,9 @@
 #include "PannelloOcchiali.h"
 
-#include "AggiungiAlCarrello.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
 #include "DescrizioneOcchiale.h"
-#include "Dialoghi.h"
 #include "Didascalia.h"
 #include "FormatoItaliano.h"
 #include "GestioneErrore.h"
@@ -14,7 +12,6 @@
 #include "QuantitaIntera.h"
 #include "RigaCarrelloOcchiali.h"
 #include "SelettoreQuantita.h"
-#include "Servizi.h"
 #include "Tavolozza.h"
 #include "ValidatoreByte.h"
 
@@ -227,47 +224,37 @@ void PannelloOcchiali::CalcolaTotaleOcchiali() {
 // --- adding and closing ------------------------------------------------------------------------------
 
 void PannelloOcchiali::lbAggiungi1_Click() {
-    if (aggiuntaAttiva_ || !aperto()) return;
-    aggiuntaAttiva_ = true;
-    impostaOccupato(true);
-    coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
-    repaint();
-    bool aggiunta = false;
-    const std::optional<int> quantita = QuantitaIntera(txQuantita1->text());
-    if (!quantita) {
-        Servizi::dialoghi().messaggio(QStringLiteral("Attezione, quantita errata"), Dialoghi::Pulsanti::Ok,
-                                      Dialoghi::Icona::Esclamazione);
-        txQuantita1->setFocus();
-    } else if (costo_ && *costo_ < Valuta()) {
-        // A price that is not available goes to the cart as 0; one below zero is a wrong price.
-        Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può "
-                                                     "essere aggiunto al carrello."),
-                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
-        txQuantita1->setFocus();
-    } else {
-        aggiunta = AggiungialCarrello(*quantita);
-    }
-    coloraPulsante(Tavolozza::PulsanteRiposo);
-    impostaOccupato(false);
-    aggiuntaAttiva_ = false;
-    if (aggiunta) lbQuantitaCarrello_Click(1);
+    // A line that could not be made, or not stored, changes nothing else: the panel stays as it is.
+    aggiungi({.controlla = [this] { return sceltaValida(); },
+              .riga = [this] { return rigaCarrello(); },
+              .dopo = [this] { lbQuantitaCarrello_Click(1); },
+              .riposoAllaFine = true});
 }
 
-bool PannelloOcchiali::AggiungialCarrello(int quantita) {
-    std::optional<RigaCarrello> riga;
-    Trappa(QStringLiteral("AggiungialCarrello"), [&] {
-        SceltaOcchiale scelta;
-        scelta.descrizione = lbModello1->text();
-        scelta.tipo = cbTipo->testo();
-        if (occhiale_ && !txAltro->isHidden()) scelta.altro = txAltro->text();
-        scelta.quantita = quantita;
-        scelta.nota = txNotaRiga->text();
-        scelta.indiceScheda = indiceScheda_;
-        riga = occhiale_ ? RigaCarrelloOcchiale(riga_, scelta, disponibilita_)
-                         : RigaCarrelloStock(riga_, scelta);
-    });
-    // A line that could not be made, or not stored, changes nothing else: the panel stays as it is.
-    return riga && AggiungiAlCarrello(*riga);
+bool PannelloOcchiali::sceltaValida() {
+    if (!QuantitaIntera(txQuantita1->text())) {
+        rifiuta(QStringLiteral("Attezione, quantita errata"), txQuantita1);
+        return false;
+    }
+    // A price that is not available goes to the cart as 0; one below zero is a wrong price.
+    if (costo_ && *costo_ < Valuta()) {
+        rifiuta(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al "
+                               "carrello."),
+                txQuantita1);
+        return false;
+    }
+    return true;
+}
+
+RigaCarrello PannelloOcchiali::rigaCarrello() const {
+    SceltaOcchiale scelta;
+    scelta.descrizione = lbModello1->text();
+    scelta.tipo = cbTipo->testo();
+    if (occhiale_ && !txAltro->isHidden()) scelta.altro = txAltro->text();
+    scelta.quantita = *QuantitaIntera(txQuantita1->text());
+    scelta.nota = txNotaRiga->text();
+    scelta.indiceScheda = indiceScheda_;
+    return occhiale_ ? RigaCarrelloOcchiale(riga_, scelta, disponibilita_) : RigaCarrelloStock(riga_, scelta);
 }
 
 void PannelloOcchiali::lbQuantitaCarrello_Click(int) {

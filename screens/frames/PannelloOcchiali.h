@@ -24,7 +24,8 @@ class SelettoreQuantita;
 // It opens for the current row of a frames result or of the designer stock and keeps its own copy of
 // that row: the line added is always the article the panel shows, whatever the grids do meanwhile. The
 // frames row's availability is decided once from its warehouse columns when the panel opens. An add
-// takes a whole quantity from 1 to 32767 ("Attezione, quantita errata" otherwise), writes the cart line
+// takes a whole quantity from 1 to 32767 ("Attezione, quantita errata" otherwise) and refuses a price
+// below zero (a missing one is added at 0), then writes the cart line
 // (RigaCarrelloOcchiale or RigaCarrelloStock), the cart totals and the home page's count, and closes the
 // panel; a failed write is reported and leaves the panel open with nothing else changed; a second add
 // while one runs is ignored. The note is stored as typed and stays for the next article.
@@ -56,7 +57,6 @@ public:
 
     // State read by the screen and its tests.
     bool perOcchiale() const { return occhiale_; }
-    bool aggiuntaInCorso() const { return aggiuntaAttiva_; }
     QLabel* disponibilita() const { return lbDispCarrello; }
 
     // The type lists: the frames', the stock's, the stock's for an article sold out at the supplier.
@@ -70,7 +70,9 @@ signals:
 private:
     void apri(const Recordset& riga, bool occhiale, int16_t indiceScheda, uint32_t sfumatura);
     void elencoTipi(const QStringList& tipi);
-    bool AggiungialCarrello(int quantita);
+    // The add's own steps: the check of the quantity and the cart line.
+    bool sceltaValida();
+    RigaCarrello rigaCarrello() const;
 
     Recordset riga_;
     bool occhiale_ = true;
@@ -78,7 +80,6 @@ private:
     DisponibilitaOcchiale disponibilita_;
     std::optional<Valuta> costo_;
     bool confidenziale_ = true;
-    bool aggiuntaAttiva_ = false;
 
     QLabel* lbModello1 = nullptr;
     QWidget* picTipo = nullptr;

@@ -1,11 +1,9 @@
 #include "PannelloAcquisto.h"
 
-#include "AggiungiAlCarrello.h"
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
-#include "Dialoghi.h"
 #include "Didascalia.h"
 #include "ElementiPannello.h"
 #include "ElencoValori.h"
@@ -18,7 +16,6 @@
 #include "QuantitaIntera.h"
 #include "RigaCarrello.h"
 #include "SelettoreQuantita.h"
-#include "Servizi.h"
 #include "Sessione.h"
 #include "TabelleSupporto.h"
 #include "Tavolozza.h"
@@ -55,35 +52,20 @@ bool nullo(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
 
-void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
-    Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
-    if (fuoco) fuoco->setFocus();
-}
-
 } // namespace
 
-PannelloAcquisto::PannelloAcquisto(QWidget* schermo)
-    : PannelloFlottante(schermo, AspettoPannelloQuantita(AltezzaInterno)) {
-    setStyleSheet(styleSheet() + FoglioStilePannello());
-    picQuantita1 = interno();
-    connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
-    connect(this, &PannelloFlottante::pulsanteCliccato, this, [this] { lbAggiungi1_Click(); });
+PannelloAcquisto::PannelloAcquisto(QWidget* schermo) : PannelloQuantitaCatalogo(schermo, AltezzaInterno) {
     costruisci();
 }
 
 // --- construction ----------------------------------------------------------------------------------
 
 void PannelloAcquisto::costruisci() {
+    QFrame* const picQuantita1 = interno();
     const int w = picQuantita1->width();
-    const uint32_t scuro = 0x33271D;
+    const uint32_t scuro = TestoPannelloQuantita;
 
-    const TestaQuantita testa = NuovaTestaQuantita(picQuantita1, w, {}, scuro);
-    lbModello1 = testa.lbModello1;
-    lbConfid = testa.lbConfid;
-    lbCosto = testa.lbCosto;
-    lbMoltiplicatore = testa.lbMoltiplicatore;
-    lbConfidienz2 = testa.lbConfidienz2;
-    lbTotale = testa.lbTotale;
+    costruisciTesta({});
 
     // Sub-panels of the pickers.
     picPotere = NuovoSottopannello(picQuantita1, QStringLiteral("picPotere"), {20, 124, LarghezzaPotere, 58});
@@ -173,33 +155,7 @@ void PannelloAcquisto::costruisci() {
     cbTipoConfezione->hide();
 
     // Quantity and totals.
-    const PiedeQuantita piede = NuovoPiedeQuantita(picQuantita1, 256, w, scuro);
-    quantita_ = piede.quantita;
-    txQuantita1 = quantita_->campo();
-    connect(quantita_, &SelettoreQuantita::cambiata, this, [this] { txQuantita1_Change(); });
-    lbAcquisto1 = piede.lbAcquisto1;
-    lbTotale1 = piede.lbTotale1;
-    txNotaRiga = piede.txNotaRiga;
-
-    impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
-    creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 366, w - 40, 36}, 11,
-                 Tavolozza::TestoPulsante);
-
-    lbUltimoArticolo = etichetta(picQuantita1, "lbUltimoArticolo", {}, {20, 408, w - 40, 18}, 8, true, scuro);
-    lbUltimoPotere = etichetta(picQuantita1, "lbUltimoPotere", {}, {0, 0, 10, 10}, 8, false, scuro);
-    lbUltimaQta = etichetta(picQuantita1, "lbUltimaQta", {}, {0, 0, 10, 10}, 8, false, scuro);
-    lbUltimoAsse = etichetta(picQuantita1, "lbUltimoAsse", {}, {0, 0, 10, 10}, 8, false, scuro);
-    lbUltimoCilindro = etichetta(picQuantita1, "lbUltimoCilindro", {}, {0, 0, 10, 10}, 8, false, scuro);
-    for (QLabel* l : {lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
-        l->hide();
-
-    setTabOrder(txQuantita1, txNotaRiga);
-}
-
-void PannelloAcquisto::impostaAggiuntaInCorso(bool inCorso) {
-    AggiuntaInCorso = inCorso;
-    // While an add runs the pointer leaves the button's colours alone.
-    impostaOccupato(inCorso);
+    costruisciPiede(256, {20, 366, w - 40, 36}, 11, {20, 408, w - 40, 18}, scuro);
 }
 
 // --- the article's columns -----------------------------------------------------------------------------
@@ -230,10 +186,6 @@ QString PannelloAcquisto::testoImporto(const char* nome) const {
     return articolo_.isNull(QString::fromLatin1(nome)) ? NonDisponibile : FormattaImporto(importo(nome));
 }
 
-bool PannelloAcquisto::mostrato(const QWidget* w) const {
-    return w->isVisibleTo(this);
-}
-
 bool PannelloAcquisto::pezzi() const {
     return optUM[0]->isChecked();
 }
@@ -244,14 +196,7 @@ void PannelloAcquisto::griDati_DblClick(const Recordset& articolo, const QString
                                         const IntervalloPotere& intervalloFamiglia) {
     Trappa(QStringLiteral("griDatiOcchiali_DblClick"), [&] {
         if (articolo.recordCount() == 0 || articolo.eof() || articolo.bof()) return;
-        if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
-            articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
-            Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            return;
-        }
-        articolo_ = articolo;
-        famiglia_ = famiglia;
+        if (!prendiArticolo(articolo, famiglia)) return;
         intervallo_ = IntervalloPerArticolo(testoCampo("GENERE"), campo("CODICE"), intervalloFamiglia);
         impostaConfidenziale(sessione().ModalitaConfidenziale);
 
@@ -311,8 +256,7 @@ void PannelloAcquisto::contenutoFamiglia() {
         lbTipoConfezione->show();
         cbTipoConfezione->impostaTesto(QStringLiteral("CONFEZIONE"));
         picPotere->show();
-        for (QLabel* l : {lbUltimoArticolo, lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
-            l->clear();
+        svuotaMemoria();
         righePrezzo(QStringLiteral("per 1 pz: ") + testoImporto("CONF"),
                     QStringLiteral("per 12 pz: ") + testoImporto("CONF_12PZ"),
                     QStringLiteral("per 36 pz: ") + testoImporto("CONF_36PZ"));
@@ -350,11 +294,7 @@ void PannelloAcquisto::contenutoFamiglia() {
 
 void PannelloAcquisto::impostaConfidenziale(bool confidenziale) {
     confidenziale_ = confidenziale;
-    for (QWidget* w : {static_cast<QWidget*>(lbAcquisto1), static_cast<QWidget*>(lbTotale1),
-                       static_cast<QWidget*>(lbConfidienz2), static_cast<QWidget*>(lbTotale)})
-        w->setVisible(!confidenziale);
-    for (QLabel* l : lbConfid)
-        l->setVisible(!confidenziale);
+    mostraPrezzi(confidenziale);
 }
 
 QString PannelloAcquisto::CreaDescrizioneOcchiale() const {
@@ -563,50 +503,35 @@ void PannelloAcquisto::CalcolaTotaleOcchiali() {
     });
 }
 
-void PannelloAcquisto::cmdPiuMeno_Click(int indice) {
-    quantita_->passo(indice);
-}
-
 // --- add to the cart ---------------------------------------------------------------------------------
 
 void PannelloAcquisto::lbAggiungi1_Click() {
-    if (aggiuntaAttiva_ || !aperto()) return;
-    aggiuntaAttiva_ = true;
-    Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
-        impostaAggiuntaInCorso(true);
-        coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
-        repaint();
-        if (!sceltaValida() || !richiestaDuplicato()) return;
-        if (!AggiungialCarrello()) return;
-        dopoAggiunta();
-    });
-    // However the attempt ended (refused, declined, a failed write, an error), it is over: the add
-    // label's hover works again.
-    impostaAggiuntaInCorso(false);
-    aggiuntaAttiva_ = false;
+    aggiungi({.controlla = [this] { return sceltaValida() && richiestaDuplicato(); },
+              .riga = [this] { return rigaCarrello(); },
+              .dopo = [this] { dopoAggiunta(); }});
 }
 
 bool PannelloAcquisto::sceltaValida() {
     using NumeriItaliani::eNumero;
     if (mostrato(picVariante) && cbVarianti->testo().isEmpty()) {
-        avvisa(QStringLiteral("Attezione, selezionare una variante."), cbVarianti);
+        rifiuta(QStringLiteral("Attezione, selezionare una variante."), cbVarianti);
         return false;
     }
     if (mostrato(picPotere) && !eNumero(txPotere->text())) {
-        avvisa(QStringLiteral("Attezione, potere errato."), txPotere);
+        rifiuta(QStringLiteral("Attezione, potere errato."), txPotere);
         return false;
     }
     if (mostrato(picCilindro) && !eNumero(txCilindro->text())) {
-        avvisa(QStringLiteral("Attezione, cilindro errato."), txCilindro);
+        rifiuta(QStringLiteral("Attezione, cilindro errato."), txCilindro);
         return false;
     }
     if (mostrato(picMultifocale)) {
         if (cbMultiAddiz->testo().isEmpty()) {
-            avvisa(QStringLiteral("Attezione, addizione mancante."), cbMultiAddiz);
+            rifiuta(QStringLiteral("Attezione, addizione mancante."), cbMultiAddiz);
             return false;
         }
         if (mostrato(cbMultiCil) && cbMultiCil->testo().isEmpty()) {
-            avvisa(QStringLiteral("Attezione, clilindro mancante."), cbMultiCil);
+            rifiuta(QStringLiteral("Attezione, clilindro mancante."), cbMultiCil);
             return false;
         }
     }
@@ -615,24 +540,23 @@ bool PannelloAcquisto::sceltaValida() {
                                     std::pair{cbLofCil, "Attezione, cilindro mancante."},
                                     std::pair{cbLofSfe, "Attezione, sfero mancante."}}) {
             if (combo->testo().isEmpty()) {
-                avvisa(QString::fromUtf8(testo), combo);
+                rifiuta(QString::fromUtf8(testo), combo);
                 return false;
             }
         }
     }
     if (mostrato(picTorica)) {
         if (cbAsse->testo().isEmpty()) {
-            avvisa(QStringLiteral("Attezione, asse mancante."), cbAsse);
+            rifiuta(QStringLiteral("Attezione, asse mancante."), cbAsse);
             return false;
         }
         if (cbCilindro->testo().isEmpty()) {
-            avvisa(QStringLiteral("Attezione, cilindro mancante."), cbCilindro);
+            rifiuta(QStringLiteral("Attezione, cilindro mancante."), cbCilindro);
             return false;
         }
     }
     if (!QuantitaIntera(txQuantita1->text())) {
-        avvisa(QStringLiteral("Attezione, quantita errata"));
-        impostaAggiuntaInCorso(false);
+        rifiuta(QStringLiteral("Attezione, quantita errata"));
         return false;
     }
     const QString genere = testoCampo("GENERE");
@@ -641,39 +565,36 @@ bool PannelloAcquisto::sceltaValida() {
         if (!eNumero(potere) ||
             NumeriItaliani::aValuta(potere) < NumeriItaliani::aValuta(intervallo_.minimo) ||
             NumeriItaliani::aValuta(potere) > NumeriItaliani::aValuta(intervallo_.massimo)) {
-            avvisa(QStringLiteral("Attezione, potere errato"));
+            rifiuta(QStringLiteral("Attezione, potere errato"));
             return false;
         }
     }
     if (genere == QLatin1String("LAC_FIRMATO")) {
         if (!eNumero(potere)) {
-            avvisa(QStringLiteral("Attezione, potere errato"));
+            rifiuta(QStringLiteral("Attezione, potere errato"));
             return false;
         }
         if (!PotereLACSelezionatoCorretto(campo("SFERO"), potere)) {
-            avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
+            rifiuta(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
             return false;
         }
     }
     // No line without its price: the tier in use has none for this article, or one below zero.
     if (!costo_ || *costo_ < Valuta()) {
-        avvisa(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
-                              "può essere aggiunto al carrello."),
-               txQuantita1);
+        rifiuta(QStringLiteral("Attenzione, prezzo non disponibile per la quantità scelta: l'articolo non "
+                               "può essere aggiunto al carrello."),
+                txQuantita1);
         return false;
     }
     return true;
 }
 
 bool PannelloAcquisto::richiestaDuplicato() {
-    bool uguali = txPotere->text() == lbUltimoPotere->text() && txQuantita1->text() == lbUltimaQta->text();
+    bool uguali = ugualeAllUltima();
     if (mostrato(picTorica))
         uguali = uguali && cbAsse->testo() == lbUltimoAsse->text() &&
                  cbCilindro->testo() == lbUltimoCilindro->text();
-    if (!uguali) return true;
-    return Servizi::dialoghi().domanda(
-        QStringLiteral("Attenzione, i valori dell'ultima lac inserita sono i medesimi di quelli appena "
-                       "selezionata, continuo comunque?"));
+    return !uguali || ConfermaRipetizione();
 }
 
 QString PannelloAcquisto::descrizioneRiga() const {
@@ -710,69 +631,58 @@ QString PannelloAcquisto::descrizioneRiga() const {
     return lbModello1->text();
 }
 
-bool PannelloAcquisto::AggiungialCarrello() {
-    std::optional<RigaCarrello> riga;
-    const bool costruita = Trappa(QStringLiteral("AggiungialCarrello"), [&] {
-        const int quantita = *QuantitaIntera(txQuantita1->text());
-        RigaCarrello r = RigaCarrello::daArticolo(articolo_);
-        r.genere_articolo = 3;
-        r.descrizione = descrizioneRiga();
-        r.Quantita = quantita;
-        r.acquisto = *costo_;
-        r.acquisto_variaz = *costo_;
-        r.variazione = Valuta();
-        r.udm = pezzi() ? QStringLiteral("PZ") : QStringLiteral("CARTONE");
-        r.totale_acquisto = totale_;
-        r.totale_acquisto_variaz = totale_;
-        if (testoCampo("genere") == QLatin1String("LIQUIDI_FIRMATO")) {
-            if (pezzi())
-                r.altro2 = quantita;
-            else if (!articolo_.isNull(QStringLiteral("pezzi_cartone")))
-                r.altro2 = campo("pezzi_cartone").toInt();
-        }
-        // The note as typed.
-        if (!txNotaRiga->text().trimmed().isEmpty()) r.altro3 = txNotaRiga->text();
-        riga = r;
-    });
-    return costruita && AggiungiAlCarrello(*riga);
+RigaCarrello PannelloAcquisto::rigaCarrello() const {
+    const int quantita = *QuantitaIntera(txQuantita1->text());
+    RigaCarrello r = RigaCarrello::daArticolo(articolo_);
+    r.genere_articolo = 3;
+    r.descrizione = descrizioneRiga();
+    r.Quantita = quantita;
+    r.acquisto = *costo_;
+    r.acquisto_variaz = *costo_;
+    r.variazione = Valuta();
+    r.udm = pezzi() ? QStringLiteral("PZ") : QStringLiteral("CARTONE");
+    r.totale_acquisto = totale_;
+    r.totale_acquisto_variaz = totale_;
+    if (testoCampo("genere") == QLatin1String("LIQUIDI_FIRMATO")) {
+        if (pezzi())
+            r.altro2 = quantita;
+        else if (!articolo_.isNull(QStringLiteral("pezzi_cartone")))
+            r.altro2 = campo("pezzi_cartone").toInt();
+    }
+    // The note as typed.
+    if (!txNotaRiga->text().trimmed().isEmpty()) r.altro3 = txNotaRiga->text();
+    return r;
 }
 
 void PannelloAcquisto::dopoAggiunta() {
-    const QString quantita = txQuantita1->text();
-    const QString potere = txPotere->text();
     if (mostrato(picValoriLof)) {
         lbUltimoArticolo->setText(QStringLiteral("ultima lente: Dia: ") + cbLofDiam->testo() +
                                   QStringLiteral(" - Sfero: ") + cbLofSfe->testo() +
                                   QStringLiteral(" Cil: ") + cbLofCil->testo() + QStringLiteral(" - Qta: ") +
-                                  quantita);
-        impostaAggiuntaInCorso(false);
+                                  txQuantita1->text());
         return;
     }
     if (!mostrato(picPotere)) {
         // A solution: the panel closes by the short route, which keeps the last-added labels.
         hide();
-        impostaAggiuntaInCorso(false);
         emit chiusura(true);
         return;
     }
-    QString testo = QStringLiteral("ultimo potere aggiunto: ") + potere;
+    QString dettagli;
     if (mostrato(picTorica)) {
-        testo += QStringLiteral(" - Asse: ") + cbAsse->testo() + QStringLiteral(" Cilindro: ") +
-                 cbCilindro->testo();
+        dettagli = QStringLiteral(" - Asse: ") + cbAsse->testo() + QStringLiteral(" Cilindro: ") +
+                   cbCilindro->testo();
         lbUltimoAsse->setText(cbAsse->testo());
         lbUltimoCilindro->setText(cbCilindro->testo());
     } else if (mostrato(picMultifocale)) {
-        testo += QStringLiteral(" - Asse: ") + cbMultiAsse->testo() + QStringLiteral(" Addizione: ") +
-                 cbMultiAddiz->testo();
+        dettagli = QStringLiteral(" - Asse: ") + cbMultiAsse->testo() + QStringLiteral(" Addizione: ") +
+                   cbMultiAddiz->testo();
         lbUltimoAsse->setText(cbMultiAsse->testo());
     } else {
         lbUltimoAsse->clear();
         lbUltimoCilindro->clear();
     }
-    lbUltimoArticolo->setText(testo + QStringLiteral(" - Qta: ") + quantita);
-    lbUltimoPotere->setText(potere);
-    lbUltimaQta->setText(quantita);
-    impostaAggiuntaInCorso(false);
+    ricordaRiga(dettagli);
 }
 
 // --- closing -----------------------------------------------------------------------------------------
@@ -780,8 +690,7 @@ void PannelloAcquisto::dopoAggiunta() {
 void PannelloAcquisto::chiudi(bool conAzioni) {
     hide();
     cbVarianti->impostaTesto({});
-    for (QLabel* l : {lbUltimoArticolo, lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
-        l->clear();
+    svuotaMemoria();
     emit chiusura(conAzioni);
 }
 

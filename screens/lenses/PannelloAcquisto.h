@@ -1,29 +1,22 @@
 #pragma once
 
 #include "IntervalloPotere.h"
-#include "PannelloFlottante.h"
+#include "PannelloQuantitaCatalogo.h"
 #include "Recordset.h"
 #include "Valuta.h"
 
-#include <QVector>
 #include <optional>
 
 class CasellaCombinata;
-class CampoMascherato;
-class EtichettaAttiva;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class SelettoreQuantita;
 
 // The lens catalogue's purchase panel (`picQuantita`, "QUANTITA' DA AGGIUNGERE AL CARRELLO"): one
 // article of the grid with its purchase prices by quantity tier, the pickers its family needs (power,
 // base curve and diameter of a contact lens, axis and cylinder of a toric one, addition of a
 // multifocal one, diameter, sphere and cylinder of an ophthalmic lens, variant, pack type, unit of a
 // solution), the quantity with its stepper, the totals, the line note and the add to the cart ("F10 -
-// Aggiungi al Carrello"). A PannelloFlottante, child of the catalogue screen, hidden until the screen
-// opens it; it counts as open exactly while it is not hidden.
+// Aggiungi al Carrello"). A PannelloQuantitaCatalogo, child of the catalogue screen, hidden until the
+// screen opens it; it counts as open exactly while it is not hidden.
 //
 // The article is the screen's current record when the panel opens (`griDati_DblClick`): the panel keeps
 // its own copy of that row, read by column name, so nothing the grid does later changes the line
@@ -33,14 +26,14 @@ class SelettoreQuantita;
 // its tier is in use) and is never written into the cart: the add refuses it with a message. A Null
 // PEZZI_CARTONE counts 1.
 //
-// An add appends one line to the local cart (AggiungiRigaCarrello), recomputes the cart totals
-// (ApriCarrello) and writes the home page's count. Quantities are whole numbers from 1 to 32767. The
-// note is stored as typed. Every message goes through the dialogs service. Each handler traps its
-// errors and reports them under its own name.
+// An add (PannelloFlottante::aggiungi) appends one line to the local cart (AggiungiRigaCarrello),
+// recomputes the cart totals (ApriCarrello) and writes the home page's count. Quantities are whole numbers
+// from 1 to 32767. The note is stored as typed. Every message goes through the dialogs service. Each handler
+// traps its errors and reports them under its own name.
 //
 // Controls carry the names of the original panel as objectName, control arrays as name + "_" + index
 // ("lbConfid_1", "optUM_0", "cmdPiuMeno_1").
-class PannelloAcquisto : public PannelloFlottante {
+class PannelloAcquisto : public PannelloQuantitaCatalogo {
     Q_OBJECT
 
 public:
@@ -58,30 +51,21 @@ public:
     void impostaConfidenziale(bool confidenziale);
 
     // The add to the cart (the label, F10 and Enter while open). A call while an add runs is ignored.
-    void lbAggiungi1_Click();
+    void lbAggiungi1_Click() override;
     // The close by the title or its "X": the grid side and the action images shown again.
-    void lbQuantitaCarrello_Click(int indice);
+    void lbQuantitaCarrello_Click(int indice) override;
     // The close by Esc: as the title's, but the action images stay hidden.
     void chiudiConEsc();
 
     // The panel's own handlers.
-    void txQuantita1_Change();
+    void txQuantita1_Change() override;
     void optUM_Click(int indice);
-    void cmdPiuMeno_Click(int indice);
     void cmdPotere_Click(int indice);
     QString CreaDescrizioneOcchiale() const;
     void CalcolaTotaleOcchiali();
 
     // State read by the screen and its tests.
     const IntervalloPotere& intervallo() const { return intervallo_; }
-    bool aggiuntaInCorso() const { return AggiuntaInCorso; }
-    const Recordset& articolo() const { return articolo_; }
-
-signals:
-    // The panel opened (or was written again): the screen hides its grid side and its detail panel.
-    void apertura();
-    // The panel closed; `conAzioni` false when the action images stay hidden (Esc).
-    void chiusura(bool conAzioni);
 
 private:
     void costruisci();
@@ -95,10 +79,11 @@ private:
     void CaricaDiametroLac();
     void CaricaRaggiBase();
 
-    // The add, step by step.
+    // The add's own steps: the checks in their order, the repeat question, the cart line, and what
+    // follows a stored line.
     bool sceltaValida();
     bool richiestaDuplicato();
-    bool AggiungialCarrello();
+    RigaCarrello rigaCarrello() const;
     void dopoAggiunta();
     QString descrizioneRiga() const;
     void chiudi(bool conAzioni);
@@ -117,49 +102,20 @@ private:
     void scriviCosto(std::optional<Valuta> costo);
     void scriviMoltiplicatore(std::optional<Valuta> moltiplicatore, const QString& testo);
     void scriviTotale();
-    void impostaAggiuntaInCorso(bool inCorso);
-    bool mostrato(const QWidget* w) const;
     bool pezzi() const;
 
     // The panel's state.
-    Recordset articolo_;
-    QString famiglia_;
     IntervalloPotere intervallo_ = IntervalloLentiAContatto();
     bool confidenziale_ = false;
     std::optional<Valuta> costo_;          // the unit price of the tier in use (lbCosto); nothing when Null
     std::optional<Valuta> moltiplicatore_; // pieces the unit price is multiplied by (lbMoltiplicatore)
     Valuta totale_;                        // cost × multiplier, to two decimals (lbTotale)
-    bool AggiuntaInCorso = false;
-    bool aggiuntaAttiva_ = false;
 
-    // Controls.
-    QFrame* picQuantita1 = nullptr;
-    QLabel* lbModello1 = nullptr;
-    QVector<QLabel*> lbConfid;
-    QLabel* lbCosto = nullptr;
-    QLabel* lbMoltiplicatore = nullptr;
-    QLabel* lbConfidienz2 = nullptr;
-    QLabel* lbTotale = nullptr;
-    QLabel* lbAcquisto1 = nullptr;
-    QLabel* lbTotale1 = nullptr;
-    SelettoreQuantita* quantita_ = nullptr;
-    QLineEdit* txQuantita1 = nullptr;
-    QLineEdit* txNotaRiga = nullptr;
+    // The lens panel's own controls.
     CasellaCombinata* cbTipoConfezione = nullptr;
     QLabel* lbTipoConfezione = nullptr;
-    QLabel* lbUltimoArticolo = nullptr;
-    QLabel* lbUltimoPotere = nullptr;
-    QLabel* lbUltimaQta = nullptr;
-    QLabel* lbUltimoAsse = nullptr;
-    QLabel* lbUltimoCilindro = nullptr;
-    QWidget* picPotere = nullptr;
     CasellaCombinata* cbRbase = nullptr;
-    CampoMascherato* txPotere = nullptr;
-    QVector<QPushButton*> cmdPotere;
     CasellaCombinata* cbLacDiam = nullptr;
-    QWidget* picCilindro = nullptr;
-    CampoMascherato* txCilindro = nullptr;
-    QWidget* picTorica = nullptr;
     CasellaCombinata* cbAsse = nullptr;
     CasellaCombinata* cbCilindro = nullptr;
     QWidget* picMultifocale = nullptr;
@@ -171,8 +127,4 @@ private:
     CasellaCombinata* cbLofDiam = nullptr;
     CasellaCombinata* cbLofSfe = nullptr;
     CasellaCombinata* cbLofCil = nullptr;
-    QWidget* picVariante = nullptr;
-    CasellaCombinata* cbVarianti = nullptr;
-    QWidget* picUm = nullptr;
-    QVector<QRadioButton*> optUM;
 };

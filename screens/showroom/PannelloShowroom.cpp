@@ -4,7 +4,6 @@
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"
-#include "Dialoghi.h"
 #include "Didascalia.h"
 #include "ElementiPannello.h"
 #include "ElencoValori.h"
@@ -16,7 +15,6 @@
 #include "QuantitaIntera.h"
 #include "RigaCarrelloShowroom.h"
 #include "SelettoreQuantita.h"
-#include "Servizi.h"
 #include "Sessione.h"
 #include "StatoShowRoom.h"
 #include "TabelleSupporto.h"
@@ -40,11 +38,6 @@ QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
     return NuovaDidascalia(genitore, nome, testo, posto, CarattereSchermo(punti, grassetto), colore);
 }
 
-void avvisa(const QString& testo, QWidget* fuoco = nullptr) {
-    Servizi::dialoghi().messaggio(testo, Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
-    if (fuoco) fuoco->setFocus();
-}
-
 // A number text read as a double; a text that is no number (an empty bound the menu has not set) counts 0.
 double numeroOZero(const QString& testo) {
     return NumeriItaliani::doubleSeNumero(testo).value_or(0);
@@ -53,25 +46,16 @@ double numeroOZero(const QString& testo) {
 } // namespace
 
 PannelloShowroom::PannelloShowroom(QWidget* schermo, StatoShowRoom& stato)
-    : PannelloFlottante(schermo, AspettoPannelloQuantita(AltezzaInterno)), stato_(stato) {
-    setStyleSheet(styleSheet() + FoglioStilePannello());
-    picQuantita1 = interno();
-    connect(this, &PannelloFlottante::titoloCliccato, this, [this](int i) { lbQuantitaCarrello_Click(i); });
-    connect(this, &PannelloFlottante::pulsanteCliccato, this, [this] { lbAggiungi1_Click(); });
+    : PannelloQuantitaCatalogo(schermo, AltezzaInterno), stato_(stato) {
     costruisci();
 }
 
 void PannelloShowroom::costruisci() {
+    QFrame* const picQuantita1 = interno();
     const int w = picQuantita1->width();
-    const uint32_t scuro = 0x33271D;
+    const uint32_t scuro = TestoPannelloQuantita;
 
-    const TestaQuantita testa = NuovaTestaQuantita(picQuantita1, w, QStringLiteral("e. 99,99"), scuro);
-    lbModello1 = testa.lbModello1;
-    lbConfid = testa.lbConfid;
-    lbCosto = testa.lbCosto;
-    lbMoltiplicatore = testa.lbMoltiplicatore;
-    lbConfidienz2 = testa.lbConfidienz2;
-    lbTotale = testa.lbTotale;
+    costruisciTesta(QStringLiteral("e. 99,99"));
     lbFuoriCamp = etichetta(picQuantita1, "lbFuoriCamp", QStringLiteral("F U O R I   C A M P I O N A R I O"),
                             {20, 104, 400, 18}, 9, true, 0x4040FF);
     lbFuoriCamp->hide();
@@ -116,31 +100,7 @@ void PannelloShowroom::costruisci() {
                  [](int) {});
 
     // Quantity and totals.
-    const PiedeQuantita piede = NuovoPiedeQuantita(picQuantita1, 194, w, scuro);
-    quantita_ = piede.quantita;
-    txQuantita1 = quantita_->campo();
-    connect(quantita_, &SelettoreQuantita::cambiata, this, [this] { txQuantita1_Change(); });
-    lbAcquisto1 = piede.lbAcquisto1;
-    lbTotale1 = piede.lbTotale1;
-    txNotaRiga = piede.txNotaRiga;
-
-    impostaColoriPulsante(Tavolozza::PulsanteRiposo, Tavolozza::PulsanteSopra, Tavolozza::TestoPulsante);
-    creaPulsante(QStringLiteral("F10 - Aggiungi al Carrello"), {20, 306, w - 40, 36}, 12,
-                 Tavolozza::TestoPulsante);
-
-    lbUltimoArticolo = etichetta(picQuantita1, "lbUltimoArticolo", {}, {20, 350, w - 40, 18}, 8, true, 0xC0);
-    lbUltimoPotere = etichetta(picQuantita1, "lbUltimoPotere", {}, {0, 0, 10, 10}, 8, false, scuro);
-    lbUltimaQta = etichetta(picQuantita1, "lbUltimaQta", {}, {0, 0, 10, 10}, 8, false, scuro);
-    lbUltimoAsse = etichetta(picQuantita1, "lbUltimoAsse", {}, {0, 0, 10, 10}, 8, false, scuro);
-    lbUltimoCilindro = etichetta(picQuantita1, "lbUltimoCilindro", {}, {0, 0, 10, 10}, 8, false, scuro);
-    for (QLabel* l : {lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
-        l->hide();
-
-    setTabOrder(txQuantita1, txNotaRiga);
-}
-
-bool PannelloShowroom::mostrato(const QWidget* w) const {
-    return w->isVisibleTo(this);
+    costruisciPiede(194, {20, 306, w - 40, 36}, 12, {20, 350, w - 40, 18}, 0xC0);
 }
 
 QString PannelloShowroom::genere() const {
@@ -148,22 +108,7 @@ QString PannelloShowroom::genere() const {
 }
 
 void PannelloShowroom::impostaConfidenziale(bool confidenziale) {
-    for (QWidget* w : {static_cast<QWidget*>(lbAcquisto1), static_cast<QWidget*>(lbTotale1),
-                       static_cast<QWidget*>(lbConfidienz2), static_cast<QWidget*>(lbTotale)})
-        w->setVisible(!confidenziale);
-    for (QLabel* l : lbConfid)
-        l->setVisible(!confidenziale);
-}
-
-void PannelloShowroom::impostaAggiuntaInCorso(bool inCorso) {
-    AggiuntaInCorso = inCorso;
-    // While an add runs the pointer leaves the button's colours alone.
-    impostaOccupato(inCorso);
-}
-
-void PannelloShowroom::svuotaMemoria() {
-    for (QLabel* l : {lbUltimoArticolo, lbUltimoPotere, lbUltimaQta, lbUltimoAsse, lbUltimoCilindro})
-        l->clear();
+    mostraPrezzi(confidenziale);
 }
 
 // --- opening -----------------------------------------------------------------------------------------
@@ -172,14 +117,7 @@ void PannelloShowroom::griDati_DblClick(const Recordset& articolo, const QString
     Trappa(QStringLiteral("griDatiOcchiali_DblClick"), [&] {
         if (articolo.recordCount() == 0) return;
         if (articolo.eof() || articolo.bof()) throw Errore::nessunRecordCorrente();
-        if (articolo.textOrEmpty(QStringLiteral("Esaurito")) == QLatin1String("S") &&
-            articolo.textOrEmpty(QStringLiteral("DISPONIBILITA")) == QLatin1String("N")) {
-            Servizi::dialoghi().messaggio(QStringLiteral("Attenzione, Articolo completamente esaurito."),
-                                          Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
-            return;
-        }
-        articolo_ = articolo;
-        famiglia_ = famiglia;
+        if (!prendiArticolo(articolo, famiglia)) return;
 
         for (QWidget* p : {picUm, picPotere, picCilindro, picTipo, picVariante, picTorica, picMultifocali})
             p->hide();
@@ -297,99 +235,77 @@ void PannelloShowroom::cmdPotere_Click(int indice) {
     });
 }
 
-void PannelloShowroom::cmdPiuMeno_Click(int indice) {
-    quantita_->passo(indice);
-}
-
 // --- add to the cart -----------------------------------------------------------------------------------
 
 void PannelloShowroom::lbAggiungi1_Click() {
-    if (aggiuntaAttiva_ || !aperto()) return;
-    aggiuntaAttiva_ = true;
-    Trappa(QStringLiteral("lbAggiungi1_Click"), [&] {
-        impostaAggiuntaInCorso(true);
-        coloraPulsante(Tavolozza::PulsantePremuto, Tavolozza::TestoPremuto);
-        repaint();
-        if (!sceltaValida() || !richiestaDuplicato()) return;
-        std::optional<RigaCarrello> riga;
-        const bool costruita = Trappa(QStringLiteral("AggiungialCarrello"), [&] {
-            SceltaShowroom s;
-            s.famiglia = famiglia_;
-            s.didascalia = lbModello1->text();
-            s.potere = txPotere->text();
-            s.tipo = cbTipo->testo();
-            s.variante = cbVarianti->testo();
-            s.quantita = *QuantitaIntera(txQuantita1->text());
-            s.costo = *prezzi_.costo;
-            s.totale = *prezzi_.totale;
-            s.pezzi = optUM[0]->isChecked();
-            s.nota = txNotaRiga->text();
-            riga = RigaCarrelloShowroom(articolo_, s);
-        });
-        // The totals and the home page's count follow every add that passed the checks; a line that was
-        // not stored changes nothing else (its error has been shown).
-        if (!costruita || !AggiungiAlCarrello(*riga, TotaliDopoAggiunta::Sempre)) return;
-        if (mostrato(picPotere)) {
-            const QString potere = txPotere->text();
-            const QString quantita = txQuantita1->text();
-            lbUltimoArticolo->setText(QStringLiteral("ultimo potere aggiunto: ") + potere +
-                                      QStringLiteral(" - Qta: ") + quantita);
-            lbUltimoPotere->setText(potere);
-            lbUltimaQta->setText(quantita);
-        } else {
-            chiudi(true, false);
-        }
-    });
-    // However the attempt ended, it is over: the add button's hover works again.
-    impostaAggiuntaInCorso(false);
-    aggiuntaAttiva_ = false;
+    // The totals and the home page's count follow every add that passed the checks; a line that was not
+    // stored changes nothing else (its error has been shown).
+    aggiungi({.controlla = [this] { return sceltaValida() && (!ugualeAllUltima() || ConfermaRipetizione()); },
+              .riga = [this] { return rigaCarrello(); },
+              .totali = TotaliDopoAggiunta::Sempre,
+              .dopo = [this] { dopoAggiunta(); }});
+}
+
+RigaCarrello PannelloShowroom::rigaCarrello() const {
+    SceltaShowroom s;
+    s.famiglia = famiglia_;
+    s.didascalia = lbModello1->text();
+    s.potere = txPotere->text();
+    s.tipo = cbTipo->testo();
+    s.variante = cbVarianti->testo();
+    s.quantita = *QuantitaIntera(txQuantita1->text());
+    s.costo = *prezzi_.costo;
+    s.totale = *prezzi_.totale;
+    s.pezzi = optUM[0]->isChecked();
+    s.nota = txNotaRiga->text();
+    return RigaCarrelloShowroom(articolo_, s);
+}
+
+void PannelloShowroom::dopoAggiunta() {
+    if (mostrato(picPotere))
+        ricordaRiga();
+    else
+        chiudi(true, false);
 }
 
 bool PannelloShowroom::sceltaValida() {
     using NumeriItaliani::eNumero;
     const QString potere = txPotere->text();
     if (mostrato(picPotere) && !eNumero(potere)) {
-        avvisa(QStringLiteral("Attezione, potere errato."), txPotere);
+        rifiuta(QStringLiteral("Attezione, potere errato."), txPotere);
         return false;
     }
     if (!QuantitaIntera(txQuantita1->text())) {
-        avvisa(QStringLiteral("Attezione, quantita errata"));
+        rifiuta(QStringLiteral("Attezione, quantita errata"));
         return false;
     }
     if (genere() == Premontati) {
         const std::optional<double> p = NumeriItaliani::doubleSeNumero(potere);
         if (!p || *p < numeroOZero(stato_.PotereMin) || *p > numeroOZero(stato_.PotereMax)) {
-            avvisa(QStringLiteral("Attezione, potere errato"));
+            rifiuta(QStringLiteral("Attezione, potere errato"));
             return false;
         }
     }
     if (genere() == QLatin1String("LAC")) {
         // A contact lens listed through the lens-type filter: its power is checked against its own list.
         if (!eNumero(potere)) {
-            avvisa(QStringLiteral("Attezione, potere errato"));
+            rifiuta(QStringLiteral("Attezione, potere errato"));
             return false;
         }
         if (!PotereLACSelezionatoCorretto(articolo_.value(QStringLiteral("SFERO")), potere)) {
-            avvisa(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
+            rifiuta(QStringLiteral("Attezione, il potere selezionato non è disponibile"));
             return false;
         }
     }
     // The prices of the quantity as it stands now; no line without its price, nor with one below zero.
     scriviPrezzi(txQuantita1->text());
     if (!prezzi_.costo || !prezzi_.totale || *prezzi_.costo < Valuta()) {
-        avvisa(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al "
-                              "carrello."),
-               txQuantita1);
+        rifiuta(QStringLiteral("Attenzione, prezzo non disponibile: l'articolo non può essere aggiunto al "
+                               "carrello."),
+                txQuantita1);
         return false;
     }
     return true;
-}
-
-bool PannelloShowroom::richiestaDuplicato() {
-    if (txPotere->text() != lbUltimoPotere->text() || txQuantita1->text() != lbUltimaQta->text()) return true;
-    return Servizi::dialoghi().domanda(
-        QStringLiteral("Attenzione, i valori dell'ultima lac inserita sono i medesimi di quelli appena "
-                       "selezionata, continuo comunque?"));
 }
 
 // --- closing -----------------------------------------------------------------------------------------

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "PannelloFlottante.h"
+#include "PannelloQuantitaCatalogo.h"
 #include "PrezzoShowroom.h"
 #include "Recordset.h"
 
-#include <QVector>
-
-class CampoMascherato;
 class CasellaCombinata;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class SelettoreQuantita;
 struct StatoShowRoom;
 
 // The showroom's quantity panel (`picQuantita`, "QUANTITA' DA AGGIUNGERE AL CARRELLO"), a
-// PannelloFlottante over the screen: the article's caption, its price line, the frame type of a frame
+// PannelloQuantitaCatalogo over the screen: the article's caption, its price line, the frame type of a frame
 // (`cbTipo`: a frame out of the collection offers its replacement parts only, under "F U O R I   C A M P I
 // O N A R I O"), the power of a pre-mounted glass with its stepper (`txPotere`, `cmdPotere`), the
 // variant of an accessory or instrument (`cbVarianti`), the quantity with its stepper, the totals, the
@@ -36,7 +29,7 @@ struct StatoShowRoom;
 // passed the checks); a pre-mounted glass keeps the panel open with the last power added, any other
 // article closes it. A failed write changes nothing else. A click or key while an add runs is ignored.
 // Every handler traps its errors and reports them under its own name.
-class PannelloShowroom : public PannelloFlottante {
+class PannelloShowroom : public PannelloQuantitaCatalogo {
     Q_OBJECT
 
 public:
@@ -48,9 +41,9 @@ public:
     void griDati_DblClick(const Recordset& articolo, const QString& famiglia);
 
     // The add to the cart (the button, F10 and Enter while open).
-    void lbAggiungi1_Click();
+    void lbAggiungi1_Click() override;
     // The close by the title or its "X": the list view with its action images comes back.
-    void lbQuantitaCarrello_Click(int indice);
+    void lbQuantitaCarrello_Click(int indice) override;
     // The close by Esc: as the title's, the action images staying hidden.
     void chiudiConEsc();
 
@@ -58,68 +51,28 @@ public:
     void impostaConfidenziale(bool confidenziale);
 
     // The panel's own handlers.
-    void txQuantita1_Change();
+    void txQuantita1_Change() override;
     void CalcolaTotaleOcchiali();
     void cmdPotere_Click(int indice);
-    void cmdPiuMeno_Click(int indice);
-
-    bool aggiuntaInCorso() const { return AggiuntaInCorso; }
-    const Recordset& articolo() const { return articolo_; }
-
-signals:
-    void apertura();
-    // The panel closed; `conAzioni` false when the action images stay hidden (Esc).
-    void chiusura(bool conAzioni);
 
 private:
     void costruisci();
     // Hides the panel (emptying the last-added memory when `memoria`) and raises `chiusura`.
     void chiudi(bool conAzioni, bool memoria);
-    void svuotaMemoria();
     void scriviPrezzi(const QString& quantita);
-    void impostaAggiuntaInCorso(bool inCorso);
+    // The add's own steps: the checks in their order, the repeat question, the cart line, and what
+    // follows a stored line.
     bool sceltaValida();
-    bool richiestaDuplicato();
-    bool mostrato(const QWidget* w) const;
+    RigaCarrello rigaCarrello() const;
+    void dopoAggiunta();
     QString genere() const;
 
     StatoShowRoom& stato_;
-    Recordset articolo_;
-    QString famiglia_;
     PrezzoShowroom prezzi_;
-    bool AggiuntaInCorso = false;
-    bool aggiuntaAttiva_ = false;
 
-    // Controls.
-    QFrame* picQuantita1 = nullptr;
-    QLabel* lbModello1 = nullptr;
-    QVector<QLabel*> lbConfid;
-    QLabel* lbCosto = nullptr;
-    QLabel* lbMoltiplicatore = nullptr;
-    QLabel* lbConfidienz2 = nullptr;
-    QLabel* lbTotale = nullptr;
-    QLabel* lbAcquisto1 = nullptr;
-    QLabel* lbTotale1 = nullptr;
+    // The showroom panel's own controls.
     QLabel* lbFuoriCamp = nullptr;
-    SelettoreQuantita* quantita_ = nullptr;
-    QLineEdit* txQuantita1 = nullptr;
-    QLineEdit* txNotaRiga = nullptr;
     QWidget* picTipo = nullptr;
     CasellaCombinata* cbTipo = nullptr;
-    QWidget* picPotere = nullptr;
-    CampoMascherato* txPotere = nullptr;
-    QVector<QPushButton*> cmdPotere;
-    QWidget* picVariante = nullptr;
-    CasellaCombinata* cbVarianti = nullptr;
-    QWidget* picUm = nullptr;
-    QVector<QRadioButton*> optUM;
-    QWidget* picCilindro = nullptr;
-    CampoMascherato* txCilindro = nullptr;
-    QWidget* picTorica = nullptr;
     QWidget* picMultifocali = nullptr;
-    QLabel* lbUltimoArticolo = nullptr;
-    QLabel* lbUltimoPotere = nullptr;
-    QLabel* lbUltimaQta = nullptr;
-    QLabel* lbUltimoAsse = nullptr;
-    QLabel* lbUltimoCilindro = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "fmShowRoom.h"
 
-#include "AnteprimaTasti.h"
 #include "CampoMascherato.h"
 #include "CarattereSchermo.h"
 #include "CasellaCombinata.h"

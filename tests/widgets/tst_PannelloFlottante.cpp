@@ -1,5 +1,6 @@
 // The floating panel: its title labels (plain or shadowed) report their index, it opens centred in
-// its screen whatever place it was dragged to, and its button's hover colours wait while it is busy.
+// its screen whatever place it was dragged to, its button's hover colours wait while an add runs, and
+// an add runs once at a time and only while the panel is open.
 #include "EtichettaAttiva.h"
 #include "PannelloFlottante.h"
 
@@ -56,14 +57,63 @@ private slots:
         emit pulsante->movimento(Qt::NoButton, {});
         QCOMPARE(colore(), 0xC0FFFFu);
         QCOMPARE(pulsante->property("colore").toUInt(), 0xFF8080u);
-        // The inner area puts it back, busy or not; while busy the pointer over it changes nothing.
-        p.impostaOccupato(true);
-        QMouseEvent sopra(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(p.interno(), &sopra);
-        QCOMPARE(colore(), 0xFFC0C0u);
+        // While an add runs the button is pressed, the inner area puts it back and the pointer over it
+        // changes nothing; once the add is over the hover works again.
+        p.show();
+        QList<uint> colori;
+        const bool scritta = p.aggiungi({.controlla = [&] {
+            colori << colore();
+            QMouseEvent sopra(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(p.interno(), &sopra);
+            colori << colore();
+            emit pulsante->movimento(Qt::NoButton, {});
+            colori << colore();
+            return false;
+        }});
+        QVERIFY(!scritta);
+        QCOMPARE(colori, (QList<uint>{0xFF, 0xFFC0C0, 0xFFC0C0}));
         emit pulsante->movimento(Qt::NoButton, {});
-        QCOMPARE(colore(), 0xFFC0C0u);
+        QCOMPARE(colore(), 0xC0FFFFu);
+    }
+
+    // The add runs only while the panel is open and not within itself (a second click, F10 or Enter
+    // while a message of the first is on screen); a refusal makes no line and ends the add.
+    void aggiuntaUnaAllaVolta() {
+        QWidget schermo;
+        PannelloFlottante p(&schermo, PannelloFlottante::Aspetto{});
+        p.creaPulsante("Aggiungi", {10, 10, 200, 30}, 10, 0x123456);
+        int controlli = 0;
+        int righe = 0;
+        PannelloFlottante::PassiAggiunta passi;
+        passi.riga = [&] {
+            ++righe;
+            return RigaCarrello{};
+        };
+        passi.controlla = [&] {
+            ++controlli;
+            return false;
+        };
+        QVERIFY(!p.aggiungi(passi)); // hidden
+        QCOMPARE(controlli, 0);
+
+        p.show();
+        QList<bool> inCorso;
+        PannelloFlottante::PassiAggiunta esterna = passi;
+        esterna.controlla = [&] {
+            inCorso << p.aggiuntaInCorso();
+            inCorso << p.aggiungi(passi);
+            return false;
+        };
+        QVERIFY(!p.aggiungi(esterna));
+        QCOMPARE(inCorso, (QList<bool>{true, false}));
+        QCOMPARE(controlli, 0);
+        QCOMPARE(righe, 0);
+        QVERIFY(!p.aggiuntaInCorso());
+
+        QVERIFY(!p.aggiungi(passi));
+        QCOMPARE(controlli, 1);
+        QCOMPARE(righe, 0);
     }
 };
 
