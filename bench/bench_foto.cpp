@@ -16,7 +16,6 @@
 #include "Twips.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 

@@ -1,7 +1,8 @@
 // The catalogues over a photo too large to fetch at once (a camera's JPEG of several MB): the row change
 // returns with the photo box empty, the window answers while the photo is on its way (the tests' relay
 // holds its transfer), and the photo shows when it arrives, decoded at the size shown and written to
-// temp_foto.jpg; after quick row changes only the photo of the article reached is shown.
+// temp_foto.jpg; after quick row changes only the photo of the article reached is shown, and a photo that
+// arrives once a panel has hidden the box stays away.
 #include "Avvio.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
@@ -40,12 +41,6 @@ QByteArray JpegGrandeDiRumore(QColor colore) {
     return byte;
 }
 
-void memorizza(const QString& codice, const QString& libero5, const QByteArray& jpeg) {
-    ServerProva::connessione()->esegui(
-        QStringLiteral("UPDATE lc_articoli_foto SET binario = ? WHERE codice = ? AND libero5 = ?"),
-        {jpeg, codice, libero5});
-}
-
 // The photo box `imgFoto` of the screen.
 FotoArticolo* riquadro(QWidget* schermo) {
     for (FotoArticolo* f : schermo->findChildren<FotoArticolo*>())
@@ -73,20 +68,31 @@ class TestFotoGrandeCatalogo : public QObject {
     Q_OBJECT
     std::unique_ptr<ProxyProva> proxy;
 
-    // The catalogue `nome` opened on its first family through the relay, with the large red photo stored
-    // for `codice`, and that article made current with the arrow keys while the relay holds every new
-    // connection: what is wrong once the photo has arrived (empty when it shows as it should).
-    template <class Prova> QString grandeInArrivo(Prova& p, const QString& codice, const QString& libero5) {
+    // The catalogue of `p` opened on its first family through the relay, `jpeg` stored as the photo of
+    // `codice`, and that article made current with the arrow keys while the relay holds every new
+    // connection: its photo is on its way. `risposte` records the answers of the photo box.
+    template <class Prova>
+    FotoArticolo* inArrivo(Prova& p, const QString& codice, const QString& libero5, const QByteArray& jpeg,
+                           std::unique_ptr<QSignalSpy>& risposte) {
         attraverso();
+        MemorizzaFoto(codice, libero5, jpeg);
+        p.apri(0);
+        FotoArticolo* foto = riquadro(p.schermo.get());
+        risposte = std::make_unique<QSignalSpy>(foto, &FotoArticolo::rispostaArrivata);
+        proxy->imposta(ProxyProva::Modo::TrattieniNuove);
+        RecordConIlTasto(p.griglia(), int(p.codici().indexOf(codice)));
+        return foto;
+    }
+
+    // inArrivo with the large red photo: what is wrong while it is on its way and once it has arrived
+    // (empty when it shows as it should).
+    template <class Prova> QString grandeInArrivo(Prova& p, const QString& codice, const QString& libero5) {
         const QByteArray jpeg = JpegGrandeDiRumore(Qt::red);
         if (jpeg.size() <= FotoArticolo::LimiteFotoImmediata)
             return QString("the photo is not large: %1 bytes").arg(jpeg.size());
-        memorizza(codice, libero5, jpeg);
-        p.apri(0);
-        FotoArticolo* foto = riquadro(p.schermo.get());
-        QSignalSpy risposte(foto, &FotoArticolo::rispostaArrivata);
-        proxy->imposta(ProxyProva::Modo::TrattieniNuove);
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf(codice)));
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, codice, libero5, jpeg, spia);
+        QSignalSpy& risposte = *spia;
         // The row change has returned: the box is empty, without the notice, and the window answers.
         if (ColoreFoto(foto->immagine()) != "none") return "a picture before the photo came";
         if (!foto->immagine()->isVisible() || foto->avviso()->isVisible()) return "the box is not empty";
@@ -96,8 +102,7 @@ class TestFotoGrandeCatalogo : public QObject {
         timer.start(0);
         if (!scattato.wait(10000)) return "the window did not answer";
         if (!risposte.isEmpty()) return "the photo came through the held relay";
-        proxy->imposta(ProxyProva::Modo::Inoltra);
-        proxy->sciogli();
+        sciogli();
         if (!risposte.wait(60000)) return "the photo never came";
         if (risposte.first().first() != true) return "the photo was dropped";
         if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
@@ -105,6 +110,12 @@ class TestFotoGrandeCatalogo : public QObject {
         if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
         if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != jpeg) return "temp_foto.jpg is not the photo";
         return DifettoFotoGrande(foto->immagine(), foto->avviso(), MisuraGrande, "red");
+    }
+
+    // The relay lets the held connections go, and relays every new one.
+    void sciogli() {
+        proxy->imposta(ProxyProva::Modo::Inoltra);
+        proxy->sciogli();
     }
 
 private slots:
@@ -125,9 +136,9 @@ private slots:
     }
     void cleanup() {
         proxy.reset();
-        memorizza("F01", "f01.jpg", JpegProva(Qt::red));
-        memorizza("F03", "f03.jpg", JpegProva(Qt::blue));
-        memorizza("L01", "l01.jpg", JpegProva(Qt::red));
+        MemorizzaFoto("F01", "f01.jpg", JpegProva(Qt::red));
+        MemorizzaFoto("F03", "f03.jpg", JpegProva(Qt::blue));
+        MemorizzaFoto("L01", "l01.jpg", JpegProva(Qt::red));
     }
 
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
@@ -157,20 +168,15 @@ private slots:
     }
     void twoRowChangesShowOnlyTheSecondArticlesPhoto() {
         QFETCH(bool, secondaGrande);
+        if (secondaGrande) MemorizzaFoto("F03", "f03.jpg", JpegGrandeDiRumore(Qt::blue));
         ShowroomProva p;
-        attraverso();
-        memorizza("F01", "f01.jpg", JpegGrandeDiRumore(Qt::red));
-        if (secondaGrande) memorizza("F03", "f03.jpg", JpegGrandeDiRumore(Qt::blue));
-        p.apri(0);
-        FotoArticolo* foto = riquadro(p.schermo.get());
-        QSignalSpy risposte(foto, &FotoArticolo::rispostaArrivata);
-        proxy->imposta(ProxyProva::Modo::TrattieniNuove);
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F01")));
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", JpegGrandeDiRumore(Qt::red), spia);
+        QSignalSpy& risposte = *spia;
         RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F03")));
         QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("F03"));
         QCOMPARE(ColoreFoto(foto->immagine()), QString(secondaGrande ? "none" : "blue"));
-        proxy->imposta(ProxyProva::Modo::Inoltra);
-        proxy->sciogli();
+        sciogli();
         // F01's answer first, then F03's when it is large.
         const int attese = secondaGrande ? 2 : 1;
         while (risposte.size() < attese)
@@ -183,22 +189,17 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
 
-    // The screen leaves the photo box while the photo comes (the quantity panel, opened with a double
-    // click, hides it): the late photo does not come back over the panel.
+    // The screen leaves the photo box while the photo comes (the quantity panel, opened with Enter on
+    // the grid, hides it): the late photo does not come back over the panel.
     void aPanelOpenedMeanwhileKeepsTheBoxHidden() {
         ShowroomProva p;
-        attraverso();
-        memorizza("F01", "f01.jpg", JpegGrandeDiRumore(Qt::red));
-        fmShowRoom& s = p.apri(0);
-        FotoArticolo* foto = riquadro(p.schermo.get());
-        QSignalSpy risposte(foto, &FotoArticolo::rispostaArrivata);
-        proxy->imposta(ProxyProva::Modo::TrattieniNuove);
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F01")));
-        s.griDati_DblClick();
-        QVERIFY(s.pannelloQuantita() && s.pannelloQuantita()->isVisible());
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", JpegGrandeDiRumore(Qt::red), spia);
+        QSignalSpy& risposte = *spia;
+        QTest::keyClick(&p.griglia(), Qt::Key_Return);
+        QVERIFY(p.schermo->pannelloQuantita() && p.schermo->pannelloQuantita()->isVisible());
         QVERIFY(!foto->immagine()->isVisible());
-        proxy->imposta(ProxyProva::Modo::Inoltra);
-        proxy->sciogli();
+        sciogli();
         QVERIFY(risposte.wait(60000));
         QCOMPARE(risposte.first().first().toBool(), false);
         QVERIFY(!foto->immagine()->isVisible());
