@@ -2,7 +2,7 @@
 // returns with the photo box empty, the window answers while the photo is on its way (the tests' relay
 // holds its transfer), and the photo shows when it arrives, decoded at the size shown and written to
 // temp_foto.jpg; after quick row changes only the photo of the article reached is shown, and a photo that
-// arrives once a panel has hidden the box stays away.
+// arrives once a panel has hidden the box stays away; a transfer that fails is reported.
 #include "Avvio.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
@@ -205,6 +205,23 @@ private slots:
         QVERIFY(!foto->immagine()->isVisible());
         QVERIFY(!foto->avviso()->isVisible());
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+    }
+
+    // The relay cuts the connection of the photo on its way: the failure is reported as the fetch's, and
+    // the notice is shown in place of the photo.
+    void aFailedTransferIsReportedAndShowsTheNotice() {
+        ShowroomProva p;
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", JpegGrandeDiRumore(Qt::red), spia);
+        QSignalSpy& risposte = *spia;
+        proxy.reset();
+        QVERIFY(risposte.wait(60000));
+        QCOMPARE(risposte.first().first().toBool(), true);
+        QCOMPARE(ColoreFoto(foto->immagine()), QString("none"));
+        QVERIFY(foto->avviso()->isVisible());
+        const QStringList messaggi = p.ambiente.dialoghi.testi();
+        QCOMPARE(messaggi.size(), 1);
+        QVERIFY2(messaggi.first().endsWith(" in: CallFoto"), qPrintable(messaggi.first()));
     }
 };
 
