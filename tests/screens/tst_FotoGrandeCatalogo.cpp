@@ -6,8 +6,10 @@
 #include "Avvio.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
+#include "MontatureProva.h"
 #include "ProxyProva.h"
 #include "ServerProva.h"
+#include "frames/MontatureFirmateProva.h"
 #include "lenses/ContattologiaProva.h"
 #include "showroom/ShowroomProva.h"
 
@@ -61,6 +63,13 @@ QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The designer-frames catalogue on its stock tab, as the tests below see the other catalogues.
+struct StockMontature : MontatureFirmateProva {
+    void apri(int) { MontatureFirmateProva::apri(1); }
+    GrigliaDati& griglia() const { return stock(); }
+    QStringList codici() const { return codiciStock(); }
+};
 
 } // namespace
 
@@ -120,15 +129,19 @@ class TestFotoGrandeCatalogo : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(ServerProva::ricrea(QString::fromUtf8(ArticoliProva) + CatalogoShowroom), QString());
-        // Small photos for lens L01 (red) and frames F01 (red) and F03 (blue); a test stores a large one
-        // for a while.
+        QCOMPARE(ServerProva::ricrea(MontatureProva::sql() + QString::fromUtf8(ElenchiMontature) +
+                                     QString::fromUtf8(ArticoliProva) + CatalogoShowroom),
+                 QString());
+        // Small photos for lens L01 (red), frames F01 (red) and F03 (blue) and designer stock SF1 (red); a
+        // test stores a large one for a while.
         auto cn = ServerProva::connessione();
+        cn->esegui("DELETE FROM lc_articoli_foto");
         cn->esegui("UPDATE lc_articoli SET libero5 = 'f03.jpg' WHERE CODICE = 'F03'");
         const QString foto = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
         cn->esegui(foto, {QString("L01"), QString("l01.jpg"), JpegProva(Qt::red)});
         cn->esegui(foto, {QString("F01"), QString("f01.jpg"), JpegProva(Qt::red)});
         cn->esegui(foto, {QString("F03"), QString("f03.jpg"), JpegProva(Qt::blue)});
+        cn->esegui(foto, {QString("SF1"), QString("sf1.jpg"), JpegProva(Qt::red)});
     }
     void init() {
         proxy = std::make_unique<ProxyProva>(ServerProva::indirizzoProxy(), ServerProva::host());
@@ -139,12 +152,14 @@ private slots:
         MemorizzaFoto("F01", "f01.jpg", JpegProva(Qt::red));
         MemorizzaFoto("F03", "f03.jpg", JpegProva(Qt::blue));
         MemorizzaFoto("L01", "l01.jpg", JpegProva(Qt::red));
+        MemorizzaFoto("SF1", "sf1.jpg", JpegProva(Qt::red));
     }
 
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
         QTest::addColumn<QString>("catalogo");
         QTest::newRow("lenses") << "lenses";
         QTest::newRow("showroom") << "showroom";
+        QTest::newRow("designer stock") << "frames";
     }
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile() {
         QFETCH(QString, catalogo);
@@ -152,9 +167,12 @@ private slots:
         if (catalogo == "lenses") {
             ContattologiaProva p;
             difetto = grandeInArrivo(p, "L01", "l01.jpg");
-        } else {
+        } else if (catalogo == "showroom") {
             ShowroomProva p;
             difetto = grandeInArrivo(p, "F01", "f01.jpg");
+        } else {
+            StockMontature p;
+            difetto = grandeInArrivo(p, "SF1", "sf1.jpg");
         }
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
