@@ -203,6 +203,10 @@ bool ConnessioneServer::aperta() const {
     return d_->aperta;
 }
 
+ConnessioneServer::TimeOut ConnessioneServer::timeOut() const {
+    return d_->timeOut;
+}
+
 int ConnessioneServer::riaperture() const {
     return d_->riaperture;
 }

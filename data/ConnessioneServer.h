@@ -118,6 +118,8 @@ public:
     SessioneSulServer sessioneSulServer() const;
 
     const QString& stringaConnessione() const { return stringa_; }
+    // The time-outs given to `apri`.
+    TimeOut timeOut() const;
     // Times the connection has been opened again after it was found lost.
     int riaperture() const;
 

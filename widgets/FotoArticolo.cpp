@@ -1,64 +1,34 @@
 #include "FotoArticolo.h"
 
 #include "CallFoto.h"
+#include "CnAperta.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
 #include "FormatoItaliano.h"
+#include "GestioneErrore.h"
 #include "Percorsi.h"
 
 #include "FotoLarga.h"
+#include "LetturaFoto.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
 
-// What a reader that cannot decode at a smaller size may allocate for the whole picture, in MB: a
-// camera's 100 megapixels with an alpha channel. Qt's default (128 MB) refuses common camera sizes.
-constexpr int LimiteDecodificaMb = 512;
+// The name every catalogue reports the failures of its photo's row change under: an answer that comes
+// late is reported under it too.
+const char* NomeCambioRiga = "griDati_RowcolChange";
 
-// Qt's allocation limit is one for the whole process: raised for one reading, then put back.
-class LimiteAllocazione {
-public:
-    explicit LimiteAllocazione(int mb) : prima_(QImageReader::allocationLimit()) {
-        if (prima_ > 0 && prima_ < mb) QImageReader::setAllocationLimit(mb);
-    }
-    ~LimiteAllocazione() { QImageReader::setAllocationLimit(prima_); }
-    LimiteAllocazione(const LimiteAllocazione&) = delete;
-    LimiteAllocazione& operator=(const LimiteAllocazione&) = delete;
-
-private:
-    int prima_;
-};
-
-// The picture in `dati` no larger than `riquadro` (its proportions kept): decoded at that size where
-// the reader can (JPEG), else decoded whole and scaled. Null when it is no picture.
-QImage leggiFoto(const QByteArray& dati, QSize riquadro) {
-    QBuffer sorgente;
-    sorgente.setData(dati);
-    sorgente.open(QIODevice::ReadOnly);
-    QImageReader lettore(&sorgente);
-    const QSize intera = lettore.size();
-    const bool riduci =
-        intera.isValid() && (intera.width() > riquadro.width() || intera.height() > riquadro.height());
-    const QSize mostrata = riduci ? intera.scaled(riquadro, Qt::KeepAspectRatio).expandedTo({1, 1}) : intera;
-    if (riduci && lettore.supportsOption(QImageIOHandler::ScaledSize)) lettore.setScaledSize(mostrata);
-    // The JPEG reader decodes at the smaller size directly and allocates only that; the others decode
-    // the whole picture first.
-    const LimiteAllocazione limite(lettore.format() == "jpeg" ? 0 : LimiteDecodificaMb);
-    QImage foto = lettore.read();
-    if (!foto.isNull() && riduci && foto.size() != mostrata)
-        foto = foto.scaled(mostrata, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return foto;
+QString fileFoto() {
+    return PercorsoProgramma(QStringLiteral("temp_foto.jpg"));
 }
 
 } // namespace
 
 FotoArticolo::FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine,
                            const QString& nomeAvviso)
-    : QObject(schermo) {
+    : QObject(schermo), arrivo_(new ScaricamentoFoto(this)) {
+    connect(arrivo_, &ScaricamentoFoto::arrivata, this, &FotoArticolo::arrivata);
     imgFoto_ = new EtichettaAttiva({}, schermo);
     imgFoto_->setObjectName(nomeImmagine);
     imgFoto_->setGeometry(posto);
@@ -86,12 +56,14 @@ QPixmap FotoArticolo::foto() const {
 }
 
 void FotoArticolo::nonDisponibile(bool nascondiFoto) {
+    ++richiesta_;
     imgFoto_->clear();
     if (nascondiFoto) imgFoto_->hide();
     lbNonDisp_->show();
 }
 
 void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice) {
+    ++richiesta_;
     if (!libero5.isValid() || libero5.isNull()) {
         nonDisponibile(false);
         return;
@@ -104,15 +76,22 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
     // Whatever happens next, the picture of the article before is not shown for this one. CallFoto
     // leaves an earlier file in place when this article has no stored photo.
     imgFoto_->clear();
-    if (!CallFoto(nome, codice)) {
+    const FotoDelServer trovata = CallFotoFinoA(nome, codice, LimiteFotoImmediata);
+    switch (trovata.esito) {
+    case FotoDelServer::Esito::Nessuna:
         nonDisponibile(false);
         return;
+    case FotoDelServer::Esito::Grande:
+        attendi(nome, codice);
+        return;
+    case FotoDelServer::Esito::Scritta:
+        // Decoded from the bytes fetched, not from the file, which a photo arriving apart may rewrite.
+        mostra(LeggiFoto(trovata.byte, misuraDecodifica()));
+        return;
     }
-    // Read from the file's bytes: QPixmap::load keeps pictures by file name, size and time to the
-    // second, so two photos of one size written within a second would show the first again.
-    QFile file(PercorsoProgramma(QStringLiteral("temp_foto.jpg")));
-    const QImage foto =
-        file.open(QIODevice::ReadOnly) ? leggiFoto(file.readAll(), misuraDecodifica()) : QImage();
+}
+
+void FotoArticolo::mostra(const QImage& foto) {
     if (foto.isNull()) {
         lbNonDisp_->show();
         throw Errore::immagineNonValida();
@@ -120,4 +99,32 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
     imgFoto_->setPixmap(QPixmap::fromImage(foto));
     imgFoto_->show();
     lbNonDisp_->hide();
+}
+
+void FotoArticolo::attendi(const QString& libero5, const QString& codice) {
+    imgFoto_->show();
+    lbNonDisp_->hide();
+    const ConnessioneServer& cn = CnAperta();
+    arrivo_->chiedi(
+        {richiesta_, libero5, codice, fileFoto(), misuraDecodifica(), cn.stringaConnessione(), cn.timeOut()});
+}
+
+void FotoArticolo::arrivata(const ScaricamentoFoto::Risposta& risposta) {
+    const bool attesa = risposta.numero == richiesta_ && !imgFoto_->isHidden() && lbNonDisp_->isHidden() &&
+                        imgFoto_->pixmap().isNull();
+    if (attesa) {
+        if (risposta.errore) {
+            GestioneErrore(*risposta.errore, QStringLiteral("CallFoto"));
+            nonDisponibile(false);
+        } else if (!risposta.trovata) {
+            nonDisponibile(false);
+        } else {
+            Trappa(QString::fromLatin1(NomeCambioRiga), [&] {
+                mostra(risposta.foto.isNull() && !risposta.byte.isEmpty()
+                           ? LeggiFoto(risposta.byte, misuraDecodifica())
+                           : risposta.foto);
+            });
+        }
+    }
+    emit rispostaArrivata(attesa);
 }

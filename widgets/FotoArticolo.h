@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScaricamentoFoto.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
@@ -24,6 +26,12 @@ class QLabel;
 // is shown: it is kept no larger than `misuraDecodifica()` (the largest place it is shown, the enlarged
 // window), decoded at that size where its format allows (JPEG), so that a large one costs little time
 // and memory.
+// A photo of more than `LimiteFotoImmediata` bytes, whose transfer alone would hold the screen for a
+// while, comes apart (ScaricamentoFoto): meanwhile the box is empty (no picture, no notice) and the
+// screen answers; when it arrives it is shown as above, provided that its article is still the one asked
+// for last (no `mostraArticolo` or `nonDisponibile` since) and that the box still waits for it (the
+// screen has not hidden the picture, shown the notice or set a picture meanwhile); `rispostaArrivata`
+// tells either way. Its failures are reported as the row change reports them.
 class FotoArticolo : public QObject {
     Q_OBJECT
 
@@ -32,6 +40,9 @@ public:
     // apart).
     FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine = QStringLiteral("imgFoto"),
                  const QString& nomeAvviso = QStringLiteral("lbNonDisp"));
+
+    // Photos up to this many bytes are fetched at once.
+    static constexpr qint64 LimiteFotoImmediata = 2 * 1024 * 1024;
 
     EtichettaAttiva* immagine() const { return imgFoto_; }
     QLabel* avviso() const { return lbNonDisp_; }
@@ -47,8 +58,18 @@ public:
 
 signals:
     void clic();
+    // A large photo came back; `presa` when it took its place in the box (or its failure was reported).
+    void rispostaArrivata(bool presa);
 
 private:
+    void attendi(const QString& libero5, const QString& codice);
+    void arrivata(const ScaricamentoFoto::Risposta& risposta);
+    // Shows `foto`; a null one shows the notice and throws Errore 481.
+    void mostra(const QImage& foto);
+
+    ScaricamentoFoto* arrivo_;
+    // The number of the latest row change: an answer of an earlier one is dropped.
+    quint64 richiesta_ = 0;
     EtichettaAttiva* imgFoto_;
     QLabel* lbNonDisp_;
 };

@@ -120,6 +120,38 @@ private slots:
         QCOMPARE(ambiente->dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
+    // The fetch for a screen: a photo up to the limit is fetched and written as CallFoto does, a larger
+    // one only measured (neither fetched nor written); no row and a Null photo as CallFoto.
+    void fotoEntroIlLimite_data() {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<qint64>("limite");
+        QTest::addColumn<int>("esito");
+        QTest::addColumn<QString>("messaggio");
+        const auto scritta = int(FotoDelServer::Esito::Scritta);
+        const auto grande = int(FotoDelServer::Esito::Grande);
+        const auto nessuna = int(FotoDelServer::Esito::Nessuna);
+        QTest::newRow("exactly the limit: fetched") << "ART1" << qint64(Foto.size()) << scritta << "";
+        QTest::newRow("one byte more: only measured") << "ART1" << qint64(Foto.size() - 1) << grande << "";
+        QTest::newRow("no row") << "ART2" << qint64(1000) << nessuna << "";
+        QTest::newRow("Null photo") << "NUL" << qint64(1000) << nessuna
+                                    << "Errore: 94 - Utilizzo non valido di Null in: CallFoto";
+    }
+    void fotoEntroIlLimite() {
+        QFETCH(QString, codice);
+        QFETCH(qint64, limite);
+        QFETCH(int, esito);
+        QFETCH(QString, messaggio);
+        ambiente->creaFile("temp_foto.jpg", "foto di un altro articolo");
+        const FotoDelServer foto = CallFotoFinoA(codice.toLower() + ".jpg", codice, limite);
+        QCOMPARE(int(foto.esito), esito);
+        const bool scritta = foto.esito == FotoDelServer::Esito::Scritta;
+        QCOMPARE(foto.byte, scritta ? Foto : QByteArray());
+        QCOMPARE(foto.lunghezza, foto.esito == FotoDelServer::Esito::Nessuna ? 0 : qint64(Foto.size()));
+        QCOMPARE(contenuto(ambiente->percorso("temp_foto.jpg")),
+                 scritta ? Foto : QByteArray("foto di un altro articolo"));
+        QCOMPARE(ambiente->dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+    }
+
     void fotoSenzaConnessioneRiportata() {
         sessione().Cn.reset();
         QVERIFY(!CallFoto("art1.jpg", "ART1"));

@@ -55,24 +55,26 @@ inline QString ColoreFoto(const QLabel* l) {
     return "other";
 }
 
+// Stores `jpeg` as the photo `libero5` of the article `codice` on the tests' server.
+inline void MemorizzaFoto(const QString& codice, const QString& libero5, const QByteArray& jpeg) {
+    ServerProva::connessione()->esegui(
+        QStringLiteral("UPDATE lc_articoli_foto SET binario = ? WHERE codice = ? AND libero5 = ?"),
+        {jpeg, codice, libero5});
+}
+
 // While it lives, the stored photo `libero5` of the article `codice` is a JPEG of a camera's size
 // (JpegGrandeProva); then the small one (JpegProva) of the same colour is stored again.
 class FotoDiFotocamera {
 public:
     FotoDiFotocamera(QString codice, QString libero5, QColor colore, QSize misura)
         : codice_(std::move(codice)), libero5_(std::move(libero5)), colore_(colore) {
-        scrivi(JpegGrandeProva(colore_, misura));
+        MemorizzaFoto(codice_, libero5_, JpegGrandeProva(colore_, misura));
     }
-    ~FotoDiFotocamera() { scrivi(JpegProva(colore_)); }
+    ~FotoDiFotocamera() { MemorizzaFoto(codice_, libero5_, JpegProva(colore_)); }
     FotoDiFotocamera(const FotoDiFotocamera&) = delete;
     FotoDiFotocamera& operator=(const FotoDiFotocamera&) = delete;
 
 private:
-    void scrivi(const QByteArray& jpeg) const {
-        ServerProva::connessione()->esegui(
-            QStringLiteral("UPDATE lc_articoli_foto SET binario = ? WHERE codice = ? AND libero5 = ?"),
-            {jpeg, codice_, libero5_});
-    }
     QString codice_, libero5_;
     QColor colore_;
 };

@@ -113,6 +113,7 @@ void ProxyProva::ciclo() {
                 Coppia nuova;
                 nuova.cliente = cliente;
                 nuova.server = server;
+                nuova.congelata = modo_ == Modo::TrattieniNuove;
                 s_->coppie.push_back(nuova);
             } else {
                 if (server >= 0) close(server);

@@ -14,11 +14,13 @@
 //   - TrattieniCommit: the next COMMIT is held back, and its connection frozen in both directions,
 //     until `sciogli`: a COMMIT held up in the network, which the server may still receive later;
 //   - Blocca: nothing more passes in either direction on any connection, new ones included, until
-//     the mode changes: a server that stops answering.
+//     the mode changes: a server that stops answering;
+//   - TrattieniNuove: the connections open go on as they are; a new one is taken and held, nothing
+//     passing in either direction, until `sciogli`: a transfer on a connection of its own held up.
 // After a cut or a hold the proxy relays normally again, new connections included.
 class ProxyProva {
 public:
-    enum class Modo { Inoltra, TagliaDopoCommit, TrattieniCommit, Blocca };
+    enum class Modo { Inoltra, TagliaDopoCommit, TrattieniCommit, Blocca, TrattieniNuove };
 
     // Listens on `indirizzo`:3306 and relays to `server`:3306. `inAscolto()` tells whether it could.
     ProxyProva(const QString& indirizzo, const QString& server);
@@ -30,7 +32,8 @@ public:
     void imposta(Modo modo) { modo_ = modo; }
     // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
     void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }
-    // Sends the COMMITs held back to the server and relays their connections again.
+    // Sends the COMMITs held back to the server and relays their connections again, and the new
+    // connections held too.
     void sciogli() { sciogli_ = true; }
     // COMMITs that reached the server.
     int commitInoltrati() const { return commit_; }

@@ -2,8 +2,8 @@
 // picture of the article (a box of lenses, a bottle of solution, a lens, a designer frame: DisegnoMontatura,
 // and for the showroom a frame, an accessory or an instrument: FotoVetrina) with its model name and writes
 // it as a JPEG into the row. The pictures are our own drawings. The photo of LC-AQ90 is of a camera's
-// size (7360 × 4912, 145 MB once decoded), as a shop's own photo may be. Run by tools/demo.sh after the
-// demo rows are loaded.
+// size (7360 × 4912, 145 MB once decoded) and, with a sensor's grain, of a camera's file size (tens of
+// MB), as a shop's own photo may be. Run by tools/demo.sh after the demo rows are loaded.
 //   foto_demo HOST PASSWORD
 #include "BinariDemo.h"
 #include "DisegnoMontatura.h"
@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +140,22 @@ QByteArray jpeg(const QImage& immagine) {
     return byte;
 }
 
+// The faint noise of a camera's sensor over `immagine`, which makes its JPEG as large as a camera's
+// (tens of MB), not a drawing's.
+void granaDelSensore(QImage& immagine) {
+    QRandomGenerator caso(90);
+    for (int y = 0; y < immagine.height(); ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(immagine.scanLine(y));
+        for (int x = 0; x < immagine.width(); ++x) {
+            const quint32 r = caso.generate();
+            const auto canale = [&](int v, int spostamento) {
+                return std::clamp(v + int((r >> spostamento) & 15) - 8, 0, 255);
+            };
+            riga[x] = qRgb(canale(qRed(riga[x]), 0), canale(qGreen(riga[x]), 8), canale(qBlue(riga[x]), 16));
+        }
+    }
+}
+
 QByteArray foto(const Recordset& articolo) {
     const QString genere = articolo.textOrEmpty("GENERE");
     // The designer stock and the collection frames (TIPOLENTE tells a sunglass frame).
@@ -174,6 +192,7 @@ QByteArray foto(const Recordset& articolo) {
         const QImage ingrandita = immagine.scaledToHeight(fotocamera.height(), Qt::SmoothTransformation);
         grande.drawImage((fotocamera.width() - ingrandita.width()) / 2, 0, ingrandita);
         grande.end();
+        granaDelSensore(fotocamera);
         return jpeg(fotocamera);
     }
     return jpeg(immagine);
