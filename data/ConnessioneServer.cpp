@@ -20,6 +20,7 @@ struct ConnessioneServer::Impl {
     bool aperta = false; // opened by apri, not closed by chiudi
     bool persa = false;  // found lost: opened again before the next statement
     TimeOut timeOut;
+    QString host; // the connection string's server, read once at the opening
     int riaperture = 0;
     SessioneSulServer sessione;                     // of the open connection
     std::optional<SessioneSulServer> sessionePersa; // of the connection replaced by the last opening again
@@ -115,9 +116,9 @@ struct Tentativo {
 };
 
 // A new connection handle opened with `stringa`, the driver's read and write time-outs added. A server
-// that lets the whole login time-out pass is not waited for again for one command time-out.
-OdbcHandle connetti(const QString& stringa, ConnessioneServer::TimeOut timeOut) {
-    const QString host = hostDi(stringa);
+// `host` (the string's own) that lets the whole login time-out pass is not waited for again for one
+// command time-out.
+OdbcHandle connetti(const QString& stringa, const QString& host, ConnessioneServer::TimeOut timeOut) {
     controllaRisposta(host);
     const int pausa = timeOut.comandoSecondi > 0 ? timeOut.comandoSecondi : timeOut.connessioneSecondi;
     QElapsedTimer tempo;
@@ -192,7 +193,8 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     chiudi();
     stringa_ = stringaConnessione;
     d_->timeOut = timeOut;
-    d_->dbc = connetti(stringaConnessione, timeOut);
+    d_->host = hostDi(stringaConnessione);
+    d_->dbc = connetti(stringaConnessione, d_->host, timeOut);
     d_->sessione = sessioneDi(d_->dbc.get(), timeOut.comandoSecondi);
     d_->sessionePersa.reset();
     d_->aperta = true;
@@ -222,7 +224,7 @@ void ConnessioneServer::riapri() const {
     chiudiHandle(d_->dbc);
     // Opening again is part of running a statement.
     const TimeOut t = d_->timeOut.entroComando();
-    d_->dbc = connetti(stringa_, t);
+    d_->dbc = connetti(stringa_, d_->host, t);
     if (d_->sessione.id > 0) d_->sessionePersa = d_->sessione;
     d_->sessione = sessioneDi(d_->dbc.get(), t.comandoSecondi);
     d_->persa = false;
@@ -238,7 +240,7 @@ void ConnessioneServer::segnaSePersa(const ErroreOdbc& e) const {
 // `lettura`: the statement only reads.
 template <class Corpo> auto ConnessioneServer::conRipresa(bool lettura, Corpo&& corpo) const {
     if (!d_->aperta) throw Errore(3704, "Operazione non consentita se l'oggetto è chiuso.");
-    const QString host = hostDi(stringa_);
+    const QString& host = d_->host;
     for (int tentativo = 0;; ++tentativo) {
         controllaRisposta(host);
         if (d_->persa && !inTransazione_) riapri();
