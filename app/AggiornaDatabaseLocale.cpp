@@ -58,10 +58,7 @@ void AggiornaDatabaseLocale() {
             if (!definizione) throw Errore::oggettoNonImpostato();
             db->aggiungiColonna(tabella, "imposta", "REAL");
         },
-        [&] {
-            if (!db->tabelle().contains(InviiInSospeso::Tabella, Qt::CaseInsensitive))
-                db->esegui(InviiInSospeso::DefinizioneTabella);
-        },
+        [&] { InviiInSospeso::creaTabellaSeManca(*db); },
     };
     for (const auto& passo : passi) {
         try {

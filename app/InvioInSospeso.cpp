@@ -8,11 +8,11 @@
 
 namespace InviiInSospeso {
 
+namespace {
+
 const char* const Tabella = "InvioInSospeso";
 const char* const DefinizioneTabella = "CREATE TABLE InvioInSospeso (numero INTEGER, codice_cliente TEXT, "
                                        "id_sessione INTEGER, host_sessione TEXT, id_riga INTEGER, riga TEXT)";
-
-namespace {
 
 // The columns that tell which article a cart line is: what the catalogue wrote when it added the line,
 // and nothing that the cart screen or the price-list rules change afterwards.
@@ -45,6 +45,10 @@ bool haTabella(const DatabaseLocale& db) {
 }
 
 } // namespace
+
+void creaTabellaSeManca(const DatabaseLocale& db) {
+    if (!haTabella(db)) db.esegui(DefinizioneTabella);
+}
 
 void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe) {
     db.transazione(

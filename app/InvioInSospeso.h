@@ -23,9 +23,8 @@ struct InvioInSospeso {
 
 namespace InviiInSospeso {
 
-// The table's definition, as the local schema and its upgrade create it.
-extern const char* const Tabella;
-extern const char* const DefinizioneTabella;
+// The schema upgrade's step: creates the table, as the local schema defines it, in a file that lacks it.
+void creaTabellaSeManca(const DatabaseLocale& db);
 
 // Writes the record of `invio`, with the content of every row of `righe` (the cart lines sent), in a
 // transaction of its own, committed when this returns. Throws, with nothing written, when the local
