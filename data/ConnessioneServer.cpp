@@ -22,8 +22,7 @@ struct ConnessioneServer::Impl {
     TimeOut timeOut;
     QString host; // the connection string's server, read once at the opening
     int riaperture = 0;
-    SessioneSulServer sessione;                     // of the open connection
-    std::optional<SessioneSulServer> sessionePersa; // of the connection replaced by the last opening again
+    SessioneSulServer sessione; // of the open connection
 };
 
 ConnessioneServer::TimeOut ConnessioneServer::TimeOut::entroComando() const {
@@ -196,7 +195,6 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     d_->host = hostDi(stringaConnessione);
     d_->dbc = connetti(stringaConnessione, d_->host, timeOut);
     d_->sessione = sessioneDi(d_->dbc.get(), timeOut.comandoSecondi);
-    d_->sessionePersa.reset();
     d_->aperta = true;
     d_->persa = false;
 }
@@ -225,7 +223,6 @@ void ConnessioneServer::riapri() const {
     // Opening again is part of running a statement.
     const TimeOut t = d_->timeOut.entroComando();
     d_->dbc = connetti(stringa_, d_->host, t);
-    if (d_->sessione.id > 0) d_->sessionePersa = d_->sessione;
     d_->sessione = sessioneDi(d_->dbc.get(), t.comandoSecondi);
     d_->persa = false;
     ++d_->riaperture;
@@ -364,15 +361,6 @@ void ConnessioneServer::conferma() {
 void ConnessioneServer::annulla() {
     auto errore = terminaTransazione(SQL_ROLLBACK);
     if (errore && !errore->connessionePersa()) throw *errore;
-}
-
-bool ConnessioneServer::congedaSessionePersa() const {
-    // A connection found lost and not yet opened again is opened now.
-    if (d_->persa) interroga("SELECT 1");
-    if (!d_->sessionePersa) return true;
-    if (!congedaSessione(*d_->sessionePersa)) return false;
-    d_->sessionePersa.reset();
-    return true;
 }
 
 bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const {

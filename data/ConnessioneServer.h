@@ -106,13 +106,11 @@ public:
     qint64 ultimoIdInserito() const;
 
     // After a lost connection, so that nothing sent on it can still take effect (a COMMIT held up in the
-    // network): opens the connection again, ends the session the server may still keep for the lost
-    // one, and waits until the server has let it go, at most the command time-out. False when it is
-    // still there after the wait. True at once when no connection was lost.
-    bool congedaSessionePersa() const;
-    // The same for the session `vecchia` of any connection of this account, also one of an earlier run
-    // of the program: ended when the server still keeps it, and waited for. True at once when it is not
-    // known (id 0) or is this connection's own open session. Throws when the server cannot be asked.
+    // network): opens this connection again if it was found lost, ends the session `vecchia` (of any
+    // connection of this account, also one of an earlier run of the program) when the server still keeps
+    // it, and waits until the server has let it go, at most the command time-out. False when it is still
+    // there after the wait. True at once when it is not known (id 0), no longer on the server, or this
+    // connection's own open session. Throws when the server cannot be asked.
     bool congedaSessione(const SessioneSulServer& vecchia) const;
     // The server's session of the open connection (id 0 when the server did not tell).
     SessioneSulServer sessioneSulServer() const;

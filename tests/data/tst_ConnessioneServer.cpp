@@ -289,15 +289,16 @@ private slots:
         auto c = attraverso({10, 2});
         c->iniziaTransazione();
         c->esegui("INSERT INTO prova (t) VALUES ('in viaggio')");
+        const ConnessioneServer::SessioneSulServer inviante = c->sessioneSulServer();
         proxy.imposta(ProxyProva::Modo::TrattieniCommit);
         QVERIFY(!errore([&] { c->conferma(); }).isEmpty());
 
-        QVERIFY(c->congedaSessionePersa());
+        QVERIFY(c->congedaSessione(inviante));
         proxy.sciogli();
         QTest::qWait(500);
         QCOMPARE(conta(*cn, "prova"), 0);
         QCOMPARE(conta(*c, "prova"), 0);
-        QVERIFY(c->congedaSessionePersa()); // nothing left to end
+        QVERIFY(c->congedaSessione(inviante)); // nothing left to end
     }
 };
 
