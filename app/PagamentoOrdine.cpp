@@ -80,14 +80,17 @@ ControlloPagamento ControllaPagamentoOrdine(const QVariant& idOrdine) {
     return {ordine, {}};
 }
 
+bool PaginaPagamentoSicura(const QString& pagina) {
+    const QUrl url(pagina, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
 QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina) {
     const auto controllo = [](QChar c) { return c.category() == QChar::Other_Control; };
     if (idPagamento.isEmpty() || idPagamento.size() > MassimoIdPagamento ||
         std::any_of(idPagamento.begin(), idPagamento.end(), controllo))
         return MessaggiPagamento::IdPagamentoNonValido;
-    const QUrl url(pagina, QUrl::StrictMode);
-    if (pagina.size() > MassimoPaginaPagamento || !url.isValid() || url.scheme() != QLatin1String("https") ||
-        url.host().isEmpty())
+    if (pagina.size() > MassimoPaginaPagamento || !PaginaPagamentoSicura(pagina))
         return MessaggiPagamento::PaginaPagamentoNonValida;
     return {};
 }

@@ -72,10 +72,13 @@ ControlloPagamento ControllaPagamentoOrdine(const QVariant& idOrdine);
 inline constexpr qsizetype MassimoIdPagamento = 128;
 inline constexpr qsizetype MassimoPaginaPagamento = 2048;
 
+// The card data are typed into the payment page: only a valid https address with a host will do.
+bool PaginaPagamentoSicura(const QString& pagina);
+
 // What the gateway gave back on an accepted initialisation, checked before the page is opened: the
 // refusal to show, or empty when the browser may open it. The payment id must be 1 to
-// MassimoIdPagamento characters without control characters; the page an https address with a host, of
-// at most MassimoPaginaPagamento characters (the card data are typed into it).
+// MassimoIdPagamento characters without control characters; the page a safe one (PaginaPagamentoSicura)
+// of at most MassimoPaginaPagamento characters.
 QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina);
 
 // The values derived from the order row.

@@ -3,6 +3,7 @@
 #include "Errore.h"
 #include "FormatoItaliano.h"
 #include "ImpostazioniInstallazione.h"
+#include "PagamentoOrdine.h"
 #include "RispostaHttp.h"
 #include "TestoGateway.h"
 
@@ -38,12 +39,6 @@ QMap<QString, QString> campiRisposta(const QByteArray& corpo) {
         campi.insert(decodifica(coppia.left(uguale)).toLower(), decodifica(coppia.mid(uguale + 1)));
     }
     return campi;
-}
-
-// The card data are typed into this page: only an https address with a host.
-bool paginaSicura(const QString& testo) {
-    const QUrl url(testo, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -216,7 +211,7 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
     const QString pagina = esito.value(QStringLiteral("paymentpage")).trimmed();
     if (id.isEmpty() || pagina.isEmpty())
         return rifiuta(Rifiutato, QStringLiteral("Risposta non valida dal sito di pagamento."));
-    if (!paginaSicura(pagina))
+    if (!PaginaPagamentoSicura(pagina))
         return rifiuta(Rifiutato, QStringLiteral("Il sito di pagamento ha indicato una pagina di pagamento "
                                                  "che non è un indirizzo sicuro (https)."));
     id_ = id;
