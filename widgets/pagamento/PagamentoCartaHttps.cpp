@@ -149,8 +149,9 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
         socket.write(richiestaHttp(url));
     });
     connect(&socket, &QSslSocket::readyRead, this, leggi);
-    // TLS's close message: the gateway ended its answer on purpose. Only noted here, while the socket is
-    // still decrypting; the error it reports next ends the answer.
+    // TLS's close message: the gateway ended its answer on purpose. Only noted here: the signal comes
+    // while the socket is still decrypting into its buffer, which is not to be read then; the error the
+    // socket reports next ends the answer.
     connect(&socket, &QSslSocket::alertReceived, this, [&](QSsl::AlertLevel, QSsl::AlertType tipo) {
         if (tipo == QSsl::AlertType::CloseNotify) chiusuraTls = true;
     });
