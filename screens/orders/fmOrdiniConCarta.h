@@ -16,9 +16,9 @@ class QPushButton;
 // distributor's notes on changes (`picNoteOrdine`), `cmdMenu_0` starts the payment of the selected order
 // through the gateway component after the checks and the question, with its progress on the payment
 // panel `picCarta`; what the gateway gives back is checked before the bank's page is opened, and every
-// text of the gateway is shown bounded and without the terminal password. With no such order only the title,
-// `lbNiente` and the back picture show. It writes nothing to either database; a payment start that opened the
-// bank's page closes the screen.
+// text of the gateway is shown on one line, bounded and without the terminal password. With no such
+// order only the title, `lbNiente` and the back picture show. It writes nothing to either database; a
+// payment start that opened the bank's page closes the screen.
 //
 // Whenever the screen becomes the active window again (after another window of the program or another
 // program, not after its own message boxes) the payment panel is hidden and the list is read again, so
@@ -66,7 +66,7 @@ private:
     // The value of the current row's cell at `posizione`; invalid without a current row.
     QVariant cella(int posizione) const;
     // What the screen shows of a text from the gateway (status lines, error text, payment id and page):
-    // the terminal password masked and the length bounded (TestoGatewayMostrato).
+    // the terminal password masked, on one line, the length bounded (TestoGatewayMostrato).
     QString mostrato(const QString& testoGateway) const;
 
     bool caricato_ = false;

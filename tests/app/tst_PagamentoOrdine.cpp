@@ -204,6 +204,9 @@ private slots:
             << "https://b.example/" + QString(MassimoPaginaPagamento - 17, 'p') << pag;
         QTest::newRow("plain http") << "1"
                                     << "http://banca.example/pagina.jsp" << pag;
+        QTest::newRow("plain http with https in its query")
+            << "1"
+            << "http://banca.example/pagina.jsp?ritorno=https://banca.example/" << pag;
         QTest::newRow("a script") << "1"
                                   << "javascript:alert(1)" << pag;
         QTest::newRow("a file") << "1"

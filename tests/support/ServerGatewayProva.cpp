@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -12,7 +13,10 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -35,6 +39,31 @@ const char* frase(int stato) {
         return "Status";
     }
 }
+
+// A connection held by a descriptor of its own after its socket closed: open until the client ends it
+// (what it sends meanwhile is read and dropped), then closed and counted.
+class ConnessioneTenuta : public QObject {
+public:
+    ConnessioneTenuta(int descrittore, ServerGatewayProva* server)
+        : QObject(server), descrittore_(descrittore), avviso_(descrittore, QSocketNotifier::Read) {
+        connect(&avviso_, &QSocketNotifier::activated, this, [this, server] {
+            char dati[4096];
+            const ssize_t letti = ::recv(descrittore_, dati, sizeof dati, 0);
+            if (letti > 0 || (letti < 0 && (errno == EAGAIN || errno == EINTR))) return;
+            avviso_.setEnabled(false);
+            ::close(std::exchange(descrittore_, -1));
+            ++server->chiuseDalCliente;
+        });
+    }
+    ~ConnessioneTenuta() override {
+        avviso_.setEnabled(false);
+        if (descrittore_ >= 0) ::close(descrittore_);
+    }
+
+private:
+    int descrittore_;
+    QSocketNotifier avviso_;
+};
 
 // One connection: gathers the request, then answers once and closes.
 class Connessione : public QObject {
@@ -90,7 +119,8 @@ private:
             risposta.tipoContenuto = "text/plain";
         }
         QPointer<QTcpSocket> socket(socket_);
-        auto invia = [socket, risposta] {
+        ServerGatewayProva* server = server_;
+        auto invia = [socket, risposta, server] {
             if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
             using C = ServerGatewayProva::Chiusura;
             if (risposta.chiusura == C::SenzaRisposta) {
@@ -107,6 +137,13 @@ private:
                 testo += "Connection: close\r\n" + risposta.altreIntestazioni + "\r\n" + risposta.corpo;
             }
             socket->write(testo);
+            if (risposta.chiusura == C::SoloTls) {
+                // The socket sends TLS's close message and closes its descriptor; the copy keeps the
+                // connection itself open.
+                server->tieniAperta(::dup(int(socket->socketDescriptor())));
+                socket->disconnectFromHost();
+                return;
+            }
             if (risposta.chiusura == C::Corretta) {
                 socket->disconnectFromHost();
                 return;
@@ -183,6 +220,10 @@ bool ServerGatewayProva::ascolta(const QString& host, quint16 porta, const QStri
 
 quint16 ServerGatewayProva::porta() const {
     return server_ ? server_->serverPort() : 0;
+}
+
+void ServerGatewayProva::tieniAperta(int copia) {
+    if (copia >= 0) new ConnessioneTenuta(copia, this);
 }
 
 void ServerGatewayProva::nuovaConnessione() {

@@ -31,6 +31,8 @@ public:
     enum class Chiusura {
         Corretta,     // closed properly: over TLS, its close message first
         SenzaTls,     // the connection is dropped after the answer, without TLS's close message
+        SoloTls,      // TLS's close message after the answer, the connection itself kept open until the
+                      // client ends it
         SenzaRisposta // closed properly at once, with no answer written
     };
     struct Risposta {
@@ -63,6 +65,12 @@ public:
 
     Regola regola;
     QList<Richiesta> richieste;
+    // Connections kept open after TLS's close message (SoloTls) that the client has ended since.
+    int chiuseDalCliente = 0;
+
+    // Keeps the connection of the descriptor `copia` (a copy of a socket's own) open after the socket
+    // closes, until the client ends it; the descriptor is this server's to close.
+    void tieniAperta(int copia);
 
 private:
     void nuovaConnessione();

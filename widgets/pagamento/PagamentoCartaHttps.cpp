@@ -79,6 +79,10 @@ QUrl PagamentoCartaHttps::indirizzo() const {
     return url;
 }
 
+void PagamentoCartaHttps::avanzamento(const QString& testo) {
+    emit StatusMessage(SenzaSegreto(testo, valore(Valore::PasswordTerminale)));
+}
+
 int16_t PagamentoCartaHttps::rifiuta(int16_t stato, const QString& testo) {
     errore_ = SenzaSegreto(testo, valore(Valore::PasswordTerminale));
     return stato;
@@ -115,8 +119,8 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
     }
     sicurezza.setPeerVerifyMode(QSslSocket::VerifyPeer);
 
-    emit StatusMessage("Collegamento al sito di pagamento " + url.host() + ":" + QString::number(url.port()) +
-                       " in corso...");
+    avanzamento("Collegamento al sito di pagamento " + url.host() + ":" + QString::number(url.port()) +
+                " in corso...");
 
     RispostaHttp risposta(MassimoIntestazione, MassimoCorpo);
     QEventLoop attesa;
@@ -141,16 +145,26 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
         if (risposta.stato() != RispostaHttp::Stato::InCorso) termina();
     };
     connect(&socket, &QSslSocket::encrypted, this, [&] {
-        emit StatusMessage(QStringLiteral("Connessione sicura stabilita."));
+        avanzamento(QStringLiteral("Connessione sicura stabilita."));
         socket.write(richiestaHttp(url));
     });
     connect(&socket, &QSslSocket::readyRead, this, leggi);
+    // TLS's close message: the gateway ended its answer on purpose. Only noted here: the signal comes
+    // while the socket is still decrypting into its buffer, which is not to be read then; the error the
+    // socket reports next ends the answer.
+    connect(&socket, &QSslSocket::alertReceived, this, [&](QSsl::AlertLevel, QSsl::AlertType tipo) {
+        if (tipo == QSsl::AlertType::CloseNotify) chiusuraTls = true;
+    });
     connect(&socket, &QSslSocket::errorOccurred, this, [&](QAbstractSocket::SocketError e) {
         if (e == QAbstractSocket::RemoteHostClosedError) {
-            // The TLS close message came: the gateway ended its answer on purpose. The closing of the
-            // connection itself follows.
-            if (socket.errorString() == QSslSocket::tr("The TLS/SSL connection has been closed"))
-                chiusuraTls = true;
+            // After TLS's close message nothing more of the answer can come, whether or not the
+            // gateway also ends the connection: the answer ends here. A bare end of the connection
+            // ends it when the socket reports it disconnected.
+            if (chiusuraTls) {
+                leggi();
+                risposta.chiusa(true);
+                termina();
+            }
             return;
         }
         if (erroreRete.isEmpty()) erroreRete = socket.errorString();
@@ -199,7 +213,7 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
         return rifiuta(SenzaRisposta, "Il sito di pagamento ha risposto con il codice HTTP " +
                                           QString::number(risposta.codice()) + ".");
 
-    emit StatusMessage(QStringLiteral("Risposta ricevuta dal sito di pagamento."));
+    avanzamento(QStringLiteral("Risposta ricevuta dal sito di pagamento."));
     const QMap<QString, QString> esito = campiRisposta(risposta.corpo());
     if (esito.contains(QStringLiteral("error"))) {
         const QString testo = esito.value(QStringLiteral("error")).trimmed();

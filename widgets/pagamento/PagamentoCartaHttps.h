@@ -17,9 +17,11 @@
 // goes out once on one connection of its own: whatever happens to it, it is never sent again. The
 // answer is read up to MassimoIntestazione bytes of status and header and MassimoCorpo bytes of body,
 // and taken only when it is whole (RispostaHttp); anything longer, cut short or malformed is a refusal.
+// TLS's close message ends the answer (an answer framed by the end of the connection is then whole)
+// even when the gateway keeps the connection itself open; the client then closes it.
 // While the request runs, the calling thread's events are processed except user input (so the screen
-// repaints and the status messages show); the request is abandoned when the time limit passes. The
-// error text never holds the terminal password, whatever the gateway sends.
+// repaints and the status messages show); the request is abandoned when the time limit passes. Neither
+// the error text nor a status message ever holds the terminal password, whatever the gateway sends.
 class PagamentoCartaHttps : public PagamentoCarta {
     Q_OBJECT
 public:
@@ -51,6 +53,8 @@ public:
     QUrl indirizzo() const;
 
 private:
+    // Reports the status text `testo`, the terminal password masked in it (the host and port are shown).
+    void avanzamento(const QString& testo);
     // The refusal `stato` with the error text `testo`, the terminal password masked in it.
     int16_t rifiuta(int16_t stato, const QString& testo);
     // The initialisation's request: the POST of the values as a form, on a connection closed after it.

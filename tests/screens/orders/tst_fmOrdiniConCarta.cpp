@@ -8,6 +8,7 @@
 // the list read again when the screen is activated, and a list or a detail that the server refuses.
 #include "AmbienteProva.h"
 #include "Controlli.h"
+#include "DialoghiQt.h"
 #include "ElencoProva.h"
 #include "PagamentoCartaFinto.h"
 #include "PagamentoCartaHttps.h"
@@ -26,7 +27,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ElencoProva;
@@ -64,6 +67,27 @@ void attiva(QWidget* w, QEvent::Type tipo = QEvent::WindowActivate) {
     QEvent e(tipo);
     QCoreApplication::sendEvent(w, &e);
 }
+
+// Answers the real message boxes as they show, Yes where it is offered and OK otherwise, after noting
+// the text and the height of each.
+class BoxMisurati : public QObject {
+public:
+    QStringList testi;
+    QList<int> altezze;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* box = qobject_cast<QMessageBox*>(oggetto);
+        if (box && evento->type() == QEvent::Show)
+            QTimer::singleShot(0, box, [this, box] {
+                testi << box->text();
+                altezze << box->frameGeometry().height();
+                QAbstractButton* pulsante = box->button(QMessageBox::Yes);
+                (pulsante ? pulsante : box->button(QMessageBox::Ok))->click();
+            });
+        return false;
+    }
+};
 
 } // namespace
 
@@ -497,13 +521,56 @@ private slots:
         QCOMPARE(righe[0], QString("Collegamento con ******** in corso"));
         QCOMPARE(righe[1], QString(MassimoTestoGateway, 'm') + QChar(0x2026));
         QCOMPARE(righe[2], QString());
-        QVERIFY(righe[3].startsWith("Terminale non valido: ******** xxx"));
-        QCOMPARE(righe[3].size(), MassimoTestoGateway + 1);
+        // 400 characters: "Terminale non valido: ******** " is 31 of them.
+        const QString errore = "Terminale non valido: ******** " + QString(369, 'x') + QChar(0x2026);
+        QCOMPARE(righe[3], errore);
         const QString messaggio = amb->dialoghi.testi().value(1);
-        QCOMPARE(messaggio, MessaggiPagamento::ErroreGateway(righe[3]));
+        QCOMPARE(messaggio,
+                 "Attenzione, si è verificato un errore nel tentativo di collegarsi al sito per il "
+                 "pagamento con carta di credito:\n" +
+                     errore);
         QVERIFY(!carta.contains(password));
         QVERIFY(!messaggio.contains(password));
         QVERIFY(schermo->picCarta->isVisible());
+    }
+
+    // A gateway's error text of many short lines, within the characters shown: the message keeps to its
+    // heading and one line of the text, and its box, as the real dialogs build it, stays within a screen
+    // 768 pixels high.
+    void aGatewayTextOfManyLinesKeepsTheMessageBoxWithinTheScreen_data() {
+        QTest::addColumn<QString>("errore");
+        QTest::addColumn<QString>("mostrato");
+        QTest::newRow("200 line feeds") << QString("x\n").repeated(200) << QString("x ").repeated(200);
+        QTest::newRow("133 CR LF") << QString("x\r\n").repeated(133) << QString("x ").repeated(133);
+        QTest::newRow("200 line separators")
+            << QString("x" + QString(QChar(0x2028))).repeated(200) << QString("x ").repeated(200);
+    }
+    void aGatewayTextOfManyLinesKeepsTheMessageBoxWithinTheScreen() {
+        QFETCH(QString, errore);
+        QFETCH(QString, mostrato);
+        QVERIFY(errore.size() <= MassimoTestoGateway);
+        apri();
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = errore;
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        const QString rifiuto =
+            "Attenzione, si è verificato un errore nel tentativo di collegarsi al sito per il "
+            "pagamento con carta di credito:\n" +
+            mostrato;
+        QCOMPARE(amb->dialoghi.testi().value(1), rifiuto);
+        QCOMPARE(schermo->lbCarta->text(), "\n" + mostrato);
+
+        // The same with the real dialogs: the question answered Yes, the refusal's box measured.
+        DialoghiQt veri;
+        Servizi::impostaDialoghi(&veri);
+        const auto rimetti = qScopeGuard([&] { Servizi::impostaDialoghi(&amb->dialoghi); });
+        BoxMisurati box;
+        qApp->installEventFilter(&box);
+        paga(1234);
+        qApp->removeEventFilter(&box);
+        QCOMPARE(box.testi, (QStringList{domanda(1234), rifiuto}));
+        QVERIFY2(box.altezze.last() <= 768, qPrintable(QString::number(box.altezze.last())));
     }
 
     void theRealComponentAgainstAGatewayOfOurOwn() {

@@ -77,6 +77,24 @@ QByteArray grezza(const QByteArray& intestazioni, const QByteArray& corpo) {
            corpo;
 }
 
+QByteArray lunghezza(qsizetype byte) {
+    return "Content-Length: " + QByteArray::number(byte) + "\r\n";
+}
+
+// The answer Accetta with a header of exactly `byte` bytes, from its status line to its blank line.
+QByteArray conIntestazioneDi(qsizetype byte) {
+    const QByteArray fisse = lunghezza(Accetta.size()) + "X-Riempimento: \r\n";
+    const qsizetype riempimento = byte - grezza(fisse, {}).size();
+    return grezza(lunghezza(Accetta.size()) + "X-Riempimento: " + QByteArray(riempimento, 'y') + "\r\n",
+                  Accetta);
+}
+
+// The acceptance Accetta with a field of its own that makes the body exactly `byte` bytes long.
+QByteArray corpoDi(qsizetype byte) {
+    const QByteArray campo = "&riempimento=";
+    return Accetta + campo + QByteArray(byte - Accetta.size() - campo.size(), 'x');
+}
+
 } // namespace
 
 class TestPagamentoCartaHttps : public QObject {
@@ -102,10 +120,10 @@ class TestPagamentoCartaHttps : public QObject {
         return componente(ServerProva::host(), QString::number(gateway->porta()),
                           {tempoMassimoMs, certificato()});
     }
-    void nessunSegreto(const PagamentoCarta& c) {
+    void nessunSegreto(const PagamentoCarta& c, const QString& password = Password) {
         for (const QString& m : messaggi)
-            QVERIFY2(!m.contains(Password), qPrintable(m));
-        QVERIFY(!c.testoErrore().contains(Password));
+            QVERIFY2(!m.contains(password), qPrintable(m));
+        QVERIFY(!c.testoErrore().contains(password));
     }
 
 private slots:
@@ -192,6 +210,11 @@ private slots:
         QTest::newRow("a plain http page")
             << 200 << QByteArray("paymentid=1&paymentpage=http%3A%2F%2Fbanca.example%2Fpagina.jsp")
             << int(PagamentoCarta::Rifiutato) << NonSicura;
+        QTest::newRow("a plain http page with https in its query")
+            << 200
+            << "paymentid=1&paymentpage=" +
+                   QUrl::toPercentEncoding("http://banca.example/pagina.jsp?ritorno=https://banca.example/")
+            << int(PagamentoCarta::Rifiutato) << NonSicura;
         QTest::newRow("a page without host")
             << 200 << QByteArray("paymentid=1&paymentpage=https%3A%2Fpagina.jsp")
             << int(PagamentoCarta::Rifiutato) << NonSicura;
@@ -260,11 +283,27 @@ private slots:
         QTest::addColumn<QString>("errore"); // empty: accepted
         const int corretta = int(Chiusura::Corretta);
         const int senzaTls = int(Chiusura::SenzaTls);
+        const int soloTls = int(Chiusura::SoloTls);
         const QByteArray pezzi = "Transfer-Encoding: chunked\r\n";
         QTest::newRow("length, dropped after it") << QByteArray() << false << senzaTls << QString();
         QTest::newRow("to the end, TLS closed properly") << QByteArray() << true << corretta << QString();
         QTest::newRow("to the end, dropped without TLS's close")
             << QByteArray() << true << senzaTls << Incompleta;
+        // TLS's close message ends the answer, though the connection stays open for the client to end.
+        QTest::newRow("to the end, TLS's close on a connection kept open")
+            << QByteArray() << true << soloTls << QString();
+        QTest::newRow("length, TLS's close on a connection kept open")
+            << QByteArray() << false << soloTls << QString();
+        QTest::newRow("chunks, the last one missing, TLS's close on a connection kept open")
+            << grezza(pezzi, QByteArray::number(Accetta.size(), 16) + "\r\n" + Accetta + "\r\n") << false
+            << soloTls << Incompleta;
+        QTest::newRow("shorter than its length, TLS's close on a connection kept open")
+            << grezza(lunghezza(200), Accetta) << false << soloTls << Incompleta;
+        // The id that follows the body's length is no part of the answer.
+        const QByteArray soloPagina = Accetta.mid(Accetta.indexOf("paymentpage="));
+        QTest::newRow("a payment id after the length")
+            << grezza(lunghezza(soloPagina.size()), soloPagina + "&paymentid=9") << false << corretta
+            << NonValida;
         QTest::newRow("cut in the port, dropped")
             << grezza("", "paymentid=1&paymentpage=https%3A%2F%2Fbanca.example%3A44") << false << senzaTls
             << Incompleta;
@@ -318,6 +357,43 @@ private slots:
             QVERIFY(stato != PagamentoCarta::Accettato);
             QCOMPARE(c->paginaPagamento(), QString());
         }
+        // The connection the gateway kept open is ended by the client.
+        if (Chiusura(chiusura) == Chiusura::SoloTls) QTRY_COMPARE(gateway->chiuseDalCliente, 1);
+    }
+
+    // The header and the body are read up to their limits, to the byte, and refused one byte beyond.
+    void theAnswersLimitsHoldToTheByte_data() {
+        QTest::addColumn<QByteArray>("grezzo");
+        QTest::addColumn<QString>("errore"); // empty: accepted
+        const qsizetype intestazione = PagamentoCartaHttps::MassimoIntestazione;
+        const qsizetype corpo = PagamentoCartaHttps::MassimoCorpo;
+        const auto aPezzi = [](const QByteArray& dati) {
+            return grezza("Transfer-Encoding: chunked\r\n",
+                          QByteArray::number(dati.size(), 16) + "\r\n" + dati + "\r\n0\r\n\r\n");
+        };
+        QTest::newRow("a header of 16 KiB") << conIntestazioneDi(intestazione) << QString();
+        QTest::newRow("a header of 16 KiB and 1 byte") << conIntestazioneDi(intestazione + 1) << Troppo;
+        QTest::newRow("a body of 16 KiB by its length")
+            << grezza(lunghezza(corpo), corpoDi(corpo)) << QString();
+        QTest::newRow("a body of 16 KiB and 1 byte by its length")
+            << grezza(lunghezza(corpo + 1), corpoDi(corpo + 1)) << Troppo;
+        QTest::newRow("a body of 16 KiB in chunks") << aPezzi(corpoDi(corpo)) << QString();
+        QTest::newRow("a body of 16 KiB and 1 byte in chunks") << aPezzi(corpoDi(corpo + 1)) << Troppo;
+        QTest::newRow("a body of 16 KiB to the end") << grezza({}, corpoDi(corpo)) << QString();
+        QTest::newRow("a body of 16 KiB and 1 byte to the end") << grezza({}, corpoDi(corpo + 1)) << Troppo;
+    }
+    void theAnswersLimitsHoldToTheByte() {
+        QFETCH(QByteArray, grezzo);
+        QFETCH(QString, errore);
+        gateway->regola = [&](const ServerGatewayProva::Richiesta&) {
+            return rispostaCome({}, grezzo, false, Chiusura::Corretta);
+        };
+        auto c = componente();
+        const int16_t stato = c->eseguiInizializzazione();
+        QCOMPARE(c->testoErrore(), errore);
+        QCOMPARE(stato, errore.isEmpty() ? PagamentoCarta::Accettato : PagamentoCarta::Rifiutato);
+        QCOMPARE(c->paginaPagamento(),
+                 errore.isEmpty() ? QString("https://banca.example:4443/p") : QString());
     }
 
     void theTerminalPasswordNeverShowsInTheErrorText_data() {
@@ -342,6 +418,29 @@ private slots:
         QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Rifiutato);
         QCOMPARE(c->testoErrore(), errore);
         nessunSegreto(*c);
+    }
+
+    // The status texts name the gateway's host and port: a terminal password that is one of them does not
+    // show there either.
+    void theTerminalPasswordNeverShowsInTheStatusTexts_data() {
+        QTest::addColumn<bool>("host"); // the password is the gateway's host, else its port
+        QTest::newRow("the host for password") << true;
+        QTest::newRow("the port for password") << false;
+    }
+    void theTerminalPasswordNeverShowsInTheStatusTexts() {
+        QFETCH(bool, host);
+        const QString porta = QString::number(gateway->porta());
+        const QString password = host ? ServerProva::host() : porta;
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
+        auto c = componente();
+        c->imposta(V::PasswordTerminale, password);
+        QCOMPARE(c->eseguiInizializzazione(), PagamentoCarta::Accettato);
+        QCOMPARE(gateway->richieste.first().campo("password"), password);
+        nessunSegreto(*c, password);
+        QCOMPARE(messaggi.size(), 3);
+        QCOMPARE(messaggi.first(), "Collegamento al sito di pagamento " +
+                                       (host ? "********:" + porta : ServerProva::host() + ":********") +
+                                       " in corso...");
     }
 
     void anUnreachableGatewayIsRefusedWithItsReason() {

@@ -1,0 +1,49 @@
+// What is shown of a text from the bank gateway: the terminal password masked in every form the gateway
+// may echo it in, also where the cut falls inside it, and the text kept to one line whatever line breaks
+// it holds.
+#include "TestoGateway.h"
+
+#include <QtTest>
+
+class TestTestoGateway : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whatIsShownOfAGatewayText_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("segreto");
+        QTest::addColumn<QString>("mostrato");
+        const QString segreto = "pass word";
+        QTest::newRow("the password as it is")
+            << "Password pass word errata" << segreto << "Password ******** errata";
+        QTest::newRow("its blank form-encoded") << "echo: id=T1&password=pass+word&action=1" << segreto
+                                                << "echo: id=T1&password=********&action=1";
+        QTest::newRow("its blank percent-encoded") << "echo: pass%20word" << segreto << "echo: ********";
+        // The cut falls inside the password: only the mask is cut.
+        QTest::newRow("across the 400th character")
+            << QString(396, 'a') + segreto + "bbbb" << segreto << QString(396, 'a') + "****" + QChar(0x2026);
+        QTest::newRow("its form-encoded echo across the 400th character")
+            << QString(395, 'a') + "pass+word" << segreto << QString(395, 'a') + "*****" + QChar(0x2026);
+        QTest::newRow("line feeds") << "Errore 17\nTerminale\nnon abilitato" << segreto
+                                    << "Errore 17 Terminale non abilitato";
+        QTest::newRow("a run of line breaks is one blank")
+            << "Errore 17\r\n\r\nTerminale" << segreto << "Errore 17 Terminale";
+        QTest::newRow("line and paragraph separators")
+            << "a" + QString(QChar(0x2028)) + "b" + QChar(0x2029) + "c" << segreto << "a b c";
+        QTest::newRow("other control characters")
+            << "a\tb\vc\fd" + QString(QChar(0x85)) + "e" << segreto << "a b c d e";
+        // Folding the lines cannot join the password together.
+        QTest::newRow("the password split by a line break")
+            << "echo: pass\nword" << segreto << "echo: ********";
+        QTest::newRow("400 characters are not cut") << QString(400, 'z') << segreto << QString(400, 'z');
+    }
+    void whatIsShownOfAGatewayText() {
+        QFETCH(QString, testo);
+        QFETCH(QString, segreto);
+        QFETCH(QString, mostrato);
+        QCOMPARE(TestoGatewayMostrato(testo, segreto), mostrato);
+    }
+};
+
+QTEST_MAIN(TestTestoGateway)
+#include "tst_TestoGateway.moc"
