@@ -2,7 +2,9 @@
 // opening with and without the price-list rules (busy panel, prices in the grid and the totals), the
 // empty view, the layout, the VAT exemption and the payment choices, F11, Esc and the back command, the
 // menu's deletion, emptying and editing with the home page's count after each, the quantity panel with
-// its stepper, prices and update, and the sending through the menu and F10 (also two quick F10s).
+// its stepper, prices and update, and the sending through the menu and F10 (also two quick F10s); the
+// lines of an order in flight, shown waiting (also the selected one, also at once after a send whose
+// outcome is not known).
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "Avvio.h"
@@ -1023,8 +1025,8 @@ private slots:
         QCOMPARE(home->quantita, QString("( 1pz )"));
     }
 
-    // Three lines of an order in flight: the one the optician clicks still shows the tint, inside the
-    // selection's frame, and the others keep theirs.
+    // Three lines of an order in flight: the one the optician clicks still shows the tint, between bands
+    // of the selection's colour, and the others keep theirs without bands.
     void aSelectedWaitingLineStillShowsWaiting_data() {
         QTest::addColumn<int>("scelta");
         QTest::newRow("the first") << 0;
