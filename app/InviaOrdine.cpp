@@ -184,11 +184,35 @@ bool ordineRegistrato(const InvioInSospeso& invio) {
                .toLongLong() > 0;
 }
 
-// The cart table changed: the session's totals, the screen and the home page's count follow it.
+// The cart table changed: the session's totals, the screen (its empty view when no line is left) and
+// the home page's count follow it.
 void mostraCarrelloCambiato(VistaCarrello* vista) {
     ApriCarrello();
-    if (vista) vista->aggiornaCarrello();
+    if (vista) {
+        if (sessione().DbLocale->interroga("Select count(*) from Carrello").value(0).toLongLong() == 0)
+            vista->mostraCarrelloVuoto();
+        else
+            vista->aggiornaCarrello();
+    }
     ScriviQuantitaCarrelloHome();
+}
+
+// The records of orders in flight changed, or stand: the screen shows which lines wait.
+void mostraInAttesa(VistaCarrello* vista) {
+    if (vista) vista->aggiornaCarrello();
+}
+
+// Whether the cart holds a line that no order in flight names: a line that a send stopped by the
+// settling has not sent. False when the local database cannot tell.
+bool righeNonInviate(const DatabaseLocale& db) {
+    try {
+        const QMap<qint64, qint64> inAttesa = InviiInSospeso::righeInAttesa(db);
+        Recordset righe = db.interroga("Select ID from Carrello");
+        for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+            if (!inAttesa.contains(righe.value("ID").toLongLong())) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
 }
 
 // The cart table changed behind the screen: the screen shows it again and the send stops.
@@ -202,7 +226,6 @@ void carrelloCambiato(VistaCarrello* vista) {
 // registered.
 void concludi(qint64 numero, const std::optional<Errore>& erroreLocale, const QString& pagamento,
               VistaCarrello* vista) {
-    auto& s = sessione();
     Dialoghi& dialoghi = Servizi::dialoghi();
     if (erroreLocale) {
         avvisa(QString::fromUtf8(MessaggiInvio::RegistratoCarrelloNonSvuotato)
@@ -211,15 +234,8 @@ void concludi(qint64 numero, const std::optional<Errore>& erroreLocale, const QS
         if (vista) vista->chiudi();
         return;
     }
-    ApriCarrello();
-    if (vista) {
-        // Lines another copy of the client added meanwhile are still there.
-        if (s.DbLocale->interroga("Select count(*) from Carrello").value(0).toLongLong() == 0)
-            vista->mostraCarrelloVuoto();
-        else
-            vista->aggiornaCarrello();
-    }
-    ScriviQuantitaCarrelloHome();
+    // Lines another copy of the client added meanwhile are still there.
+    mostraCarrelloCambiato(vista);
     const QString trasmesso = QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero);
     if (pagamento.toUpper() == "CARTA DI CREDITO")
         dialoghi.avviso(trasmesso + QString::fromUtf8(MessaggiInvio::AttendereMail));
@@ -258,16 +274,26 @@ bool InvioOrdineInCorso() {
     return invioAttivo || comandoAttivo;
 }
 
-bool SistemaInviiInSospeso(VistaCarrello* vista) {
+namespace {
+
+// SistemaInviiInSospeso; `perInvio`: the settling comes before a send, which it stops unless it returns
+// true: the message of an order that stands then also says whether lines of no order were left unsent.
+bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
     auto& s = sessione();
     if (!s.DbLocale) throw Errore::oggettoNonImpostato();
     DatabaseLocale& db = *s.DbLocale;
+    const auto conRimaste = [&](QString testo) {
+        if (perInvio && righeNonInviate(db)) testo += ' ' + QString::fromUtf8(MessaggiInvio::AltriNonInviati);
+        return testo;
+    };
     bool liberi = true;
+    bool sciolti = false; // a record went, its lines free again
     for (const InvioInSospeso& invio : InviiInSospeso::leggi(db)) {
         bool registrato = false;
         try {
             registrato = ordineRegistrato(invio);
         } catch (const std::exception& e) {
+            mostraInAttesa(vista);
             avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
                        .arg(invio.numero)
                        .arg(comeErrore(e).descrizione));
@@ -277,22 +303,32 @@ bool SistemaInviiInSospeso(VistaCarrello* vista) {
         if (!registrato) {
             // Its lines are the cart's again, to be sent.
             InviiInSospeso::elimina(db, invio.numero);
+            sciolti = true;
             continue;
         }
         liberi = false;
         try {
             InviiInSospeso::togliRighe(db, invio);
         } catch (const std::exception& e) {
-            avvisa(QString::fromUtf8(MessaggiInvio::GiaInviato)
-                       .arg(invio.numero)
-                       .arg(comeErrore(e).descrizione));
+            mostraInAttesa(vista);
+            avvisa(conRimaste(QString::fromUtf8(MessaggiInvio::GiaInviato)
+                                  .arg(invio.numero)
+                                  .arg(comeErrore(e).descrizione)));
             continue;
         }
         mostraCarrelloCambiato(vista);
-        Servizi::dialoghi().messaggio(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(invio.numero),
-                                      Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
+        Servizi::dialoghi().messaggio(
+            conRimaste(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(invio.numero)),
+            Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
     }
+    if (sciolti) mostraInAttesa(vista);
     return liberi;
+}
+
+} // namespace
+
+bool SistemaInviiInSospeso(VistaCarrello* vista) {
+    return sistemaInvii(vista, false);
 }
 
 bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
@@ -320,7 +356,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             return;
         }
         // An earlier order still in flight is settled first; while it stands, nothing else goes.
-        if (!SistemaInviiInSospeso(vista)) return;
+        if (!sistemaInvii(vista, true)) return;
         QString sql = "Select * from carrello";
         if (Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, "", false) != 0) return;
         const Recordset righe = s.RsCarrello;
@@ -405,6 +441,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
                 sta = ordineRegistrato(invio);
             } catch (const std::exception& domanda) {
                 nascondiPannello();
+                mostraInAttesa(vista);
                 avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
                            .arg(invio.numero)
                            .arg(comeErrore(domanda).descrizione));

@@ -17,7 +17,8 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 // computed from its lines (more than 32767 pieces), or when they are not the totals the session holds
 // (the cart changed behind the screen: the screen is refreshed). An earlier order still in flight is
 // settled first (SistemaInviiInSospeso); unless that leaves the cart's lines all free to be sent, the
-// send takes nothing else.
+// send takes nothing else, and the message that an earlier order stands (RigheTolte, GiaInviato) goes on
+// with AltriNonInviati when lines of no order stay in the cart.
 //
 // Otherwise the sending panel of `vista` is shown and, in one transaction on the session's server
 // connection:
@@ -44,13 +45,14 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 // When the commit's outcome is unknown (its answer lost with the connection) the server is asked, on a
 // new connection and once the session that sent it is over, whether the order stands for this
 // optician: if it stands it is a success; if not, the record goes and the message NonRegistrato says
-// that the order was not registered and the cart is kept; if it cannot be asked, the message says so
-// and the record stays, so that the lines wait. On success the local removal is committed, the totals
-// recomputed (ApriCarrello), the home page's count written, the success message with the order number
-// shown (with the card payment's own text when `pagamento` is "CARTA DI CREDITO" in any letter case)
-// and the screen closed. When the local removal fails after the server's commit, the message says that
-// the order was registered with its number, and its lines wait with the record. True when the order
-// stands on the server.
+// that the order was not registered and the cart is kept; if it cannot be asked (also a server that let
+// the COMMIT wait the whole command time-out, not waited for again within the next), the record stays,
+// so that the lines wait, `vista` shows them waiting and the message EsitoIncerto says so. On success the
+// local removal is committed, the totals recomputed (ApriCarrello), the home page's count written, the
+// success message with the order number shown (with the card payment's own text when `pagamento` is "CARTA DI
+// CREDITO" in any letter case) and the screen closed. When the local removal fails after the server's commit,
+// the message says that the order was registered with its number, and its lines wait with the record. True
+// when the order stands on the server.
 //
 // A call made while a send is running (for example a second F10 delivered while the sending panel
 // paints) does nothing and returns false.
@@ -59,10 +61,11 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
 // Settles the orders whose record of a send in flight still stands in the session's local database:
 // for each, once the session that sent it is over on the server, the server says whether the order
 // stands for its optician. It stands: its lines leave the cart with the record (those still the lines
-// sent), the totals, `vista` and the home page's count follow, and RigheTolte says so once (GiaInviato
-// when the local database refuses; the record then stays). It does not: the record goes and the lines
-// stay, to be sent. The server cannot be asked: EsitoIncerto, and the record stays. True when no record
-// stood or every one proved not to stand: the cart's lines are all free to be sent. Start-up (the
+// sent), the totals, `vista` (its empty view when no line is left) and the home page's count follow,
+// and RigheTolte says so once (GiaInviato when the local database refuses; the record then stays). It
+// does not: the record goes and the lines stay, to be sent. The server cannot be asked: EsitoIncerto,
+// and the record stays. `vista` shows which lines wait before each message and after the settling. True when
+// no record stood or every one proved not to stand: the cart's lines are all free to be sent. Start-up (the
 // login screen) and every send call it; a local database that cannot be read or written throws.
 bool SistemaInviiInSospeso(VistaCarrello* vista);
 
@@ -114,4 +117,7 @@ inline const char* const NonRegistrato =
 // %1 the order number.
 inline const char* const RigheTolte =
     "L' ordine numero %1 risulta registrato: i suoi articoli sono stati tolti dal carrello.";
+// After RigheTolte or GiaInviato, when the send they stopped leaves lines of no order in the cart.
+inline const char* const AltriNonInviati =
+    "Gli altri articoli non sono stati inviati: per inviarli premere di nuovo F10 (invia ordine).";
 } // namespace MessaggiInvio

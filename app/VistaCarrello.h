@@ -13,8 +13,8 @@ public:
     // The sending panel: shown and painted the same way before the order is written, hidden when the
     // sending ends, however it ends.
     virtual void mostraInvioInCorso(bool visibile) = 0;
-    // The cart table changed and the session's totals are current: the grid re-reads the table and
-    // the totals are shown.
+    // The cart table changed, or the records of orders in flight that name its lines, and the session's
+    // totals are current: the grid re-reads the table (which lines wait) and the totals are shown.
     virtual void aggiornaCarrello() = 0;
     // The cart table has just been emptied: the grid re-reads it and the empty view is shown (value
     // labels "0").

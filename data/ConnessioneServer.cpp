@@ -75,6 +75,12 @@ QString hostDi(const QString& stringa) {
     return host.toLower();
 }
 
+// Whether the wait timed by `tempo` lasted the whole time-out of `secondi` (within the driver's rounding):
+// the server let it pass without an answer.
+bool attesoTuttoIlTempo(const QElapsedTimer& tempo, int secondi) {
+    return secondi > 0 && tempo.elapsed() >= qint64(secondi) * 900;
+}
+
 // The server `host` let a wait of `secondi` pass without an answer.
 void segnaSenzaRisposta(const QString& host, int secondi) {
     if (secondi <= 0) return;
@@ -161,8 +167,7 @@ OdbcHandle connetti(const QString& stringa, const QString& host, ConnessioneServ
     } else {
         tentativo->cv.wait(lock, finito);
     }
-    if (!odbcRiuscito(tentativo->esito) && timeOut.connessioneSecondi > 0 &&
-        tempo.elapsed() >= qint64(timeOut.connessioneSecondi) * 900)
+    if (!odbcRiuscito(tentativo->esito) && attesoTuttoIlTempo(tempo, timeOut.connessioneSecondi))
         segnaSenzaRisposta(host, pausa);
     tentativo->dbc.controlla(tentativo->esito, "SQLDriverConnect");
     segnaRisposta(host);
@@ -260,7 +265,7 @@ template <class Corpo> auto ConnessioneServer::conRipresa(bool lettura, Corpo&& 
             }
             d_->persa = true;
             const int limite = d_->timeOut.comandoSecondi;
-            const bool senzaRisposta = limite > 0 && tempo.elapsed() >= qint64(limite) * 900;
+            const bool senzaRisposta = attesoTuttoIlTempo(tempo, limite);
             if (senzaRisposta) segnaSenzaRisposta(host, limite);
             const bool senzaEffetto = !e.inviata || lettura;
             if (tentativo > 0 || inTransazione_ || senzaRisposta || !senzaEffetto) throw;
@@ -338,15 +343,24 @@ void ConnessioneServer::iniziaTransazione() {
 }
 
 // Ends the open transaction with `fine` (SQL_COMMIT or SQL_ROLLBACK) and turns autocommit on again.
-// The error of the end itself, when it failed; nothing otherwise.
+// The error of the end itself, when it failed; nothing otherwise. An end that waited the whole command
+// time-out for its answer marks the server as any statement does.
 std::optional<ErroreOdbc> ConnessioneServer::terminaTransazione(short fine) {
     inTransazione_ = false;
     std::optional<ErroreOdbc> errore;
+    QElapsedTimer tempo;
+    tempo.start();
     try {
         d_->dbc.controlla(SQLEndTran(SQL_HANDLE_DBC, d_->dbc.get(), fine), "SQLEndTran");
+        segnaRisposta(d_->host);
     } catch (const ErroreOdbc& e) {
         segnaSePersa(e);
         errore = e;
+        const int limite = d_->timeOut.comandoSecondi;
+        if (!e.connessionePersa())
+            segnaRisposta(d_->host);
+        else if (attesoTuttoIlTempo(tempo, limite))
+            segnaSenzaRisposta(d_->host, limite);
     }
     if (!d_->persa)
         SQLSetConnectAttr(d_->dbc.get(), SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),

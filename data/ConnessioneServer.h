@@ -31,11 +31,11 @@ class IstruzioneOdbc;
 // Otherwise the error is thrown, and the next statement finds the connection opened again. The new
 // connection's login waits at most the command time-out.
 //
-// A server that let a whole wait pass without an answer (a statement that waited the command time-out,
-// a login that waited its time-out) is not waited for again within the next command time-out: meanwhile
-// every statement and every opening of any connection to that host fails at once with that reason, so
-// that a screen's loading made of many statements waits once, not once for each. Any answer from that
-// server (a statement done or refused, a login) ends it. COMMIT and ROLLBACK are always sent.
+// A server that let a whole wait pass without an answer (a statement, a COMMIT or a ROLLBACK that waited
+// the command time-out, a login that waited its time-out) is not waited for again within the next command
+// time-out: meanwhile every statement and every opening of any connection to that host fails at once with
+// that reason, so that a screen's loading made of many statements waits once, not once for each. Any answer
+// from that server (a statement done or refused, a login) ends it. COMMIT and ROLLBACK are always sent.
 class ConnessioneServer {
 public:
     // The server's session of one connection, as the server's process list names it: its id and the
@@ -95,8 +95,8 @@ public:
 
     // A transaction on this connection: until `conferma` or `annulla`, nothing written is committed.
     // A `conferma` that throws leaves the outcome unknown when the connection was lost meanwhile: the
-    // caller asks the server. `annulla` on a lost connection only forgets the transaction, which the
-    // server has dropped.
+    // caller asks the server (after the next command time-out when the COMMIT waited the whole of it).
+    // `annulla` on a lost connection only forgets the transaction, which the server has dropped.
     void iniziaTransazione();
     void conferma();
     void annulla();

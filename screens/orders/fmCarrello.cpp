@@ -6,6 +6,7 @@
 #include "ColoriVb.h"
 #include "ComandoIndietro.h"
 #include "DatabaseLocale.h"
+#include "DelegatoGriglia.h"
 #include "Dialoghi.h"
 #include "Didascalia.h"
 #include "EliminaRigaCarrello.h"
@@ -53,9 +54,40 @@ const char* const RigheInAttesa =
     "Gli articoli evidenziati sono già stati inviati con l'ordine numero %1, non ancora confermato dal "
     "server: non verranno inviati di nuovo.";
 
+// The height of the bands of the selection's colour that mark the selected line among waiting ones.
+constexpr int BandaSelezione = 3;
+
 QString colore(uint32_t vb) {
     return ColoriVb::qt(vb).name();
 }
+
+// The cart grid's cells: a line of an order in flight keeps its tint also when it is the selected line;
+// the selection is then shown by bands of its colour along the top and bottom of the row.
+class DelegatoCarrello : public DelegatoGriglia {
+public:
+    // `inAttesa`: the grid's model rows of the waiting lines, kept by the screen.
+    DelegatoCarrello(QObject* genitore, const QSet<int>* inAttesa, uint32_t selezione)
+        : DelegatoGriglia(genitore), inAttesa_(inAttesa), selezione_(ColoriVb::qt(selezione)) {}
+
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
+               const QModelIndex& indice) const override {
+        if (!(opzione.state & QStyle::State_Selected) || !inAttesa_->contains(indice.row())) {
+            DelegatoGriglia::paint(pittore, opzione, indice);
+            return;
+        }
+        QStyleOptionViewItem tinta = opzione;
+        tinta.state &= ~QStyle::State_Selected;
+        DelegatoGriglia::paint(pittore, tinta, indice);
+        const QRect r = opzione.rect;
+        pittore->fillRect(QRect(r.left(), r.top(), r.width(), BandaSelezione), selezione_);
+        pittore->fillRect(QRect(r.left(), r.bottom() + 1 - BandaSelezione, r.width(), BandaSelezione),
+                          selezione_);
+    }
+
+private:
+    const QSet<int>* inAttesa_;
+    QColor selezione_;
+};
 
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, QRect posto, uint32_t vb,
                   const QFont& carattere, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -215,6 +247,8 @@ void fmCarrello::costruisci() {
     griCarrello->setObjectName(QStringLiteral("griCarrello"));
     griCarrello->setGeometry(PostoGriglia);
     griCarrello->impostaAspetto(aspettoCarrello());
+    griCarrello->setItemDelegate(
+        new DelegatoCarrello(griCarrello, &righeInAttesa_, aspettoCarrello().selezione));
     griCarrello->impostaColonneProgetto(colonneCarrello());
     griCarrello->setDataSource(&rsCarrello_);
     connect(griCarrello, &GrigliaDati::dblClick, this, [this] { griCarrello_DblClick(); });
@@ -394,6 +428,7 @@ void fmCarrello::leggiCarrello() {
 void fmCarrello::mostraRigheInAttesa() {
     const QMap<qint64, qint64> inAttesa = InviiInSospeso::righeInAttesa(*daoCarrello);
     QStringList ordini;
+    righeInAttesa_.clear();
     Recordset riga = rsCarrello_;
     int r = 1;
     for (riga.moveFirst(); !riga.eof(); riga.moveNext(), ++r) {
@@ -402,8 +437,10 @@ void fmCarrello::mostraRigheInAttesa() {
         StileRiga stile = griCarrello->rowStyle(r);
         stile.setBackColor(TintaInAttesa);
         stile.setBackColor2(TintaInAttesa);
+        righeInAttesa_.insert(r - 1);
         if (!ordini.contains(QString::number(*it))) ordini << QString::number(*it);
     }
+    griCarrello->viewport()->update();
     lbInAttesa->setText(QString::fromUtf8(RigheInAttesa).arg(ordini.join(", ")));
     lbInAttesa->setVisible(!ordini.isEmpty());
 }

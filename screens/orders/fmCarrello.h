@@ -4,6 +4,7 @@
 #include "SchermoSopraHome.h"
 #include "VistaCarrello.h"
 
+#include <QSet>
 #include <array>
 #include <memory>
 
@@ -25,9 +26,9 @@ class QLineEdit;
 //
 // The grid shows the cart table through a read-only handle of the screen's own on the local database
 // file named by conn.ini's `dbmaster` ("Select * from Carrello order by ID"), read again after every
-// change of the cart; the lines of an order in flight are tinted and the caption lbInAttesa names it; the
-// changes themselves go through the session's DbLocale (the order library's procedures). The grid's current
-// row is the selected line.
+// change of the cart; the lines of an order in flight are tinted (the selected one too, inside bands of
+// the selection's colour) and the caption lbInAttesa names it; the changes themselves go through the
+// session's DbLocale (the order library's procedures). The grid's current row is the selected line.
 //
 // The home page is reached through PaginaIniziale only: its position, its overlay and menu when the
 // screen closes (SchermoSopraHome), its cart count after every change. Keys: F10 sends the order, F11
@@ -86,6 +87,7 @@ private:
 
     std::unique_ptr<DatabaseLocale> daoCarrello;
     Recordset rsCarrello_;
+    QSet<int> righeInAttesa_; // the grid's model rows of the lines of orders in flight
 
     GrigliaDati* griCarrello = nullptr;
     QLabel* lbMenu = nullptr;

@@ -2,10 +2,10 @@
 // of the lines, the messages, the head-office state, the refusals that write nothing, a failing insert
 // that leaves no order and the cart as it was, quick repeated sends that give one order; and one order
 // sent exactly once whatever fails: a local database that is full or read-only, a local commit that
-// fails after the server's, the answer to the COMMIT lost or the COMMIT held up in the network, another
-// copy of the client on the same cart, totals that cannot be computed, a failing query inside the send,
-// a note longer than the server's column; an order left in flight by an earlier run, settled before the
-// send.
+// fails after the server's, the answer to the COMMIT lost, the COMMIT cut or held up in the network (also
+// into a server that stops answering, waited for once), another copy of the client on the same cart,
+// totals that cannot be computed, a failing query inside the send, a note longer than the server's
+// column; an order left in flight by an earlier run, settled before the send.
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
@@ -24,6 +24,7 @@
 #include "VistaCarrelloProva.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace RigheProva;
@@ -134,7 +135,12 @@ class TestInviaOrdine : public QObject {
     qint64 numeroOrdine() {
         return server->interroga("SELECT max(id) FROM lc_ordine_testa").value(0).toLongLong();
     }
-    bool nessunInvioInSospeso() { return InviiInSospeso::leggi(*sessione().DbLocale).isEmpty(); }
+    // The records of orders in flight in the local file, as the sqlite3 command counts them (nothing when
+    // the file has no such table).
+    QString recordInSospeso() {
+        return DatabaseLocaleProva::valore(amb->percorso("locale.db"), "SELECT count(*) FROM InvioInSospeso");
+    }
+    bool nessunInvioInSospeso() { return recordInSospeso() == "0"; }
     // The one box shown is the error report of the send, naming `motivo`.
     void unRapportoCon(const QString& motivo) {
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
@@ -147,9 +153,13 @@ class TestInviaOrdine : public QObject {
     void attraverso(ProxyProva& proxy) {
         QVERIFY(proxy.inAscolto());
         sessione().Cn = std::make_shared<ConnessioneServer>();
-        sessione().Cn->apri(CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
-                                                         "dblucenta", ServerProva::passwordServer()),
-                            {10, 2});
+        try {
+            sessione().Cn->apri(CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
+                                                             "dblucenta", ServerProva::passwordServer()),
+                                {10, 2});
+        } catch (const Errore& e) {
+            QFAIL(qPrintable(e.descrizione));
+        }
     }
     QString messaggio(const char* modello, qint64 numero, const QString& motivo = {}) {
         const QString t = QString::fromUtf8(modello).arg(numero);
@@ -552,16 +562,15 @@ private slots:
         QVERIFY(nessunInvioInSospeso());
     }
 
-    // The answer to the COMMIT never comes: the client asks the server, on a new connection, whether the
-    // order stands, once the session of the lost connection is over. The answer cut after the commit:
-    // it stands, a success. The COMMIT held up in the network (it arrives after the client gave up): it
-    // does not stand, and arriving late it commits nothing: the message says that the order was not
-    // registered and the cart is kept; the cart is sent again once.
+    // The connection is lost with the COMMIT: the client asks the server, on a new connection, whether
+    // the order stands, once the session of the lost connection is over. The answer cut after the
+    // commit: it stands, a success. The COMMIT cut before it reaches the server: it does not stand: the
+    // message says that the order was not registered and the cart is kept; the cart is sent again once.
     void aLostAnswerToTheCommitIsAskedOfTheServer_data() {
         QTest::addColumn<ProxyProva::Modo>("modo");
         QTest::addColumn<bool>("registrato");
         QTest::newRow("the answer is cut") << ProxyProva::Modo::TagliaDopoCommit << true;
-        QTest::newRow("the commit is held up") << ProxyProva::Modo::TrattieniCommit << false;
+        QTest::newRow("the commit is cut before the server") << ProxyProva::Modo::TagliaCommit << false;
     }
     void aLostAnswerToTheCommitIsAskedOfTheServer() {
         QFETCH(ProxyProva::Modo, modo);
@@ -604,6 +613,70 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
         QCOMPARE(righeCarrello(), 0);
+    }
+
+    // The COMMIT goes out and its answer never comes: the window waits the command time-out once, and
+    // the server that let it pass is not waited for again to ask about the order (the time-out on a new
+    // connection): the message says that the outcome is not known, and the lines wait with the record.
+    // Once the time-out is over the next send asks. The server stopped answering, then commits the
+    // COMMIT when it comes back: the order stands and its lines leave the cart. Only the COMMIT was held
+    // up: the next send ends its session, so that arriving late it commits nothing, and sends the cart
+    // once.
+    void aCommitLeftUnansweredIsWaitedForOnce_data() {
+        QTest::addColumn<ProxyProva::Modo>("modo");
+        QTest::newRow("the server stops answering") << ProxyProva::Modo::TrattieniCommitPoiBlocca;
+        QTest::newRow("the commit alone is held up") << ProxyProva::Modo::TrattieniCommit;
+    }
+    void aCommitLeftUnansweredIsWaitedForOnce() {
+        QFETCH(ProxyProva::Modo, modo);
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        const qint64 limite = qint64(sessione().Cn->timeOut().comandoSecondi) * 1000;
+        proxy.imposta(modo);
+
+        QElapsedTimer tempo;
+        tempo.start();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        const qint64 trascorsi = tempo.elapsed();
+
+        QCOMPARE(proxy.commitTrattenuti(), 1);
+        QVERIFY2(trascorsi < limite * 3 / 2, qPrintable(QString("%1 ms").arg(trascorsi)));
+        const qint64 numero =
+            DatabaseLocaleProva::valore(amb->percorso("locale.db"), "SELECT max(numero) FROM InvioInSospeso")
+                .toLongLong();
+        QVERIFY(numero > 0);
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        QVERIFY2(amb->dialoghi.ultimo().startsWith(
+                     messaggio(MessaggiInvio::EsitoIncerto, numero).section('(', 0, 0)) &&
+                     amb->dialoghi.ultimo().contains("non ha risposto entro 2 secondi"),
+                 qPrintable(amb->dialoghi.ultimo()));
+        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(recordInSospeso(), QString("2"));
+
+        const bool torna = modo == ProxyProva::Modo::TrattieniCommitPoiBlocca;
+        if (torna) {
+            proxy.imposta(ProxyProva::Modo::Inoltra);
+            proxy.sciogli();
+            QTRY_COMPARE_WITH_TIMEOUT(contaServer("lc_ordine_testa"), 1, 10000);
+        }
+        QTest::qWait(int(limite) + 200);
+        amb->dialoghi.azzera();
+        QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), !torna);
+        proxy.sciogli();
+        QTest::qWait(300);
+
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(righeCarrello(), 0);
+        QVERIFY(nessunInvioInSospeso());
+        if (torna) {
+            QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
+        } else {
+            QVERIFY(numeroOrdine() != numero);
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+        }
     }
 
     // The answer to the COMMIT is lost and the server cannot be reached to ask: the message says that
@@ -733,10 +806,11 @@ private slots:
 
     // An order left in flight by an earlier run (its record in the local database: lines 1 and 2 of a
     // three-line cart) is settled before the send: the server holds it for this optician, and its lines
-    // leave the cart with the message, the send going no further; or it holds no such order (none of
+    // leave the cart with the message, the send going no further, and the message says that the lines
+    // left (line 3, added since) were not sent and how to send them; or it holds no such order (none of
     // that number, or another optician's), and the record goes and the whole cart is sent. A line that
     // is no longer the article sent stays; a local database held by another program keeps the lines
-    // waiting, with the message that they were sent.
+    // waiting, with the message that they were sent, and that the line added since was not.
     void anOrderLeftInFlightIsSettledBeforeTheSend_data() {
         QTest::addColumn<QString>("titolare");    // the optician of order 500 on the server; empty: none
         QTest::addColumn<QString>("codiceRiga2"); // the article the record names for line 2
@@ -805,15 +879,18 @@ private slots:
         }
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const QString nonInviati = QString::fromUtf8(MessaggiInvio::AltriNonInviati);
         if (bloccato) {
             QVERIFY2(amb->dialoghi.ultimo().startsWith(
-                         messaggio(MessaggiInvio::GiaInviato, 500).section('(', 0, 0)),
+                         messaggio(MessaggiInvio::GiaInviato, 500).section('(', 0, 0)) &&
+                         amb->dialoghi.ultimo().endsWith(". " + nonInviati),
                      qPrintable(amb->dialoghi.ultimo()));
             QCOMPARE(InviiInSospeso::righeInAttesa(*sessione().DbLocale),
                      (QMap<qint64, qint64>{{1, 500}, {2, 500}}));
             return;
         }
-        QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, 500)});
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{messaggio(MessaggiInvio::RigheTolte, 500) + " " + nonInviati});
         QCOMPARE(vista.chiamate, QStringList{"aggiorna"});
         QCOMPARE(home->quantita, QString("( %1pz )").arg(restano.size() == 1 ? 2 : 4));
         QVERIFY(nessunInvioInSospeso());

@@ -281,9 +281,11 @@ private slots:
         QCOMPARE(conta(*attraverso({20, 2}), "prova"), 0);
     }
 
-    // A COMMIT held up in the network: the client gives up after the time-out, and before it asks the
-    // server what happened, the session the server keeps for the lost connection is ended, so that the
-    // COMMIT arriving late finds nobody to commit.
+    // A COMMIT held up in the network: the client gives up after the time-out, and a server that let it
+    // pass is not waited for again within the next one, as after any statement that waited the whole
+    // time-out: asking it fails at once. Then, before the client asks the server what happened, the
+    // session the server keeps for the lost connection is ended, so that the COMMIT arriving late finds
+    // nobody to commit.
     void aCommitHeldUpInTheNetworkCannotTakeEffectLate() {
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         auto c = attraverso({10, 2});
@@ -293,7 +295,14 @@ private slots:
         proxy.imposta(ProxyProva::Modo::TrattieniCommit);
         QVERIFY(!errore([&] { c->conferma(); }).isEmpty());
 
-        QVERIFY(c->congedaSessione(inviante));
+        QElapsedTimer t;
+        t.start();
+        const QString subito = errore([&] { c->congedaSessione(inviante); });
+        QVERIFY2(subito.contains("non ha risposto entro 2 secondi"), qPrintable(subito));
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        bool congedata = false;
+        QTRY_VERIFY_WITH_TIMEOUT(errore([&] { congedata = c->congedaSessione(inviante); }).isEmpty(), 10000);
+        QVERIFY(congedata);
         proxy.sciogli();
         QTest::qWait(500);
         QCOMPARE(conta(*cn, "prova"), 0);

@@ -133,8 +133,13 @@ void ProxyProva::ciclo() {
                 }
                 const bool commit = lato == 0 && QByteArray::fromRawData(buffer.data(), n).contains(Commit);
                 const Modo m = modo_;
-                if (commit && m == Modo::TrattieniCommit) {
+                if (commit && m == Modo::TagliaCommit) {
                     modo_ = Modo::Inoltra;
+                    c.chiudi();
+                    break;
+                }
+                if (commit && (m == Modo::TrattieniCommit || m == Modo::TrattieniCommitPoiBlocca)) {
+                    modo_ = m == Modo::TrattieniCommit ? Modo::Inoltra : Modo::Blocca;
                     c.congelata = true;
                     c.trattenuto = QByteArray(buffer.data(), n);
                     ++trattenuti_;

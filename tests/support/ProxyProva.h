@@ -11,16 +11,29 @@
 // own thread, so that the client may block on the GUI thread, and misbehaves on request:
 //   - TagliaDopoCommit: the next COMMIT of a client reaches the server, the server's answer is read and
 //     thrown away, and that connection is cut: the order stands but the client never hears it;
+//   - TagliaCommit: the next COMMIT is thrown away and its connection cut: it never reaches the
+//     server, which drops the transaction with the connection;
 //   - TrattieniCommit: the next COMMIT is held back, and its connection frozen in both directions,
 //     until `sciogli`: a COMMIT held up in the network, which the server may still receive later;
+//   - TrattieniCommitPoiBlocca: as TrattieniCommit, and once the COMMIT is held the mode becomes
+//     Blocca: a COMMIT sent into a server that then stops answering;
 //   - Blocca: nothing more passes in either direction on any connection, new ones included, until
 //     the mode changes: a server that stops answering;
 //   - TrattieniNuove: the connections open go on as they are; a new one is taken and held, nothing
 //     passing in either direction, until `sciogli`: a transfer on a connection of its own held up.
-// After a cut or a hold the proxy relays normally again, new connections included.
+// After a cut or a hold the proxy relays normally again, new connections included (but after
+// TrattieniCommitPoiBlocca).
 class ProxyProva {
 public:
-    enum class Modo { Inoltra, TagliaDopoCommit, TrattieniCommit, Blocca, TrattieniNuove };
+    enum class Modo {
+        Inoltra,
+        TagliaDopoCommit,
+        TagliaCommit,
+        TrattieniCommit,
+        TrattieniCommitPoiBlocca,
+        Blocca,
+        TrattieniNuove
+    };
 
     // Listens on `indirizzo`:3306 and relays to `server`:3306. `inAscolto()` tells whether it could.
     ProxyProva(const QString& indirizzo, const QString& server);
@@ -37,7 +50,7 @@ public:
     void sciogli() { sciogli_ = true; }
     // COMMITs that reached the server.
     int commitInoltrati() const { return commit_; }
-    // COMMITs held back so far (TrattieniCommit).
+    // COMMITs held back so far (TrattieniCommit, TrattieniCommitPoiBlocca).
     int commitTrattenuti() const { return trattenuti_; }
     // Runs `azione` in the relay's own thread each time a COMMIT it relays at once is about to reach the
     // server. Set while no COMMIT is on its way.

@@ -2,10 +2,14 @@
 // opening with and without the price-list rules (busy panel, prices in the grid and the totals), the
 // empty view, the layout, the VAT exemption and the payment choices, F11, Esc and the back command, the
 // menu's deletion, emptying and editing with the home page's count after each, the quantity panel with
-// its stepper, prices and update, and the sending through the menu and F10 (also two quick F10s).
+// its stepper, prices and update, and the sending through the menu and F10 (also two quick F10s); the
+// lines of an order in flight, shown waiting (also the selected one, also at once after a send whose
+// outcome is not known).
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
+#include "Avvio.h"
 #include "CasellaCombinata.h"
+#include "ColoriVb.h"
 #include "Controlli.h"
 #include "DatabaseLocaleProva.h"
 #include "FormatoItaliano.h"
@@ -13,6 +17,7 @@
 #include "InviaOrdine.h"
 #include "PaginaInizialeFinta.h"
 #include "PannelloQuantita.h"
+#include "ProxyProva.h"
 #include "RigaProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
@@ -160,6 +165,31 @@ class TestFmCarrello : public QObject {
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, posto.center());
     }
     bool pannelloAperto() { return !schermo->pannelloQuantita()->isHidden(); }
+    // The colour the grid paints in row `riga`'s description cell, in the middle of its blank part, or
+    // on its first line of pixels when `inCima`.
+    QString coloreRiga(int riga, bool inCima = false) {
+        GrigliaDati* g = schermo->griglia();
+        const QRect r = g->visualRect(g->model()->index(riga, g->indiceColonna("descrizione") - 1));
+        const QPoint punto =
+            g->viewport()->mapTo(g, QPoint(r.right() - 6, inCima ? r.top() : r.center().y()));
+        const QPixmap immagine = g->grab();
+        return immagine.toImage().pixelColor(punto * immagine.devicePixelRatio()).name();
+    }
+    // The record of an order in flight, number `numero`, naming the cart lines `ids` (as the lines
+    // lac() makes).
+    void registraInSospeso(qint64 numero, const QList<int>& ids) {
+        QStringList righe;
+        for (int id : ids)
+            righe << QString("(%1, 'RSS001', %2, json_object('genere_articolo', 3, 'codice', 'A%2', "
+                             "'fornitore', NULL, 'descrizione', 'LENTE A%2', 'udm', 'PZ'))")
+                         .arg(numero)
+                         .arg(id);
+        QCOMPARE(DatabaseLocaleProva::esegui(sessione().connIni.dbmaster,
+                                             "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, "
+                                             "riga) VALUES " +
+                                                 righe.join(", ") + ";"),
+                 QString());
+    }
 
 private slots:
     void initTestCase() {
@@ -948,17 +978,11 @@ private slots:
 
     // The lines of an order whose outcome is not known yet (its record left by an earlier run) are
     // painted in their own tint, with a caption that names the order, inside the screen and clear of
-    // the other controls; F10 settles the order (the server holds it) and the screen shows what is left.
+    // the other controls; F10 settles the order (the server holds it), the screen shows what is left
+    // and the message says that the line left was not sent, and how to send it.
     void linesOfAnOrderInFlightAreShownWaiting() {
         prepara({lac("A1", 1), lac("A2", 2), lac("A3", 3)}, {}, false);
-        QCOMPARE(DatabaseLocaleProva::esegui(
-                     sessione().connIni.dbmaster,
-                     "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, riga) VALUES "
-                     "(77, 'RSS001', 2, json_object('genere_articolo', 3, 'codice', 'A2', 'fornitore', NULL, "
-                     "'descrizione', 'LENTE A2', 'udm', 'PZ')), "
-                     "(77, 'RSS001', 3, json_object('genere_articolo', 3, 'codice', 'A3', 'fornitore', NULL, "
-                     "'descrizione', 'LENTE A3', 'udm', 'PZ'));"),
-                 QString());
+        registraInSospeso(77, {2, 3});
         apri();
         GrigliaDati* g = schermo->griglia();
         auto* avviso = trova<QLabel>("lbInAttesa");
@@ -989,14 +1013,103 @@ private slots:
                  QString());
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         tasto(Qt::Key_F10);
-        QCOMPARE(amb->dialoghi.testi(), QStringList({QString::fromUtf8(MessaggiInvio::Domanda),
-                                                     QString::fromUtf8(MessaggiInvio::RigheTolte).arg(77)}));
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({QString::fromUtf8(MessaggiInvio::Domanda),
+                              QString::fromUtf8(MessaggiInvio::RigheTolte).arg(77) + " " +
+                                  QString::fromUtf8(MessaggiInvio::AltriNonInviati)}));
         QVERIFY(!schermo->isHidden());
         QCOMPARE(griglia(), QStringList{"LENTE A1 | 1 | PZ | € 10,00 | € 10,00 | "});
         QVERIFY(tinta(0) != QString("#ffe39f"));
         QVERIFY(avviso->isHidden());
         QCOMPARE(testate(), 1);
         QCOMPARE(home->quantita, QString("( 1pz )"));
+    }
+
+    // Three lines of an order in flight: the one the optician clicks still shows the tint, between bands
+    // of the selection's colour, and the others keep theirs without bands.
+    void aSelectedWaitingLineStillShowsWaiting_data() {
+        QTest::addColumn<int>("scelta");
+        QTest::newRow("the first") << 0;
+        QTest::newRow("the second") << 1;
+        QTest::newRow("the last") << 2;
+    }
+    void aSelectedWaitingLineStillShowsWaiting() {
+        QFETCH(int, scelta);
+        prepara({lac("A1", 1), lac("A2", 2), lac("A3", 3)}, {}, false);
+        registraInSospeso(77, {1, 2, 3});
+        apri();
+        GrigliaDati* g = schermo->griglia();
+        const QRect posto = g->visualRect(g->model()->index(scelta, g->indiceColonna("descrizione") - 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, posto.center());
+        QCOMPARE(g->recordCorrente(), scelta);
+
+        const QString selezione = ColoriVb::qt(g->aspetto().selezione).name();
+        for (int riga = 0; riga < 3; ++riga) {
+            QCOMPARE(coloreRiga(riga), QString("#ffe39f"));
+            QCOMPARE(coloreRiga(riga, true), riga == scelta ? selezione : QString("#ffe39f"));
+        }
+    }
+
+    // The answer to the COMMIT is lost and the server cannot be asked: the screen, which stays open,
+    // shows the order's lines waiting at once (while the message is up, after it, and after an F10
+    // that the waiting order stops); once the server tells that the order stands, its lines leave the
+    // cart and the empty view shows.
+    void anUncertainSendShowsItsLinesWaitingAtOnce() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        sessione().Cn = std::make_shared<ConnessioneServer>();
+        sessione().Cn->apri(CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
+                                                         "dblucenta", ServerProva::passwordServer()),
+                            {10, 2});
+        prepara({lac("A1", 1), lac("A2", 2)}, {}, false);
+        apri();
+        auto* avviso = trova<QLabel>("lbInAttesa");
+        // The caption, and the tint of the second line (the first one is selected).
+        const auto inAttesa = [&] {
+            return (avviso->isVisible() ? avviso->text() : QString("(nessuna didascalia)")) + " | " +
+                   coloreRiga(1);
+        };
+        const QString incerto = QString::fromUtf8(MessaggiInvio::EsitoIncerto).section('%', 0, 0);
+        QStringList alMessaggio;
+        amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato& m) {
+            if (m.testo.startsWith(incerto)) alMessaggio << inAttesa();
+        };
+        proxy.imposta(ProxyProva::Modo::TagliaDopoCommit);
+        proxy.rifiutaNuove(true);
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+
+        tasto(Qt::Key_F10);
+
+        const qint64 numero = server->interroga("SELECT max(id) FROM lc_ordine_testa").value(0).toLongLong();
+        QCOMPARE(testate(), 1);
+        const QString atteso = QString("Gli articoli evidenziati sono già stati inviati con l'ordine numero "
+                                       "%1, non ancora confermato dal server: non verranno inviati di nuovo. "
+                                       "| #ffe39f")
+                                   .arg(numero);
+        QCOMPARE(alMessaggio, QStringList{atteso});
+        QVERIFY(!schermo->isHidden());
+        QCOMPARE(inAttesa(), atteso);
+
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        tasto(Qt::Key_F10);
+        QCOMPARE(alMessaggio, QStringList({atteso, atteso}));
+        QCOMPARE(inAttesa(), atteso);
+        QCOMPARE(righeCarrello(), 2);
+
+        proxy.rifiutaNuove(false);
+        amb->dialoghi.azzera();
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        tasto(Qt::Key_F10);
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({QString::fromUtf8(MessaggiInvio::Domanda),
+                              QString::fromUtf8(MessaggiInvio::RigheTolte).arg(numero)}));
+        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(testate(), 1);
+        QVERIFY(!schermo->isHidden());
+        QVERIFY(schermo->griglia()->isHidden());
+        QVERIFY(trova("lbRicerca")->isVisible());
+        QVERIFY(avviso->isHidden());
+        QCOMPARE(home->quantita, QString("( 0pz )"));
     }
 
     void answeringNoSendsNothing() {
