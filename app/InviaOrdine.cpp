@@ -9,6 +9,7 @@
 #include "InvioInSospeso.h"
 #include "NumeroPezziInCartone.h"
 #include "PaginaIniziale.h"
+#include "RicalcolaCarrello.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "TotaliCarrello.h"
@@ -316,7 +317,14 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
                                   .arg(comeErrore(e).descrizione)));
             continue;
         }
-        mostraCarrelloCambiato(vista);
+        // The lines left were priced together with the ones that went: the rules run again over what
+        // stays, as after a deletion (now on an open cart screen, else when the cart screen opens).
+        const bool restano = db.interroga("Select count(*) from Carrello").value(0).toLongLong() > 0;
+        if (restano) s.CarrelloDaRicalcolare = true;
+        if (restano && vista)
+            RicalcolaCarrelloConAttesa(vista); // the totals, the screen and the home page's count too
+        else
+            mostraCarrelloCambiato(vista);
         Servizi::dialoghi().messaggio(
             conRimaste(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(invio.numero)),
             Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);

@@ -891,13 +891,77 @@ private slots:
         }
         QCOMPARE(amb->dialoghi.testi(),
                  QStringList{messaggio(MessaggiInvio::RigheTolte, 500) + " " + nonInviati});
-        QCOMPARE(vista.chiamate, QStringList{"aggiorna"});
+        // The lines left are priced again over themselves alone.
+        QCOMPARE(vista.chiamate, (QStringList{"ricalcolo+", "ricalcolo-", "aggiorna"}));
         QCOMPARE(home->quantita, QString("( %1pz )").arg(restano.size() == 1 ? 2 : 4));
         QVERIFY(nessunInvioInSospeso());
         // What is left is sent next.
         amb->dialoghi.azzera();
         QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
         QCOMPARE(contaServer("lc_ordine_corpo"), qint64(restano.size()));
+    }
+
+    // A settlement that takes the sent lines out of the cart leaves the others priced for the larger
+    // cart: a family discount that held for the sent contact lenses and the one added since no longer
+    // holds for that one alone. With the cart screen open the rules run again at once; at the login
+    // (no screen) the cart screen runs them when it opens.
+    void theLinesLeftAfterASettlementArePricedAgain_data() {
+        QTest::addColumn<bool>("conSchermo");
+        QTest::newRow("the cart screen's send") << true;
+        QTest::newRow("the login's settling") << false;
+    }
+    void theLinesLeftAfterASettlementArePricedAgain() {
+        QFETCH(bool, conSchermo);
+        QCOMPARE(
+            ServerProva::eseguiComeAmministratore(
+                "DELETE FROM lc_prezzario;"
+                "INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, qta_min, qta_max, segno, Prezzo) "
+                "VALUES ('TUTTI', 'GENERE', 'LAC', 5, 99, '-', 2);"
+                "INSERT INTO lc_ordine_testa (id, codice_cliente, stato) VALUES (500, 'RSS001', 'DA "
+                "EVADERE');"),
+            QString());
+        // Both lines carry the family price of 5 + 2 pieces.
+        const auto lente = [](const QString& codice, int quantita) {
+            const QString t = QString::number(quantita * 10), v = QString::number(quantita * 8);
+            return RigaProva{.codice = codice,
+                             .categoria = "LAC",
+                             .quantita = quantita,
+                             .acquisto = "10",
+                             .totale = t,
+                             .unitarioVar = "8",
+                             .totaleVar = v,
+                             .variazione = QString::number(-2 * quantita),
+                             .descrizione = "Lente " + codice};
+        };
+        preparaCarrello({lente("LAC5", 5), lente("LAC9", 2)});
+        QCOMPARE(DatabaseLocaleProva::esegui(
+                     amb->percorso("locale.db"),
+                     "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, riga) VALUES "
+                     "(500, 'RSS001', 1, json_object('genere_articolo', 3, 'codice', 'LAC5', 'fornitore', "
+                     "NULL, 'descrizione', 'Lente LAC5', 'udm', 'PZ'));"),
+                 QString());
+        sessione().CarrelloDaRicalcolare = false;
+
+        if (conSchermo)
+            QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        else
+            QVERIFY(!SistemaInviiInSospeso(nullptr));
+
+        const QString locale = amb->percorso("locale.db");
+        QCOMPARE(DatabaseLocaleProva::valore(locale, "SELECT group_concat(codice) FROM Carrello"),
+                 QString("LAC9"));
+        const QString prezzi = DatabaseLocaleProva::valore(
+            locale,
+            "SELECT acquisto_variaz || ' ' || totale_acquisto_variaz || ' ' || variazione FROM Carrello");
+        if (conSchermo) {
+            QCOMPARE(prezzi, QString("10.0 20.0 0.0"));
+            QVERIFY(!sessione().CarrelloDaRicalcolare);
+            QVERIFY(vista.chiamate.contains("ricalcolo+"));
+        } else {
+            QCOMPARE(prezzi, QString("8.0 16.0 -4.0"));
+            QVERIFY(sessione().CarrelloDaRicalcolare);
+        }
+        QCOMPARE(ServerProva::eseguiComeAmministratore("DELETE FROM lc_prezzario;"), QString());
     }
 
     // The order note must fit the server's column in bytes: 21,845 euro signs (65,535 bytes) go whole,
