@@ -2,7 +2,9 @@
 // returns with the photo box empty, the window answers while the photo is on its way (the tests' relay
 // holds its transfer), and the photo shows when it arrives, decoded at the size shown and written to
 // temp_foto.jpg; after quick row changes only the photo of the article reached is shown, and a photo that
-// arrives once a panel has hidden the box stays away; a transfer that fails is reported.
+// arrives once a panel has hidden the box stays away; a transfer that fails is reported. A photo of few
+// bytes but many pixels in another format (a flat PNG) is fetched at once and decoded apart in the same
+// way; a symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
 #include "Avvio.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +43,22 @@ QByteArray JpegGrandeDiRumore(QColor colore) {
     QBuffer b(&byte);
     b.open(QIODevice::WriteOnly);
     immagine.save(&b, "JPG", 95);
+    return byte;
+}
+
+const QSize MisuraPng(10000, 10000);
+
+// A flat red 10000 × 10000 PNG: a few hundred KB, fetched at once, but 400 MB once decoded, whole, as
+// its format is. Made once.
+QByteArray PngGrandeInTinta() {
+    static QByteArray byte;
+    if (byte.isEmpty()) {
+        QImage immagine(MisuraPng, QImage::Format_RGB32);
+        immagine.fill(Qt::red);
+        QBuffer b(&byte);
+        b.open(QIODevice::WriteOnly);
+        immagine.save(&b, "PNG");
+    }
     return byte;
 }
 
@@ -70,6 +89,28 @@ struct StockMontature : MontatureFirmateProva {
     GrigliaDati& griglia() const { return stock(); }
     QStringList codici() const { return codiciStock(); }
 };
+
+// The catalogues a test runs in, as a data table.
+void Cataloghi() {
+    QTest::addColumn<QString>("catalogo");
+    QTest::newRow("lenses") << "lenses";
+    QTest::newRow("showroom") << "showroom";
+    QTest::newRow("designer stock") << "frames";
+}
+
+// `prova` (the test world, the article with a photo, its photo name) in the test world of `catalogo`.
+QString NelCatalogo(const QString& catalogo, auto&& prova) {
+    if (catalogo == "lenses") {
+        ContattologiaProva p;
+        return prova(p, QStringLiteral("L01"), QStringLiteral("l01.jpg"));
+    }
+    if (catalogo == "showroom") {
+        ShowroomProva p;
+        return prova(p, QStringLiteral("F01"), QStringLiteral("f01.jpg"));
+    }
+    StockMontature p;
+    return prova(p, QStringLiteral("SF1"), QStringLiteral("sf1.jpg"));
+}
 
 } // namespace
 
@@ -121,6 +162,34 @@ class TestFotoGrandeCatalogo : public QObject {
         return DifettoFotoGrande(foto->immagine(), foto->avviso(), MisuraGrande, "red");
     }
 
+    // inArrivo with the large PNG, which is fetched at once: what is wrong while it is decoded and once
+    // it has arrived (empty when it shows as it should). Its decoding needs no connection: the relay
+    // holds every new one meanwhile.
+    template <class Prova> QString pngInArrivo(Prova& p, const QString& codice, const QString& libero5) {
+        const QByteArray png = PngGrandeInTinta();
+        if (png.size() > FotoArticolo::LimiteFotoImmediata)
+            return QString("the PNG is not fetched at once: %1 bytes").arg(png.size());
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, codice, libero5, png, spia);
+        QSignalSpy& risposte = *spia;
+        // The row change has returned before the photo was decoded.
+        if (ColoreFoto(foto->immagine()) != "none") return "the photo was decoded during the row change";
+        if (!foto->immagine()->isVisible() || foto->avviso()->isVisible()) return "the box is not empty";
+        QTimer timer;
+        timer.setSingleShot(true);
+        QSignalSpy scattato(&timer, &QTimer::timeout);
+        timer.start(0);
+        if (!scattato.wait(10000)) return "the window did not answer";
+        if (!risposte.isEmpty()) return "the window answered only once the photo was decoded";
+        if (!risposte.wait(60000)) return "the photo never came";
+        if (risposte.first().first() != true) return "the photo was dropped";
+        if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
+        const QStringList messaggi = p.ambiente.dialoghi.testi();
+        if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
+        if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != png) return "temp_foto.jpg is not the photo";
+        return DifettoFotoGrande(foto->immagine(), foto->avviso(), MisuraPng, "red");
+    }
+
     // The relay lets the held connections go, and relays every new one.
     void sciogli() {
         proxy->imposta(ProxyProva::Modo::Inoltra);
@@ -155,26 +224,65 @@ private slots:
         MemorizzaFoto("SF1", "sf1.jpg", JpegProva(Qt::red));
     }
 
-    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
-        QTest::addColumn<QString>("catalogo");
-        QTest::newRow("lenses") << "lenses";
-        QTest::newRow("showroom") << "showroom";
-        QTest::newRow("designer stock") << "frames";
-    }
+    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() { Cataloghi(); }
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile() {
         QFETCH(QString, catalogo);
-        QString difetto;
-        if (catalogo == "lenses") {
-            ContattologiaProva p;
-            difetto = grandeInArrivo(p, "L01", "l01.jpg");
-        } else if (catalogo == "showroom") {
-            ShowroomProva p;
-            difetto = grandeInArrivo(p, "F01", "f01.jpg");
-        } else {
-            StockMontature p;
-            difetto = grandeInArrivo(p, "SF1", "sf1.jpg");
-        }
+        const QString difetto =
+            NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
+                return grandeInArrivo(p, codice, libero5);
+            });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // A PNG of many pixels, few bytes, is decoded away from the screen's thread, at the size shown, and
+    // shows when it is ready.
+    void aLargePngIsDecodedWhileTheWindowAnswers_data() { Cataloghi(); }
+    void aLargePngIsDecodedWhileTheWindowAnswers() {
+        QFETCH(QString, catalogo);
+        const QString difetto =
+            NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
+                return pngInArrivo(p, codice, libero5);
+            });
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // temp_foto.jpg is a symbolic link, to a file of the test's own or to none, when a large photo comes
+    // apart: the photo replaces the link, and what the link pointed to is left as it was.
+    void aLinkAtThePhotoFileIsReplacedByTheLargePhoto_data() {
+        QTest::addColumn<bool>("bersaglioEsiste");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a dangling link") << false;
+    }
+    void aLinkAtThePhotoFileIsReplacedByTheLargePhoto() {
+        QFETCH(bool, bersaglioEsiste);
+        const QByteArray jpeg = JpegGrandeDiRumore(Qt::red);
+        ShowroomProva p;
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", jpeg, spia);
+        QSignalSpy& risposte = *spia;
+        // While the relay holds the photo, the link takes the place of the file written before.
+        QTemporaryDir altrove;
+        QVERIFY(altrove.isValid());
+        const QString bersaglio = altrove.filePath("del-test.txt");
+        const QByteArray suo("il file del test, da non toccare");
+        if (bersaglioEsiste) {
+            QFile f(bersaglio);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(suo) == suo.size());
+        }
+        const QString file = p.ambiente.percorso("temp_foto.jpg");
+        QFile::remove(file);
+        QVERIFY(QFile::link(bersaglio, file));
+        sciogli();
+        QVERIFY(risposte.wait(60000));
+        QCOMPARE(risposte.first().first().toBool(), true);
+        QCOMPARE(ColoreFoto(foto->immagine()), QString("red"));
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QCOMPARE(contenuto(file), jpeg);
+        if (bersaglioEsiste)
+            QCOMPARE(contenuto(bersaglio), suo);
+        else
+            QVERIFY(!QFileInfo::exists(bersaglio));
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
 
     // F01's large photo is on its way (held by the relay) when the optician moves on to F03: only F03's
