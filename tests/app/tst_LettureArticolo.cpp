@@ -1,13 +1,13 @@
 // The availability of a designer frame and the photo fetch of an article, on the tests' server.
 #include "AmbienteProva.h"
 #include "CallFoto.h"
+#include "CollegamentoProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fnOcchialeDisponibile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -174,16 +174,9 @@ private slots:
     void unCollegamentoAlPostoDellaFotoNonESeguito() {
         QFETCH(QString, scrittura);
         QFETCH(bool, bersaglioEsiste);
-        QTemporaryDir altrove;
-        QVERIFY(altrove.isValid());
-        const QString bersaglio = altrove.filePath("del-test.txt");
-        const QByteArray suo("il file del test, da non toccare");
-        if (bersaglioEsiste) {
-            QFile f(bersaglio);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(suo) == suo.size());
-        }
         const QString foto = ambiente->percorso("temp_foto.jpg");
-        QVERIFY(QFile::link(bersaglio, foto));
+        const CollegamentoProva collegamento(foto, bersaglioEsiste);
+        QVERIFY(collegamento.pronto());
         const QStringList prima = nomiIn(ambiente->percorso(""));
         if (scrittura == "CallFoto") {
             QVERIFY(CallFoto("art1.jpg", "ART1"));
@@ -193,14 +186,8 @@ private slots:
             const auto cn = ServerProva::connessione();
             QCOMPARE(ScaricaFoto(*cn, "art1.jpg", "ART1", foto), std::optional<QByteArray>(Foto));
         }
-        QVERIFY(!QFileInfo(foto).isSymLink());
-        QVERIFY(QFileInfo(foto).isFile());
-        QCOMPARE(contenuto(foto), Foto);
-        if (bersaglioEsiste)
-            QCOMPARE(contenuto(bersaglio), suo);
-        else
-            QVERIFY(!QFileInfo::exists(bersaglio));
-        QCOMPARE(nomiIn(altrove.path()), bersaglioEsiste ? QStringList{"del-test.txt"} : QStringList());
+        const QString difetto = collegamento.difetto(Foto);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         QCOMPARE(nomiIn(ambiente->percorso("")), prima);
         QVERIFY(ambiente->dialoghi.mostrati().isEmpty());
     }

@@ -6,6 +6,7 @@
 // bytes but many pixels in another format (a flat PNG) is fetched at once and decoded apart in the same
 // way; a symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
 #include "Avvio.h"
+#include "CollegamentoProva.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
 #include "MontatureProva.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -134,14 +134,20 @@ class TestFotoGrandeCatalogo : public QObject {
         return foto;
     }
 
-    // inArrivo with the large red photo: what is wrong while it is on its way and once it has arrived
-    // (empty when it shows as it should).
-    template <class Prova> QString grandeInArrivo(Prova& p, const QString& codice, const QString& libero5) {
-        const QByteArray jpeg = JpegGrandeDiRumore(Qt::red);
-        if (jpeg.size() <= FotoArticolo::LimiteFotoImmediata)
-            return QString("the photo is not large: %1 bytes").arg(jpeg.size());
+    // How a photo comes apart: fetched on a connection of its own (more bytes than a photo fetched at
+    // once), or fetched at once and only decoded apart (more pixels than a photo decoded at once).
+    enum class Via { Trasferita, Decodificata };
+
+    // inArrivo with the red `foto` of `misura`, which comes apart by `via`: what is wrong while it is on
+    // its way and once it has arrived (empty when it shows as it should). A photo only decoded apart
+    // needs no connection: the relay holds every new one meanwhile.
+    template <class Prova>
+    QString fotoInArrivo(Prova& p, const QString& codice, const QString& libero5, const QByteArray& byte,
+                         QSize misura, Via via) {
+        if ((byte.size() > FotoArticolo::LimiteFotoImmediata) != (via == Via::Trasferita))
+            return QString("the photo's %1 bytes do not make it come that way").arg(byte.size());
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, codice, libero5, jpeg, spia);
+        FotoArticolo* foto = inArrivo(p, codice, libero5, byte, spia);
         QSignalSpy& risposte = *spia;
         // The row change has returned: the box is empty, without the notice, and the window answers.
         if (ColoreFoto(foto->immagine()) != "none") return "a picture before the photo came";
@@ -151,43 +157,17 @@ class TestFotoGrandeCatalogo : public QObject {
         QSignalSpy scattato(&timer, &QTimer::timeout);
         timer.start(0);
         if (!scattato.wait(10000)) return "the window did not answer";
-        if (!risposte.isEmpty()) return "the photo came through the held relay";
-        sciogli();
+        if (!risposte.isEmpty())
+            return via == Via::Trasferita ? "the photo came through the held relay"
+                                          : "the window answered only once the photo was decoded";
+        if (via == Via::Trasferita) sciogli();
         if (!risposte.wait(60000)) return "the photo never came";
         if (risposte.first().first() != true) return "the photo was dropped";
         if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
         const QStringList messaggi = p.ambiente.dialoghi.testi();
         if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
-        if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != jpeg) return "temp_foto.jpg is not the photo";
-        return DifettoFotoGrande(foto->immagine(), foto->avviso(), MisuraGrande, "red");
-    }
-
-    // inArrivo with the large PNG, which is fetched at once: what is wrong while it is decoded and once
-    // it has arrived (empty when it shows as it should). Its decoding needs no connection: the relay
-    // holds every new one meanwhile.
-    template <class Prova> QString pngInArrivo(Prova& p, const QString& codice, const QString& libero5) {
-        const QByteArray png = PngGrandeInTinta();
-        if (png.size() > FotoArticolo::LimiteFotoImmediata)
-            return QString("the PNG is not fetched at once: %1 bytes").arg(png.size());
-        std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, codice, libero5, png, spia);
-        QSignalSpy& risposte = *spia;
-        // The row change has returned before the photo was decoded.
-        if (ColoreFoto(foto->immagine()) != "none") return "the photo was decoded during the row change";
-        if (!foto->immagine()->isVisible() || foto->avviso()->isVisible()) return "the box is not empty";
-        QTimer timer;
-        timer.setSingleShot(true);
-        QSignalSpy scattato(&timer, &QTimer::timeout);
-        timer.start(0);
-        if (!scattato.wait(10000)) return "the window did not answer";
-        if (!risposte.isEmpty()) return "the window answered only once the photo was decoded";
-        if (!risposte.wait(60000)) return "the photo never came";
-        if (risposte.first().first() != true) return "the photo was dropped";
-        if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
-        const QStringList messaggi = p.ambiente.dialoghi.testi();
-        if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
-        if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != png) return "temp_foto.jpg is not the photo";
-        return DifettoFotoGrande(foto->immagine(), foto->avviso(), MisuraPng, "red");
+        if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != byte) return "temp_foto.jpg is not the photo";
+        return DifettoFotoGrande(foto->immagine(), foto->avviso(), misura, "red");
     }
 
     // The relay lets the held connections go, and relays every new one.
@@ -229,7 +209,8 @@ private slots:
         QFETCH(QString, catalogo);
         const QString difetto =
             NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
-                return grandeInArrivo(p, codice, libero5);
+                return fotoInArrivo(p, codice, libero5, JpegGrandeDiRumore(Qt::red), MisuraGrande,
+                                    Via::Trasferita);
             });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
@@ -241,7 +222,7 @@ private slots:
         QFETCH(QString, catalogo);
         const QString difetto =
             NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
-                return pngInArrivo(p, codice, libero5);
+                return fotoInArrivo(p, codice, libero5, PngGrandeInTinta(), MisuraPng, Via::Decodificata);
             });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
@@ -261,27 +242,14 @@ private slots:
         FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", jpeg, spia);
         QSignalSpy& risposte = *spia;
         // While the relay holds the photo, the link takes the place of the file written before.
-        QTemporaryDir altrove;
-        QVERIFY(altrove.isValid());
-        const QString bersaglio = altrove.filePath("del-test.txt");
-        const QByteArray suo("il file del test, da non toccare");
-        if (bersaglioEsiste) {
-            QFile f(bersaglio);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(suo) == suo.size());
-        }
-        const QString file = p.ambiente.percorso("temp_foto.jpg");
-        QFile::remove(file);
-        QVERIFY(QFile::link(bersaglio, file));
+        const CollegamentoProva collegamento(p.ambiente.percorso("temp_foto.jpg"), bersaglioEsiste);
+        QVERIFY(collegamento.pronto());
         sciogli();
         QVERIFY(risposte.wait(60000));
         QCOMPARE(risposte.first().first().toBool(), true);
         QCOMPARE(ColoreFoto(foto->immagine()), QString("red"));
-        QVERIFY(!QFileInfo(file).isSymLink());
-        QCOMPARE(contenuto(file), jpeg);
-        if (bersaglioEsiste)
-            QCOMPARE(contenuto(bersaglio), suo);
-        else
-            QVERIFY(!QFileInfo::exists(bersaglio));
+        const QString difetto = collegamento.difetto(jpeg);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
 
