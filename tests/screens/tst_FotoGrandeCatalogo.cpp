@@ -46,14 +46,14 @@ QByteArray JpegGrandeDiRumore(QColor colore) {
     return byte;
 }
 
-const QSize MisuraPng(10000, 10000);
-
-// A flat red 10000 × 10000 PNG: a few hundred KB, fetched at once, but 400 MB once decoded, whole, as
-// its format is. Made once.
-QByteArray PngGrandeInTinta() {
-    static QByteArray byte;
+// A flat red PNG of `misura` with `bit` bits a channel (8 or 16): a few hundred KB, fetched at once, but
+// hundreds of MB once decoded whole (a camera's 36 megapixels at 16 bits need 290 MB, above Qt's
+// default allocation limit). Made once for each size and depth.
+QByteArray PngGrandeInTinta(QSize misura, int bit) {
+    static QMap<QPair<int, QPair<int, int>>, QByteArray> fatti;
+    QByteArray& byte = fatti[{bit, {misura.width(), misura.height()}}];
     if (byte.isEmpty()) {
-        QImage immagine(MisuraPng, QImage::Format_RGB32);
+        QImage immagine(misura, bit == 16 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
         immagine.fill(Qt::red);
         QBuffer b(&byte);
         b.open(QIODevice::WriteOnly);
@@ -90,13 +90,9 @@ struct StockMontature : MontatureFirmateProva {
     QStringList codici() const { return codiciStock(); }
 };
 
-// The catalogues a test runs in, as a data table.
-void Cataloghi() {
-    QTest::addColumn<QString>("catalogo");
-    QTest::newRow("lenses") << "lenses";
-    QTest::newRow("showroom") << "showroom";
-    QTest::newRow("designer stock") << "frames";
-}
+// The catalogues a test runs in: the name of the row of a data table, and the catalogue's.
+const QList<QPair<const char*, QString>> Cataloghi{
+    {"lenses", "lenses"}, {"showroom", "showroom"}, {"designer stock", "frames"}};
 
 // `prova` (the test world, the article with a photo, its photo name) in the test world of `catalogo`.
 QString NelCatalogo(const QString& catalogo, auto&& prova) {
@@ -204,7 +200,11 @@ private slots:
         MemorizzaFoto("SF1", "sf1.jpg", JpegProva(Qt::red));
     }
 
-    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() { Cataloghi(); }
+    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
+        QTest::addColumn<QString>("catalogo");
+        for (const auto& [riga, catalogo] : Cataloghi)
+            QTest::newRow(riga) << catalogo;
+    }
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile() {
         QFETCH(QString, catalogo);
         const QString difetto =
@@ -217,13 +217,23 @@ private slots:
 
     // A PNG of many pixels, few bytes, is decoded away from the screen's thread, at the size shown, and
     // shows when it is ready.
-    void aLargePngIsDecodedWhileTheWindowAnswers_data() { Cataloghi(); }
+    void aLargePngIsDecodedWhileTheWindowAnswers_data() {
+        QTest::addColumn<QString>("catalogo");
+        QTest::addColumn<QSize>("misura");
+        QTest::addColumn<int>("bit");
+        for (const auto& [riga, catalogo] : Cataloghi) {
+            QTest::addRow("%s, 10000 x 10000, 8 bits", riga) << catalogo << QSize(10000, 10000) << 8;
+            QTest::addRow("%s, 7360 x 4912, 16 bits", riga) << catalogo << QSize(7360, 4912) << 16;
+        }
+    }
     void aLargePngIsDecodedWhileTheWindowAnswers() {
         QFETCH(QString, catalogo);
-        const QString difetto =
-            NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
-                return fotoInArrivo(p, codice, libero5, PngGrandeInTinta(), MisuraPng, Via::Decodificata);
-            });
+        QFETCH(QSize, misura);
+        QFETCH(int, bit);
+        const QString difetto = NelCatalogo(catalogo, [&](auto& p, const QString& codice,
+                                                          const QString& libero5) {
+            return fotoInArrivo(p, codice, libero5, PngGrandeInTinta(misura, bit), misura, Via::Decodificata);
+        });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
 
