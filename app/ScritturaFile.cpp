@@ -2,12 +2,94 @@
 
 #include "Errore.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file created beside the name, never an existing one nor through a link at its name; closed and
+// removed when it is not renamed into place.
+class FileAccanto {
+public:
+    // False with errno set when no new file could be made.
+    bool crea(const QByteArray& destinazione) {
+        for (int tentativo = 0; tentativo < 100; ++tentativo) {
+            nome_ = destinazione + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            fd_ = ::open(nome_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) return true;
+            if (errno != EEXIST) break;
+        }
+        nome_.clear();
+        return false;
+    }
+    bool scrivi(const QByteArray& byte) {
+        const char* da = byte.constData();
+        qint64 resto = byte.size();
+        while (resto > 0) {
+            const ssize_t scritti = ::write(fd_, da, size_t(resto));
+            if (scritti < 0 && errno == EINTR) continue;
+            if (scritti == 0) errno = EIO;
+            if (scritti <= 0) return false;
+            da += scritti;
+            resto -= scritti;
+        }
+        return true;
+    }
+    int fd() const { return fd_; }
+    // Closes the file (to the disk first) and gives it the name `destinazione`, which then names it
+    // whatever it named before (a file, a link).
+    bool rinomina(const QByteArray& destinazione) {
+        ::fsync(fd_);
+        const int chiuso = ::close(fd_);
+        fd_ = -1;
+        if (chiuso != 0 || ::rename(nome_.constData(), destinazione.constData()) != 0) return false;
+        nome_.clear();
+        return true;
+    }
+    ~FileAccanto() {
+        const int errore = errno;
+        if (fd_ >= 0) ::close(fd_);
+        if (!nome_.isEmpty()) ::unlink(nome_.constData());
+        errno = errore;
+    }
+
+private:
+    QByteArray nome_;
+    int fd_ = -1;
+};
+
+// The write of ScriviFileAccanto; false with errno set.
+bool scriviAccanto(const QByteArray& destinazione, const QByteArray& byte) {
+    if (destinazione.isEmpty()) {
+        errno = ENOENT;
+        return false;
+    }
+    // A file already there keeps its permissions, and one that may not be written is not replaced; a
+    // link is replaced by the new file, whatever it points to.
+    struct stat prima {};
+    const bool esiste = ::lstat(destinazione.constData(), &prima) == 0;
+    if (esiste && S_ISREG(prima.st_mode) && ::access(destinazione.constData(), W_OK) != 0) return false;
+    if (esiste && S_ISDIR(prima.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    FileAccanto nuovo;
+    if (!nuovo.crea(destinazione)) return false;
+    if (esiste && S_ISREG(prima.st_mode) && ::fchmod(nuovo.fd(), prima.st_mode & 07777) != 0) return false;
+    return nuovo.scrivi(byte) && nuovo.rinomina(destinazione);
+}
+
+} // namespace
 
 bool ScriviFileAccanto(const QString& percorso, const QByteArray& byte, QString* motivo) {
-    QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size() && file.commit()) return true;
-    if (motivo) *motivo = file.errorString();
+    if (scriviAccanto(QFile::encodeName(percorso), byte)) return true;
+    if (motivo) *motivo = qt_error_string(errno);
     return false;
 }
 

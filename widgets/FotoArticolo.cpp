@@ -82,11 +82,14 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(false);
         return;
     case FotoDelServer::Esito::Grande:
-        attendi(nome, codice);
+        attendi(nome, codice, std::nullopt);
         return;
     case FotoDelServer::Esito::Scritta:
         // Decoded from the bytes fetched, not from the file, which a photo arriving apart may rewrite.
-        mostra(LeggiFoto(trovata.byte, misuraDecodifica()));
+        if (FotoDaLeggereAParte(trovata.byte, PixelFotoImmediata))
+            attendi(nome, codice, trovata.byte);
+        else
+            mostra(LeggiFoto(trovata.byte, misuraDecodifica()));
         return;
     }
 }
@@ -101,12 +104,13 @@ void FotoArticolo::mostra(const QImage& foto) {
     lbNonDisp_->hide();
 }
 
-void FotoArticolo::attendi(const QString& libero5, const QString& codice) {
+void FotoArticolo::attendi(const QString& libero5, const QString& codice,
+                           const std::optional<QByteArray>& scaricata) {
     imgFoto_->show();
     lbNonDisp_->hide();
     const ConnessioneServer& cn = CnAperta();
-    arrivo_->chiedi(
-        {richiesta_, libero5, codice, fileFoto(), misuraDecodifica(), cn.stringaConnessione(), cn.timeOut()});
+    arrivo_->chiedi({richiesta_, libero5, codice, fileFoto(), misuraDecodifica(), cn.stringaConnessione(),
+                     cn.timeOut(), scaricata});
 }
 
 void FotoArticolo::arrivata(const ScaricamentoFoto::Risposta& risposta) {
@@ -119,11 +123,7 @@ void FotoArticolo::arrivata(const ScaricamentoFoto::Risposta& risposta) {
         } else if (!risposta.trovata) {
             nonDisponibile(false);
         } else {
-            Trappa(QString::fromLatin1(NomeCambioRiga), [&] {
-                mostra(risposta.foto.isNull() && !risposta.byte.isEmpty()
-                           ? LeggiFoto(risposta.byte, misuraDecodifica())
-                           : risposta.foto);
-            });
+            Trappa(QString::fromLatin1(NomeCambioRiga), [&] { mostra(risposta.foto); });
         }
     }
     emit rispostaArrivata(attesa);

@@ -24,14 +24,16 @@ class QLabel;
 //     throws Errore 481 to the caller's trap.
 // The picture of the article before is cleared before anything is fetched. A photo of any camera's size
 // is shown: it is kept no larger than `misuraDecodifica()` (the largest place it is shown, the enlarged
-// window), decoded at that size where its format allows (JPEG), so that a large one costs little time
-// and memory.
-// A photo of more than `LimiteFotoImmediata` bytes, whose transfer alone would hold the screen for a
-// while, comes apart (ScaricamentoFoto): meanwhile the box is empty (no picture, no notice) and the
-// screen answers; when it arrives it is shown as above, provided that its article is still the one asked
-// for last (no `mostraArticolo` or `nonDisponibile` since) and that the box still waits for it (the
-// screen has not hidden the picture, shown the notice or set a picture meanwhile); `rispostaArrivata`
-// tells either way. Its failures are reported as the row change reports them.
+// window), decoded at that size where its format allows (JPEG; another format is decoded whole, then
+// scaled), so that a large one costs little memory once shown.
+// A photo that would hold the screen for a while comes apart (ScaricamentoFoto): one of more than
+// `LimiteFotoImmediata` bytes is fetched and decoded there, and one fetched at once whose header tells
+// more than `PixelFotoImmediata` pixels (or does not tell its size), whatever its format, is decoded
+// there. Meanwhile the box is empty (no picture, no notice) and the screen answers; when it arrives it
+// is shown as above, provided that its article is still the one asked for last (no `mostraArticolo` or
+// `nonDisponibile` since) and that the box still waits for it (the screen has not hidden the picture,
+// shown the notice or set a picture meanwhile); `rispostaArrivata` tells either way. Its failures are
+// reported as the row change reports them.
 class FotoArticolo : public QObject {
     Q_OBJECT
 
@@ -43,6 +45,8 @@ public:
 
     // Photos up to this many bytes are fetched at once.
     static constexpr qint64 LimiteFotoImmediata = 2 * 1024 * 1024;
+    // Photos fetched at once of up to this many pixels are decoded at once.
+    static constexpr qint64 PixelFotoImmediata = 2'000'000;
 
     EtichettaAttiva* immagine() const { return imgFoto_; }
     QLabel* avviso() const { return lbNonDisp_; }
@@ -62,7 +66,8 @@ signals:
     void rispostaArrivata(bool presa);
 
 private:
-    void attendi(const QString& libero5, const QString& codice);
+    // The photo comes apart: fetched there, or only decoded there when `scaricata` holds it.
+    void attendi(const QString& libero5, const QString& codice, const std::optional<QByteArray>& scaricata);
     void arrivata(const ScaricamentoFoto::Risposta& risposta);
     // Shows `foto`; a null one shows the notice and throws Errore 481.
     void mostra(const QImage& foto);

@@ -2,67 +2,59 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <optional>
+#include <mutex>
 
 namespace {
 
 // What a reader that cannot decode at a smaller size may allocate for the whole picture, in MB: a
 // camera's 100 megapixels with an alpha channel. Qt's default (128 MB) refuses common camera sizes.
 constexpr int LimiteDecodificaMb = 512;
-// What any reading may allocate without raising Qt's limit, in bytes: less than its default.
-constexpr qint64 SempreConcessi = 64LL * 1024 * 1024;
 
-// Qt's allocation limit is one for the whole process: raised for one reading, then put back. Left
-// untouched (neither read back nor written) when it allows `mb` already.
-class LimiteAllocazione {
+// A reader of `dati`, which `sorgente` holds for it.
+class Lettore {
 public:
-    explicit LimiteAllocazione(int mb) : prima_(QImageReader::allocationLimit()) {
-        alzato_ = prima_ > 0 && prima_ < mb;
-        if (alzato_) QImageReader::setAllocationLimit(mb);
+    explicit Lettore(const QByteArray& dati) {
+        sorgente_.setData(dati);
+        sorgente_.open(QIODevice::ReadOnly);
+        lettore_.setDevice(&sorgente_);
     }
-    ~LimiteAllocazione() {
-        if (alzato_) QImageReader::setAllocationLimit(prima_);
-    }
-    LimiteAllocazione(const LimiteAllocazione&) = delete;
-    LimiteAllocazione& operator=(const LimiteAllocazione&) = delete;
+    QImageReader& operator*() { return lettore_; }
+    QImageReader* operator->() { return &lettore_; }
 
 private:
-    int prima_;
-    bool alzato_ = false;
+    QBuffer sorgente_;
+    QImageReader lettore_;
 };
-
-bool jpeg(QImageReader& lettore) {
-    return lettore.format() == "jpeg";
-}
 
 } // namespace
 
+void AmmettiFotoDiFotocamera() {
+    static std::once_flag fatto;
+    std::call_once(fatto, [] {
+        const int prima = QImageReader::allocationLimit();
+        if (prima > 0 && prima < LimiteDecodificaMb) QImageReader::setAllocationLimit(LimiteDecodificaMb);
+    });
+}
+
 QImage LeggiFoto(const QByteArray& dati, QSize riquadro) {
-    QBuffer sorgente;
-    sorgente.setData(dati);
-    sorgente.open(QIODevice::ReadOnly);
-    QImageReader lettore(&sorgente);
-    const QSize intera = lettore.size();
+    AmmettiFotoDiFotocamera();
+    Lettore lettore(dati);
+    const QSize intera = lettore->size();
     const bool riduci =
         intera.isValid() && (intera.width() > riquadro.width() || intera.height() > riquadro.height());
     const QSize mostrata = riduci ? intera.scaled(riquadro, Qt::KeepAspectRatio).expandedTo({1, 1}) : intera;
-    if (riduci && lettore.supportsOption(QImageIOHandler::ScaledSize)) lettore.setScaledSize(mostrata);
     // The JPEG reader decodes at the smaller size directly and allocates only that; the others decode
-    // the whole picture first, which may need more than Qt allows.
-    std::optional<LimiteAllocazione> limite;
-    if (!jpeg(lettore) &&
-        (!intera.isValid() || qint64(intera.width()) * intera.height() * 4 > SempreConcessi))
-        limite.emplace(LimiteDecodificaMb);
-    QImage foto = lettore.read();
+    // the whole picture first.
+    if (riduci && lettore->supportsOption(QImageIOHandler::ScaledSize)) lettore->setScaledSize(mostrata);
+    QImage foto = lettore->read();
     if (!foto.isNull() && riduci && foto.size() != mostrata)
         foto = foto.scaled(mostrata, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return foto;
 }
 
-bool FotoLeggibileAParte(const QByteArray& dati) {
-    QBuffer sorgente;
-    sorgente.setData(dati);
-    sorgente.open(QIODevice::ReadOnly);
-    QImageReader lettore(&sorgente);
-    return jpeg(lettore);
+bool FotoDaLeggereAParte(const QByteArray& dati, qint64 pixel) {
+    Lettore lettore(dati);
+    if (!lettore->canRead()) return false;
+    const QSize misura = lettore->size();
+    return !misura.isValid() || qint64(misura.width()) * misura.height() > pixel;
 }

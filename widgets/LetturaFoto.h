@@ -6,10 +6,17 @@
 
 // The picture in `dati` no larger than `riquadro` (its proportions kept): decoded at that size where the
 // reader can (JPEG), else decoded whole and scaled, a picture of up to a camera's 100 megapixels
-// allowed. Null when it is no picture.
+// allowed (AmmettiFotoDiFotocamera). Null when it is no picture. May run on any thread.
 QImage LeggiFoto(const QByteArray& dati, QSize riquadro);
 
-// Whether LeggiFoto of `dati` may run on a thread other than the screen's: a JPEG, which is decoded at
-// the size shown within Qt's allocation limit. Any other format raises that limit, which is one for the
-// whole process, for its reading.
-bool FotoLeggibileAParte(const QByteArray& dati);
+// Whether LeggiFoto of `dati` may hold the thread that runs it for a while: a picture of more than
+// `pixel` pixels as its header tells (read without decoding it), whatever its format, or a picture
+// whose header does not tell its size. Bytes that are no picture are not: LeggiFoto refuses them at
+// once.
+bool FotoDaLeggereAParte(const QByteArray& dati, qint64 pixel);
+
+// Lets a picture decoded whole take up to a camera's 100 megapixels: Qt's allocation limit, which is
+// one for the whole process, is raised to that once and kept (left as it is when it allows that
+// already). Called on the screen's thread before any photo is decoded on another, so that no thread
+// reads the limit while it changes; LeggiFoto calls it too.
+void AmmettiFotoDiFotocamera();

@@ -21,15 +21,15 @@ ScaricamentoFoto::Risposta rispondi(ConnessioneServer& cn, const ScaricamentoFot
     ScaricamentoFoto::Risposta risposta;
     risposta.numero = r.numero;
     try {
-        if (!cn.aperta() || cn.stringaConnessione() != r.stringaConnessione)
-            cn.apri(r.stringaConnessione, r.timeOut.entroComando());
-        const std::optional<QByteArray> byte = ScaricaFoto(cn, r.libero5, r.codice, r.file);
-        if (!byte) return risposta;
+        std::optional<QByteArray> byte = r.giaScaricata;
+        if (!byte) {
+            if (!cn.aperta() || cn.stringaConnessione() != r.stringaConnessione)
+                cn.apri(r.stringaConnessione, r.timeOut.entroComando());
+            byte = ScaricaFoto(cn, r.libero5, r.codice, r.file);
+            if (!byte) return risposta;
+        }
         risposta.trovata = true;
-        if (FotoLeggibileAParte(*byte))
-            risposta.foto = LeggiFoto(*byte, r.misura);
-        else
-            risposta.byte = *byte;
+        risposta.foto = LeggiFoto(*byte, r.misura);
     } catch (const Errore& e) {
         risposta.errore = Errore(e.numero, e.descrizione);
     } catch (const std::exception& e) {
@@ -44,6 +44,7 @@ ScaricamentoFoto::Risposta rispondi(ConnessioneServer& cn, const ScaricamentoFot
 
 ScaricamentoFoto::ScaricamentoFoto(QObject* parent) : QObject(parent), coda_(std::make_shared<Coda>()) {
     coda_->destinatario = this;
+    AmmettiFotoDiFotocamera();
 }
 
 ScaricamentoFoto::~ScaricamentoFoto() {

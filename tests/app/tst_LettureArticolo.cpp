@@ -1,10 +1,12 @@
 // The availability of a designer frame and the photo fetch of an article, on the tests' server.
 #include "AmbienteProva.h"
 #include "CallFoto.h"
+#include "CollegamentoProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fnOcchialeDisponibile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -17,6 +19,11 @@ const QByteArray FotoApice(bytesFotoApice, sizeof(bytesFotoApice) - 1);
 QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every name in the folder `cartella`, links that point nowhere included.
+QStringList nomiIn(const QString& cartella) {
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
 }
 } // namespace
 
@@ -150,6 +157,39 @@ private slots:
         QCOMPARE(contenuto(ambiente->percorso("temp_foto.jpg")),
                  scritta ? Foto : QByteArray("foto di un altro articolo"));
         QCOMPARE(ambiente->dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+    }
+
+    // temp_foto.jpg is a symbolic link, to a file of the test's own or to none: each fetch that writes
+    // the photo (CallFoto and the screen's CallFotoFinoA on the screen's thread, ScaricaFoto on the
+    // worker of a large photo) replaces the link by a file of the photo's bytes, and leaves what the link
+    // pointed to as it was, with nothing else left in the folder.
+    void unCollegamentoAlPostoDellaFotoNonESeguito_data() {
+        QTest::addColumn<QString>("scrittura");
+        QTest::addColumn<bool>("bersaglioEsiste");
+        for (const char* scrittura : {"CallFoto", "CallFotoFinoA", "ScaricaFoto"}) {
+            QTest::addRow("%s, a link to a file", scrittura) << scrittura << true;
+            QTest::addRow("%s, a dangling link", scrittura) << scrittura << false;
+        }
+    }
+    void unCollegamentoAlPostoDellaFotoNonESeguito() {
+        QFETCH(QString, scrittura);
+        QFETCH(bool, bersaglioEsiste);
+        const QString foto = ambiente->percorso("temp_foto.jpg");
+        const CollegamentoProva collegamento(foto, bersaglioEsiste);
+        QVERIFY(collegamento.pronto());
+        const QStringList prima = nomiIn(ambiente->percorso(""));
+        if (scrittura == "CallFoto") {
+            QVERIFY(CallFoto("art1.jpg", "ART1"));
+        } else if (scrittura == "CallFotoFinoA") {
+            QCOMPARE(int(CallFotoFinoA("art1.jpg", "ART1", 1000).esito), int(FotoDelServer::Esito::Scritta));
+        } else {
+            const auto cn = ServerProva::connessione();
+            QCOMPARE(ScaricaFoto(*cn, "art1.jpg", "ART1", foto), std::optional<QByteArray>(Foto));
+        }
+        const QString difetto = collegamento.difetto(Foto);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        QCOMPARE(nomiIn(ambiente->percorso("")), prima);
+        QVERIFY(ambiente->dialoghi.mostrati().isEmpty());
     }
 
     void fotoSenzaConnessioneRiportata() {

@@ -2,8 +2,11 @@
 // returns with the photo box empty, the window answers while the photo is on its way (the tests' relay
 // holds its transfer), and the photo shows when it arrives, decoded at the size shown and written to
 // temp_foto.jpg; after quick row changes only the photo of the article reached is shown, and a photo that
-// arrives once a panel has hidden the box stays away; a transfer that fails is reported.
+// arrives once a panel has hidden the box stays away; a transfer that fails is reported. A photo of few
+// bytes but many pixels in another format (a flat PNG) is fetched at once and decoded apart in the same
+// way; a symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
 #include "Avvio.h"
+#include "CollegamentoProva.h"
 #include "EtichettaAttiva.h"
 #include "FotoArticolo.h"
 #include "MontatureProva.h"
@@ -43,6 +46,22 @@ QByteArray JpegGrandeDiRumore(QColor colore) {
     return byte;
 }
 
+// A flat red PNG of `misura` with `bit` bits a channel (8 or 16): a few hundred KB, fetched at once, but
+// hundreds of MB once decoded whole (a camera's 36 megapixels at 16 bits need 290 MB, above Qt's
+// default allocation limit). Made once for each size and depth.
+QByteArray PngGrandeInTinta(QSize misura, int bit) {
+    static QMap<QPair<int, QPair<int, int>>, QByteArray> fatti;
+    QByteArray& byte = fatti[{bit, {misura.width(), misura.height()}}];
+    if (byte.isEmpty()) {
+        QImage immagine(misura, bit == 16 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+        immagine.fill(Qt::red);
+        QBuffer b(&byte);
+        b.open(QIODevice::WriteOnly);
+        immagine.save(&b, "PNG");
+    }
+    return byte;
+}
+
 // The photo box `imgFoto` of the screen.
 FotoArticolo* riquadro(QWidget* schermo) {
     for (FotoArticolo* f : schermo->findChildren<FotoArticolo*>())
@@ -71,6 +90,24 @@ struct StockMontature : MontatureFirmateProva {
     QStringList codici() const { return codiciStock(); }
 };
 
+// The catalogues a test runs in: the name of the row of a data table, and the catalogue's.
+const QList<QPair<const char*, QString>> Cataloghi{
+    {"lenses", "lenses"}, {"showroom", "showroom"}, {"designer stock", "frames"}};
+
+// `prova` (the test world, the article with a photo, its photo name) in the test world of `catalogo`.
+QString NelCatalogo(const QString& catalogo, auto&& prova) {
+    if (catalogo == "lenses") {
+        ContattologiaProva p;
+        return prova(p, QStringLiteral("L01"), QStringLiteral("l01.jpg"));
+    }
+    if (catalogo == "showroom") {
+        ShowroomProva p;
+        return prova(p, QStringLiteral("F01"), QStringLiteral("f01.jpg"));
+    }
+    StockMontature p;
+    return prova(p, QStringLiteral("SF1"), QStringLiteral("sf1.jpg"));
+}
+
 } // namespace
 
 class TestFotoGrandeCatalogo : public QObject {
@@ -93,14 +130,20 @@ class TestFotoGrandeCatalogo : public QObject {
         return foto;
     }
 
-    // inArrivo with the large red photo: what is wrong while it is on its way and once it has arrived
-    // (empty when it shows as it should).
-    template <class Prova> QString grandeInArrivo(Prova& p, const QString& codice, const QString& libero5) {
-        const QByteArray jpeg = JpegGrandeDiRumore(Qt::red);
-        if (jpeg.size() <= FotoArticolo::LimiteFotoImmediata)
-            return QString("the photo is not large: %1 bytes").arg(jpeg.size());
+    // How a photo comes apart: fetched on a connection of its own (more bytes than a photo fetched at
+    // once), or fetched at once and only decoded apart (more pixels than a photo decoded at once).
+    enum class Via { Trasferita, Decodificata };
+
+    // inArrivo with the red `foto` of `misura`, which comes apart by `via`: what is wrong while it is on
+    // its way and once it has arrived (empty when it shows as it should). A photo only decoded apart
+    // needs no connection: the relay holds every new one meanwhile.
+    template <class Prova>
+    QString fotoInArrivo(Prova& p, const QString& codice, const QString& libero5, const QByteArray& byte,
+                         QSize misura, Via via) {
+        if ((byte.size() > FotoArticolo::LimiteFotoImmediata) != (via == Via::Trasferita))
+            return QString("the photo's %1 bytes do not make it come that way").arg(byte.size());
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, codice, libero5, jpeg, spia);
+        FotoArticolo* foto = inArrivo(p, codice, libero5, byte, spia);
         QSignalSpy& risposte = *spia;
         // The row change has returned: the box is empty, without the notice, and the window answers.
         if (ColoreFoto(foto->immagine()) != "none") return "a picture before the photo came";
@@ -110,15 +153,17 @@ class TestFotoGrandeCatalogo : public QObject {
         QSignalSpy scattato(&timer, &QTimer::timeout);
         timer.start(0);
         if (!scattato.wait(10000)) return "the window did not answer";
-        if (!risposte.isEmpty()) return "the photo came through the held relay";
-        sciogli();
+        if (!risposte.isEmpty())
+            return via == Via::Trasferita ? "the photo came through the held relay"
+                                          : "the window answered only once the photo was decoded";
+        if (via == Via::Trasferita) sciogli();
         if (!risposte.wait(60000)) return "the photo never came";
         if (risposte.first().first() != true) return "the photo was dropped";
         if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
         const QStringList messaggi = p.ambiente.dialoghi.testi();
         if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
-        if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != jpeg) return "temp_foto.jpg is not the photo";
-        return DifettoFotoGrande(foto->immagine(), foto->avviso(), MisuraGrande, "red");
+        if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != byte) return "temp_foto.jpg is not the photo";
+        return DifettoFotoGrande(foto->immagine(), foto->avviso(), misura, "red");
     }
 
     // The relay lets the held connections go, and relays every new one.
@@ -157,24 +202,65 @@ private slots:
 
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
         QTest::addColumn<QString>("catalogo");
-        QTest::newRow("lenses") << "lenses";
-        QTest::newRow("showroom") << "showroom";
-        QTest::newRow("designer stock") << "frames";
+        for (const auto& [riga, catalogo] : Cataloghi)
+            QTest::newRow(riga) << catalogo;
     }
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile() {
         QFETCH(QString, catalogo);
-        QString difetto;
-        if (catalogo == "lenses") {
-            ContattologiaProva p;
-            difetto = grandeInArrivo(p, "L01", "l01.jpg");
-        } else if (catalogo == "showroom") {
-            ShowroomProva p;
-            difetto = grandeInArrivo(p, "F01", "f01.jpg");
-        } else {
-            StockMontature p;
-            difetto = grandeInArrivo(p, "SF1", "sf1.jpg");
-        }
+        const QString difetto =
+            NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
+                return fotoInArrivo(p, codice, libero5, JpegGrandeDiRumore(Qt::red), MisuraGrande,
+                                    Via::Trasferita);
+            });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // A PNG of many pixels, few bytes, is decoded away from the screen's thread, at the size shown, and
+    // shows when it is ready.
+    void aLargePngIsDecodedWhileTheWindowAnswers_data() {
+        QTest::addColumn<QString>("catalogo");
+        QTest::addColumn<QSize>("misura");
+        QTest::addColumn<int>("bit");
+        for (const auto& [riga, catalogo] : Cataloghi) {
+            QTest::addRow("%s, 10000 x 10000, 8 bits", riga) << catalogo << QSize(10000, 10000) << 8;
+            QTest::addRow("%s, 7360 x 4912, 16 bits", riga) << catalogo << QSize(7360, 4912) << 16;
+        }
+    }
+    void aLargePngIsDecodedWhileTheWindowAnswers() {
+        QFETCH(QString, catalogo);
+        QFETCH(QSize, misura);
+        QFETCH(int, bit);
+        const QString difetto = NelCatalogo(catalogo, [&](auto& p, const QString& codice,
+                                                          const QString& libero5) {
+            return fotoInArrivo(p, codice, libero5, PngGrandeInTinta(misura, bit), misura, Via::Decodificata);
+        });
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // temp_foto.jpg is a symbolic link, to a file of the test's own or to none, when a large photo comes
+    // apart: the photo replaces the link, and what the link pointed to is left as it was.
+    void aLinkAtThePhotoFileIsReplacedByTheLargePhoto_data() {
+        QTest::addColumn<bool>("bersaglioEsiste");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a dangling link") << false;
+    }
+    void aLinkAtThePhotoFileIsReplacedByTheLargePhoto() {
+        QFETCH(bool, bersaglioEsiste);
+        const QByteArray jpeg = JpegGrandeDiRumore(Qt::red);
+        ShowroomProva p;
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", jpeg, spia);
+        QSignalSpy& risposte = *spia;
+        // While the relay holds the photo, the link takes the place of the file written before.
+        const CollegamentoProva collegamento(p.ambiente.percorso("temp_foto.jpg"), bersaglioEsiste);
+        QVERIFY(collegamento.pronto());
+        sciogli();
+        QVERIFY(risposte.wait(60000));
+        QCOMPARE(risposte.first().first().toBool(), true);
+        QCOMPARE(ColoreFoto(foto->immagine()), QString("red"));
+        const QString difetto = collegamento.difetto(jpeg);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
 
     // F01's large photo is on its way (held by the relay) when the optician moves on to F03: only F03's

@@ -99,6 +99,13 @@ inline QString DifettoFotoGrande(QLabel* foto, const QWidget* avviso, QSize misu
     return {};
 }
 
+// Waits until the photo box `foto` shows a picture or its notice `avviso`: a photo of a camera's size is
+// decoded away from the screen's thread and shows some time after the row change. False when neither
+// comes within a minute.
+inline bool FotoArrivata(const QLabel* foto, const QWidget* avviso) {
+    return QTest::qWaitFor([&] { return !foto->pixmap().isNull() || avviso->isVisible(); }, 60000);
+}
+
 // The camera sizes of the photos the catalogue tests show, as a data table.
 inline void MisureFotocamera() {
     QTest::addColumn<QSize>("misura");
@@ -117,7 +124,8 @@ inline void RecordConIlTasto(GrigliaDati& griglia, int record) {
 
 // The catalogue of `p` (a lens catalogue's or showroom's test world) opened on its first menu entry while
 // the red stored photo `libero5` of `codice` is of a camera's size `misura`, that article then made current
-// with the arrow keys: what is wrong on screen (another row, a message, DifettoFotoGrande), or empty.
+// with the arrow keys: what is wrong on screen once the photo came (another row, a message,
+// DifettoFotoGrande), or empty.
 template <class Prova>
 QString DifettoFotocameraInCatalogo(Prova& p, const QString& codice, const QString& libero5, QSize misura) {
     {
@@ -126,6 +134,7 @@ QString DifettoFotocameraInCatalogo(Prova& p, const QString& codice, const QStri
         RecordConIlTasto(p.griglia(), int(p.codici().indexOf(codice)));
     }
     if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
+    if (!FotoArrivata(p.template c<QLabel>("imgFoto"), p.c("lbNonDisp"))) return "the photo never came";
     const QStringList messaggi = p.ambiente.dialoghi.testi();
     if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
     return DifettoFotoGrande(p.template c<QLabel>("imgFoto"), p.c("lbNonDisp"), misura, "red");

@@ -843,10 +843,11 @@ private slots:
             RecordConIlTasto(griglia, record);
         }
         QCOMPARE(MontatureFirmateProva::colonna(griglia, campo).value(griglia.recordCorrente()), codice);
-        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
         auto* imgFoto = p.c<QLabel>(occhiale ? "imgFotoOcchiali" : "imgFoto");
-        const QString difetto =
-            DifettoFotoGrande(imgFoto, p.c(occhiale ? "lbNonDisp2" : "lbNonDisp"), misura, colore);
+        QWidget* avviso = p.c(occhiale ? "lbNonDisp2" : "lbNonDisp");
+        QVERIFY(FotoArrivata(imgFoto, avviso));
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        const QString difetto = DifettoFotoGrande(imgFoto, avviso, misura, colore);
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         if (occhiale)
             s.imgFotoOcchiali_Click();
