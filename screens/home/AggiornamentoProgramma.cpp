@@ -7,12 +7,12 @@
 #include "ImpostazioniInstallazione.h"
 #include "InfoProgramma.h"
 #include "Percorsi.h"
+#include "ScritturaFile.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Shell.h"
 #include "fmDownload.h"
 
-#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -65,9 +65,9 @@ void ScaricaAggiornamento(const QString& programma) {
             return;
         }
 
-        QSaveFile uscita(destinazione);
-        if (!uscita.open(QIODevice::WriteOnly) || uscita.write(file) != file.size() || !uscita.commit()) {
-            const QString motivo = uscita.errorString();
+        // Written beside and renamed into place: a link at the name is replaced, never written through.
+        QString motivo;
+        if (!ScriviFileAccanto(destinazione, file, &motivo)) {
             finestra.reset();
             Servizi::dialoghi().messaggio("Attenzione, impossibile salvare l'aggiornamento in " +
                                               destinazione + " (" + motivo + ")." +

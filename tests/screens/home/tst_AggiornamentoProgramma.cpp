@@ -4,6 +4,7 @@
 #include "AggiornamentoProgramma.h"
 #include "AmbienteProva.h"
 #include "Avvio.h"
+#include "CollegamentoProva.h"
 #include "FirmaAggiornamento.h"
 #include "InfoProgramma.h"
 #include "OtticiProva.h"
@@ -174,6 +175,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(leggi(amb->percorso("avviato.txt")), QByteArray("avviato\n"), 10000);
         QVERIFY(amb->terminato);
         QVERIFY(!loginMostrato);
+    }
+
+    // A symbolic link at the updater's name (to a file of the test's own, or to no file) is replaced by
+    // the updater: what it points to is never written.
+    void aLinkAtTheUpdatersNameIsReplaced_data() {
+        QTest::addColumn<bool>("bersaglioEsiste");
+        QTest::newRow("to a file") << true;
+        QTest::newRow("dangling") << false;
+    }
+    void aLinkAtTheUpdatersNameIsReplaced() {
+        QFETCH(bool, bersaglioEsiste);
+        ShellRegistrata shell;
+        Servizi::impostaShell(&shell);
+        const CollegamentoProva collegamento(destinazione(), bersaglioEsiste);
+        QVERIFY(collegamento.pronto());
+        const QByteArray file = script();
+        pubblicaFirmato("1.66.0", file);
+        amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
+        avvia();
+        QCOMPARE(shell.avviati, QStringList{destinazione()});
+        QCOMPARE(collegamento.difetto(file), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(amb->percorso("avviato.txt")), QByteArray("avviato\n"), 10000);
+        QVERIFY(amb->terminato);
     }
 
     void aRefusedUpdaterIsNeverWritten_data() {
