@@ -986,7 +986,8 @@ void fmHomePage::Timer2_Timer() {
 
 void fmHomePage::timer_blocco_Timer() {
     Trappa("timer_blocco_Timer", [this] {
-        picEsciBrowser->show();
+        // No close control over the home page when its browser can show no page to close.
+        picEsciBrowser->setVisible(WebBrowser1->mostraPagine());
         picEsciBrowser->raise();
         picEsciBrowser->repaint();
         BloccoPubblicita = false;

@@ -348,9 +348,12 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 h->Timer2_Timer();
             QVERIFY(!h->bloccoPubblicita());
+            // No close control over "EXIT": there is no page to close.
+            QVERIFY(!visibile(h->picEsciBrowser));
             // A promotion asked for again: nothing over the home page.
             QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, h->lbPromo[1]->geometry().center());
             QVERIFY(!visibile(h->WebBrowser1));
+            QVERIFY(!visibile(h->picEsciBrowser));
         }
 
         QString aperto;
