@@ -3,6 +3,7 @@
 // leave them: the session closes with the application, while Qt's database drivers are still there.
 // Each program runs in a process of its own: a program of the test's own that opens them as a catalogue
 // preview does and returns, and the tests' client program after its start-up and login.
+#include "AmbienteHome.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "DatabaseLocaleProva.h"
@@ -29,21 +30,13 @@ int ProgrammaConSessioneAperta(int argc, char** argv) {
     return s.RsCarrello.aperto() && s.Cn->aperta() ? 0 : 4;
 }
 
-const char* const Ottico = R"SQL(
-INSERT INTO lc_magazzini (id, MENU1_VISIBILE) VALUES (1, 'S');
-INSERT INTO lc_laboratorio (id, link) VALUES (1, 'https://lab.example/');
-INSERT INTO lc_ottici (id, codice_ottico, password, ragione_sociale, esclusivo, pag_online, esente_iva,
-                       spesa_trasporto, spesa_contrassegno, magazzino, laboratorio) VALUES
-  (1, 'RSS001', 'rossi', 'Ottica Rossi', 1, 'N', 'N', 7.5, 5.99, 1, 1);
-)SQL";
-
 } // namespace
 
 class TestFineProgramma : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(ServerProva::ricrea(Ottico), QString()); }
+    void initTestCase() { QCOMPARE(ServerProva::ricrea(RigheHomeBase), QString()); }
 
     void ilProgrammaFiniscePulito_data() {
         QTest::addColumn<bool>("clienteDiProva");
