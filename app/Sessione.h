@@ -93,7 +93,9 @@ struct Sessione {
     bool ProgrammaTerminato = false;
 };
 
-// The session of this run.
+// The session of this run. It ends with the run's application: when the QCoreApplication is destroyed
+// the session goes back to a fresh one, its databases and server connection closed, so that no program
+// has to close it itself before leaving main.
 Sessione& sessione();
 // Back to a fresh session, every field at its zero value (tests start each case from here).
 void azzeraSessione();

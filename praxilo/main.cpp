@@ -3,7 +3,6 @@
 #include "PagamentoCartaHttps.h"
 #include "Servizi.h"
 #include "ServiziQt.h"
-#include "Sessione.h"
 #include "fmRegistra.h"
 
 #include <QApplication>
@@ -25,8 +24,5 @@ int main(int argc, char** argv) {
     // Start-up ended the program when it left no window open.
     const QWidgetList finestre = QApplication::topLevelWidgets();
     if (std::none_of(finestre.cbegin(), finestre.cend(), [](QWidget* w) { return w->isVisible(); })) return 0;
-    const int esito = app.exec();
-    // The session's databases close while Qt's drivers are still there.
-    azzeraSessione();
-    return esito;
+    return app.exec();
 }

@@ -3,7 +3,8 @@
 #   tools/screenshot.sh OUT.png "WINDOW TITLE" [STEP...]
 # Starts tools/demo.sh on its own display, waits for a window whose title matches, runs each STEP as a
 # shell command with DISPLAY set (e.g. 'xdotool type RSS001' or 'sleep 2'), then saves the whole screen.
-# Environment: SCREEN (default 1366x768x24); DEMO_* variables pass to the demo.
+# Environment: SCREEN (default 1366x768x24); XVFB_DISPLAY (a display of its own, e.g. :74; default the first
+# free one from :90); DEMO_* variables pass to the demo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?output file}
@@ -12,8 +13,16 @@ shift 2
 "$root/tools/setup.sh" >/dev/null
 
 # A display of its own: one that no other X server (another run's, perhaps) holds.
-numero=$((90 + RANDOM % 9))
-while [ -e "/tmp/.X$numero-lock" ] || [ -e "/tmp/.X11-unix/X$numero" ]; do numero=$((numero + 1)); done
+if [ -n "${XVFB_DISPLAY:-}" ]; then
+  numero=${XVFB_DISPLAY#:}
+  if [ -e "/tmp/.X$numero-lock" ] || [ -e "/tmp/.X11-unix/X$numero" ]; then
+    echo "screenshot: display $XVFB_DISPLAY is held by another X server" >&2
+    exit 1
+  fi
+else
+  numero=$((90 + RANDOM % 9))
+  while [ -e "/tmp/.X$numero-lock" ] || [ -e "/tmp/.X11-unix/X$numero" ]; do numero=$((numero + 1)); done
+fi
 display=:$numero
 Xvfb "$display" -screen 0 "${SCREEN:-1366x768x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

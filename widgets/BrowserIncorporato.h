@@ -20,6 +20,9 @@ public:
     virtual void naviga(const QString& indirizzo) = 0;
     // The address last asked of `naviga`; empty before the first.
     virtual QString indirizzo() const = 0;
+    // False once a `naviga` found that this browser cannot show pages at all (its engine could not be
+    // loaded): nothing it was asked for will appear, and no completion follows. True before the first.
+    virtual bool mostraPagine() const { return true; }
 
     // A new browser of the installed kind, child of `genitore`.
     static BrowserIncorporato* crea(QWidget* genitore);

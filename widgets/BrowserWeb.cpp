@@ -53,6 +53,7 @@ void BrowserWeb::naviga(const QString& indirizzo) {
     indirizzo_ = indirizzo;
     if (!vista_) {
         const CreaVistaWeb crea = entrataModulo();
+        moduloMancante_ = !crea;
         if (!crea) return;
         vista_ = crea(this);
         layout()->addWidget(vista_);

@@ -10,8 +10,9 @@
 // its pages' contexts with, so that its first windows come up without that cost. Every page and frame
 // shown has its script errors marked as handled (the error event's default is prevented, as
 // returnValue = True did) and its console messages dropped, so no error reaches the user. A module that
-// cannot be loaded leaves the browser empty (the reason on the program's log). A station that runs it as root
-// needs the sandbox switched off (QTWEBENGINE_DISABLE_SANDBOX=1).
+// cannot be loaded leaves the browser empty and `mostraPagine` false (the reason on the program's log); the
+// next `naviga` tries it again. A station that runs it as root needs the sandbox switched off
+// (QTWEBENGINE_DISABLE_SANDBOX=1).
 class BrowserWeb : public BrowserIncorporato {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
     void naviga(const QString& indirizzo) override;
     QString indirizzo() const override { return indirizzo_; }
+    bool mostraPagine() const override { return !moduloMancante_; }
 
     // The page view (a QWebEngineView) made by the first `naviga`; null before it, or when the module
     // could not be loaded.
@@ -37,4 +39,5 @@ private slots:
 private:
     QPointer<QWidget> vista_;
     QString indirizzo_;
+    bool moduloMancante_ = false;
 };

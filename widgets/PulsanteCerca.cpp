@@ -23,3 +23,8 @@ PulsanteCerca PulsanteCerca::crea(QWidget* schermo, QRect posto, const QString& 
     testo->setGeometry(0, 60, posto.width(), 16);
     return p;
 }
+
+void PulsanteCerca::mostra(bool visibile) const {
+    shpShape->setVisible(visibile);
+    imgCerca->setVisible(visibile);
+}

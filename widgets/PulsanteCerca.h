@@ -15,4 +15,8 @@ struct PulsanteCerca {
     EtichettaAttiva* imgCerca = nullptr;
 
     static PulsanteCerca crea(QWidget* schermo, QRect posto, const QString& suggerimento);
+
+    // Shows or hides the picture together with its caption and frame: no caption is left in an empty
+    // frame while the search cannot be started.
+    void mostra(bool visibile) const;
 };

@@ -113,6 +113,13 @@ QLabel* didascalia(QWidget* dove, const QString& nome, const QString& testo, int
     return l;
 }
 
+// `campo` takes its caption as its accessible name, and the caption names it as its buddy: the label the
+// accessibility tools relate to it.
+void intitola(QWidget* campo, QLabel* didascalia) {
+    didascalia->setBuddy(campo);
+    campo->setAccessibleName(didascalia->text());
+}
+
 // The detail page: the frame's or the stock article's values (ValoriDettaglio), top to bottom, on the
 // painted picture box picDettaglio1; widths in twips.
 QVector<DettaglioArticolo::Pagina> pagineDettaglio() {
@@ -216,16 +223,17 @@ void fmMontatureFirmate::costruisciRicerche() {
         {0, "Categoria", 12, 96}, {1, "Fornitore", 0, 10},  {2, "Linea", 116, 170},
         {5, "Modello", 294, 150}, {9, "NrColore", 452, 62}, {10, "Colore", 522, 100},
         {6, "Calib", 630, 46},    {7, "Ponte", 684, 46},    {8, "Asta", 738, 46}};
+    QMap<int, QLabel*> lbDati;
     for (const auto& [indice, testo, x, larghezza] : didascalie)
-        didascalia(picCerca, QStringLiteral("lbDati_%1").arg(indice), QString::fromLatin1(testo), x,
-                   larghezza);
+        lbDati[indice] = didascalia(picCerca, QStringLiteral("lbDati_%1").arg(indice),
+                                    QString::fromLatin1(testo), x, larghezza);
     cbDati = {nuovaCombo(picCerca, "cbDati_0", 12, 96), nuovaCombo(picCerca, "cbDati_1", 0, 10),
               nuovaCombo(picCerca, "cbDati_2", 116, 170), nuovaCombo(picCerca, "cbDati_3", 0, 10)};
     cbDati[0]->impostaSoloElenco(true);
     // The supplier list is loaded but takes no part in the search; the second colour list is never filled.
     for (int i : {1, 3})
         cbDati[i]->hide();
-    picCerca->findChild<QLabel*>(QStringLiteral("lbDati_1"))->hide();
+    lbDati[1]->hide();
     txDati = {nullptr,
               nuovoCampo(picCerca, "txDati_1", 452, 62),
               nuovoCampo(picCerca, "txDati_2", 294, 150),
@@ -233,6 +241,12 @@ void fmMontatureFirmate::costruisciRicerche() {
               nuovoCampo(picCerca, "txDati_4", 684, 46),
               nuovoCampo(picCerca, "txDati_5", 738, 46),
               nuovoCampo(picCerca, "txDati_6", 522, 100)};
+    // Each field's caption: the genre, supplier and line combos; number, model, sizes and colour.
+    const std::pair<QWidget*, int> intitolati[] = {{cbDati[0], 0}, {cbDati[1], 1}, {cbDati[2], 2},
+                                                   {txDati[1], 9}, {txDati[2], 5}, {txDati[3], 6},
+                                                   {txDati[4], 7}, {txDati[5], 8}, {txDati[6], 10}};
+    for (const auto& [campo, indice] : intitolati)
+        intitola(campo, lbDati[indice]);
     // The two ticks with their captions beside them; a click on a caption ticks as on the box.
     auto spunta = [this](const char* nome, int indice, const char* testo, int y) {
         auto* k = new QCheckBox(picCerca);
@@ -243,6 +257,7 @@ void fmMontatureFirmate::costruisciRicerche() {
         l->setProperty("casella", true);
         l->setGeometry(816, y, 72, 20);
         connect(l, &EtichettaAttiva::clic, k, &QCheckBox::toggle);
+        intitola(k, l);
         return k;
     };
     chkFotoDisp = spunta("chkFotoDisp", 3, "Solo con Foto", 20);
@@ -265,14 +280,16 @@ void fmMontatureFirmate::costruisciRicerche() {
                              {6, "Portatore", 674, 94}, {13, "Materiale", 776, 96}};
     for (int k = 0; k < 8; ++k) {
         const Filtro& f = filtri[k];
-        didascalia(picCercaStock, QStringLiteral("lbFor_%1").arg(k), QString::fromLatin1(f.testo), f.x,
-                   f.larghezza);
+        QLabel* lbFor = didascalia(picCercaStock, QStringLiteral("lbFor_%1").arg(k),
+                                   QString::fromLatin1(f.testo), f.x, f.larghezza);
         if (f.indice == 0) {
             txModello = nuovoCampo(picCercaStock, QStringLiteral("txModello_0"), f.x, f.larghezza);
+            intitola(txModello, lbFor);
             continue;
         }
         CasellaCombinata* c =
             nuovaCombo(picCercaStock, QStringLiteral("cbOrd_%1").arg(f.indice), f.x, f.larghezza);
+        intitola(c, lbFor);
         c->impostaSoloElenco(true);
         connect(c, &CasellaCombinata::testoCambiato, this, [this, i = f.indice] {
             if (!cambioDaProgramma_) cbOrd_Change(i);
@@ -281,11 +298,8 @@ void fmMontatureFirmate::costruisciRicerche() {
     }
     picCercaStock->hide();
 
-    const PulsanteCerca cerca =
-        PulsanteCerca::crea(this, {912, 102, 104, 86}, QStringLiteral("Avvia Ricerca"));
-    shpShape = cerca.shpShape;
-    imgCerca = cerca.imgCerca;
-    connect(imgCerca, &EtichettaAttiva::clic, this, [this] { imgCerca_Click(); });
+    cerca_ = PulsanteCerca::crea(this, {912, 102, 104, 86}, QStringLiteral("Avvia Ricerca"));
+    connect(cerca_.imgCerca, &EtichettaAttiva::clic, this, [this] { imgCerca_Click(); });
 }
 
 void fmMontatureFirmate::costruisciSchede() {
@@ -713,10 +727,10 @@ void fmMontatureFirmate::cbOrd_Change(int) {
     Trappa(QStringLiteral("cbOrd_Change"), [&] {
         if (picQuantita->aperto()) picQuantita->hide();
         griDati->hide();
-        imgCerca->hide();
+        cerca_.mostra(false);
         sbCercaStock();
         griDati->show();
-        imgCerca->show();
+        cerca_.mostra(true);
         GestioneConfidenziale();
     });
 }
@@ -782,7 +796,7 @@ void fmMontatureFirmate::griDatiOcchiali_DblClick() {
         picQuantita->apriOcchiale(rsOcchiali, DisponibilitaDi(rsOcchiali, sessione().MagazzinoOtticoTesto),
                                   IndiceScheda);
         griDatiOcchiali->hide();
-        imgCerca->hide();
+        cerca_.mostra(false);
         mostraAzioni(false);
     });
 }
@@ -800,11 +814,11 @@ void fmMontatureFirmate::griDati_DblClick() {
         if (pannelloDettaglioAperto()) {
             picDettaglio->hide();
             griDati->show();
-            imgCerca->show();
+            cerca_.mostra(true);
         }
         picQuantita->apriStock(articolo, IndiceScheda);
         griDati->hide();
-        imgCerca->hide();
+        cerca_.mostra(false);
         fotoStock_->immagine()->hide();
         mostraAzioni(false);
     });
@@ -836,7 +850,7 @@ void fmMontatureFirmate::vistaPannelloChiuso() {
         griDati->show();
         fotoStock_->immagine()->show();
     }
-    imgCerca->show();
+    cerca_.mostra(true);
     mostraAzioni(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LayoutGriglia.h"
+#include "PulsanteCerca.h"
 #include "Recordset.h"
 #include "SchermoSopraHome.h"
 
@@ -42,8 +43,9 @@ class SchedeAttive;
 // visible grid to an Excel 97-2003 workbook act on the tab shown. Confidential mode is on from loading to
 // closing (F11 only switches it on): no purchase price is shown, in the grids, the panel or the detail.
 //
-// Which search panel is shown is the screen's notion of the current tab. Every value reaches SQL as a
-// bound parameter. Controls carry the design's names as objectName, control arrays as name + "_" + index
+// Which search panel is shown is the screen's notion of the current tab. Every search field and tick box
+// carries its caption as its accessible name (the caption its buddy); the search button's caption and
+// frame go with its picture. Every value reaches SQL as a bound parameter. Controls carry the design's names as objectName, control arrays as name + "_" + index
 // ("cbDati_2", "txDati_6", "lbRicerca_0", "cbOrd_13").
 class fmMontatureFirmate : public SchermoSopraHome {
     Q_OBJECT
@@ -153,8 +155,7 @@ private:
     QCheckBox* chkOccDispo = nullptr;
     QMap<int, CasellaCombinata*> cbOrd;   // 1 .. 6 and 13
     CampoMascherato* txModello = nullptr; // txModello(0)
-    QFrame* shpShape = nullptr;
-    EtichettaAttiva* imgCerca = nullptr;
+    PulsanteCerca cerca_;                 // imgCerca with its caption, in its frame shpShape
     SchedeAttive* ssTabArticoli = nullptr;
     GrigliaDati* griDatiOcchiali = nullptr;
     GrigliaDati* griDati = nullptr;

@@ -363,6 +363,13 @@ void fmHomePage::costruisciPannelli() {
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setGeometry(0, 0, Larghezza, Altezza - PixelDaTwips(20));
     WebBrowser1->hide();
+    lbPagineNonMostrabili =
+        etichetta(this, "lbPagineNonMostrabili",
+                  QStringLiteral("Le pagine delle comunicazioni non possono essere mostrate: il modulo del "
+                                 "browser manca o non si carica."),
+                  {490, 644, 400, 36}, 0x47B3FF, carattere(12), Qt::AlignCenter);
+    lbPagineNonMostrabili->setWordWrap(true);
+    lbPagineNonMostrabili->hide();
 
     // The advertising band: 300 twips high across the top.
     picPubblicita = new QWidget(this);
@@ -979,7 +986,8 @@ void fmHomePage::Timer2_Timer() {
 
 void fmHomePage::timer_blocco_Timer() {
     Trappa("timer_blocco_Timer", [this] {
-        picEsciBrowser->show();
+        // No close control over the home page when its browser can show no page to close.
+        picEsciBrowser->setVisible(WebBrowser1->mostraPagine());
         picEsciBrowser->raise();
         picEsciBrowser->repaint();
         BloccoPubblicita = false;
@@ -1025,6 +1033,8 @@ void fmHomePage::lbPromo_Click(int index) {
         WebBrowser1->setGeometry(0, 0, width(), height() - PixelDaTwips(20));
         QCoreApplication::processEvents();
         WebBrowser1->naviga(lbPromo[index]->tag());
+        lbPagineNonMostrabili->setVisible(!WebBrowser1->mostraPagine());
+        if (!WebBrowser1->mostraPagine()) return;
         WebBrowser1->show();
         QCoreApplication::processEvents();
         picEsciBrowser->setVisible(!BloccoPubblicita);

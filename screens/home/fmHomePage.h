@@ -115,6 +115,9 @@ public:
     EtichettaAttiva* lbNessunaPromozione = nullptr; // "Nessuna comunicazione al momento." in the empty card
     QWidget* picPromozioni = nullptr;               // the card behind the promotion list
     BrowserIncorporato* WebBrowser1 = nullptr;
+    // Said in the page's place, over no control, once a page was asked of a browser that cannot show any
+    // (its module missing): the home page stays as it is, no empty page over it.
+    EtichettaAttiva* lbPagineNonMostrabili = nullptr;
     QWidget* picEsciBrowser = nullptr;
     EtichettaAttiva* imgEsciBrowser = nullptr;
     QWidget* picPromo = nullptr;

@@ -15,7 +15,6 @@
 #include "PaginaInizialeFinta.h"
 #include "Percorsi.h"
 #include "Servizi.h"
-#include "Sessione.h"
 #include "fmCarrello.h"
 #include "fmLogin.h"
 
@@ -98,6 +97,5 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         scrivi("FATTO " + comando);
     }
-    azzeraSessione();
     return 0;
 }

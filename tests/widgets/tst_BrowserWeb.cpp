@@ -31,15 +31,18 @@ class TestBrowserWeb : public QObject {
     }
 
 private slots:
-    // Before any page: a module that is not there leaves the browser empty, and a later browser
-    // tries again.
+    void init() { BrowserWeb::impostaModulo(PRAXILO_MODULO_BROWSER); }
+
+    // Before any page: a module that is not there leaves the browser empty and says it shows no page,
+    // and a later browser tries again.
     void unModuloCheNonSiCaricaLasciaIlBrowserVuoto() {
         BrowserWeb::impostaModulo(cartella.filePath("manca.so"));
         BrowserWeb browser;
+        QVERIFY(browser.mostraPagine());
         browser.naviga("about:blank");
         QCOMPARE(browser.indirizzo(), QString("about:blank"));
         QVERIFY(!browser.vista());
-        BrowserWeb::impostaModulo(PRAXILO_MODULO_BROWSER);
+        QVERIFY(!browser.mostraPagine());
     }
 
     void laPrimaPaginaCaricaChromiumEGliErroriDegliScriptSonoGestiti() {
@@ -70,6 +73,7 @@ private slots:
         QCOMPARE(browser.indirizzo(), indirizzo);
         QVERIFY(caricata("libQt6WebEngineCore"));
         QVERIFY(browser.vista());
+        QVERIFY(browser.mostraPagine());
         QVERIFY(completata.wait(30000));
         QCOMPARE(completata.first().first().toString(), indirizzo);
         QTRY_COMPARE_WITH_TIMEOUT(browser.vista()->property("title").toString(), QString("true true Prova"),

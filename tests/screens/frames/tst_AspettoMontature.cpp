@@ -2,17 +2,22 @@
 // what they paint: the detail panel of both tabs with every row inside it, its frame, its painted page,
 // its white values on grey, its bold right-aligned amounts; the two search panels with no control over
 // another and combos that show their arrow, their text and their whole list; the purchase price bold in
-// the frames grid; the purchase column hidden before a photo's report can stop the search; the design's
-// names on every control the screen has.
+// the frames grid; the purchase column hidden before a photo's report can stop the search; the search
+// button's caption gone with its picture while a quantity panel is open; the design's names on every
+// control the screen has, and each search field and tick box named by its caption for the accessibility
+// tools.
 #include "MontatureFirmateProva.h"
 
 #include "AspettoProva.h"
 #include "ColonnaGriglia.h"
 #include "EtichettaAttiva.h"
 #include "MontatureProva.h"
+#include "PannelloOcchiali.h"
 #include "StileColonna.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -133,6 +138,40 @@ private slots:
         // The texts the screen writes fit too: the stock genre of the tab switch, "TUTTO", "TUTTI".
         QCOMPARE(p.c<CasellaCombinata>(menu == 0 ? "cbDati_0" : "cbOrd_2")->testo(),
                  QString(menu == 0 ? "TUTTI" : "STOCK_FIRMATO"));
+    }
+
+    // ---- the search button ---------------------------------------------------------------------------
+
+    // While the quantity panel is open the search cannot start: its picture is gone, and so is its
+    // caption "CERCA", painted nowhere; closing the panel brings both back.
+    void laDidascaliaDiCercaVaConLImmagine_data() {
+        QTest::addColumn<int>("menu");
+        QTest::newRow("frames") << 0;
+        QTest::newRow("stock") << 1;
+    }
+    void laDidascaliaDiCercaVaConLImmagine() {
+        QFETCH(int, menu);
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(menu);
+        if (menu == 0) p.cercaOcchiali("AURORA");
+        auto* didascalia = p.c<QLabel>("lbCerca");
+        QCOMPARE(didascalia->text(), QString("CERCA"));
+        const QRect dove = RettangoloIn(didascalia, &s);
+        auto inchiostro = [&] { return PixelScuri(&s, dove); };
+        QVERIFY(didascalia->isVisible());
+        QVERIFY(inchiostro() > 20);
+
+        QTest::mouseClick(p.c("imgAggiungiCarrello"), Qt::LeftButton);
+        QVERIFY(s.pannelloQuantita()->aperto());
+        QVERIFY(!p.mostrato("imgCerca"));
+        QVERIFY(!didascalia->isVisible());
+        QCOMPARE(inchiostro(), 0);
+
+        QTest::keyClick(s.focusWidget() ? s.focusWidget() : &s, Qt::Key_Escape);
+        QVERIFY(!s.pannelloQuantita()->aperto());
+        QVERIFY(p.mostrato("imgCerca"));
+        QVERIFY(didascalia->isVisible());
+        QVERIFY(inchiostro() > 20);
     }
 
     // ---- the frames grid -----------------------------------------------------------------------------
@@ -261,6 +300,49 @@ private slots:
         QVERIFY(!disponibile->isChecked());
         QTest::mouseClick(p.c("lbDati_4"), Qt::LeftButton);
         QVERIFY(disponibile->isChecked());
+    }
+
+    // Each tick box and search field of both tabs carries its caption as its accessible name, and the
+    // caption is the label the accessibility tools relate to it; a box and a text field are read by that
+    // name (a combo is read by its text, as the platform's tools expect).
+    void ogniCampoHaPerNomeLaSuaDidascalia_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("didascalia");
+        const std::pair<const char*, const char*> campi[] = {{"chkFotoDisp", "Solo con Foto"},
+                                                             {"chkOccDispo", "Disponibile"},
+                                                             {"cbDati_0", "Categoria"},
+                                                             {"cbDati_2", "Linea"},
+                                                             {"txDati_2", "Modello"},
+                                                             {"txDati_1", "NrColore"},
+                                                             {"txDati_6", "Colore"},
+                                                             {"txDati_3", "Calib"},
+                                                             {"txDati_4", "Ponte"},
+                                                             {"txDati_5", "Asta"},
+                                                             {"cbOrd_2", "Famiglia"},
+                                                             {"cbOrd_1", "Linea"},
+                                                             {"txModello_0", "Modello"},
+                                                             {"cbOrd_3", "Colore"},
+                                                             {"cbOrd_4", "Calibro"},
+                                                             {"cbOrd_5", "Tipo lente"},
+                                                             {"cbOrd_6", "Portatore"},
+                                                             {"cbOrd_13", "Materiale"}};
+        for (const auto& [campo, didascalia] : campi)
+            QTest::newRow(campo) << campo << didascalia;
+    }
+    void ogniCampoHaPerNomeLaSuaDidascalia() {
+        QFETCH(QString, campo);
+        QFETCH(QString, didascalia);
+        MontatureFirmateProva p;
+        p.apri(0);
+        QWidget* w = p.c(campo);
+        QCOMPARE(w->accessibleName(), didascalia);
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(accessibile);
+        if (!qobject_cast<QComboBox*>(w)) QCOMPARE(accessibile->text(QAccessible::Name), didascalia);
+        QStringList etichette;
+        for (const auto& [etichetta, relazione] : accessibile->relations(QAccessible::Label))
+            etichette << etichetta->text(QAccessible::Name);
+        QCOMPARE(etichette, QStringList{didascalia});
     }
 };
 

@@ -1,11 +1,13 @@
 // The home page's promotions, advertising countdown, embedded browser and keep-alive against the real
 // server: the promotion list (ten at most, newest first, the exclusivity rule, Null description and
 // link), the advertising page at start on each kind of station, the three countdown texts and the
-// release at the third tick, Esc and the close control before and after it, and the keep-alive query at
-// every fifth tick of its timer, with one report at a time when it fails.
+// release at the third tick, Esc and the close control before and after it, a browser whose module is
+// missing (said once in the page's place, the home page left usable), and the keep-alive query at every
+// fifth tick of its timer, with one report at a time when it fails.
 #include "AccessoProva.h"
 #include "AmbienteHome.h"
 #include "BrowserFinto.h"
+#include "BrowserWeb.h"
 #include "DatabaseLocaleProva.h"
 #include "EtichettaAttiva.h"
 #include "ServerProva.h"
@@ -13,6 +15,7 @@
 #include "fmHomePage.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +38,23 @@ QString promozioni(int primo, int n, int gruppo) {
     return sql;
 }
 
+// The pixels of the window's rectangle `area` painted in `colore` (0x00BBGGRR, within a few steps), read
+// from the window's rendering.
+int PixelDelColore(QWidget* finestra, QRect area, uint32_t colore) {
+    const QImage immagine = finestra->grab().toImage();
+    const QColor atteso(colore & 255, (colore >> 8) & 255, (colore >> 16) & 255);
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            if (std::abs(c.red() - atteso.red()) + std::abs(c.green() - atteso.green()) +
+                    std::abs(c.blue() - atteso.blue()) <
+                24)
+                ++n;
+        }
+    return n;
+}
+
 QStringList didascalie(const fmHomePage& h) {
     QStringList r;
     for (EtichettaAttiva* e : h.lbPromo)
@@ -55,7 +75,10 @@ class TestPromozioniHome : public QObject {
     BrowserFinto* browser() const { return static_cast<BrowserFinto*>(amb->home()->WebBrowser1); }
 
 private slots:
-    void cleanup() { amb.reset(); }
+    void cleanup() {
+        amb.reset();
+        BrowserWeb::impostaModulo({});
+    }
 
     // ---- The list ------------------------------------------------------------------------------------
 
@@ -290,6 +313,73 @@ private slots:
             QVERIFY(visibile(h->WebBrowser1));
             QVERIFY(visibile(h->picEsciBrowser));
         }
+    }
+
+    // ---- A browser that cannot show pages ---------------------------------------------------------
+
+    // The browser module missing: the advertising page and a later promotion click leave nothing over
+    // the home page; one notice, painted in the page's place, says so; a click where the optician sees
+    // the cart entry, the cart count or a tile opens its screen, during the lock as after it.
+    void senzaModuloDelBrowserLaHomeRestaUsabile_data() {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("schermo");
+        QTest::addColumn<bool>("dopoIlConto");
+        QTest::newRow("carrello, durante il conto") << "lbMenu_3"
+                                                    << "fmCarrello" << false;
+        QTest::newRow("conteggio del carrello") << "lbQtaCarrello"
+                                                << "fmCarrello" << false;
+        QTest::newRow("tessera lenti a contatto") << "lbCategorie_2"
+                                                  << "fmContattologia" << false;
+        QTest::newRow("carrello, dopo il conto") << "lbMenu_3"
+                                                 << "fmCarrello" << true;
+    }
+    void senzaModuloDelBrowserLaHomeRestaUsabile() {
+        QFETCH(QString, controllo);
+        QFETCH(QString, schermo);
+        QFETCH(bool, dopoIlConto);
+        prepara(promozioni(1, 2, 1));
+        BrowserWeb::installa();
+        BrowserWeb::impostaModulo(amb->prova.percorso("libpraxilo_browser.so"));
+        fmHomePage* h = amb->apri("RSS001");
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QVERIFY(!h->WebBrowser1->mostraPagine());
+        QVERIFY(!visibile(h->WebBrowser1));
+        if (dopoIlConto) {
+            for (int i = 0; i < 3; ++i)
+                h->Timer2_Timer();
+            QVERIFY(!h->bloccoPubblicita());
+            // No close control over "EXIT": there is no page to close.
+            QVERIFY(!visibile(h->picEsciBrowser));
+            // A promotion asked for again: nothing over the home page.
+            QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, h->lbPromo[1]->geometry().center());
+            QVERIFY(!visibile(h->WebBrowser1));
+            QVERIFY(!visibile(h->picEsciBrowser));
+        }
+
+        QString aperto;
+        AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
+            aperto = w->objectName();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        // Through the window, as the pointer does: the control under that point takes the click.
+        auto* bersaglio = h->findChild<QWidget*>(controllo);
+        QVERIFY(bersaglio);
+        QTest::mouseClick(h->windowHandle(), Qt::LeftButton, {}, bersaglio->geometry().center());
+        QTRY_COMPARE_WITH_TIMEOUT(aperto, schermo, 2000);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // One notice, in the page's place, over no other control, painted there in its colour; never a
+        // box.
+        auto* avviso = h->findChild<EtichettaAttiva*>("lbPagineNonMostrabili");
+        QVERIFY(avviso);
+        QVERIFY(visibile(avviso));
+        QVERIFY(avviso->text().startsWith("Le pagine delle comunicazioni non possono essere mostrate"));
+        QVERIFY(h->WebBrowser1->geometry().contains(avviso->geometry()));
+        for (QWidget* w : h->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != avviso && w != h->WebBrowser1 && visibile(w))
+                QVERIFY2(!w->geometry().intersects(avviso->geometry()), qPrintable(w->objectName()));
+        QVERIFY(PixelDelColore(h, avviso->geometry(), avviso->colore()) > 40);
+        QVERIFY(amb->prova.dialoghi.mostrati().isEmpty());
     }
 
     // ---- Keep-alive ----------------------------------------------------------------------------------
