@@ -105,8 +105,9 @@ void SchermoCatalogo::costruisciSchede() {
         auto* pagina = new QWidget;
         pagina->setMouseTracking(true);
         for (const FiltroRicerca& f : scheda.filtri) {
+            QLabel* sopra = nullptr;
             if (!f.didascalia.isEmpty() && f.tipo != FiltroRicerca::Tipo::Casella)
-                didascalia(f.didascalia, pagina, f.x, 10, f.larghezza);
+                sopra = didascalia(f.didascalia, pagina, f.x, 10, f.larghezza);
             QWidget* w = nullptr;
             switch (f.tipo) {
             case FiltroRicerca::Tipo::Combo: {
@@ -138,7 +139,9 @@ void SchermoCatalogo::costruisciSchede() {
             }
             }
             w->setObjectName(f.nome);
-            if (!f.nomeAccessibile.isEmpty()) w->setAccessibleName(f.nomeAccessibile);
+            // The field's name for the accessibility tools is its caption, and the caption its label.
+            w->setAccessibleName(f.nomeAccessibile.isEmpty() ? f.didascalia : f.nomeAccessibile);
+            if (sopra) sopra->setBuddy(w);
             if (f.nascosto) w->hide();
             filtri_.insert(f.nome, w);
         }

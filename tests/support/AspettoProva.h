@@ -11,6 +11,8 @@
 #include "Sessione.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,34 @@ inline QStringList DifettiSchedeRicerca(SchedeAttive* schede) {
         if (!pagina->isVisible()) difetti << QStringLiteral("tab %1: not shown").arg(k);
         for (const QString& d : ControlliSovrapposti(pagina) + DifettiCombi(pagina))
             difetti << QStringLiteral("tab %1: %2").arg(k).arg(d);
+    }
+    return difetti;
+}
+
+// The search fields of every tab of a search tab strip (combos, text fields, tick boxes) that the
+// accessibility tools cannot name: no accessible name, or a caption label of theirs that says another
+// text; and the captions that name no field. "tab <n>: <field>: ..." each.
+inline QStringList CampiSenzaNome(SchedeAttive* schede) {
+    QStringList difetti;
+    for (int k = 1; k <= schede->count(); ++k) {
+        QWidget* pagina = schede->pagina(k);
+        const auto difetto = [&](const QString& chi, const QString& cosa) {
+            difetti << QStringLiteral("tab %1: %2: %3").arg(k).arg(chi, cosa);
+        };
+        for (QWidget* w : pagina->findChildren<QWidget*>()) {
+            if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w))
+                continue;
+            if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+            if (w->accessibleName().isEmpty()) difetto(w->objectName(), QStringLiteral("no accessible name"));
+        }
+        for (QLabel* l : pagina->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            if (!l->buddy())
+                difetto(l->text(), QStringLiteral("a caption that names no field"));
+            else if (l->buddy()->accessibleName() != l->text())
+                difetto(l->buddy()->objectName(), QStringLiteral("named \"%1\" under the caption \"%2\"")
+                                                      .arg(l->buddy()->accessibleName(), l->text()));
+        }
     }
     return difetti;
 }

@@ -54,6 +54,14 @@ private slots:
         p.apri(0);
         QCOMPARE(DifettiSchedeRicerca(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
     }
+
+    // Each search field is named by its caption for the accessibility tools, as a reader of the screen
+    // hears it.
+    void ogniCampoHaPerNomeLaSuaDidascalia() {
+        ContattologiaProva p;
+        p.apri(0);
+        QCOMPARE(CampiSenzaNome(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
+    }
 };
 
 QTEST_MAIN(TestAspettoContattologia)

@@ -130,6 +130,14 @@ private slots:
         QCOMPARE(DifettiSchedeRicerca(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
     }
 
+    // Each search field is named by its caption for the accessibility tools, as a reader of the screen
+    // hears it.
+    void ogniCampoHaPerNomeLaSuaDidascalia() {
+        ShowroomProva p;
+        p.apri(0);
+        QCOMPARE(CampiSenzaNome(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
+    }
+
     // ---- the design's looks ----------------------------------------------------------------------------
 
     void iSuggerimentiDelleAzioni() {
