@@ -4,7 +4,8 @@
 // the fetch and the write of its bytes alone (CallFoto), which no row change can skip. Beside the time
 // until the photo is on show, the longest time the window did not answer meanwhile: the longest wait
 // between two turns of the event loop, which a timer of no interval marks. The photo is 7360 × 4912
-// pixels of noise, so that its file is as large as a camera's best JPEG. Best of several runs each.
+// pixels of noise, so that its file is as large as a camera's best JPEG. Times are the best of several
+// runs each; the window's longest stall is the worst run's, since its limit holds for every row change.
 // Started by bench/run.sh, which prepares the server.
 //   bench_foto HOST PASSWORD
 #include "CallFoto.h"
@@ -99,12 +100,13 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
 
         const qint64 scarico = migliore(giri, [] { CallFoto("foto-bench.jpg", "FOTO-BENCH"); });
-        qint64 cambio = -1, bloccato = -1;
+        qint64 cambio = -1, bloccato = 0, bloccatoMeno = -1;
         for (int i = 0; i < giri; ++i) {
             qint64 fermo = 0;
             const qint64 ns = cambioRiga(foto, "foto-bench.jpg", "FOTO-BENCH", fermo);
             if (cambio < 0 || ns < cambio) cambio = ns;
-            if (bloccato < 0 || fermo < bloccato) bloccato = fermo;
+            bloccato = std::max(bloccato, fermo);
+            if (bloccatoMeno < 0 || fermo < bloccatoMeno) bloccatoMeno = fermo;
         }
         const QSize riquadro = foto.misuraDecodifica();
         const qint64 decodifica = migliore(giri, [&] { LeggiFoto(jpeg, riquadro); });
@@ -118,8 +120,9 @@ int main(int argc, char** argv) {
         std::printf("photo: %d x %d, %.1f MB of JPEG, kept at %d x %d\n", misura.width(), misura.height(),
                     jpeg.size() / 1048576.0, tenuta.width(), tenuta.height());
         std::printf("row change to the photo on show, painted  %8.3f s\n", cambio / 1e9);
-        std::printf("longest time the window did not answer    %8.3f s (target: at most 0.3 s)\n",
-                    bloccato / 1e9);
+        std::printf("longest time the window did not answer    %8.3f s in the worst of %d runs (target: at "
+                    "most 0.3 s; %.3f s in the best)\n",
+                    bloccato / 1e9, giri, bloccatoMeno / 1e9);
         std::printf("fetch and write alone                     %8.3f s\n", scarico / 1e9);
         std::printf("mariadb --compress fetching the bytes     %8.3f s\n", cliente / 1e9);
         std::printf("decode at the size shown                  %8.3f s (target: at most 0.5 s)\n",

@@ -2,8 +2,9 @@
 // command-line client, with compression (as the client's connection) and without: the order header, its
 // note and its 100 lines. The send is timed from the call to its return on an open connection: reading the
 // local cart, checking its totals, the carton pieces of its ten carton lines, the header and the lines, the
-// local removal made ready, both commits. Best of several runs each. Started by bench/run.sh, which prepares
-// the server (its generated articles give the carton pieces).
+// local removal made ready, both commits. Best of several runs each; the inserts alone, without the
+// client's start and login, from runs taken in turns with that start (see below). Started by bench/run.sh,
+// which prepares the server (its generated articles give the carton pieces).
 //   bench_invio HOST PASSWORD
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
@@ -22,7 +23,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -147,31 +150,50 @@ int main(int argc, char** argv) {
             .toLongLong();
 
     // With compression the mariadb client is much slower on statements of this length than without it:
-    // the target holds against the faster of the two. The inserts alone are each uncompressed run less
-    // the client's own start and login, measured right after it with a statement that does nothing: the
-    // best of the runs whose difference is positive (none may be, on a loaded machine).
+    // the target holds against the faster of the two. The inserts alone: the uncompressed runs and the
+    // client's own start and login (a statement that does nothing) taken in turns, so that both meet the
+    // same load; the least run less the least start, beside the median of each turn's difference and the
+    // spread of the starts and of the differences.
     const QString transazione = transazioneCliente();
     const qint64 compresso = MigliorTempoClienteMariadb(host, password, transazione, giri);
-    qint64 semplice = -1, soleInsert = -1;
-    for (int i = 0; i < giri; ++i) {
+    const int turni = 2 * giri + 1;
+    std::vector<qint64> corse, avvii, differenze;
+    for (int i = 0; i < turni; ++i) {
         const qint64 corsa = MigliorTempoClienteMariadb(host, password, transazione, 1, false);
         const qint64 avvio = MigliorTempoClienteMariadb(host, password, "DO 0", 1, false);
         if (corsa < 0 || avvio < 0) return 1;
-        if (semplice < 0 || corsa < semplice) semplice = corsa;
-        if (corsa > avvio && (soleInsert < 0 || corsa - avvio < soleInsert)) soleInsert = corsa - avvio;
+        corse.push_back(corsa);
+        avvii.push_back(avvio);
+        differenze.push_back(corsa - avvio);
     }
     if (compresso < 0) return 1;
+    std::sort(corse.begin(), corse.end());
+    std::sort(avvii.begin(), avvii.end());
+    std::sort(differenze.begin(), differenze.end());
+    const qint64 semplice = corse.front();
+    const qint64 soleInsert = corse.front() - avvii.front();
+    const qint64 mediana = differenze[differenze.size() / 2];
+    // One line of figures: a name, a time, and its ratio to the send when the time is positive.
+    const auto riga = [&](const QString& nome, qint64 ns, const QString& dopo) {
+        std::printf("%-38s %8.4f s", qPrintable(nome), ns / 1e9);
+        if (ns > 0)
+            std::printf("   ratio %5.2f", double(invio) / double(ns));
+        else
+            std::printf("   no ratio (not above zero)");
+        std::printf("%s\n", qPrintable(dopo));
+    };
     std::printf("order lines sent: %lld\n", righeOrdine);
-    std::printf("send of a %d-line cart        %8.4f s\n", Righe, invio / 1e9);
-    std::printf("mariadb --compress, 1 txn      %8.4f s   ratio %5.2f\n", compresso / 1e9,
-                double(invio) / double(compresso));
-    std::printf("mariadb uncompressed, 1 txn    %8.4f s   ratio %5.2f (target: at most 1.2)\n",
-                semplice / 1e9, double(invio) / double(semplice));
-    if (soleInsert > 0)
-        std::printf("  its start and login taken off %7.4f s   ratio %5.2f\n", soleInsert / 1e9,
-                    double(invio) / double(soleInsert));
-    else
-        std::printf("  its start and login taken off: no figure (no run outlasted the client's start)\n");
+    std::printf("%-38s %8.4f s\n", qPrintable(QString("send of a %1-line cart").arg(Righe)), invio / 1e9);
+    riga("mariadb --compress, 1 txn", compresso, "");
+    riga("mariadb uncompressed, 1 txn", semplice, " (target: at most 1.2)");
+    std::printf("%-38s %8.4f s   (%d runs in turns with the above: %.4f to %.4f s)\n",
+                "  its start and login alone", avvii.front() / 1e9, turni, avvii.front() / 1e9,
+                avvii.back() / 1e9);
+    riga("  least run less least start", soleInsert, "");
+    riga(QString("  median of the %1 turns' differences").arg(turni), mediana,
+         QString(" (differences from %1 to %2 s)")
+             .arg(differenze.front() / 1e9, 0, 'f', 4)
+             .arg(differenze.back() / 1e9, 0, 'f', 4));
     azzeraSessione(); // the local database closes while its driver is still there
     return 0;
 }

@@ -1,18 +1,20 @@
 // The memory a family load adds, beside the size of its rows' data: the lens catalogue's contact-lens
-// family (20,000 articles of 50 columns) loaded from the menu click to the painted grid, on a screen
-// opened on no family after a first load has warmed what any load leaves behind (fonts, styles, the
-// photo). Measured as the process's resident memory (free heap memory handed back first): its peak
-// during the load and what stays while the family is on show, each less the resident memory before the
-// click; the same for the bare fetch of the family's query, and the rows' data itself (the bytes of all
-// their cells). Started by bench/run.sh, which prepares the server and rows.
+// family (20,000 articles of 50 columns at the default rows) loaded from the menu click to the painted
+// grid, each time on a screen opened on no family, the screen before it closed. Measured as the
+// process's resident memory as the program leaves it (the benchmark gives nothing back to the system of
+// its own): its peak during the load and what stays while the family is on show, each less the resident
+// memory before the click. The target holds for the worst load: the first of the session, which also
+// warms what any load leaves behind (fonts, styles, the photo) and finds no room freed by an earlier
+// one, or one of the next. The same for the bare fetch of the family's query, and the rows' data itself
+// (the bytes of all their cells). Started by bench/run.sh, which prepares the server and rows.
 //   bench_memoria HOST PASSWORD
 #include "CaricamentoCatalogo.h"
 #include "ControlloDati.h"
 #include "fmContattologia.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 namespace {
 
@@ -27,9 +29,8 @@ qint64 stato(const char* campo) {
     return -1;
 }
 
-// Free heap memory given back to the system, then the peak set to what is resident now.
+// The peak set to what is resident now, which is returned.
 qint64 residenteDaQui() {
-    malloc_trim(0);
     QFile azzera("/proc/self/clear_refs");
     if (azzera.open(QIODevice::WriteOnly)) azzera.write("5");
     return stato("VmRSS");
@@ -37,16 +38,21 @@ qint64 residenteDaQui() {
 
 struct Misura {
     qint64 picco = 0, resta = 0;
+    // The worse of this and `altra`, figure by figure.
+    Misura peggiore(const Misura& altra) const {
+        return {std::max(picco, altra.picco), std::max(resta, altra.resta)};
+    }
 };
 
 // What `carica` adds to the resident memory: at its peak, and what stays afterwards.
 template <class Carica> Misura misura(Carica&& carica) {
     const qint64 prima = residenteDaQui();
     carica();
-    const qint64 picco = stato("VmHWM");
-    malloc_trim(0);
-    return {picco - prima, stato("VmRSS") - prima};
+    return {stato("VmHWM") - prima, stato("VmRSS") - prima};
 }
+
+// How many loads each figure is the worst of.
+constexpr int Giri = 3;
 
 std::unique_ptr<fmContattologia> schermoVuoto() {
     auto f = std::make_unique<fmContattologia>();
@@ -66,33 +72,49 @@ void caricaFamiglia(fmContattologia& f) {
 
 int main(int argc, char** argv) {
     return EseguiBenchCatalogo(argc, argv, "bench_memoria", [](const QString&, const QString&) {
-        {
-            auto riscaldamento = schermoVuoto();
-            caricaFamiglia(*riscaldamento);
+        Misura prima, seguenti;
+        int righe = 0, colonne = 0;
+        qint64 datiRighe = 0;
+        for (int i = 0; i <= Giri; ++i) {
+            auto f = schermoVuoto();
+            const Misura m = misura([&] { caricaFamiglia(*f); });
+            if (i == 0)
+                prima = m;
+            else
+                seguenti = seguenti.peggiore(m);
+            const Recordset& rs = f->sorgenteArticoli()->recordset();
+            righe = rs.recordCount();
+            colonne = rs.fieldCount();
+            datiRighe = rs.dati().byteCelle();
         }
-        auto f = schermoVuoto();
-        const Misura famiglia = misura([&] { caricaFamiglia(*f); });
-        const Recordset& rs = f->sorgenteArticoli()->recordset();
-        const int righe = rs.recordCount(), colonne = rs.fieldCount();
-        const qint64 datiRighe = rs.dati().byteCelle();
         const QString sql =
             "Select * from lc_articoli where GENERE = 'LAC_FIRMATO' ORDER BY ORDINAMENTO,MODELLO";
-        f.reset();
-        Recordset soloLettura;
-        const Misura lettura = misura([&] { soloLettura = sessione().Cn->interroga(sql); });
-        if (soloLettura.recordCount() != righe) {
-            std::fprintf(stderr, "the family shows %d rows, its query gives %d\n", righe,
-                         soloLettura.recordCount());
-            return 1;
+        Misura lettura;
+        for (int i = 0; i < Giri; ++i) {
+            Recordset soloLettura;
+            lettura = lettura.peggiore(misura([&] { soloLettura = sessione().Cn->interroga(sql); }));
+            if (soloLettura.recordCount() != righe) {
+                std::fprintf(stderr, "the family shows %d rows, its query gives %d\n", righe,
+                             soloLettura.recordCount());
+                return 1;
+            }
         }
+        const Misura peggiore = prima.peggiore(seguenti);
+        const auto riga = [&](const char* nome, const Misura& m, const char* resta) {
+            std::printf("%-28s peak %+7.1f MB (%.2f x)   %s %+7.1f MB (%.2f x)", nome, m.picco / 1e6,
+                        double(m.picco) / double(datiRighe), resta, m.resta / 1e6,
+                        double(m.resta) / double(datiRighe));
+        };
         std::printf("contact lenses listed: %d rows x %d columns, %.1f MB of row data\n", righe, colonne,
                     datiRighe / 1e6);
-        std::printf("family load   peak %+7.1f MB (%.2f x)   on show %+7.1f MB (%.2f x, target: at most 2)\n",
-                    famiglia.picco / 1e6, double(famiglia.picco) / double(datiRighe), famiglia.resta / 1e6,
-                    double(famiglia.resta) / double(datiRighe));
-        std::printf("bare fetch    peak %+7.1f MB (%.2f x)   kept    %+7.1f MB (%.2f x)\n",
-                    lettura.picco / 1e6, double(lettura.picco) / double(datiRighe), lettura.resta / 1e6,
-                    double(lettura.resta) / double(datiRighe));
+        riga("family load, worst", peggiore, "on show");
+        std::printf(" (target: at most 2)\n");
+        riga("  the first of the session", prima, "on show");
+        std::printf("\n");
+        riga(qPrintable(QString("  the worst of the next %1").arg(Giri)), seguenti, "on show");
+        std::printf("\n");
+        riga(qPrintable(QString("bare fetch, worst of %1").arg(Giri)), lettura, "kept   ");
+        std::printf("\n");
         return 0;
     });
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr SQLLEN LimiteColonnaBreve = 64 * 1024;
 constexpr size_t ByteBloccoMassimi = 256 * 1024; // small blocks stay in the processor's cache
 constexpr SQLULEN RigheBloccoMassime = 1024;
+// From these bytes of cells a fetched result is large (see ~IstruzioneOdbc).
+constexpr qint64 ByteRisultatoGrande = 1 << 20;
 
 TabellaDati::Tipo tipoDi(SQLSMALLINT t) {
     switch (t) {
@@ -58,6 +61,14 @@ IstruzioneOdbc::IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi)
     // driver need not keep its place for scrolling.
     SQLSetStmtAttr(stmt_.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY),
                    0);
+}
+
+IstruzioneOdbc::~IstruzioneOdbc() {
+    stmt_.libera();
+    // The driver lets go of its copy of the result with the statement: the copy of a large one lies
+    // free in the heap then, below memory still in use, where the C library would keep it resident for
+    // good. Its pages go back to the system.
+    if (risultatoGrande_) malloc_trim(0);
 }
 
 namespace {
@@ -285,6 +296,13 @@ void IstruzioneOdbc::descriviColonne() {
 }
 
 std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiTutto() {
+    auto dati = leggiRighe();
+    dati->compatta();
+    risultatoGrande_ = risultatoGrande_ || dati->byteCelle() >= ByteRisultatoGrande;
+    return dati;
+}
+
+std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiRighe() {
     descriviColonne();
     QVector<TabellaDati::Colonna> descrizioni;
     for (const auto& c : colonne_)
@@ -294,10 +312,7 @@ std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiTutto() {
     const bool lunghe =
         std::any_of(colonne_.begin(), colonne_.end(), [](const Colonna& c) { return c.lunga; });
     if (!lunghe) {
-        if (leggiABlocchi(*dati)) {
-            dati->compatta();
-            return dati;
-        }
+        if (leggiABlocchi(*dati)) return dati;
         // A value was longer than its described size: run the statement again, value by value.
         SQLHSTMT s = stmt_.get();
         SQLFreeStmt(s, SQL_CLOSE);
@@ -309,7 +324,6 @@ std::shared_ptr<TabellaDati> IstruzioneOdbc::leggiTutto() {
         dati = std::make_shared<TabellaDati>(descrizioni);
     }
     leggiValorePerValore(*dati);
-    dati->compatta();
     return dati;
 }
 

@@ -15,6 +15,7 @@
 class IstruzioneOdbc {
 public:
     IstruzioneOdbc(SQLHDBC connessione, int timeoutSecondi);
+    ~IstruzioneOdbc();
 
     // Runs `sql`: prepared with its parameters, or straight when it has none.
     void esegui(const QString& sql, const QVariantList& parametri);
@@ -38,6 +39,7 @@ private:
         bool lunga = false;
     };
 
+    std::shared_ptr<TabellaDati> leggiRighe();
     void descriviColonne();
     bool leggiABlocchi(TabellaDati& dati);
     void leggiValorePerValore(TabellaDati& dati);
@@ -46,4 +48,5 @@ private:
     QString sql_;
     QVariantList parametri_;
     QVector<Colonna> colonne_;
+    bool risultatoGrande_ = false; // a large result was fetched
 };

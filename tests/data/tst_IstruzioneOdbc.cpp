@@ -1,6 +1,7 @@
 // The fetch of a whole result from the tests' real MariaDB server into the fetched rows: results
 // without rows, row counts around the size of a fetched block, Null and empty values in every kind of
-// column (short ones fetched in blocks, long ones value by value), and results of many columns.
+// column (short ones fetched in blocks, long ones value by value), results of many columns, and a
+// first block whose rows are much longer than the rest's.
 #include "ConnessioneServer.h"
 #include "ServerProva.h"
 
@@ -73,6 +74,26 @@ private slots:
                              .arg(id % 5 == 0 ? QString() : QString("r%1").arg(id))
                              .arg(QString::number(id / 4.0, 'f', 2));
             QCOMPARE(riga(rs, r), attesa);
+        }
+    }
+
+    // Rows that are long in the first block and short after it: the room taken after the first block's
+    // row size is a mapping of several MiB, given back to the heap at the end since the rows take less
+    // than 1 MiB. Every cell comes back whole.
+    void unaStimaDaiPrimiBlocchiTroppoGrande() {
+        const int righe = 10000, lunghe = 1024;
+        cn->esegui("INSERT INTO corta (id) SELECT seq FROM seq_1_to_" + QString::number(righe));
+        Recordset rs =
+            cn->interroga("SELECT id, IF(id <= ?, CONCAT(id, ':', REPEAT(CHAR(65 + id % 26), 400)), "
+                          "CONCAT(id, ':')) AS t FROM corta ORDER BY id",
+                          {lunghe});
+        QCOMPARE(rs.recordCount(), righe);
+        QVERIFY(rs.dati().byteCelle() < (1 << 20));
+        for (int r = 0; r < righe; ++r) {
+            const int id = r + 1;
+            const QString attesa =
+                QString("%1:").arg(id) + (id <= lunghe ? QString(400, QChar(65 + id % 26)) : "");
+            QCOMPARE(riga(rs, r), QString("%1|%2").arg(id).arg(attesa));
         }
     }
 

@@ -1,7 +1,8 @@
 // The fetched rows' storage and the recordset over it, without a server: Null kept apart from empty
 // text wherever it stands in a row, cells that cross the size where a block moves from the heap to a
-// mapping of its own, results without rows or with many columns, copies that stay apart, and the
-// recordset's contract (fields by name without regard to case and by position, moves, row count).
+// mapping of its own, room taken for more than the rows bring and given back, results without rows or with
+// many columns, copies that stay apart, and the recordset's contract (fields by name without regard to case
+// and by position, moves, row count).
 #include "Errore.h"
 #include "MemoriaGrezza.h"
 #include "Recordset.h"
@@ -114,6 +115,49 @@ private slots:
         t = TabellaDati();
         QCOMPARE(copia->grezzo(10, 1).toByteArray(), blob[10]);
         QCOMPARE(copia->testo(11, 2), QString(11000, QChar('l')));
+    }
+
+    // Room taken for more than the rows bring, as after a row-size estimate from a result's first block:
+    // the block grows past 1 MiB into a mapping and, compacted at the end of filling, goes back to the
+    // heap. Every cell keeps its bytes on the way back, for each of the table's three blocks.
+    void unaStimaEccessivaTornaNelloHeapConLeCelle_data() {
+        QTest::addColumn<int>("righeStimate");
+        QTest::addColumn<int>("byteStimati");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("byteCella");
+        QTest::newRow("the cells' bytes") << 100 << (4 << 20) << 100 << 2000;
+        QTest::newRow("the rows' starts and the cells' ends") << 300000 << 0 << 3000 << 20;
+        QTest::newRow("all three") << 300000 << (3 << 20) << 1000 << 300;
+    }
+    void unaStimaEccessivaTornaNelloHeapConLeCelle() {
+        QFETCH(int, righeStimate);
+        QFETCH(int, byteStimati);
+        QFETCH(int, righe);
+        QFETCH(int, byteCella);
+        const auto cella = [&](int r, int c) {
+            QByteArray b(byteCella + (r + c) % 7, char('A' + (r * 3 + c) % 26));
+            b[0] = char('0' + c);
+            return b;
+        };
+        TabellaDati t({{"a", T::Testo}, {"b", T::Testo}, {"c", T::Testo}});
+        t.riserva(righeStimate, byteStimati);
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < 3; ++c) {
+                if ((r + c) % 11 == 0) {
+                    t.cellaNulla();
+                    continue;
+                }
+                const QByteArray b = cella(r, c);
+                t.cella(b.constData(), b.size());
+            }
+        QVERIFY(t.byteCelle() < (1 << 20));
+        t.compatta();
+        QCOMPARE(t.righe(), righe);
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(t.nullo(r, c), (r + c) % 11 == 0);
+                if (!t.nullo(r, c)) QCOMPARE(t.grezzo(r, c).toByteArray(), cella(r, c));
+            }
     }
 
     void unRisultatoSenzaRighe() {
