@@ -1033,8 +1033,9 @@ void fmHomePage::lbPromo_Click(int index) {
         WebBrowser1->setGeometry(0, 0, width(), height() - PixelDaTwips(20));
         QCoreApplication::processEvents();
         WebBrowser1->naviga(lbPromo[index]->tag());
-        lbPagineNonMostrabili->setVisible(!WebBrowser1->mostraPagine());
-        if (!WebBrowser1->mostraPagine()) return;
+        const bool pagine = WebBrowser1->mostraPagine();
+        lbPagineNonMostrabili->setVisible(!pagine);
+        if (!pagine) return;
         WebBrowser1->show();
         QCoreApplication::processEvents();
         picEsciBrowser->setVisible(!BloccoPubblicita);
