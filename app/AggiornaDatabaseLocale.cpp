@@ -58,7 +58,7 @@ void AggiornaDatabaseLocale() {
             if (!definizione) throw Errore::oggettoNonImpostato();
             db->aggiungiColonna(tabella, "imposta", "REAL");
         },
-        [&] { InviiInSospeso::creaTabellaSeManca(*db); },
+        [&] { InviiInSospeso::preparaTabella(*db); },
     };
     for (const auto& passo : passi) {
         try {

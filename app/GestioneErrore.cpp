@@ -25,8 +25,11 @@ void GestioneErrore(const Errore& errore, const QString& nomeProcedura) {
         Servizi::dialoghi().avviso("Attenzione, immagine non riconosciuta.");
         return;
     }
-    Servizi::dialoghi().avviso(
-        QString("Errore: %1 - %2 in: %3").arg(errore.numero).arg(errore.descrizione, nomeProcedura));
+    Servizi::dialoghi().avviso(TestoErrore(errore, nomeProcedura));
+}
+
+QString TestoErrore(const Errore& errore, const QString& nomeProcedura) {
+    return QString("Errore: %1 - %2 in: %3").arg(errore.numero).arg(errore.descrizione, nomeProcedura);
 }
 
 void RegistraControlli() {

@@ -11,6 +11,9 @@
 // while registering is reported as any other error); 481 shows "Attenzione, immagine non riconosciuta.".
 void GestioneErrore(const Errore& errore, const QString& nomeProcedura);
 
+// The text the error report shows for `errore` under `nomeProcedura`, for a message that says more after it.
+QString TestoErrore(const Errore& errore, const QString& nomeProcedura);
+
 // Installs the card-payment component: on Windows XP through registra.bat, otherwise by showing the
 // registration window.
 void RegistraControlli();

@@ -106,23 +106,75 @@ QVariantList pezziDelleRighe(Recordset righe) {
     return pezzi;
 }
 
-// Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction).
-// The order number, or 0 when the header insert changed no row.
-qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& nota, const QString& pagamento,
-                    const TotaliCarrello& totali, const QVariantList& pezzi) {
+// The columns of the header and of a line, in the order the inserts name them.
+const QStringList ColonneTestata{
+    "codice_cliente", "stato",   "pezzi",        "totale",          "pagamento",
+    "magazzino",      "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
+const QStringList ColonneRiga{"id_ordine", "Genere",      "fornitore",    "codice_articolo", "descrizione",
+                              "Quantita",  "udm",         "tot_pezzi",    "unitario",        "Totale",
+                              "stato",     "disponibile", "note_cliente", "magazzino"};
+
+// The values one send writes: the header's, in ColonneTestata's order, and each line's, in ColonneRiga's
+// order without the order number, which the header's insert gives.
+struct ValoriOrdine {
+    QVariantList testata;
+    QList<QVariantList> righe;
+
+    // The same values by column name, as the record of the order in flight keeps them.
+    InviiInSospeso::OrdineInviato inviato() const {
+        InviiInSospeso::OrdineInviato o;
+        for (int c = 0; c < ColonneTestata.size(); ++c)
+            o.testata.insert(ColonneTestata[c], testata[c]);
+        for (const QVariantList& riga : righe) {
+            QVariantMap m;
+            for (int c = 1; c < ColonneRiga.size(); ++c)
+                m.insert(ColonneRiga[c], riga[c - 1]);
+            o.righe.append(m);
+        }
+        return o;
+    }
+};
+
+ValoriOrdine valoriOrdine(Recordset righe, const QString& pagamento, const TotaliCarrello& totali,
+                          const QVariantList& pezzi) {
     const auto& s = sessione();
     const QString stato =
         s.connIni.sede == "S" ? QStringLiteral("DA ORDINARE") : QStringLiteral("DA EVADERE");
     const int magazzino = s.MagazzinoOttico;
     const auto centesimi = [](Valuta v) { return QVariant::fromValue(v.arrotondata2()); };
+    ValoriOrdine v;
+    v.testata = {s.CodiceCliente,
+                 stato,
+                 int(totali.pezzi),
+                 centesimi(totali.totale),
+                 pagamento,
+                 magazzino,
+                 centesimi(totali.imposta),
+                 centesimi(totali.ivato),
+                 centesimi(totali.trasporto),
+                 centesimi(totali.contrassegno)};
+    int r = 0;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext(), ++r) {
+        const QVariant quantita =
+            righe.isNull("Quantita") ? QVariant() : QVariant(righe.value("Quantita").toLongLong());
+        v.righe.append({genere(righe), testo(righe, "fornitore"), testo(righe, "codice"),
+                        testo(righe, "descrizione"), quantita, testo(righe, "udm"), pezzi[r],
+                        importo(righe, "acquisto_variaz"), importo(righe, "totale_acquisto_variaz"), stato,
+                        testo(righe, "altro1"), testo(righe, "altro3"), magazzino});
+    }
+    return v;
+}
 
+// "(a,b,c) values (?,?,?)" for `colonne`.
+QString colonneEValori(const QStringList& colonne) {
+    return "(" + colonne.join(',') + ") values (" + QStringList(colonne.size(), "?").join(',') + ")";
+}
+
+// Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction).
+// The order number, or 0 when the header insert changed no row.
+qint64 scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, const QString& nota) {
     const qint64 inserite =
-        cn.esegui("Insert into lc_ordine_testa "
-                  "(codice_cliente,stato,pezzi,totale,pagamento,magazzino,imposta,totale_ivato,"
-                  "spesa_trasporto,spesa_contrassegno) values (?,?,?,?,?,?,?,?,?,?)",
-                  {s.CodiceCliente, stato, int(totali.pezzi), centesimi(totali.totale), pagamento, magazzino,
-                   centesimi(totali.imposta), centesimi(totali.ivato), centesimi(totali.trasporto),
-                   centesimi(totali.contrassegno)});
+        cn.esegui("Insert into lc_ordine_testa " + colonneEValori(ColonneTestata), ordine.testata);
     if (inserite <= 0) return 0;
     const qint64 numero = cn.ultimoIdInserito();
     if (numero <= 0) return 0;
@@ -131,23 +183,25 @@ qint64 scriviOrdine(ConnessioneServer& cn, Recordset righe, const QString& nota,
         cn.esegui("Update lc_ordine_testa set note_cliente = ? where id = ?", {nota, numero});
 
     ConnessioneServer::Preparata riga =
-        cn.prepara("Insert into lc_ordine_corpo "
-                   "(id_ordine,Genere,fornitore,codice_articolo,descrizione,Quantita,udm,"
-                   "tot_pezzi,unitario,Totale,stato,disponibile,note_cliente,magazzino) "
-                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        cn.prepara("Insert into lc_ordine_corpo " + colonneEValori(ColonneRiga));
     QList<QVariantList> valori;
-    int r = 0;
-    for (righe.moveFirst(); !righe.eof(); righe.moveNext(), ++r) {
-        const QVariant quantita =
-            righe.isNull("Quantita") ? QVariant() : QVariant(righe.value("Quantita").toLongLong());
-        valori.append({numero, genere(righe), testo(righe, "fornitore"), testo(righe, "codice"),
-                       testo(righe, "descrizione"), quantita, testo(righe, "udm"), pezzi[r],
-                       importo(righe, "acquisto_variaz"), importo(righe, "totale_acquisto_variaz"), stato,
-                       testo(righe, "altro1"), testo(righe, "altro3"), magazzino});
-    }
+    for (const QVariantList& r : ordine.righe)
+        valori.append(QVariantList{numero} + r);
     // One insert per cart line, in the cart's order, sent to the server together.
     riga.eseguiRighe(valori);
     return numero;
+}
+
+// The server's own numbers for a transaction it rolled back whole because it waited for another's locks:
+// chosen to end a deadlock, which is to be tried again, and a lock wait that ran out.
+constexpr int32_t StalloTransazioni = 1213;
+constexpr int32_t AttesaBloccoScaduta = 1205;
+// How many times a send is written in all when the server ends it to break a deadlock.
+constexpr int TentativiDopoStallo = 5;
+
+bool erroreDiBlocco(const std::exception& e, int32_t nativo) {
+    const auto* odbc = dynamic_cast<const ErroreOdbc*>(&e);
+    return odbc && odbc->nativo == nativo;
 }
 
 // Inside the local transaction already open: the lines `ids` are still exactly as `righe` read them,
@@ -171,18 +225,16 @@ bool preparaRimozione(const DatabaseLocale& db, const Recordset& righe, const QL
     return true;
 }
 
-// Whether the server holds the order of `invio` for its optician. Asked once the session that sent it
-// is over on the server (ended now if the server still keeps it, so that a COMMIT held up in the
-// network finds nobody to commit), on a connection opened again if it was lost. Throws when the server
-// cannot be asked, or still holds that session.
+// Whether the order the server holds under the number of `invio` is the one its record keeps. Asked once the
+// session that sent it is over on the server (ended now if the server still keeps it, so that a COMMIT held
+// up in the network finds nobody to commit), on a connection opened again if it was lost. Throws when the
+// server cannot be asked, or still holds that session.
 bool ordineRegistrato(const InvioInSospeso& invio) {
     ConnessioneServer& cn = CnAperta();
     if (!cn.congedaSessione(invio.sessione))
         throw Errore(ErroreDriver, "il server non ha ancora chiuso la connessione interrotta");
-    return cn.interroga("Select count(*) from lc_ordine_testa where id = ? and codice_cliente = ?",
-                        {invio.numero, invio.codiceCliente})
-               .value(0)
-               .toLongLong() > 0;
+    // The number alone does not tell: after a crash the server may have given it to another order.
+    return InviiInSospeso::ordineDelRecord(cn, *sessione().DbLocale, invio);
 }
 
 // The cart table changed: the session's totals, the screen (its empty view when no line is left) and
@@ -245,16 +297,16 @@ void concludi(qint64 numero, const std::optional<Errore>& erroreLocale, const QS
     if (vista) vista->chiudi();
 }
 
-void annullaSenzaErrori(ConnessioneServer* cn, DatabaseLocale& db) {
+void annullaSenzaErrori(ConnessioneServer* cn, DatabaseLocale* db) {
     if (cn && cn->inTransazione()) {
         try {
             cn->annulla();
         } catch (...) {
         }
     }
-    if (db.inTransazione()) {
+    if (db && db->inTransazione()) {
         try {
-            db.annulla();
+            db->annulla();
         } catch (...) {
         }
     }
@@ -288,7 +340,8 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
         return testo;
     };
     bool liberi = true;
-    bool sciolti = false; // a record went, its lines free again
+    bool sciolti = false;        // a record went, its lines free again
+    QList<qint64> nonRegistrati; // the orders of those records
     for (const InvioInSospeso& invio : InviiInSospeso::leggi(db)) {
         bool registrato = false;
         try {
@@ -302,9 +355,10 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
             continue;
         }
         if (!registrato) {
-            // Its lines are the cart's again, to be sent.
+            // Its lines are the cart's again, to be sent as a new order.
             InviiInSospeso::elimina(db, invio.numero);
             sciolti = true;
+            nonRegistrati << invio.numero;
             continue;
         }
         liberi = false;
@@ -330,6 +384,12 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
             Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
     }
     if (sciolti) mostraInAttesa(vista);
+    // The shop was told, when the send was cut, that the order might stand: now it learns that it does not,
+    // and where its articles go. They go now only when this send goes on.
+    const char* const dove = perInvio && liberi ? MessaggiInvio::NonRegistratoNuovoOrdine
+                                                : MessaggiInvio::NonRegistratoProssimoInvio;
+    for (qint64 numero : nonRegistrati)
+        avvisa(QString::fromUtf8(dove).arg(numero));
     return liberi;
 }
 
@@ -400,10 +460,21 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         InvioInSospeso invio;
         bool recordScritto = false;
         try {
-            const QVariantList pezzi = pezziDelleRighe(righe);
+            const ValoriOrdine ordine = valoriOrdine(righe, pagamento, totali, pezziDelleRighe(righe));
             cn = &CnAperta();
-            cn->iniziaTransazione();
-            const qint64 numero = scriviOrdine(*cn, righe, nota, pagamento, totali, pezzi);
+            qint64 numero = 0;
+            for (int tentativo = 1;; ++tentativo) {
+                cn->iniziaTransazione();
+                try {
+                    numero = scriviOrdine(*cn, ordine, nota);
+                    break;
+                } catch (const std::exception& e) {
+                    // Ended by the server to break a deadlock: nothing of it stands, and it is written again,
+                    // as the server asks.
+                    if (!erroreDiBlocco(e, StalloTransazioni) || tentativo == TentativiDopoStallo) throw;
+                    annullaSenzaErrori(cn, nullptr);
+                }
+            }
             if (numero <= 0) {
                 cn->annulla();
                 nascondiPannello();
@@ -415,7 +486,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // client ended from here on finds it at its next start. A local database that cannot take
             // it stops the send while nothing stands on the server.
             invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
-            InviiInSospeso::registra(db, invio, righe);
+            InviiInSospeso::registra(db, invio, righe, ordine.inviato());
             recordScritto = true;
             // The removal of the lines and of the record is made ready before the commit as well, and
             // committed after it.
@@ -428,9 +499,20 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
                 carrelloCambiato(vista);
                 return;
             }
-        } catch (...) {
+        } catch (const std::exception& e) {
             // Nothing of the order stays on the server; the report follows with the panel gone.
-            annullaSenzaErrori(cn, db);
+            annullaSenzaErrori(cn, &db);
+            if (recordScritto) lasciaRecord(db, invio.numero);
+            nascondiPannello();
+            // A server too busy to take the order: the report says that it was not sent.
+            if (erroreDiBlocco(e, StalloTransazioni) || erroreDiBlocco(e, AttesaBloccoScaduta)) {
+                dialoghi.avviso(TestoErrore(comeErrore(e), "InviaOrdine") + "\n" +
+                                QString::fromUtf8(MessaggiInvio::NonInviatoServerOccupato));
+                return;
+            }
+            throw;
+        } catch (...) {
+            annullaSenzaErrori(cn, &db);
             if (recordScritto) lasciaRecord(db, invio.numero);
             nascondiPannello();
             throw;
@@ -443,7 +525,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // The commit's outcome is unknown until the server says whether the order stands: until
             // then its lines and its record stay.
             const Errore erroreConferma = comeErrore(e);
-            annullaSenzaErrori(nullptr, db);
+            annullaSenzaErrori(nullptr, &db);
             bool sta = false;
             try {
                 sta = ordineRegistrato(invio);
@@ -474,7 +556,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             db.conferma();
         } catch (const std::exception& locale) {
             erroreLocale = comeErrore(locale);
-            annullaSenzaErrori(nullptr, db);
+            annullaSenzaErrori(nullptr, &db);
         }
         nascondiPannello();
         registrato = true;

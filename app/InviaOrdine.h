@@ -42,17 +42,22 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 // record, leaves the cart as it was, hides the sending panel and is reported once under "InviaOrdine"
 // (a cart changed meanwhile gets the message above instead).
 //
+// Each statement of the order runs in that one transaction; when the server ends it to break a deadlock
+// (its whole work rolled back) the order is written again, up to five times in all. A deadlock met every
+// time, or a lock wait that ran out (the transaction is then rolled back whole), shows the error report's
+// text followed by NonInviatoServerOccupato, with nothing written and the cart as it was.
+//
 // When the commit's outcome is unknown (its answer lost with the connection) the server is asked, on a
-// new connection and once the session that sent it is over, whether the order stands for this
-// optician: if it stands it is a success; if not, the record goes and the message NonRegistrato says
-// that the order was not registered and the cart is kept; if it cannot be asked (also a server that let
-// the COMMIT wait the whole command time-out, not waited for again within the next), the record stays,
-// so that the lines wait, `vista` shows them waiting and the message EsitoIncerto says so. On success the
-// local removal is committed, the totals recomputed (ApriCarrello), the home page's count written, the
-// success message with the order number shown (with the card payment's own text when `pagamento` is "CARTA DI
-// CREDITO" in any letter case) and the screen closed. When the local removal fails after the server's commit,
-// the message says that the order was registered with its number, and its lines wait with the record. True
-// when the order stands on the server.
+// new connection and once the session that sent it is over, whether the order under that number is the
+// one sent (InviiInSospeso::ordineDelRecord): if it is, it is a success; if not, the record goes and the
+// message NonRegistrato says that the order was not registered and the cart is kept; if it cannot be asked
+// (also a server that let the COMMIT wait the whole command time-out, not waited for again within the next),
+// the record stays, so that the lines wait, `vista` shows them waiting and the message EsitoIncerto says so.
+// On success the local removal is committed, the totals recomputed (ApriCarrello), the home page's count
+// written, the success message with the order number shown (with the card payment's own text when `pagamento`
+// is "CARTA DI CREDITO" in any letter case) and the screen closed. When the local removal fails after the
+// server's commit, the message says that the order was registered with its number, and its lines wait with
+// the record. True when the order stands on the server.
 //
 // A call made while a send is running (for example a second F10 delivered while the sending panel
 // paints) does nothing and returns false.
@@ -60,13 +65,15 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
 
 // Settles the orders whose record of a send in flight still stands in the session's local database:
 // for each, once the session that sent it is over on the server, the server says whether the order
-// stands for its optician. It stands: its lines leave the cart with the record (those still the lines
-// sent), the totals, `vista` (its empty view when no line is left) and the home page's count follow,
-// and RigheTolte says so once (GiaInviato when the local database refuses; the record then stays). It
-// does not: the record goes and the lines stay, to be sent. The server cannot be asked: EsitoIncerto,
-// and the record stays. `vista` shows which lines wait before each message and after the settling. True when
-// no record stood or every one proved not to stand: the cart's lines are all free to be sent. Start-up (the
-// login screen) and every send call it; a local database that cannot be read or written throws.
+// under its number is the one sent (InviiInSospeso::ordineDelRecord). It is: its lines leave the cart with
+// the record (those still the lines sent), the totals, `vista` (its empty view when no line is left) and the
+// home page's count follow, and RigheTolte says so once (GiaInviato when the local database refuses; the
+// record then stays). It is not (no order of that number, or another's under it): the record goes and the
+// lines stay, to be sent as a new order, and NonRegistratoProssimoInvio says so (NonRegistratoNuovoOrdine
+// before a send that goes on with them). The server cannot be asked: EsitoIncerto, and the record stays.
+// `vista` shows which lines wait before each message and after the settling. True when no record stood or
+// every one proved not to stand: the cart's lines are all free to be sent. Start-up (the login screen) and
+// every send call it; a local database that cannot be read or written throws.
 bool SistemaInviiInSospeso(VistaCarrello* vista);
 
 // The cart screen's send command (menu entry "invia ordine" and F10): asks "Confermi l'invio
@@ -117,6 +124,18 @@ inline const char* const NonRegistrato =
 // %1 the order number.
 inline const char* const RigheTolte =
     "L' ordine numero %1 risulta registrato: i suoi articoli sono stati tolti dal carrello.";
+// %1 the number of an order in flight that the server does not hold as it was sent (none of that number,
+// or another's order under it): before a send that goes on with its lines, and otherwise.
+inline const char* const NonRegistratoNuovoOrdine = "Attenzione, l' ordine numero %1 non risulta registrato: "
+                                                    "i suoi articoli vengono inviati ora con un nuovo "
+                                                    "ordine.";
+inline const char* const NonRegistratoProssimoInvio =
+    "Attenzione, l' ordine numero %1 non risulta registrato: i suoi articoli sono rimasti nel carrello e "
+    "verranno inviati con un nuovo ordine al prossimo invio (F10, invia ordine).";
+// After the error report's text, when the server ended the send because it was busy (a lock wait that ran
+// out, or a deadlock met again and again).
+inline const char* const NonInviatoServerOccupato =
+    "L' ordine non è stato inviato: gli articoli sono rimasti nel carrello. Riprovare tra qualche istante.";
 // After RigheTolte or GiaInviato, when the send they stopped leaves lines of no order in the cart.
 inline const char* const AltriNonInviati =
     "Gli altri articoli non sono stati inviati: per inviarli premere di nuovo F10 (invia ordine).";

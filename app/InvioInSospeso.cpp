@@ -3,8 +3,10 @@
 #include "DatabaseLocale.h"
 #include "Recordset.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace InviiInSospeso {
 
@@ -12,7 +14,90 @@ namespace {
 
 const char* const Tabella = "InvioInSospeso";
 const char* const DefinizioneTabella = "CREATE TABLE InvioInSospeso (numero INTEGER, codice_cliente TEXT, "
-                                       "id_sessione INTEGER, host_sessione TEXT, id_riga INTEGER, riga TEXT)";
+                                       "id_sessione INTEGER, host_sessione TEXT, "
+                                       "id_riga INTEGER, riga TEXT, testata TEXT, inviata TEXT)";
+
+// The columns an order is known again by (their names as the server's tables have them), and of these
+// the ones that hold amounts and whole numbers: the values are kept and compared as text in one form
+// for each kind ("45.5000", "12"), whatever type the driver or the JSON gives them.
+const QStringList ColonneTestata{"stato",        "pezzi",           "totale",
+                                 "pagamento",    "magazzino",       "imposta",
+                                 "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
+const QStringList ColonneRiga{"codice_articolo", "fornitore", "descrizione", "Quantita", "udm", "tot_pezzi"};
+const QSet<QString> Importi{"totale", "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
+const QSet<QString> Interi{"pezzi", "magazzino", "quantita", "tot_pezzi"};
+
+enum class Genere { Testo, Importo, Intero };
+
+Genere genereColonna(const QString& colonna) {
+    const QString c = colonna.toLower();
+    if (Importi.contains(c)) return Genere::Importo;
+    if (Interi.contains(c)) return Genere::Intero;
+    return Genere::Testo;
+}
+
+// A value sent (a QVariant as the insert was given it, invalid or Null for Null) in the form it is kept.
+QJsonValue formaInviata(const QString& colonna, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QJsonValue(QJsonValue::Null);
+    switch (genereColonna(colonna)) {
+    case Genere::Importo:
+        return (v.userType() == qMetaTypeId<Valuta>() ? v.value<Valuta>() : Valuta::daDouble(v.toDouble()))
+            .testoSql();
+    case Genere::Intero:
+        return QString::number(v.toLongLong());
+    case Genere::Testo:
+        break;
+    }
+    return v.toString();
+}
+
+// The same for the value the server holds in the current row of `rs`.
+QJsonValue formaSulServer(const Recordset& rs, const QString& colonna) {
+    if (rs.isNull(colonna)) return QJsonValue(QJsonValue::Null);
+    switch (genereColonna(colonna)) {
+    case Genere::Importo:
+        return rs.valuta(colonna).testoSql();
+    case Genere::Intero:
+        return QString::number(rs.value(colonna).toLongLong());
+    case Genere::Testo:
+        break;
+    }
+    return rs.text(colonna);
+}
+
+// The columns `colonne` of `valori` (looked up without regard to case) in the form they are kept.
+QJsonObject forma(const QVariantMap& valori, const QStringList& colonne) {
+    QVariantMap perNome;
+    for (auto it = valori.begin(); it != valori.end(); ++it)
+        perNome.insert(it.key().toLower(), it.value());
+    QJsonObject o;
+    for (const QString& c : colonne)
+        o.insert(c, formaInviata(c, perNome.value(c.toLower())));
+    return o;
+}
+
+// What a record written before the sent values were kept tells of a line: its cart line as read for the
+// send, the columns the send copied from it.
+QJsonObject lineaDallaRiga(const QJsonObject& riga) {
+    const auto valore = [&](const char* campo) { return riga.value(QLatin1String(campo)).toVariant(); };
+    return forma({{"codice_articolo", valore("codice")},
+                  {"fornitore", valore("fornitore")},
+                  {"descrizione", valore("descrizione")},
+                  {"Quantita", valore("quantita")},
+                  {"udm", valore("udm")}},
+                 {"codice_articolo", "fornitore", "descrizione", "Quantita", "udm"});
+}
+
+// Whether the current row of `rs` holds, in each column of `atteso`, its value.
+bool uguale(const Recordset& rs, const QJsonObject& atteso) {
+    for (auto it = atteso.begin(); it != atteso.end(); ++it)
+        if (formaSulServer(rs, it.key()) != it.value()) return false;
+    return true;
+}
+
+QString json(const QJsonObject& o) {
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
 
 // The columns that tell which article a cart line is: what the catalogue wrote when it added the line,
 // and nothing that the cart screen or the price-list rules change afterwards.
@@ -46,23 +131,62 @@ bool haTabella(const DatabaseLocale& db) {
 
 } // namespace
 
-void creaTabellaSeManca(const DatabaseLocale& db) {
-    if (!haTabella(db)) db.esegui(DefinizioneTabella);
+void preparaTabella(DatabaseLocale& db) {
+    if (!haTabella(db)) {
+        db.esegui(DefinizioneTabella);
+        return;
+    }
+    // A table of an earlier version: the sent values are kept from now on.
+    const QStringList colonne = db.colonne(QLatin1String(Tabella));
+    for (const char* nuova : {"testata", "inviata"})
+        if (!colonne.contains(QLatin1String(nuova), Qt::CaseInsensitive))
+            db.aggiungiColonna(QLatin1String(Tabella), QLatin1String(nuova), "TEXT");
 }
 
-void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe) {
+void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
+              const OrdineInviato& inviato) {
+    const bool noto = !inviato.testata.isEmpty();
+    if (noto && inviato.righe.size() != righe.recordCount()) throw Errore::indiceFuoriIntervallo();
+    const QVariant testata = noto ? QVariant(json(forma(inviato.testata, ColonneTestata))) : QVariant();
     db.transazione(
         [&] {
-            for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
-                const QByteArray riga = QJsonDocument(contenuto(righe)).toJson(QJsonDocument::Compact);
-                db.esegui(
-                    "Insert into InvioInSospeso "
-                    "(numero,codice_cliente,id_sessione,host_sessione,id_riga,riga) values (?,?,?,?,?,?)",
-                    {invio.numero, invio.codiceCliente, invio.sessione.id, invio.sessione.host,
-                     righe.value("ID").toLongLong(), QString::fromUtf8(riga)});
-            }
+            int r = 0;
+            for (righe.moveFirst(); !righe.eof(); righe.moveNext(), ++r)
+                db.esegui("Insert into InvioInSospeso "
+                          "(numero,codice_cliente,id_sessione,host_sessione,id_riga,riga,testata,inviata) "
+                          "values (?,?,?,?,?,?,?,?)",
+                          {invio.numero, invio.codiceCliente, invio.sessione.id, invio.sessione.host,
+                           righe.value("ID").toLongLong(), json(contenuto(righe)), testata,
+                           noto ? QVariant(json(forma(inviato.righe[r], ColonneRiga))) : QVariant()});
         },
         true);
+}
+
+bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio) {
+    const Recordset record = db.interroga(
+        "Select riga, testata, inviata from InvioInSospeso where numero = ? order by rowid", {invio.numero});
+    const Recordset testata = cn.interroga("Select codice_cliente, " + ColonneTestata.join(", ") +
+                                               " from lc_ordine_testa where id = ?",
+                                           {invio.numero});
+    if (testata.recordCount() != 1 || record.recordCount() == 0) return false;
+    if (formaSulServer(testata, "codice_cliente") != QJsonValue(invio.codiceCliente)) return false;
+    if (!record.isNull("testata") &&
+        !uguale(testata, QJsonDocument::fromJson(record.textOrEmpty("testata").toUtf8()).object()))
+        return false;
+
+    Recordset righe = cn.interroga("Select " + ColonneRiga.join(", ") +
+                                       " from lc_ordine_corpo where id_ordine = ? order by id",
+                                   {invio.numero});
+    if (righe.recordCount() != record.recordCount()) return false;
+    Recordset inviate = record;
+    for (inviate.moveFirst(), righe.moveFirst(); !inviate.eof(); inviate.moveNext(), righe.moveNext()) {
+        const QJsonObject linea =
+            inviate.isNull("inviata")
+                ? lineaDallaRiga(QJsonDocument::fromJson(inviate.textOrEmpty("riga").toUtf8()).object())
+                : QJsonDocument::fromJson(inviate.textOrEmpty("inviata").toUtf8()).object();
+        if (linea.isEmpty() || !uguale(righe, linea)) return false;
+    }
+    return true;
 }
 
 QList<InvioInSospeso> leggi(const DatabaseLocale& db) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 class DatabaseLocale;
 class Recordset;
@@ -23,13 +24,33 @@ struct InvioInSospeso {
 
 namespace InviiInSospeso {
 
-// The schema upgrade's step: creates the table, as the local schema defines it, in a file that lacks it.
-void creaTabellaSeManca(const DatabaseLocale& db);
+// What a send wrote on the server, as the record keeps it to know the order again: the header's values
+// and each line's, in the order sent, by column name (Null kept). Only the columns the settling compares
+// are kept: of the header the state, pieces, totals and fees, payment and warehouse; of a line the
+// article, supplier, description, quantity, unit and pieces.
+struct OrdineInviato {
+    QVariantMap testata;
+    QList<QVariantMap> righe; // one for each cart line sent, in the order of the lines
+};
 
-// Writes the record of `invio`, with the content of every row of `righe` (the cart lines sent), in a
+// The schema upgrade's step: creates the table, as the local schema defines it, in a file that lacks it,
+// and adds the columns an older file's table lacks.
+void preparaTabella(DatabaseLocale& db);
+
+// Writes the record of `invio`, with the content of every row of `righe` (the cart lines sent) and what
+// was sent for it (`inviato`, whose lines are those of `righe` in their order; empty when not known), in a
 // transaction of its own, committed when this returns. Throws, with nothing written, when the local
 // database cannot take it.
-void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe);
+void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe, const OrdineInviato& inviato);
+
+// Whether the order that stands on the server under the number of `invio` is the one its record keeps:
+// the same optician, the same values of the header, and the same lines, as many and in the same order
+// (by their id on the server), each with the same values. An order that the server gave that number to
+// after a crash (it may give again the numbers of transactions whose commit was lost) is another's, also
+// when it is the same optician's. A record written before the sent values were kept compares the optician
+// and the lines' article, supplier, description, quantity and unit. False when no order has that number.
+// Throws when the server or the local database cannot be read.
+bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio);
 
 // The records standing, oldest first. None when the file has no such table (a file the upgrade has
 // not reached yet, which can hold no order in flight).

@@ -55,13 +55,18 @@ CREATE TABLE Carrello (
 -- server is asked to commit the order and deleted with the order's lines, in one transaction, once it
 -- has. A row still standing (the program ended meanwhile, the server's answer was lost, or the lines
 -- could not be deleted) is settled at the next start and before every send by asking the server
--- whether the order stands; until then its lines are not sent again. Older files gain the table
--- through the schema upgrade at login.
+-- whether the order that stands under its number is the one sent (the same header and lines); until then
+-- its lines are not sent again. Older files gain the table, or its newer columns, through the schema
+-- upgrade at login.
 CREATE TABLE InvioInSospeso (
   numero INTEGER,               -- the order's number on the server (lc_ordine_testa.id)
   codice_cliente TEXT,          -- the optician it was sent for
   id_sessione INTEGER,          -- the sending connection's session on the server: its id,
   host_sessione TEXT,           --   and the client's address and port as the server names them
   id_riga INTEGER,              -- the ID of the cart line sent
-  riga TEXT                     -- that line as it was sent: its columns and values (JSON)
+  riga TEXT,                    -- that line as it was read for the send: its columns and values (JSON)
+  testata TEXT,                 -- the order's header as sent: state, pieces, totals, payment, warehouse
+                                --   (JSON, the same on every line of the order; Null in older records)
+  inviata TEXT                  -- the order line sent for it: article, supplier, description, quantity,
+                                --   unit, pieces (JSON; Null in older records)
 );

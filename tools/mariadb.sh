@@ -2,7 +2,12 @@
 # A private MariaDB server for the tests and the demo: its own data folder, port 3306 on a loopback
 # address of its own, its own socket. It never touches a system server.
 #
-#   tools/mariadb.sh start DIR HOST   start (or find running) the server whose state lives in DIR
+#   tools/mariadb.sh start DIR HOST [veloce]
+#                                     start (or find running) the server whose state lives in DIR. It
+#                                     flushes its log at every commit, as a real server does, so that a
+#                                     server killed keeps every order it said was committed (and gives no
+#                                     order's number to another); `veloce` (the tests' run, which never
+#                                     kills its server) commits without flushing and writes pages once
 #   tools/mariadb.sh stop DIR         stop it and wait until it is gone
 #   tools/mariadb.sh load DIR FILE... recreate the database dblucenta from the schema, then load FILEs
 #
@@ -39,7 +44,13 @@ INI
 }
 
 start() {
-  local host=${1:?loopback address}
+  local host=${1:?loopback address} modo=${2:-durevole}
+  local durata=()
+  case "$modo" in
+    durevole) ;;
+    veloce) durata=(--innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0) ;;
+    *) echo "mariadb: unknown mode '$modo' (durevole or veloce)" >&2; exit 2 ;;
+  esac
   write_odbcinst
   if running; then
     echo "mariadb: already running in $dir"
@@ -60,9 +71,10 @@ start() {
       || { cat "$dir/install.log" >&2; exit 1; }
   fi
   echo "$host" > "$dir/host"
+  echo "$modo" > "$dir/modo"
   mariadbd --no-defaults --datadir="$datadir" --socket="$sock" --port=3306 --bind-address="$host" \
     "${user[@]}" --skip-log-bin --pid-file="$pidfile" --log-error="$dir/error.log" \
-    --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --skip-name-resolve \
+    "${durata[@]}" --skip-name-resolve \
     --max-allowed-packet=256M --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     >/dev/null 2>&1 &
   local pid=$!
@@ -127,7 +139,7 @@ load() {
 }
 
 case "$cmd" in
-  start) start "${3:-127.0.0.3}" ;;
+  start) start "${3:-127.0.0.3}" "${4:-durevole}" ;;
   stop) stop ;;
   load) shift 2; load "$@" ;;
   *) echo "usage: $0 start|stop|load DIR ..." >&2; exit 2 ;;

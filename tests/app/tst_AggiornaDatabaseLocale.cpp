@@ -69,16 +69,30 @@ private slots:
     }
 
     // A file made before the table of the orders in flight gains it, as a new file has it: the same
-    // columns of the same types; a second run shows nothing.
+    // columns of the same types; a file whose table keeps no sent values gains their columns, and its
+    // record stays; a second run shows nothing.
+    void olderFilesGainTheTableOfOrdersInFlight_data() {
+        QTest::addColumn<QString>("vecchio");
+        QTest::addColumn<QString>("record"); // what the record holds after the upgrade
+        QTest::newRow("no table") << "DROP TABLE InvioInSospeso;"
+                                  << "";
+        QTest::newRow("a table without the sent values")
+            << "DROP TABLE InvioInSospeso; CREATE TABLE InvioInSospeso (numero INTEGER, codice_cliente TEXT, "
+               "id_sessione INTEGER, host_sessione TEXT, id_riga INTEGER, riga TEXT); INSERT INTO "
+               "InvioInSospeso VALUES (77, 'RSS001', 5, 'h:1', 2, '{}');"
+            << "77|RSS001|5|h:1|2|{}||";
+    }
     void olderFilesGainTheTableOfOrdersInFlight() {
+        QFETCH(QString, vecchio);
+        QFETCH(QString, record);
         const QString nuovo = amb->percorso("nuovo.db");
         QCOMPARE(DatabaseLocaleProva::crea(nuovo), QString());
-        QCOMPARE(DatabaseLocaleProva::crea(file, "DROP TABLE InvioInSospeso;"), QString());
+        QCOMPARE(DatabaseLocaleProva::crea(file, vecchio), QString());
         const auto colonne = [](const QString& f) {
             return DatabaseLocaleProva::valore(
                 f, "SELECT group_concat(name || ' ' || type, ', ') FROM pragma_table_info('InvioInSospeso')");
         };
-        QCOMPARE(colonne(file), QString());
+        QVERIFY(colonne(file) != colonne(nuovo));
         for (int volta = 0; volta < 2; ++volta) {
             apri();
             AggiornaDatabaseLocale();
@@ -86,7 +100,14 @@ private slots:
             QCOMPARE(colonne(file), colonne(nuovo));
         }
         QCOMPARE(colonne(nuovo), QString("numero INTEGER, codice_cliente TEXT, id_sessione INTEGER, "
-                                         "host_sessione TEXT, id_riga INTEGER, riga TEXT"));
+                                         "host_sessione TEXT, id_riga INTEGER, riga TEXT, testata TEXT, "
+                                         "inviata TEXT"));
+        QCOMPARE(DatabaseLocaleProva::valore(file,
+                                             "SELECT group_concat(numero || '|' || codice_cliente || '|' || "
+                                             "id_sessione || '|' || host_sessione || '|' || id_riga || '|' "
+                                             "|| riga || '|' || ifnull(testata, '') || '|' || "
+                                             "ifnull(inviata, '')) FROM InvioInSospeso"),
+                 record);
     }
 
     void aMissingCartTableGivesBothMessages() {

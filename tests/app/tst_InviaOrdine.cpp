@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace RigheProva;
@@ -160,6 +161,43 @@ class TestInviaOrdine : public QObject {
         } catch (const Errore& e) {
             QFAIL(qPrintable(e.descrizione));
         }
+    }
+    // Every column of the order `numero` on the server, its header and its lines in their order; empty
+    // when there is no such header.
+    QStringList ordineSulServer(qint64 numero) {
+        Recordset testa = server->interroga("SELECT * FROM lc_ordine_testa WHERE id = ?", {numero});
+        if (testa.recordCount() == 0) return {};
+        QStringList r = valori(testa, ColonneTestata);
+        Recordset righe =
+            server->interroga("SELECT * FROM lc_ordine_corpo WHERE id_ordine = ? ORDER BY id", {numero});
+        for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+            r << valori(righe, ColonneRiga);
+        return r;
+    }
+    // One of the server's status counters.
+    qint64 contatoreServer(const QString& nome) {
+        return server
+            ->interroga("SELECT variable_value FROM information_schema.global_status WHERE variable_name = ?",
+                        {nome.toUpper()})
+            .value(0)
+            .toLongLong();
+    }
+    // The one box shown is the error report of the send, naming `motivo`, followed by the sentence that
+    // the order was not sent.
+    void serverOccupato(const QString& motivo) {
+        QCOMPARE(amb->dialoghi.mostrati().size(), 1);
+        const QString rapporto = amb->dialoghi.ultimo();
+        const QString coda =
+            QString(" in: InviaOrdine\n") + QString::fromUtf8(MessaggiInvio::NonInviatoServerOccupato);
+        QVERIFY2(rapporto.startsWith("Errore: -2147467259 - ") && rapporto.contains(motivo) &&
+                     rapporto.endsWith(coda),
+                 qPrintable(rapporto));
+        QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Nessuna);
+    }
+    // The other session of a test holds its locks (it has taken the user lock "sessione_pronta").
+    bool sessionePronta() {
+        const QVariant v = server->interroga("SELECT IS_USED_LOCK('sessione_pronta')").value(0);
+        return v.isValid() && !v.isNull();
     }
     QString messaggio(const char* modello, qint64 numero, const QString& motivo = {}) {
         const QString t = QString::fromUtf8(modello).arg(numero);
@@ -582,8 +620,6 @@ private slots:
         proxy.imposta(modo);
 
         const bool esito = InviaOrdine("", "CONTRASSEGNO", &vista);
-        proxy.sciogli();
-        QTest::qWait(300);
 
         QCOMPARE(esito, registrato);
         QCOMPARE(contaServer("lc_ordine_testa"), registrato ? 1 : 0);
@@ -664,8 +700,9 @@ private slots:
         QTest::qWait(int(limite) + 200);
         amb->dialoghi.azzera();
         QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), !torna);
+        // The COMMIT held up arrives now, if it had not: the relay tells when the server has settled it.
         proxy.sciogli();
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(proxy.commitSciolti(), 1, 15000);
 
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
@@ -674,8 +711,11 @@ private slots:
         if (torna) {
             QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
         } else {
+            // The order the shop was told might stand did not: it is said so, and its lines go now.
             QVERIFY(numeroOrdine() != numero);
-            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QCOMPARE(amb->dialoghi.testi(),
+                     QStringList({messaggio(MessaggiInvio::NonRegistratoNuovoOrdine, numero),
+                                  trasmesso(numeroOrdine())}));
         }
     }
 
@@ -848,11 +888,20 @@ private slots:
                               "'udm', 'CARTONE'));")
                           .arg(codiceRiga2)),
             QString());
+        // The order under 500, with the lines the record names (a record of an earlier version: it keeps
+        // no header values).
         if (!titolare.isEmpty())
-            QCOMPARE(ServerProva::eseguiComeAmministratore(
-                         "INSERT INTO lc_ordine_testa (id, codice_cliente, stato) VALUES (500, '" + titolare +
-                         "', 'DA EVADERE');"),
-                     QString());
+            QCOMPARE(
+                ServerProva::eseguiComeAmministratore(
+                    "INSERT INTO lc_ordine_testa (id, codice_cliente, stato) VALUES (500, '" + titolare +
+                    "', 'DA EVADERE');"
+                    "INSERT INTO lc_ordine_corpo (id_ordine, codice_articolo, fornitore, descrizione, "
+                    "Quantita, udm) VALUES (500, '8012345678901', 'Rayban', 'RB 3025 TIPO: OCCHIALE', 7, "
+                    "'PZ'), (500, '" +
+                    codiceRiga2 +
+                    "', 'Lenti & Co', 'Soluzione unica 360 ml', NULL, "
+                    "'CARTONE');"),
+                QString());
         DatabaseLocale altroProgramma;
         if (bloccato) {
             altroProgramma.apri(file);
@@ -870,14 +919,20 @@ private slots:
         const bool registrato = titolare == "RSS001";
         QCOMPARE(inviato, !registrato);
         if (!registrato) {
-            // The whole cart went as a new order.
-            QCOMPARE(contaServer("lc_ordine_corpo"), 3);
-            QVERIFY(numeroOrdine() != 500);
-            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            // The whole cart went as a new order, and the shop was told why.
+            const qint64 nuovo = numeroOrdine();
+            QVERIFY(nuovo != 500);
+            QCOMPARE(server->interroga("SELECT count(*) FROM lc_ordine_corpo WHERE id_ordine = ?", {nuovo})
+                         .value(0)
+                         .toLongLong(),
+                     3);
+            QCOMPARE(
+                amb->dialoghi.testi(),
+                QStringList({messaggio(MessaggiInvio::NonRegistratoNuovoOrdine, 500), trasmesso(nuovo)}));
             QVERIFY(nessunInvioInSospeso());
             return;
         }
-        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
         const QString nonInviati = QString::fromUtf8(MessaggiInvio::AltriNonInviati);
         if (bloccato) {
@@ -898,7 +953,249 @@ private slots:
         // What is left is sent next.
         amb->dialoghi.azzera();
         QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
-        QCOMPARE(contaServer("lc_ordine_corpo"), qint64(restano.size()));
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2 + qint64(restano.size()));
+    }
+
+    // An order in flight is known on the server by what was sent, not by its number alone: after a crash
+    // the server may give the number of an order whose COMMIT was lost to another order of the same
+    // optician (another station's, written here with plain SQL). The send is cut (before the COMMIT
+    // reaches the server, or after it has committed) and the server cannot be asked; then the server
+    // holds under that number another order, the order sent whole, or the order sent with one value
+    // changed. The next F10 (or the login) settles it: only the order sent whole stands; any other leaves
+    // the order under that number untouched, the shop is told that the order was not registered, and the
+    // lines go as a new order (at the login they wait for the next F10).
+    void anOrderInFlightIsKnownByWhatWasSent_data() {
+        QTest::addColumn<ProxyProva::Modo>("taglio");
+        QTest::addColumn<QString>("sulServer"); // run on the server after the cut; %1 the order's number
+        QTest::addColumn<bool>("suo");          // the order under that number is the one sent
+        QTest::addColumn<bool>("alLogin");      // settled by the login, else by an F10
+        const QString altraStazione =
+            "INSERT INTO lc_ordine_testa (id, codice_cliente, stato, pezzi, totale, pagamento, magazzino, "
+            "imposta, totale_ivato, spesa_trasporto, spesa_contrassegno) VALUES (%1, 'RSS001', 'DA EVADERE', "
+            "2, "
+            "33.49, 'CONTRASSEGNO', 1, 7.37, 40.86, 7.50, 5.99);"
+            "INSERT INTO lc_ordine_corpo (id_ordine, Genere, codice_articolo, descrizione, Quantita, udm, "
+            "tot_pezzi, unitario, Totale, stato, magazzino) VALUES (%1, 'Contattologia', 'LAC9', 'Lente "
+            "mensile', 2, 'PZ', 2, 10, 20, 'DA EVADERE', 1);";
+        const QString primaRiga =
+            "(SELECT min(id) FROM (SELECT id FROM lc_ordine_corpo WHERE id_ordine = %1) r)";
+        QTest::newRow("another station's order under the number")
+            << ProxyProva::Modo::TagliaCommit << altraStazione << false << false;
+        QTest::newRow("another station's order, at the login")
+            << ProxyProva::Modo::TagliaCommit << altraStazione << false << true;
+        QTest::newRow("the order sent, whole") << ProxyProva::Modo::TagliaDopoCommit << "" << true << false;
+        QTest::newRow("a line's quantity differs")
+            << ProxyProva::Modo::TagliaDopoCommit
+            << "UPDATE lc_ordine_corpo SET Quantita = Quantita + 1 WHERE id = " + primaRiga + ";" << false
+            << false;
+        QTest::newRow("a line's pieces differ")
+            << ProxyProva::Modo::TagliaDopoCommit
+            << "UPDATE lc_ordine_corpo SET tot_pezzi = 12 WHERE udm = 'CARTONE';" << false << false;
+        QTest::newRow("the header's total differs by a cent")
+            << ProxyProva::Modo::TagliaDopoCommit << "UPDATE lc_ordine_testa SET totale = totale + 0.01;"
+            << false << false;
+        QTest::newRow("the header's payment differs")
+            << ProxyProva::Modo::TagliaDopoCommit << "UPDATE lc_ordine_testa SET pagamento = '';" << false
+            << false;
+        QTest::newRow("one line fewer")
+            << ProxyProva::Modo::TagliaDopoCommit << "DELETE FROM lc_ordine_corpo WHERE udm = 'CARTONE';"
+            << false << false;
+        QTest::newRow("the lines in the other order")
+            << ProxyProva::Modo::TagliaDopoCommit
+            << "UPDATE lc_ordine_corpo SET id = id + 1000 WHERE udm = 'PZ';" << false << false;
+    }
+    void anOrderInFlightIsKnownByWhatWasSent() {
+        QFETCH(ProxyProva::Modo, taglio);
+        QFETCH(QString, sulServer);
+        QFETCH(bool, suo);
+        QFETCH(bool, alLogin);
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        proxy.imposta(taglio);
+        proxy.rifiutaNuove(true);
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(recordInSospeso(), QString("2"));
+        const qint64 numero =
+            DatabaseLocaleProva::valore(amb->percorso("locale.db"), "SELECT max(numero) FROM InvioInSospeso")
+                .toLongLong();
+        QVERIFY(numero > 0);
+        if (!sulServer.isEmpty())
+            QCOMPARE(ServerProva::eseguiComeAmministratore(
+                         QString(sulServer).replace("%1", QString::number(numero))),
+                     QString());
+        const QStringList sottoIlNumero = ordineSulServer(numero);
+        QVERIFY(!sottoIlNumero.isEmpty());
+
+        proxy.imposta(ProxyProva::Modo::Inoltra);
+        proxy.rifiutaNuove(false);
+        amb->dialoghi.azzera();
+        const bool esito = alLogin ? SistemaInviiInSospeso(nullptr) : InviaOrdine("", "CONTRASSEGNO", &vista);
+
+        QVERIFY(nessunInvioInSospeso());
+        QCOMPARE(ordineSulServer(numero), sottoIlNumero);
+        if (suo) {
+            QVERIFY(!esito);
+            QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
+            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(contaServer("lc_ordine_testa"), 1);
+            return;
+        }
+        QVERIFY(esito);
+        if (alLogin) {
+            QCOMPARE(amb->dialoghi.testi(),
+                     QStringList{messaggio(MessaggiInvio::NonRegistratoProssimoInvio, numero)});
+            QCOMPARE(istantaneaCarrello(), prima);
+            QCOMPARE(contaServer("lc_ordine_testa"), 1);
+            return;
+        }
+        // The lines went once, as a new order.
+        const qint64 nuovo = numeroOrdine();
+        QVERIFY(nuovo != numero);
+        QCOMPARE(contaServer("lc_ordine_testa"), 2);
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({messaggio(MessaggiInvio::NonRegistratoNuovoOrdine, numero), trasmesso(nuovo)}));
+        QCOMPARE(server
+                     ->interroga("SELECT group_concat(codice_articolo ORDER BY id) AS c FROM lc_ordine_corpo "
+                                 "WHERE id_ordine = ?",
+                                 {nuovo})
+                     .text("c"),
+                 QString("8012345678901,SOL12"));
+        QCOMPARE(righeCarrello(), 0);
+    }
+
+    // A server busy with another session's locks. Chosen to end a deadlock (the other session holds the
+    // order lines' table and then wants the header the send has just written, as in InnoDB's own example,
+    // and weighs more), the send is written again and goes through once, with no message but the success.
+    void aSendChosenToEndADeadlockIsWrittenAgain() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore(
+                     "CREATE TABLE IF NOT EXISTS zavorra (id INT PRIMARY KEY, n INT) ENGINE=InnoDB;"
+                     "INSERT IGNORE INTO zavorra SELECT seq, 0 FROM seq_1_to_500;"),
+                 QString());
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const qint64 stalli = contatoreServer("Innodb_deadlocks");
+        auto altra = ServerProva::sessioneApparte(R"(
+            SET SESSION innodb_lock_wait_timeout = 30;
+            START TRANSACTION;
+            UPDATE zavorra SET n = n + 1;
+            SELECT count(*) FROM lc_ordine_corpo WHERE id >= 0 FOR UPDATE;
+            SELECT GET_LOCK('sessione_pronta', 0);
+            DELIMITER //
+            BEGIN NOT ATOMIC
+              DECLARE volte INT DEFAULT 0;
+              WHILE volte < 800 AND (SELECT count(*) FROM information_schema.innodb_trx
+                                     WHERE trx_state = 'LOCK WAIT') = 0 DO
+                DO SLEEP(0.025);
+                SET volte = volte + 1;
+              END WHILE;
+            END //
+            DELIMITER ;
+            SELECT count(*) FROM lc_ordine_testa WHERE id >= 0 FOR UPDATE;
+            DO SLEEP(0.3);
+            COMMIT;
+        )");
+        QTRY_VERIFY_WITH_TIMEOUT(sessionePronta(), 10000);
+
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        QVERIFY(altra->waitForFinished(30000));
+        QVERIFY2(altra->exitCode() == 0, altra->readAllStandardError().constData());
+        QCOMPARE(contatoreServer("Innodb_deadlocks"), stalli + 1);
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+        QCOMPARE(righeCarrello(), 0);
+        QVERIFY(nessunInvioInSospeso());
+    }
+
+    // The server says deadlock at the lines' insert (a trigger gives its very error) the first `volte`
+    // times: the send is written again each time, up to five times in all; a sixth would be needed and
+    // the send stops with the report's text and that the order was not sent, the cart as it was and
+    // nothing on the server.
+    void aDeadlockIsTriedAgainABoundedNumberOfTimes_data() {
+        QTest::addColumn<int>("volte");
+        QTest::addColumn<bool>("inviato");
+        QTest::newRow("once") << 1 << true;
+        QTest::newRow("four times") << 4 << true;
+        QTest::newRow("every time") << 1000 << false;
+    }
+    void aDeadlockIsTriedAgainABoundedNumberOfTimes() {
+        QFETCH(int, volte);
+        QFETCH(bool, inviato);
+        // The count of the attempts lives in a table that no rollback takes back.
+        QCOMPARE(
+            ServerProva::eseguiComeAmministratore(
+                QString("DROP TABLE IF EXISTS tentativi; CREATE TABLE tentativi (n INT) ENGINE=MyISAM;"
+                        "INSERT INTO tentativi VALUES (0);\n"
+                        "DELIMITER //\n"
+                        "CREATE TRIGGER rifiuta_righe BEFORE INSERT ON lc_ordine_corpo FOR EACH ROW "
+                        "IF NEW.udm = 'CARTONE' THEN UPDATE tentativi SET n = n + 1; "
+                        "IF (SELECT n FROM tentativi) <= %1 THEN SIGNAL SQLSTATE '40001' SET "
+                        "MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'Deadlock found when trying to get lock; try "
+                        "restarting transaction'; END IF; END IF //\n"
+                        "DELIMITER ;\n")
+                    .arg(volte)),
+            QString());
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+
+        QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), inviato);
+
+        const qint64 tentativi = server->interroga("SELECT n FROM tentativi").value(0).toLongLong();
+        QCOMPARE(ServerProva::eseguiComeAmministratore("DROP TRIGGER rifiuta_righe; DROP TABLE tentativi;"),
+                 QString());
+        QCOMPARE(tentativi, inviato ? qint64(volte) + 1 : 5);
+        QVERIFY(!sessione().Cn->inTransazione());
+        if (inviato) {
+            QCOMPARE(contaServer("lc_ordine_testa"), 1);
+            QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+            QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+            QCOMPARE(righeCarrello(), 0);
+            return;
+        }
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        QVERIFY(nessunInvioInSospeso());
+        serverOccupato("Deadlock found");
+    }
+
+    // Another session holds the headers' table past the server's lock wait: the statement's time-out
+    // rolls the whole send back, and the report says that the order was not sent and that the articles
+    // stay in the cart. Once the other session is done, F10 sends the cart once.
+    void aLockWaitThatRunsOutSendsNothing() {
+        QCOMPARE(ServerProva::eseguiComeAmministratore("SET GLOBAL innodb_lock_wait_timeout = 1;"),
+                 QString());
+        const auto ripristina = qScopeGuard(
+            [] { ServerProva::eseguiComeAmministratore("SET GLOBAL innodb_lock_wait_timeout = 50;"); });
+        sessione().Cn = ServerProva::connessione(); // a session that takes the new wait
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        auto altra = ServerProva::sessioneApparte(R"(
+            START TRANSACTION;
+            SELECT count(*) FROM lc_ordine_testa WHERE id >= 0 FOR UPDATE;
+            SELECT GET_LOCK('sessione_pronta', 0);
+            DO SLEEP(4);
+            COMMIT;
+        )");
+        QTRY_VERIFY_WITH_TIMEOUT(sessionePronta(), 10000);
+
+        QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));
+
+        QVERIFY(!sessione().Cn->inTransazione());
+        QVERIFY(altra->waitForFinished(30000));
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        QVERIFY(nessunInvioInSospeso());
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+        serverOccupato("Lock wait timeout exceeded");
+
+        amb->dialoghi.azzera();
+        QVERIFY(InviaOrdine("nota", "CONTRASSEGNO", &vista));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
     }
 
     // A settlement that takes the sent lines out of the cart leaves the others priced for the larger
@@ -918,7 +1215,9 @@ private slots:
                 "INSERT INTO lc_prezzario (cliente, TipoSconto, Categoria, qta_min, qta_max, segno, Prezzo) "
                 "VALUES ('TUTTI', 'GENERE', 'LAC', 5, 99, '-', 2);"
                 "INSERT INTO lc_ordine_testa (id, codice_cliente, stato) VALUES (500, 'RSS001', 'DA "
-                "EVADERE');"),
+                "EVADERE');"
+                "INSERT INTO lc_ordine_corpo (id_ordine, codice_articolo, descrizione, Quantita, udm) VALUES "
+                "(500, 'LAC5', 'Lente LAC5', 5, 'PZ');"),
             QString());
         // Both lines carry the family price of 5 + 2 pieces.
         const auto lente = [](const QString& codice, int quantita) {
@@ -938,7 +1237,7 @@ private slots:
                      amb->percorso("locale.db"),
                      "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, riga) VALUES "
                      "(500, 'RSS001', 1, json_object('genere_articolo', 3, 'codice', 'LAC5', 'fornitore', "
-                     "NULL, 'descrizione', 'Lente LAC5', 'udm', 'PZ'));"),
+                     "NULL, 'descrizione', 'Lente LAC5', 'udm', 'PZ', 'quantita', 5));"),
                  QString());
         sessione().CarrelloDaRicalcolare = false;
 
@@ -946,6 +1245,11 @@ private slots:
             QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
         else
             QVERIFY(!SistemaInviiInSospeso(nullptr));
+        // Only a send that the settling stopped has lines it did not send to tell of; the login sends none.
+        const QString tolte = messaggio(MessaggiInvio::RigheTolte, 500);
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList{conSchermo ? tolte + " " + QString::fromUtf8(MessaggiInvio::AltriNonInviati)
+                                        : tolte});
 
         const QString locale = amb->percorso("locale.db");
         QCOMPARE(DatabaseLocaleProva::valore(locale, "SELECT group_concat(codice) FROM Carrello"),

@@ -304,7 +304,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(errore([&] { congedata = c->congedaSessione(inviante); }).isEmpty(), 10000);
         QVERIFY(congedata);
         proxy.sciogli();
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(proxy.commitSciolti(), 1, 15000);
         QCOMPARE(conta(*cn, "prova"), 0);
         QCOMPARE(conta(*c, "prova"), 0);
         QVERIFY(c->congedaSessione(inviante)); // nothing left to end

@@ -87,7 +87,18 @@ void ProxyProva::ciclo() {
             for (Coppia& c : s_->coppie) {
                 if (!c.congelata) continue;
                 c.congelata = false;
-                if (!inviaTutto(c.server, c.trattenuto.constData(), c.trattenuto.size())) c.chiudi();
+                const bool commit = c.trattenuto.contains(Commit);
+                if (!inviaTutto(c.server, c.trattenuto.constData(), c.trattenuto.size())) {
+                    c.chiudi();
+                } else if (commit) {
+                    // The server's answer to the COMMIT (or the end of a session it has ended) is awaited,
+                    // so that the COMMIT is settled when it is counted; the answer goes on to the client.
+                    pollfd risposta{c.server, POLLIN, 0};
+                    const ssize_t n =
+                        poll(&risposta, 1, 10000) > 0 ? recv(c.server, buffer.data(), buffer.size(), 0) : 0;
+                    if (n <= 0 || !inviaTutto(c.cliente, buffer.data(), n)) c.chiudi();
+                }
+                if (commit) ++sciolti_;
                 c.trattenuto.clear();
             }
         }

@@ -52,6 +52,10 @@ public:
     int commitInoltrati() const { return commit_; }
     // COMMITs held back so far (TrattieniCommit, TrattieniCommitPoiBlocca).
     int commitTrattenuti() const { return trattenuti_; }
+    // COMMITs held back and then released (sciogli) that are settled: the server answered them, or their
+    // connection was found closed (a session the server had ended), so that nothing of them is still
+    // on its way.
+    int commitSciolti() const { return sciolti_; }
     // Runs `azione` in the relay's own thread each time a COMMIT it relays at once is about to reach the
     // server. Set while no COMMIT is on its way.
     void primaDelCommit(std::function<void()> azione) { primaDelCommit_ = std::move(azione); }
@@ -66,6 +70,7 @@ private:
     std::atomic<bool> sciogli_{false};
     std::atomic<bool> fine_{false};
     std::atomic<int> commit_{0};
+    std::atomic<int> sciolti_{0};
     std::atomic<int> trattenuti_{0};
     std::function<void()> primaDelCommit_;
     std::thread filo_;

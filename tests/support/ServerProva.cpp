@@ -15,13 +15,18 @@ QString leggiFile(const QString& percorso) {
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
-QString client(const QByteArray& ingresso) {
-    QProcess p;
+bool avviaClient(QProcess& p, const QByteArray& ingresso) {
     p.start("mariadb", {"--no-defaults", "--socket=" + ServerProva::cartella() + "/sock", "-uroot",
                         "--default-character-set=utf8mb4"});
-    if (!p.waitForStarted()) return "mariadb client not started";
+    if (!p.waitForStarted()) return false;
     p.write(ingresso);
     p.closeWriteChannel();
+    return true;
+}
+
+QString client(const QByteArray& ingresso) {
+    QProcess p;
+    if (!avviaClient(p, ingresso)) return "mariadb client not started";
     p.waitForFinished(120000);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QString::fromUtf8(p.readAllStandardError());
@@ -58,10 +63,15 @@ QString ServerProva::indirizzoProxy() {
     return "127.0.3." + ultimoOttetto();
 }
 
+QString ServerProva::modo() {
+    const QString m = leggiFile(cartella() + "/modo");
+    return m.isEmpty() ? QStringLiteral("durevole") : m;
+}
+
 QString ServerProva::riavvia() {
     const QString script = cartellaSorgenti() + "/tools/mariadb.sh";
     for (const QStringList& argomenti :
-         {QStringList{"stop", cartella()}, QStringList{"start", cartella(), host()}}) {
+         {QStringList{"stop", cartella()}, QStringList{"start", cartella(), host(), modo()}}) {
         QProcess p;
         p.start(script, argomenti);
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -102,6 +112,12 @@ std::shared_ptr<ConnessioneServer> ServerProva::connessione() {
     auto c = std::make_shared<ConnessioneServer>();
     c->apri(stringaConnessione(), {30, 60});
     return c;
+}
+
+std::unique_ptr<QProcess> ServerProva::sessioneApparte(const QString& sql) {
+    auto p = std::make_unique<QProcess>();
+    avviaClient(*p, "USE dblucenta;\n" + sql.toUtf8());
+    return p;
 }
 
 QString ServerProva::senzaTabella(const QString& tabella, const std::function<void()>& azione) {

@@ -2,6 +2,7 @@
 
 #include "ConnessioneServer.h"
 
+#include <QProcess>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,9 +24,13 @@ QString indirizzoSenzaServer();
 // A third address of this run's own, where a test's relay (ProxyProva) stands before the server.
 QString indirizzoProxy();
 
-// Stops the tests' server and starts it again on the same data, waiting until it answers: every
-// connection open to it is lost. Empty on success, otherwise what went wrong. Every server test holds
-// the run's server lock, so no other test sees the server away.
+// How the server was started: "veloce" (commits without flushing its log, as the run starts it) or
+// "durevole".
+QString modo();
+
+// Stops the tests' server and starts it again on the same data and in the same mode, waiting until it
+// answers: every connection open to it is lost. Empty on success, otherwise what went wrong. Every
+// server test holds the run's server lock, so no other test sees the server away.
 QString riavvia();
 
 // Drops and recreates dblucenta from the schema, then runs `sqlAggiuntivo` in it. Empty on success,
@@ -33,6 +38,11 @@ QString riavvia();
 QString ricrea(const QString& sqlAggiuntivo = {});
 // Runs SQL in dblucenta as the server's administrator (triggers, grants, ...). Empty on success.
 QString eseguiComeAmministratore(const QString& sql);
+
+// A session of its own on dblucenta (the server's administrator, through the mariadb client), running
+// `sql` while the test goes on: for a transaction that holds locks the client's statements then wait
+// for. The process ends when `sql` has run; its exit code tells whether every statement succeeded.
+std::unique_ptr<QProcess> sessioneApparte(const QString& sql);
 
 // Runs `azione` while dblucenta has no table `tabella` (renamed away, then back): empty, else the error of
 // a renaming (`azione` does not run when the table could not be moved away).

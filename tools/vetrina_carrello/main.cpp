@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
                     const Recordset prime =
                         s.DbLocale->interroga("Select * from Carrello order by ID limit 2 offset 1");
                     InvioInSospeso invio{1042, s.CodiceCliente, {}};
-                    InviiInSospeso::registra(*s.DbLocale, invio, prime);
+                    InviiInSospeso::registra(*s.DbLocale, invio, prime, {});
                 }
             }
             ApriCarrello();

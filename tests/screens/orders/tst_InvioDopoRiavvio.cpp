@@ -235,20 +235,25 @@ private slots:
             ilNuovoClienteTrovaLOrdineRegistrato(numeroSulServer());
             return;
         }
+        const qint64 inViaggio =
+            DatabaseLocaleProva::valore(file, "SELECT max(numero) FROM InvioInSospeso").toLongLong();
+        QVERIFY(inViaggio > 0);
         auto nuovo = cliente();
         QVERIFY(nuovo);
-        QCOMPARE(nuovo->dialoghi(), QStringList());
+        // The shop learns that the order it was told might stand did not, and that its lines go next.
+        QCOMPARE(nuovo->dialoghi(), QStringList{testo(MessaggiInvio::NonRegistratoProssimoInvio, inViaggio)});
         QCOMPARE(recordInSospeso(), 0);
         QCOMPARE(righeCarrello(), 3);
         QVERIFY(nuovo->esegui("invia"));
         const qint64 nuovoNumero = numeroSulServer();
         QCOMPARE(nuovo->dialoghi(),
-                 QStringList({QString::fromUtf8(MessaggiInvio::Domanda),
+                 QStringList({testo(MessaggiInvio::NonRegistratoProssimoInvio, inViaggio),
+                              QString::fromUtf8(MessaggiInvio::Domanda),
                               QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(nuovoNumero)}));
         QVERIFY(nuovo->finisci());
         // The COMMIT held up arrives late, to a session the server has ended.
         proxy->sciogli();
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(proxy->commitSciolti(), 1, 15000);
         unOrdineConLeTreRighe();
         QCOMPARE(righeCarrello(), 0);
     }

@@ -176,12 +176,12 @@ class TestFmCarrello : public QObject {
         return immagine.toImage().pixelColor(punto * immagine.devicePixelRatio()).name();
     }
     // The record of an order in flight, number `numero`, naming the cart lines `ids` (as the lines
-    // lac() makes).
+    // lac() makes, line i of quantity i), as an earlier version wrote it: without the header's values.
     void registraInSospeso(qint64 numero, const QList<int>& ids) {
         QStringList righe;
         for (int id : ids)
             righe << QString("(%1, 'RSS001', %2, json_object('genere_articolo', 3, 'codice', 'A%2', "
-                             "'fornitore', NULL, 'descrizione', 'LENTE A%2', 'udm', 'PZ'))")
+                             "'fornitore', NULL, 'descrizione', 'LENTE A%2', 'udm', 'PZ', 'quantita', %2))")
                          .arg(numero)
                          .arg(id);
         QCOMPARE(DatabaseLocaleProva::esegui(sessione().connIni.dbmaster,
@@ -1008,8 +1008,11 @@ private slots:
                 altro->objectName() != "picQuantita")
                 QVERIFY2(!altro->geometry().intersects(avviso->geometry()), qPrintable(altro->objectName()));
 
-        QCOMPARE(ServerProva::eseguiComeAmministratore("INSERT INTO lc_ordine_testa (id, codice_cliente, "
-                                                       "stato) VALUES (77, 'RSS001', 'DA EVADERE');"),
+        QCOMPARE(ServerProva::eseguiComeAmministratore(
+                     "INSERT INTO lc_ordine_testa (id, codice_cliente, stato) VALUES (77, 'RSS001', 'DA "
+                     "EVADERE');"
+                     "INSERT INTO lc_ordine_corpo (id_ordine, codice_articolo, descrizione, Quantita, udm) "
+                     "VALUES (77, 'A2', 'LENTE A2', 2, 'PZ'), (77, 'A3', 'LENTE A3', 3, 'PZ');"),
                  QString());
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         tasto(Qt::Key_F10);
