@@ -48,6 +48,12 @@ public:
 
     // Bytes of all the cells together (the rows' data, without the table's own bookkeeping).
     qint64 byteCelle() const { return qint64(byte_.size()); }
+    // Bytes of the room the table holds, for the cells and for its bookkeeping: after `compatta`, just
+    // what its rows take.
+    qint64 byteRiservati() const {
+        return qint64(byte_.capacity() + inizi_.capacity() * sizeof(uint64_t) +
+                      fini_.capacity() * sizeof(uint32_t));
+    }
 
     // Filling, row by row: one call of `cella` or `cellaNulla` per column, in order. `riserva` makes
     // room for `righe` rows and `byte` bytes of cells in all, without writing it; `compatta` gives back

@@ -89,6 +89,9 @@ private slots:
                           {lunghe});
         QCOMPARE(rs.recordCount(), righe);
         QVERIFY(rs.dati().byteCelle() < (1 << 20));
+        // The table holds just the room its rows take: the cells' bytes, each row's start, each cell's end.
+        QCOMPARE(rs.dati().byteRiservati(),
+                 rs.dati().byteCelle() + qint64(righe) * 8 + qint64(righe) * 2 * 4);
         for (int r = 0; r < righe; ++r) {
             const int id = r + 1;
             const QString attesa =

@@ -151,7 +151,10 @@ private slots:
                 t.cella(b.constData(), b.size());
             }
         QVERIFY(t.byteCelle() < (1 << 20));
+        QVERIFY(t.byteRiservati() > 2 * (1 << 20));
         t.compatta();
+        // The room held is just what the rows take: the cells' bytes, each row's start and each cell's end.
+        QCOMPARE(t.byteRiservati(), t.byteCelle() + qint64(righe) * 8 + qint64(righe) * 3 * 4);
         QCOMPARE(t.righe(), righe);
         for (int r = 0; r < righe; ++r)
             for (int c = 0; c < 3; ++c) {
