@@ -63,6 +63,10 @@ start() {
   fi
   local user=()
   [ "$(id -u)" -eq 0 ] && user=(--user=root)
+  # A temporary folder of its own: a server that starts removes every temporary table file ("#sql...")
+  # it finds in its temporary folder, and would take them from under another server sharing /tmp.
+  mkdir -p "$dir/tmp"
+  export TMPDIR="$dir/tmp"
   if [ ! -d "$datadir/mysql" ]; then
     rm -rf "$datadir"
     mkdir -p "$datadir"
@@ -74,7 +78,7 @@ start() {
   echo "$modo" > "$dir/modo"
   mariadbd --no-defaults --datadir="$datadir" --socket="$sock" --port=3306 --bind-address="$host" \
     "${user[@]}" --skip-log-bin --pid-file="$pidfile" --log-error="$dir/error.log" \
-    "${durata[@]}" --skip-name-resolve \
+    "${durata[@]}" --tmpdir="$dir/tmp" --skip-name-resolve \
     --max-allowed-packet=256M --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     >/dev/null 2>&1 &
   local pid=$!
