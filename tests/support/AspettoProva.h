@@ -7,6 +7,7 @@
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
 #include "Controlli.h"
+#include "NomeAccessibile.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
 
@@ -217,7 +218,8 @@ inline QStringList DifettiSchedeRicerca(SchedeAttive* schede) {
 }
 
 // The search fields of every tab of a search tab strip (combos, text fields, tick boxes) that the
-// accessibility tools cannot name: no accessible name, or a caption label of theirs that says another
+// accessibility tools cannot name: no accessible name, a name that a screen reader does not read as it
+// (NomeAccessibileDi: a combo read by the text it holds), or a caption label of theirs that says another
 // text; and the captions that name no field. "tab <n>: <field>: ..." each.
 inline QStringList CampiSenzaNome(SchedeAttive* schede) {
     QStringList difetti;
@@ -230,7 +232,16 @@ inline QStringList CampiSenzaNome(SchedeAttive* schede) {
             if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w))
                 continue;
             if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
-            if (w->accessibleName().isEmpty()) difetto(w->objectName(), QStringLiteral("no accessible name"));
+            if (w->accessibleName().isEmpty()) {
+                difetto(w->objectName(), QStringLiteral("no accessible name"));
+                continue;
+            }
+            const NomeAccessibile letto = NomeAccessibileDi(w);
+            if (!letto.errore.isEmpty())
+                difetto(w->objectName(), letto.errore);
+            else if (letto.nome != w->accessibleName())
+                difetto(w->objectName(), QStringLiteral("named \"%1\", read as \"%2\" through %3")
+                                             .arg(w->accessibleName(), letto.nome, letto.via));
         }
         for (QLabel* l : pagina->findChildren<QLabel*>()) {
             if (l->text().isEmpty()) continue;
