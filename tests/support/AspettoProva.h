@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -120,6 +122,40 @@ inline int PixelScuri(QWidget* w, QRect area) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (immagine.rect().contains(x, y) && qGray(immagine.pixel(x, y)) < 128) ++scuri;
     return scuri;
+}
+
+// The share of the ink of `l`'s whole text that its rendering shows: each line of the text drawn whole
+// on one line in the label's font and colour is the whole ink; a pixel is ink where it is darker than
+// the text's colour lightened by 60 steps of grey (what lies behind the label must be lighter). About 1, or
+// above, when every character is painted, wrapped or not; far less when the label cuts the text.
+inline double InchiostroMostrato(QLabel* l) {
+    const QColor colore = l->palette().color(l->foregroundRole());
+    const int soglia = qGray(colore.rgb()) + 60;
+    const auto inchiostro = [soglia](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (qGray(i.pixel(x, y)) < soglia) ++n;
+        return n;
+    };
+    const QStringList righe = l->text().split(QLatin1Char('\n'));
+    const QFontMetrics misure(l->font());
+    int largo = 1;
+    for (const QString& r : righe)
+        largo = qMax(largo, misure.horizontalAdvance(r));
+    // A pixmap, not an image: the font takes the screen's resolution, as on the label.
+    QPixmap intera(largo + 8, misure.lineSpacing() * int(righe.size()) + 8);
+    intera.fill(Qt::white);
+    QPainter pittore(&intera);
+    pittore.setFont(l->font());
+    pittore.setPen(colore);
+    for (int i = 0; i < righe.size(); ++i)
+        pittore.drawText(4, 4 + misure.ascent() + i * misure.lineSpacing(), righe[i]);
+    pittore.end();
+    const int tutto = inchiostro(intera.toImage());
+    // The label over what lies behind it: alone its background would be transparent.
+    const QPixmap dipinta = l->parentWidget() ? l->parentWidget()->grab(l->geometry()) : l->grab();
+    return tutto == 0 ? 1.0 : double(inchiostro(dipinta.toImage())) / tutto;
 }
 
 // What a combo shows wrong, one line each: no arrow painted in its drop-down button, its text wider than
