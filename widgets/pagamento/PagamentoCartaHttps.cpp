@@ -34,13 +34,14 @@ QByteArray decodifica(QByteArray testo) {
     return QByteArray::fromPercentEncoding(testo);
 }
 
-// `byte` as UTF-8, nothing when they are not (an initial byte order mark is kept as a character).
+// `byte` as UTF-8 without the blanks around it; nothing when they are no UTF-8 (an initial byte order
+// mark is kept as a character).
 std::optional<QString> Utf8(const QByteArray& byte) {
     QStringDecoder decodificatore(QStringDecoder::Utf8,
                                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString testo = decodificatore.decode(byte);
+    const QString testo = decodificatore.decode(byte);
     if (decodificatore.hasError()) return std::nullopt;
-    return testo;
+    return testo.trimmed();
 }
 
 // The answer's fields, by name without regard to case, each its value's bytes; nothing when a field is
@@ -245,12 +246,11 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
     // The id and the page go to the bank's page as they came: bytes that are no UTF-8 would not.
     const std::optional<QString> id = Utf8(esito->value(QStringLiteral("paymentid")));
     const std::optional<QString> pagina = Utf8(esito->value(QStringLiteral("paymentpage")));
-    if (!id || !pagina || id->trimmed().isEmpty() || pagina->trimmed().isEmpty())
-        return rifiuta(Rifiutato, nonValida);
-    if (!PaginaPagamentoSicura(pagina->trimmed()))
+    if (!id || !pagina || id->isEmpty() || pagina->isEmpty()) return rifiuta(Rifiutato, nonValida);
+    if (!PaginaPagamentoSicura(*pagina))
         return rifiuta(Rifiutato, QStringLiteral("Il sito di pagamento ha indicato una pagina di pagamento "
                                                  "che non è un indirizzo sicuro (https)."));
-    id_ = id->trimmed();
-    pagina_ = pagina->trimmed();
+    id_ = *id;
+    pagina_ = *pagina;
     return Accettato;
 }
