@@ -86,9 +86,21 @@ bool PaginaPagamentoSicura(const QString& pagina) {
 }
 
 QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina) {
-    const auto controllo = [](QChar c) { return c.category() == QChar::Other_Control; };
-    if (idPagamento.isEmpty() || idPagamento.size() > MassimoIdPagamento ||
-        std::any_of(idPagamento.begin(), idPagamento.end(), controllo))
+    // Characters that show nothing or break the line make an id that reads as another one; half a
+    // surrogate pair alone is no text at all.
+    const auto nascosto = [](char32_t c) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (idPagamento.isEmpty() || idPagamento.size() > MassimoIdPagamento || !idPagamento.isValidUtf16() ||
+        std::ranges::any_of(idPagamento.toUcs4(), nascosto))
         return MessaggiPagamento::IdPagamentoNonValido;
     if (pagina.size() > MassimoPaginaPagamento || !PaginaPagamentoSicura(pagina))
         return MessaggiPagamento::PaginaPagamentoNonValida;

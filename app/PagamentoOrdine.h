@@ -77,8 +77,9 @@ bool PaginaPagamentoSicura(const QString& pagina);
 
 // What the gateway gave back on an accepted initialisation, checked before the page is opened: the
 // refusal to show, or empty when the browser may open it. The payment id must be 1 to
-// MassimoIdPagamento characters without control characters; the page a safe one (PaginaPagamentoSicura)
-// of at most MassimoPaginaPagamento characters.
+// MassimoIdPagamento characters of valid UTF-16 without control or format characters (Unicode
+// categories Cc, Cf) or line and paragraph separators; the page a safe one (PaginaPagamentoSicura) of at
+// most MassimoPaginaPagamento characters.
 QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina);
 
 // The values derived from the order row.

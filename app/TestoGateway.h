@@ -10,8 +10,12 @@ inline constexpr qsizetype MassimoTestoGateway = 400;
 // What stands in a shown text where the terminal password stood.
 inline constexpr const char* SegretoMascherato = "********";
 
-// `testo` with every occurrence of `segreto` replaced by SegretoMascherato: as it is, percent-encoded
-// and form-encoded ("+" for a blank), compared without regard to case. An empty secret masks nothing.
+// `testo` without its format characters (Unicode category Cf: zero-width spaces, soft hyphens, direction
+// marks, ...), which show nothing or next to nothing, half a surrogate pair replaced by U+FFFD, and with
+// every occurrence of `segreto` replaced by SegretoMascherato: as it is, percent-encoded and form-encoded
+// ("+" for a blank), compared without regard to case, and also with blanks, line breaks or control characters
+// between any two of its characters (a blank of the secret's own may be any run of them), since these show as
+// blanks. A secret empty once without its format characters masks nothing.
 QString SenzaSegreto(QString testo, const QString& segreto);
 
 // `testo` without the secret (SenzaSegreto) on one line, then cut to MassimoTestoGateway characters:

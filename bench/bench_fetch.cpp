@@ -1,7 +1,9 @@
 // Fetch speed of the data layer against MariaDB's own C library and the mariadb command-line client: the
 // same query on the same server, all with compression, best of several runs each; and against the ODBC
 // driver's own floor, the same statement over the same connection string with nothing of ours. The data
-// layer's run and the others take turns, so that a change of the machine's load falls on all. Started by
+// layer's run and the others take turns, so that a change of the machine's load falls on all. The target
+// is on what the data layer adds to the driver: the median of the ratios of each turn's data-layer run to
+// the driver's run of the same turn, printed with the least and the most of them. Started by
 // bench/run.sh, which prepares the server and the rows.
 //   bench_fetch HOST PASSWORD
 #include "Avvio.h"
@@ -12,12 +14,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 void migliore(qint64& finora, qint64 ns) {
     if (finora < 0 || ns < finora) finora = ns;
+}
+
+double mediana(std::vector<double> valori) {
+    std::sort(valori.begin(), valori.end());
+    const size_t n = valori.size();
+    return n % 2 ? valori[n / 2] : (valori[n / 2 - 1] + valori[n / 2]) / 2;
 }
 
 } // namespace
@@ -44,12 +54,15 @@ int main(int argc, char** argv) {
     int righe = 0, colonne = 0;
     qint64 byte = 0;
     ClienteCApi::Giro giroTesto, giroBinario, giroDriver, giroEsecuzione;
+    std::vector<double> sulDriver; // each turn's data-layer run over its driver run
     for (int i = 0; i < giri; ++i) {
+        qint64 questo = 0;
         {
             QElapsedTimer t;
             t.start();
             Recordset rs = cn.interroga(sql);
-            migliore(strato, t.nsecsElapsed());
+            questo = t.nsecsElapsed();
+            migliore(strato, questo);
             righe = rs.recordCount();
             colonne = rs.fieldCount();
             byte = rs.dati().byteCelle();
@@ -63,6 +76,7 @@ int main(int argc, char** argv) {
         migliore(binario, b);
         migliore(driver, d);
         migliore(esecuzione, e);
+        sulDriver.push_back(double(questo) / double(d));
     }
     const qint64 cliente = MigliorTempoClienteMariadb(host, password, sql, giri);
     if (cliente < 0) return 1;
@@ -85,11 +99,15 @@ int main(int argc, char** argv) {
                 driver / 1e9);
     std::printf("ODBC driver alone, execution      %8.3f s   (the result stored, no row fetched)\n",
                 esecuzione / 1e9);
-    std::printf("ratio to libmariadb's text fetch  %8.2f (target: at most 1.3)\n",
-                double(strato) / double(testo));
+    std::printf("ratio to libmariadb's text fetch  %8.2f\n", double(strato) / double(testo));
     std::printf("ratio to libmariadb's binary fetch %7.2f\n", double(strato) / double(binario));
     std::printf("ratio to the mariadb client       %8.2f\n", double(strato) / double(cliente));
-    std::printf("ratio to the ODBC driver alone    %8.2f\n", double(strato) / double(driver));
+    std::printf("ratio to the ODBC driver alone    %8.2f   (best to best)\n",
+                double(strato) / double(driver));
+    const QByteArray turni = "  median of the " + QByteArray::number(giri) + " turns' ratios";
+    std::printf("%-34s%8.2f (target: at most 1.1); from %.2f to %.2f\n", turni.constData(),
+                mediana(sulDriver), *std::min_element(sulDriver.begin(), sulDriver.end()),
+                *std::max_element(sulDriver.begin(), sulDriver.end()));
     std::printf("the driver alone to libmariadb's text fetch: %.2f (fetch), %.2f (execution)\n",
                 double(driver) / double(testo), double(esecuzione) / double(testo));
     return 0;

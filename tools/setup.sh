@@ -13,6 +13,8 @@ packages=(
   libsodium-dev
   mdbtools mdbtools-dev sqlite3 libsqlite3-dev
   xvfb xauth xdotool imagemagick x11-utils
+  # The accessibility tests under tools/con-atspi.sh: a session bus and AT-SPI's accessibility bus.
+  dbus-daemon at-spi2-core
   python3-xlrd
   openssl
   fonts-dejavu-core

@@ -1,5 +1,6 @@
 #include "CasellaCombinata.h"
 
+#include "AccessibileCasellaCombinata.h"
 #include "Errore.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QStylePainter>
 
 CasellaCombinata::CasellaCombinata(QWidget* parent) : QComboBox(parent) {
+    AccessibileCasellaCombinata::installa();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Enter in the text neither adds an item nor picks the item that matches the typed text.

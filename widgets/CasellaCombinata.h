@@ -18,7 +18,8 @@
 // none is selected, selects that item.
 //
 // It draws its own drop-down arrow, whatever the style sheet of its screen makes of the drop-down
-// button, and its list opens at least as wide as its longest item.
+// button, and its list opens at least as wide as its longest item. The accessibility tools name it by
+// its caption, not by its text (AccessibileCasellaCombinata).
 class CasellaCombinata : public QComboBox, public ElencoCombo {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "DialoghiQt.h"
 
+#include "PuntiDiACapo.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,7 +11,9 @@ Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Pulsanti pulsanti
                                          const QString& titolo) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titolo);
-    box.setText(testo);
+    // A word-wrapping box breaks lines only where the text lets it: a long run without blanks (a
+    // gateway's text, an address) would run past the box, and the box past the screen.
+    box.setText(PuntiDiACapo(testo));
     switch (icona) {
     case Icona::Nessuna:
         box.setIcon(QMessageBox::NoIcon);

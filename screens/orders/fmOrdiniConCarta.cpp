@@ -12,6 +12,7 @@
 #include "PagamentoOrdine.h"
 #include "PannelloDettaglioOrdine.h"
 #include "PannelloFlottante.h"
+#include "PuntiDiACapo.h"
 #include "RidisegnaOra.h"
 #include "Servizi.h"
 #include "Sessione.h"
@@ -232,7 +233,7 @@ bool fmOrdiniConCarta::AvviaPagamentoConCarta(const QVariant& idOrdine) {
         const int16_t stato = InizializzaPagamento(*MyObj, *controllo.ordine, sessione().parametriEPayment);
         if (stato != PagamentoCarta::Accettato) {
             const QString errore = mostrato(MyObj->testoErrore());
-            lbCarta->setText(lbCarta->text() + "\n" + errore);
+            aggiungiACarta("\n" + errore);
             dialoghi.avviso(MessaggiPagamento::ErroreGateway(errore));
             return false;
         }
@@ -244,7 +245,7 @@ bool fmOrdiniConCarta::AvviaPagamentoConCarta(const QVariant& idOrdine) {
             dialoghi.avviso(rifiuto);
             return false;
         }
-        lbCarta->setText(lbCarta->text() + "\n" + mostrato(idPagamento) + "\n" + mostrato(pagina));
+        aggiungiACarta("\n" + mostrato(idPagamento) + "\n" + mostrato(pagina));
         const QString indirizzo = IndirizzoPaginaPagamento(pagina, idPagamento);
         if (!Servizi::shell().apri(indirizzo)) {
             dialoghi.avviso(MessaggiPagamento::PaginaNonAperta(mostrato(indirizzo)));
@@ -267,6 +268,10 @@ QString fmOrdiniConCarta::mostrato(const QString& testoGateway) const {
 }
 
 void fmOrdiniConCarta::MyObj_StatusMessage(const QString& messaggio) {
-    lbCarta->setText(lbCarta->text() + mostrato(messaggio) + "\n");
+    aggiungiACarta(mostrato(messaggio) + "\n");
     RidisegnaOra(lbCarta);
+}
+
+void fmOrdiniConCarta::aggiungiACarta(const QString& righe) {
+    lbCarta->setText(lbCarta->text() + PuntiDiACapo(righe));
 }

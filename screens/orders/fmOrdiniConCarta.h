@@ -68,6 +68,9 @@ private:
     // What the screen shows of a text from the gateway (status lines, error text, payment id and page):
     // the terminal password masked, on one line, the length bounded (TestoGatewayMostrato).
     QString mostrato(const QString& testoGateway) const;
+    // Appends `righe` to `lbCarta`, each run of characters without blanks broken where the panel's line
+    // ends (PuntiDiACapo).
+    void aggiungiACarta(const QString& righe);
 
     bool caricato_ = false;
     bool attivato_ = false;

@@ -1,6 +1,6 @@
 // What is shown of a text from the bank gateway: the terminal password masked in every form the gateway
-// may echo it in, also where the cut falls inside it, and the text kept to one line whatever line breaks
-// it holds.
+// may echo it in, also where the cut falls inside it and where invisible characters, blanks or line
+// breaks stand between its characters, and the text kept to one line whatever line breaks it holds.
 #include "TestoGateway.h"
 
 #include <QtTest>
@@ -36,6 +36,37 @@ private slots:
         QTest::newRow("the password split by a line break")
             << "echo: pass\nword" << segreto << "echo: ********";
         QTest::newRow("400 characters are not cut") << QString(400, 'z') << segreto << QString(400, 'z');
+
+        // Characters that show nothing, or a break the screen shows as a blank, put inside the password:
+        // what shows would read as the password.
+        const QString gateway = "demo-gateway";
+        const QString zws(QChar(0x200B)), morbido(QChar(0xAD));
+        QTest::newRow("a zero-width space inside the password")
+            << "Password de" + zws + "mo-gateway errata" << gateway << "Password ******** errata";
+        QTest::newRow("a soft hyphen inside the password")
+            << "Password demo-ga" + morbido + "teway errata" << gateway << "Password ******** errata";
+        QTest::newRow("a format character after each of its characters")
+            << "echo: " + QString("demo-gateway").split("").join(QChar(0x2060)) << gateway
+            << "echo: ********";
+        QTest::newRow("a line feed inside the password")
+            << "echo: de\nmo-gateway" << gateway << "echo: ********";
+        QTest::newRow("blanks, tabs and line breaks inside it")
+            << "echo: d e\t\r\nmo-gate" + QString(QChar(0x2028)) + "  way." << gateway << "echo: ********.";
+        QTest::newRow("in capitals, a line break inside")
+            << "echo: DEMO-\nGATEWAY" << gateway << "echo: ********";
+        QTest::newRow("form-encoded, a line break inside")
+            << "echo: pass+\nword" << segreto << "echo: ********";
+        QTest::newRow("percent-encoded, a zero-width space inside")
+            << "echo: pass%2" + zws + "0word" << segreto << "echo: ********";
+        QTest::newRow("the password's own blank as a line break and blanks")
+            << "echo: pass \r\n word" << segreto << "echo: ********";
+        // Only what stands between the password's characters is looked through.
+        QTest::newRow("another character inside it is no password")
+            << "demo_gateway e demo gateway" << gateway << "demo_gateway e demo gateway";
+        QTest::newRow("half a surrogate pair before the password")
+            << QString(QChar(0xD800)) + " demo-gateway" << gateway << QString(QChar(0xFFFD)) + " ********";
+        QTest::newRow("format characters are dropped from what shows")
+            << "Er" + zws + "rore" + QChar(0x202E) + " 17" + QChar(0xFEFF) << gateway << "Errore 17";
     }
     void whatIsShownOfAGatewayText() {
         QFETCH(QString, testo);

@@ -7,6 +7,7 @@
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
 #include "Controlli.h"
+#include "NomeAccessibile.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
 
@@ -16,6 +17,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -121,6 +124,40 @@ inline int PixelScuri(QWidget* w, QRect area) {
     return scuri;
 }
 
+// The share of the ink of `l`'s whole text that its rendering shows: each line of the text drawn whole
+// on one line in the label's font and colour is the whole ink; a pixel is ink where it is darker than
+// the text's colour lightened by 60 steps of grey (what lies behind the label must be lighter). About 1, or
+// above, when every character is painted, wrapped or not; far less when the label cuts the text.
+inline double InchiostroMostrato(QLabel* l) {
+    const QColor colore = l->palette().color(l->foregroundRole());
+    const int soglia = qGray(colore.rgb()) + 60;
+    const auto inchiostro = [soglia](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (qGray(i.pixel(x, y)) < soglia) ++n;
+        return n;
+    };
+    const QStringList righe = l->text().split(QLatin1Char('\n'));
+    const QFontMetrics misure(l->font());
+    int largo = 1;
+    for (const QString& r : righe)
+        largo = qMax(largo, misure.horizontalAdvance(r));
+    // A pixmap, not an image: the font takes the screen's resolution, as on the label.
+    QPixmap intera(largo + 8, misure.lineSpacing() * int(righe.size()) + 8);
+    intera.fill(Qt::white);
+    QPainter pittore(&intera);
+    pittore.setFont(l->font());
+    pittore.setPen(colore);
+    for (int i = 0; i < righe.size(); ++i)
+        pittore.drawText(4, 4 + misure.ascent() + i * misure.lineSpacing(), righe[i]);
+    pittore.end();
+    const int tutto = inchiostro(intera.toImage());
+    // The label over what lies behind it: alone its background would be transparent.
+    const QPixmap dipinta = l->parentWidget() ? l->parentWidget()->grab(l->geometry()) : l->grab();
+    return tutto == 0 ? 1.0 : double(inchiostro(dipinta.toImage())) / tutto;
+}
+
 // What a combo shows wrong, one line each: no arrow painted in its drop-down button, its text wider than
 // its field, a list (opened as by a click) narrower than its longest item.
 inline QStringList DifettiCombo(CasellaCombinata* c) {
@@ -217,7 +254,8 @@ inline QStringList DifettiSchedeRicerca(SchedeAttive* schede) {
 }
 
 // The search fields of every tab of a search tab strip (combos, text fields, tick boxes) that the
-// accessibility tools cannot name: no accessible name, or a caption label of theirs that says another
+// accessibility tools cannot name: no accessible name, a name that a screen reader does not read as it
+// (NomeAccessibileDi: a combo read by the text it holds), or a caption label of theirs that says another
 // text; and the captions that name no field. "tab <n>: <field>: ..." each.
 inline QStringList CampiSenzaNome(SchedeAttive* schede) {
     QStringList difetti;
@@ -230,7 +268,16 @@ inline QStringList CampiSenzaNome(SchedeAttive* schede) {
             if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w))
                 continue;
             if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
-            if (w->accessibleName().isEmpty()) difetto(w->objectName(), QStringLiteral("no accessible name"));
+            if (w->accessibleName().isEmpty()) {
+                difetto(w->objectName(), QStringLiteral("no accessible name"));
+                continue;
+            }
+            const NomeAccessibile letto = NomeAccessibileDi(w);
+            if (!letto.errore.isEmpty())
+                difetto(w->objectName(), letto.errore);
+            else if (letto.nome != w->accessibleName())
+                difetto(w->objectName(), QStringLiteral("named \"%1\", read as \"%2\" through %3")
+                                             .arg(w->accessibleName(), letto.nome, letto.via));
         }
         for (QLabel* l : pagina->findChildren<QLabel*>()) {
             if (l->text().isEmpty()) continue;

@@ -1,12 +1,16 @@
 // The screens' combo: its text apart from its list, and its two notifications (text changed, item
 // chosen) raised at once when the program sets the text or the selection; its arrow painted and its list
-// as wide as its longest item, under the plain style and under a style sheet that draws no arrow.
+// as wide as its longest item, under the plain style and under a style sheet that draws no arrow; what
+// the accessibility tools are told of it.
 #include "AspettoProva.h"
 #include "CasellaCombinata.h"
 #include "ElencoCombo.h"
 #include "Errore.h"
+#include "TastiProva.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -179,6 +183,97 @@ private slots:
         finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
         QCOMPARE(DifettiCombo(c).join(" | "), QString());
+    }
+
+    // What a screen reader is told of a combo whatever text it holds, typed or chosen by key: its
+    // caption for name (its accessible name, else the label it is the buddy of) and its text for value;
+    // a combo without any caption is named by its text.
+    void perUnLettoreDelloSchermo_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("etichetta");
+        QTest::addColumn<bool>("scritto");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<QString>("letto");
+        QTest::newRow("accessible name, text typed") << "Linea"
+                                                     << "" << true << "LUMINA"
+                                                     << "Linea";
+        QTest::newRow("accessible name, item chosen") << "Linea"
+                                                      << "" << false << "ZEISS"
+                                                      << "Linea";
+        QTest::newRow("a caption label, item chosen") << ""
+                                                      << "Categoria" << false << "ZEISS"
+                                                      << "Categoria";
+        QTest::newRow("the accessible name over the label") << "Linea"
+                                                            << "Categoria" << true << "LUMINA"
+                                                            << "Linea";
+        QTest::newRow("no caption") << ""
+                                    << "" << true << "LUMINA"
+                                    << "LUMINA";
+    }
+    void perUnLettoreDelloSchermo() {
+        QFETCH(QString, nome);
+        QFETCH(QString, etichetta);
+        QFETCH(bool, scritto);
+        QFETCH(QString, valore);
+        QFETCH(QString, letto);
+        QWidget finestra;
+        auto* c = new CasellaCombinata(&finestra);
+        c->setGeometry(10, 40, 120, 24);
+        for (const char* v : {"TUTTO", "ZEISS"})
+            c->aggiungiVoce(v);
+        c->impostaTesto("TUTTO");
+        c->setAccessibleName(nome);
+        if (!etichetta.isEmpty()) (new QLabel(etichetta, &finestra))->setBuddy(c);
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        QVERIFY(QTest::qWaitForWindowActive(&finestra));
+        QVERIFY(DaiFuoco(c));
+        if (scritto) {
+            QVERIFY(TastoAlFuoco(Qt::Key_A, Qt::ControlModifier));
+            QTest::keyClicks(QApplication::focusWidget(), "LUMINA");
+        } else {
+            QVERIFY(TastoAlFuoco(Qt::Key_Down));
+        }
+        QCOMPARE(c->testo(), valore);
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(c);
+        QVERIFY(accessibile);
+        QCOMPARE(accessibile->role(), QAccessible::ComboBox);
+        QCOMPARE(accessibile->text(QAccessible::Name), letto);
+        QCOMPARE(accessibile->text(QAccessible::Value), valore);
+    }
+
+    // Named by its caption, the combo keeps what the tools find in Qt's own combo: the list and the text
+    // field for children, the text field where typing goes, an action that opens and closes the list, and
+    // a text that can be typed only when it can.
+    void gliStrumentiTrovanoElencoECampo() {
+        QWidget finestra;
+        auto* c = new CasellaCombinata(&finestra);
+        c->setAccessibleName("Linea");
+        c->aggiungiVoce("TUTTO");
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        QCOMPARE(a->childCount(), 2);
+        QCOMPARE(a->child(0)->object(), c->view());
+        QCOMPARE(a->child(1)->object(), c->lineEdit());
+        QCOMPARE(a->indexOfChild(a->child(1)), 1);
+        QCOMPARE(a->focusChild(), a->child(1));
+        const QPoint campo = c->lineEdit()->mapToGlobal(c->lineEdit()->rect().center());
+        QCOMPARE(a->childAt(campo.x(), campo.y()), a->child(1));
+        QVERIFY(a->state().editable);
+        QVERIFY(!a->state().expanded);
+
+        QAccessibleActionInterface* azioni = a->actionInterface();
+        QVERIFY(azioni);
+        QVERIFY(azioni->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        azioni->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(c->view()->isVisible());
+        QVERIFY(a->state().expanded);
+        azioni->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!c->view()->isVisible());
+
+        c->impostaSoloElenco(true);
+        QVERIFY(!a->state().editable);
     }
 };
 

@@ -1,4 +1,6 @@
-// The real dialogs service: the boxes it builds and the answers it returns.
+// The real dialogs service: the boxes it builds and the answers it returns, and a long text without
+// blanks wrapped within the screen.
+#include "AspettoProva.h"
 #include "DialoghiQt.h"
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,6 +68,42 @@ private slots:
         QCOMPARE(pulsanti, 1);
         QCOMPARE(icona, QMessageBox::NoIcon);
         QCOMPARE(titolo, QString("Attenzione"));
+    }
+
+    // A text with a run of characters longer than a line, with no blank to break it at: the box stays
+    // within its screen and paints every character, the run wrapped wherever the line ends; what the box
+    // says is the text as given.
+    void aTextWithoutBlanksWrapsWithinTheScreen_data() {
+        QTest::addColumn<QString>("testo");
+        const QString parola = QString("Errore17TerminaleNonAbilitato").repeated(71);
+        QTest::newRow("400 characters") << parola.left(400);
+        QTest::newRow("a heading, a line break and 400 characters")
+            << "Attenzione, si è verificato un errore:\n" + parola.left(400);
+        QTest::newRow("2,048 characters") << parola.left(2048);
+        QTest::newRow("characters beyond the first plane") << QString::fromUtf8("€𝐀𝐁𝐂").repeated(50);
+        QTest::newRow("words and a run of 120 characters")
+            << "La pagina " + parola.left(120) + " non si apre: riprovare più tardi.";
+    }
+    void aTextWithoutBlanksWrapsWithinTheScreen() {
+        QFETCH(QString, testo);
+        DialoghiQt d;
+        QString detto;
+        QRect box, schermo;
+        double inchiostro = 0;
+        allaComparsa([&](QWidget* w) {
+            auto* b = qobject_cast<QMessageBox*>(w);
+            QVERIFY(b);
+            detto = b->text();
+            box = b->frameGeometry();
+            schermo = b->screen()->availableGeometry();
+            inchiostro = InchiostroMostrato(Controllo<QLabel>(b, "qt_msgbox_label"));
+            b->button(QMessageBox::Ok)->click();
+        });
+        d.avviso(testo);
+        QVERIFY(detto.isValidUtf16());
+        QCOMPARE(detto.remove(QChar(0x200B)), testo);
+        QVERIFY2(schermo.contains(box), qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
+        QVERIFY2(inchiostro > 0.9, qPrintable(QString::number(inchiostro)));
     }
 
     void anInputBoxReturnsTheTextOrNothing() {

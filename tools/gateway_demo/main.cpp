@@ -5,7 +5,9 @@
 // with an amount that is no positive number is refused. Each initialisation is logged on standard
 // output without the terminal password. With GATEWAY_DEMO_RIFIUTO_LUNGO=S in its environment it refuses
 // every initialisation with an error text that repeats the terminal password and runs to ten kilobytes, as a
-// faulty gateway might, to show what the client shows of it. Not part of the product.
+// faulty gateway might, to show what the client shows of it; with GATEWAY_DEMO_RIFIUTO_SENZA_SPAZI=S the
+// error text has no blank at all, the terminal password inside it split by a zero-width space. Not part
+// of the product.
 //   gateway_demo HOST PORT CERTIFICATE.pem KEY.key
 #include "ServerGatewayProva.h"
 
@@ -30,13 +32,21 @@ int main(int argc, char** argv) {
     QHash<QString, Pagamento> pagamenti;
     int numero = 0;
 
-    const bool rifiutoLungo = qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_LUNGO") == QLatin1String("S");
+    const bool senzaSpazi = qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_SENZA_SPAZI") == QLatin1String("S");
+    const bool rifiutoLungo =
+        senzaSpazi || qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_LUNGO") == QLatin1String("S");
     ServerGatewayProva inizializzazione;
     inizializzazione.regola = [&](const ServerGatewayProva::Richiesta& r) {
         ServerGatewayProva::Risposta risposta;
         bool ok = false;
         const double importo = r.campo("amt").toDouble(&ok);
-        if (rifiutoLungo) {
+        if (senzaSpazi) {
+            const QString password = r.campo("password");
+            risposta.corpo =
+                "error=" + QUrl::toPercentEncoding("ErroreTerminale" + r.campo("id") + "NonValido" +
+                                                   password.left(3) + QChar(0x200B) + password.mid(3) +
+                                                   QString("Dettaglio").repeated(1100));
+        } else if (rifiutoLungo) {
             risposta.corpo = "error=" + QUrl::toPercentEncoding("Terminale " + r.campo("id") +
                                                                 " non valido: " + r.campo("password") +
                                                                 " - " + QString("dettaglio ").repeated(1000));

@@ -12,8 +12,10 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QStringDecoder>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,17 +28,34 @@ QByteArray campo(const char* nome, const QString& valore) {
     return QByteArray(nome) + '=' + QUrl::toPercentEncoding(valore);
 }
 
-QString decodifica(QByteArray testo) {
+// A form field's bytes: "+" for a blank, percent-decoded.
+QByteArray decodifica(QByteArray testo) {
     testo.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(testo));
+    return QByteArray::fromPercentEncoding(testo);
 }
 
-QMap<QString, QString> campiRisposta(const QByteArray& corpo) {
-    QMap<QString, QString> campi;
+// `byte` as UTF-8 without the blanks around it; nothing when they are no UTF-8 (an initial byte order
+// mark is kept as a character).
+std::optional<QString> Utf8(const QByteArray& byte) {
+    QStringDecoder decodificatore(QStringDecoder::Utf8,
+                                  QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString testo = decodificatore.decode(byte);
+    if (decodificatore.hasError()) return std::nullopt;
+    return testo.trimmed();
+}
+
+// The answer's fields, by name without regard to case, each its value's bytes; nothing when a field is
+// given twice with two different values, which would leave it to chance which one counts.
+std::optional<QMap<QString, QByteArray>> campiRisposta(const QByteArray& corpo) {
+    QMap<QString, QByteArray> campi;
     for (const QByteArray& coppia : corpo.trimmed().split('&')) {
         const qsizetype uguale = coppia.indexOf('=');
         if (uguale <= 0) continue;
-        campi.insert(decodifica(coppia.left(uguale)).toLower(), decodifica(coppia.mid(uguale + 1)));
+        const QString nome = QString::fromUtf8(decodifica(coppia.left(uguale))).toLower();
+        const QByteArray valore = decodifica(coppia.mid(uguale + 1));
+        const auto gia = campi.constFind(nome);
+        if (gia != campi.constEnd() && *gia != valore) return std::nullopt;
+        campi.insert(nome, valore);
     }
     return campi;
 }
@@ -214,21 +233,24 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
                                           QString::number(risposta.codice()) + ".");
 
     avanzamento(QStringLiteral("Risposta ricevuta dal sito di pagamento."));
-    const QMap<QString, QString> esito = campiRisposta(risposta.corpo());
-    if (esito.contains(QStringLiteral("error"))) {
-        const QString testo = esito.value(QStringLiteral("error")).trimmed();
+    const QString nonValida = QStringLiteral("Risposta non valida dal sito di pagamento.");
+    const std::optional<QMap<QString, QByteArray>> esito = campiRisposta(risposta.corpo());
+    if (!esito) return rifiuta(Rifiutato, nonValida);
+    if (esito->contains(QStringLiteral("error"))) {
+        // Only shown: bytes that are no UTF-8 show as replacement characters.
+        const QString testo = QString::fromUtf8(esito->value(QStringLiteral("error"))).trimmed();
         return rifiuta(Rifiutato, testo.isEmpty()
                                       ? QStringLiteral("Pagamento rifiutato dal sito di pagamento.")
                                       : testo);
     }
-    const QString id = esito.value(QStringLiteral("paymentid")).trimmed();
-    const QString pagina = esito.value(QStringLiteral("paymentpage")).trimmed();
-    if (id.isEmpty() || pagina.isEmpty())
-        return rifiuta(Rifiutato, QStringLiteral("Risposta non valida dal sito di pagamento."));
-    if (!PaginaPagamentoSicura(pagina))
+    // The id and the page go to the bank's page as they came: bytes that are no UTF-8 would not.
+    const std::optional<QString> id = Utf8(esito->value(QStringLiteral("paymentid")));
+    const std::optional<QString> pagina = Utf8(esito->value(QStringLiteral("paymentpage")));
+    if (!id || !pagina || id->isEmpty() || pagina->isEmpty()) return rifiuta(Rifiutato, nonValida);
+    if (!PaginaPagamentoSicura(*pagina))
         return rifiuta(Rifiutato, QStringLiteral("Il sito di pagamento ha indicato una pagina di pagamento "
                                                  "che non è un indirizzo sicuro (https)."));
-    id_ = id;
-    pagina_ = pagina;
+    id_ = *id;
+    pagina_ = *pagina;
     return Accettato;
 }

@@ -10,7 +10,8 @@
 // (the context gets a leading "/" when it has none), with the values as form fields (UTF-8,
 // percent-encoded): id, password, action, langid, responseURL, errorURL, amt, currencycode, trackid,
 // udf1 .. udf5. The gateway answers 200 with a form-encoded body: "paymentid=...&paymentpage=..." when
-// it accepts (the page an https address), "error=..." when it refuses.
+// it accepts (the page an https address), "error=..." when it refuses. The payment id and page must be
+// UTF-8; an answer that gives a field twice, with two different values, is refused.
 //
 // The gateway's certificate must be valid for its host and trusted by the system or by the extra
 // certificates of the options; there is no plain-HTTP fallback and no redirect is followed. The request

@@ -5,15 +5,17 @@
 // the frames grid; the purchase column hidden before a photo's report can stop the search; the search
 // button's caption gone with its picture while a quantity panel is open; the design's names on every
 // control the screen has, and each search field and tick box named by its caption for the accessibility
-// tools.
+// tools, combos holding a text too.
 #include "MontatureFirmateProva.h"
 
 #include "AspettoProva.h"
 #include "ColonnaGriglia.h"
 #include "EtichettaAttiva.h"
 #include "MontatureProva.h"
+#include "NomeAccessibile.h"
 #include "PannelloOcchiali.h"
 #include "StileColonna.h"
+#include "TastiProva.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -303,8 +305,9 @@ private slots:
     }
 
     // Each tick box and search field of both tabs carries its caption as its accessible name, and the
-    // caption is the label the accessibility tools relate to it; a box and a text field are read by that
-    // name (a combo is read by its text, as the platform's tools expect).
+    // caption is the label the accessibility tools relate to it; every one of them, a combo holding a
+    // text included, is read by that name: through AT-SPI where the test reaches it
+    // (tools/con-atspi.sh), else through QAccessible.
     void ogniCampoHaPerNomeLaSuaDidascalia_data() {
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("didascalia");
@@ -336,9 +339,21 @@ private slots:
         p.apri(0);
         QWidget* w = p.c(campo);
         QCOMPARE(w->accessibleName(), didascalia);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // A combo read with a text in it, as the optician leaves it: the first item chosen by key
+            // where the screen leaves it empty.
+            if (combo->currentText().isEmpty()) {
+                QVERIFY(DaiFuoco(combo));
+                QVERIFY(TastoAlFuoco(Qt::Key_Down));
+            }
+            QVERIFY2(!combo->currentText().isEmpty(), "an empty combo");
+        }
+        const NomeAccessibile letto = NomeAccessibileDi(w);
+        QVERIFY2(letto.errore.isEmpty(), qPrintable(letto.errore));
+        QVERIFY2(letto.nome == didascalia,
+                 qPrintable(QString("read as \"%1\" through %2").arg(letto.nome, letto.via)));
         QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w);
         QVERIFY(accessibile);
-        if (!qobject_cast<QComboBox*>(w)) QCOMPARE(accessibile->text(QAccessible::Name), didascalia);
         QStringList etichette;
         for (const auto& [etichetta, relazione] : accessibile->relations(QAccessible::Label))
             etichette << etichetta->text(QAccessible::Name);

@@ -3,10 +3,12 @@
 // detail and notes panels, F11 and Esc, every refusal of the pay command and of the payment start with
 // its case, the seventeen values the component gets, an accepted and a refused initialisation with the
 // payment panel's text, the status label emptied at each start, what the gateway gives back checked
-// before it is opened, its texts bounded and without the terminal password, the real component's
+// before it is opened, its texts bounded and without the terminal password whatever stands inside it,
+// a text without a blank wrapped within the panel and the real message box, the real component's
 // refusals after one initialisation each, a missing component, a payment page the shell does not open,
 // the list read again when the screen is activated, and a list or a detail that the server refuses.
 #include "AmbienteProva.h"
+#include "AspettoProva.h"
 #include "Controlli.h"
 #include "DialoghiQt.h"
 #include "ElencoProva.h"
@@ -28,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -69,19 +72,24 @@ void attiva(QWidget* w, QEvent::Type tipo = QEvent::WindowActivate) {
 }
 
 // Answers the real message boxes as they show, Yes where it is offered and OK otherwise, after noting
-// the text and the height of each.
+// of each the text it says (without the zero-width break opportunities that only help it wrap), its
+// height, whether it lies within its screen and the share of its text that it paints.
 class BoxMisurati : public QObject {
 public:
     QStringList testi;
     QList<int> altezze;
+    QList<bool> nelloSchermo;
+    QList<double> inchiostri;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         auto* box = qobject_cast<QMessageBox*>(oggetto);
         if (box && evento->type() == QEvent::Show)
             QTimer::singleShot(0, box, [this, box] {
-                testi << box->text();
+                testi << QString(box->text()).remove(QChar(0x200B));
                 altezze << box->frameGeometry().height();
+                nelloSchermo << box->screen()->availableGeometry().contains(box->frameGeometry());
+                inchiostri << InchiostroMostrato(Controllo<QLabel>(box, "qt_msgbox_label"));
                 QAbstractButton* pulsante = box->button(QMessageBox::Yes);
                 (pulsante ? pulsante : box->button(QMessageBox::Ok))->click();
             });
@@ -488,6 +496,18 @@ private slots:
             << "javascript:alert(1)" << QString(MessaggiPagamento::PaginaPagamentoNonValida);
         QTest::newRow("10 MB page") << "PAY-1" << pagina + "?" + QString(10 << 20, 'p')
                                     << QString(MessaggiPagamento::PaginaPagamentoNonValida);
+        // Characters that show nothing, or break a line, make an id that reads as another one.
+        const std::pair<const char*, char16_t> invisibili[] = {
+            {"a zero-width space in the id", 0x200B},   {"a soft hyphen in the id", 0x00AD},
+            {"a byte order mark in the id", 0xFEFF},    {"a right-to-left override in the id", 0x202E},
+            {"a line separator in the id", 0x2028},     {"a paragraph separator in the id", 0x2029},
+            {"half a surrogate pair in the id", 0xD800}};
+        for (const auto& [riga, c] : invisibili)
+            QTest::newRow(riga) << "PAY" + QString(QChar(c)) + "1" << pagina
+                                << QString(MessaggiPagamento::IdPagamentoNonValido);
+        QTest::newRow("a tag character beyond the first plane in the id")
+            << "PAY" + QString::fromUcs4(U"\U000E0031") + "1" << pagina
+            << QString(MessaggiPagamento::IdPagamentoNonValido);
     }
     void whatTheGatewayGivesBackIsCheckedBeforeTheBanksPageOpens() {
         QFETCH(QString, id);
@@ -515,7 +535,8 @@ private slots:
         registro->errore = "Terminale non valido: " + password + " " + QString(1 << 20, 'x');
         amb->dialoghi.rispondi(Risposta::Si);
         paga(1234);
-        const QString carta = schermo->lbCarta->text();
+        // The panel's text as it reads: without the zero-width spaces where its long runs may break.
+        const QString carta = schermo->lbCarta->text().remove(QChar(0x200B));
         const QStringList righe = carta.split('\n');
         QCOMPARE(righe.size(), 4);
         QCOMPARE(righe[0], QString("Collegamento con ******** in corso"));
@@ -571,6 +592,76 @@ private slots:
         qApp->removeEventFilter(&box);
         QCOMPARE(box.testi, (QStringList{domanda(1234), rifiuto}));
         QVERIFY2(box.altezze.last() <= 768, qPrintable(QString::number(box.altezze.last())));
+    }
+
+    // The terminal password with characters inside it that show nothing or that the panel shows as a
+    // blank: the panel and the message mask it all the same.
+    void thePasswordStaysMaskedWhateverStandsInsideIt_data() {
+        QTest::addColumn<QString>("dentro");
+        QTest::newRow("a zero-width space") << QString(QChar(0x200B));
+        QTest::newRow("a soft hyphen") << QString(QChar(0xAD));
+        QTest::newRow("a line feed") << "\n";
+        QTest::newRow("blanks and a line break") << " \r\n ";
+    }
+    void thePasswordStaysMaskedWhateverStandsInsideIt() {
+        QFETCH(QString, dentro);
+        apri();
+        const QString password = PagamentoProva::parametri().TranportalPassword;
+        const QString spezzata = password.left(3) + dentro + password.mid(3);
+        registro->messaggi = {"Collegamento con " + spezzata + " in corso"};
+        registro->stato = PagamentoCarta::Rifiutato;
+        registro->errore = "Terminale non valido: " + spezzata + ".";
+        amb->dialoghi.rispondi(Risposta::Si);
+        paga(1234);
+        QCOMPARE(schermo->lbCarta->text(),
+                 QString("Collegamento con ******** in corso\n\nTerminale non valido: ********."));
+        QCOMPARE(amb->dialoghi.testi().value(1),
+                 MessaggiPagamento::ErroreGateway("Terminale non valido: ********."));
+    }
+
+    // A gateway text without a blank, as long as the screen shows one, and the 2,048 characters of a
+    // payment page the shell did not open: every character is painted, the text wrapped within the
+    // payment panel and within the real message box, and the box within the screen.
+    void aTextWithoutABlankIsShownWrappedWithinTheScreen_data() {
+        QTest::addColumn<QString>("errore");
+        QTest::addColumn<QString>("pagina");
+        const QString senzaSpazi = QString("Errore17TerminaleNonAbilitato").repeated(14).left(400);
+        const QString indirizzo = "https://pagamenti.banca.example/pagina?sessione=";
+        QTest::newRow("a refusal's text of 400 characters") << senzaSpazi << QString();
+        QTest::newRow("a page of 2,048 characters not opened")
+            << QString() << indirizzo + QString("a1B2c3D4").repeated(256).left(2048 - indirizzo.size());
+    }
+    void aTextWithoutABlankIsShownWrappedWithinTheScreen() {
+        QFETCH(QString, errore);
+        QFETCH(QString, pagina);
+        apri();
+        if (!errore.isEmpty()) {
+            registro->stato = PagamentoCarta::Rifiutato;
+            registro->errore = errore;
+        } else {
+            registro->pagina = pagina;
+            amb->shell.esito = false;
+        }
+        DialoghiQt veri;
+        Servizi::impostaDialoghi(&veri);
+        const auto rimetti = qScopeGuard([&] { Servizi::impostaDialoghi(&amb->dialoghi); });
+        BoxMisurati box;
+        qApp->installEventFilter(&box);
+        paga(1234);
+        qApp->removeEventFilter(&box);
+
+        const QString mostrato =
+            errore.isEmpty() ? TestoGatewayMostrato(pagina + "?PaymentID=PAY-0001", {}) : errore;
+        QCOMPARE(box.testi.value(1), errore.isEmpty() ? MessaggiPagamento::PaginaNonAperta(mostrato)
+                                                      : MessaggiPagamento::ErroreGateway(mostrato));
+        for (qsizetype i = 0; i < box.testi.size(); ++i) {
+            QVERIFY2(box.nelloSchermo[i], qPrintable(box.testi[i]));
+            QVERIFY2(box.inchiostri[i] > 0.9, qPrintable(QString::number(box.inchiostri[i])));
+        }
+        QVERIFY(schermo->picCarta->isVisible());
+        QCOMPARE(EtichetteTagliate(schermo->picCarta).join(" | "), QString());
+        const double carta = InchiostroMostrato(schermo->lbCarta);
+        QVERIFY2(carta > 0.9, qPrintable(QString::number(carta)));
     }
 
     void theRealComponentAgainstAGatewayOfOurOwn() {
@@ -657,6 +748,13 @@ private slots:
             << QByteArray("paymentid=991&paymentpage=http%3A%2F%2Fbanca.example%2Fpaga") << corretta << false
             << "Il sito di pagamento ha indicato una pagina di pagamento che non è un indirizzo sicuro "
                "(https).";
+        // Today's bytes that are no UTF-8 would reach the bank's page as replacement characters.
+        QTest::newRow("an id that is no UTF-8")
+            << QByteArray("paymentid=99%FF1&paymentpage=https%3A%2F%2Fbanca.example%2Fpaga") << corretta
+            << false << "Risposta non valida dal sito di pagamento.";
+        QTest::newRow("two payment ids")
+            << QByteArray("paymentid=991&paymentpage=https%3A%2F%2Fbanca.example%2Fpaga&paymentid=992")
+            << corretta << false << "Risposta non valida dal sito di pagamento.";
         QTest::newRow("cut short")
             << QByteArray("paymentid=991&paymentpage=https%3A%2F%2Fbanca.example%3A44")
             << int(ServerGatewayProva::Chiusura::SenzaTls) << true

@@ -1,8 +1,9 @@
 // The payment component over HTTPS against a small gateway of the test's own on loopback, with a
 // certificate the test makes: the form it sends, an accepted and a refused initialisation, answers that
-// are no acceptance, answers too long or not whole, the terminal password in the gateway's texts, one
-// request whatever the gateway does, a gateway that cannot be reached, one too slow for the time limit,
-// a certificate that is not trusted, a bad address, and the component the installation creates.
+// are no acceptance, the payment id and page taken only once and as UTF-8, answers too long or not
+// whole, the terminal password in the gateway's texts, one request whatever the gateway does, a gateway
+// that cannot be reached, one too slow for the time limit, a certificate that is not trusted, a bad
+// address, and the component the installation creates.
 #include "AmbienteProva.h"
 #include "PagamentoCartaHttps.h"
 #include "ServerGatewayProva.h"
@@ -240,6 +241,56 @@ private slots:
         QCOMPARE(gateway->richieste.size(), 1);
     }
 
+    // The payment id and page of an acceptance are taken only when the answer gives each once (or again
+    // alike) and as UTF-8: an answer that gives two different ids, or bytes that are no UTF-8, is refused
+    // rather than read one way or another.
+    void theIdAndPageOfAnAcceptance_data() {
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<int>("esito");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("errore");
+        const QByteArray pagina = "paymentpage=https%3A%2F%2Fbanca.example%2Fp";
+        const int accettato = PagamentoCarta::Accettato;
+        const int rifiutato = PagamentoCarta::Rifiutato;
+        QTest::newRow("the same id twice")
+            << "paymentid=PAY1&" + pagina + "&paymentid=PAY1" << accettato << "PAY1" << QString();
+        QTest::newRow("an id beyond ASCII")
+            << "paymentid=PAY%C3%A81&" + pagina << accettato << QString::fromUtf8("PAYè1") << QString();
+        QTest::newRow("two different ids")
+            << "paymentid=PAY1&" + pagina + "&paymentid=PAY2" << rifiutato << QString() << NonValida;
+        QTest::newRow("two ids, named in other cases")
+            << "paymentid=PAY1&" + pagina + "&PaymentID=PAY2" << rifiutato << QString() << NonValida;
+        QTest::newRow("two different pages")
+            << "paymentid=PAY1&" + pagina + "&paymentpage=https%3A%2F%2Faltra.example%2Fp" << rifiutato
+            << QString() << NonValida;
+        QTest::newRow("an id whose bytes are no UTF-8")
+            << "paymentid=PAY%FF1&" + pagina << rifiutato << QString() << NonValida;
+        QTest::newRow("an id whose raw bytes are no UTF-8") << "paymentid=PAY\xE8"
+                                                               "1&" +
+                                                                   pagina
+                                                            << rifiutato << QString() << NonValida;
+        QTest::newRow("an id in overlong UTF-8")
+            << "paymentid=PAY%C0%AF1&" + pagina << rifiutato << QString() << NonValida;
+        QTest::newRow("an id of half a surrogate pair in UTF-8")
+            << "paymentid=PAY%ED%A0%801&" + pagina << rifiutato << QString() << NonValida;
+        QTest::newRow("a page whose bytes are no UTF-8")
+            << QByteArray("paymentid=PAY1&paymentpage=https%3A%2F%2Fbanca.example%2Fp%E8") << rifiutato
+            << QString() << NonValida;
+    }
+    void theIdAndPageOfAnAcceptance() {
+        QFETCH(QByteArray, corpo);
+        QFETCH(int, esito);
+        QFETCH(QString, id);
+        QFETCH(QString, errore);
+        gateway->regola = [&](const ServerGatewayProva::Richiesta&) { return risposta(corpo); };
+        auto c = componente();
+        QCOMPARE(int(c->eseguiInizializzazione()), esito);
+        QCOMPARE(c->testoErrore(), errore);
+        QCOMPARE(c->idPagamento(), id);
+        QCOMPARE(c->paginaPagamento(), id.isEmpty() ? QString() : QString("https://banca.example/p"));
+        QCOMPARE(gateway->richieste.size(), 1);
+    }
+
     // What the gateway sends beyond a few kilobytes is never read: the answer is refused at once.
     void aLongAnswerIsRefusedWithoutReadingIt_data() {
         QTest::addColumn<QByteArray>("corpo");
@@ -409,6 +460,12 @@ private slots:
             << "echo=********";
         QTest::newRow("twice") << "error=" + QUrl::toPercentEncoding(Password + "/" + Password)
                                << "********/********";
+        QTest::newRow("a zero-width space inside it")
+            << "error=" +
+                   QUrl::toPercentEncoding("Terminale non valido: p@ss" + QString(QChar(0x200B)) + "&word+1")
+            << "Terminale non valido: ********";
+        QTest::newRow("a line break inside it")
+            << "error=" + QUrl::toPercentEncoding("echo: p@ss&\r\nword+1") << "echo: ********";
     }
     void theTerminalPasswordNeverShowsInTheErrorText() {
         QFETCH(QByteArray, corpo);
