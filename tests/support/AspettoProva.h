@@ -10,8 +10,10 @@
 #include "NomeAccessibile.h"
 #include "SchedeAttive.h"
 #include "Sessione.h"
+#include "TastiProva.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -289,6 +291,43 @@ inline QStringList CampiSenzaNome(SchedeAttive* schede) {
         }
     }
     return difetti;
+}
+
+// What is wrong with the name the accessibility tools give the search field `campo` of `schermo`, which
+// should be `didascalia`: its accessible name; the name a screen reader reads (a combo read with a text
+// in it, as the optician leaves it: the first item chosen by key where the screen leaves it empty and
+// has items); and the caption it is labelled by (a tick box's own text, or a label related to it). The
+// tab of `schede` that holds the field is selected first, when given. Empty when nothing is.
+inline QString DifettoNomeCampo(QWidget* schermo, const QString& campo, const QString& didascalia,
+                                SchedeAttive* schede = nullptr) {
+    QWidget* w = Controllo(schermo, campo);
+    if (!w) return QStringLiteral("no such field");
+    for (int k = 1; schede && k <= schede->count(); ++k)
+        if (schede->pagina(k)->isAncestorOf(w)) schede->selezionaScheda(k);
+    if (w->accessibleName() != didascalia)
+        return QStringLiteral("accessible name \"%1\"").arg(w->accessibleName());
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->currentText().isEmpty() && combo->count() > 0) {
+            if (!DaiFuoco(combo) || !TastoAlFuoco(Qt::Key_Down))
+                return QStringLiteral("no focus to take a key");
+            if (combo->currentText().isEmpty()) return QStringLiteral("an empty combo");
+        }
+    }
+    const NomeAccessibile letto = NomeAccessibileDi(w);
+    if (!letto.errore.isEmpty()) return letto.errore;
+    if (letto.nome != didascalia)
+        return QStringLiteral("read as \"%1\" through %2").arg(letto.nome, letto.via);
+    QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w);
+    if (!accessibile) return QStringLiteral("no accessibility interface");
+    QStringList etichette;
+    for (const auto& [etichetta, relazione] : accessibile->relations(QAccessible::Label))
+        etichette << etichetta->text(QAccessible::Name);
+    // A tick box that no label names is labelled by its own text.
+    auto* casella = qobject_cast<QCheckBox*>(w);
+    if (etichette.isEmpty() && casella && casella->text() == didascalia) return {};
+    if (etichette != QStringList{didascalia})
+        return QStringLiteral("labelled by \"%1\"").arg(etichette.join(QStringLiteral("\", \"")));
+    return {};
 }
 
 // The detail panel of a catalogue screen opened by a click on its picture, confidential mode first set

@@ -337,27 +337,7 @@ private slots:
         QFETCH(QString, didascalia);
         MontatureFirmateProva p;
         p.apri(0);
-        QWidget* w = p.c(campo);
-        QCOMPARE(w->accessibleName(), didascalia);
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            // A combo read with a text in it, as the optician leaves it: the first item chosen by key
-            // where the screen leaves it empty.
-            if (combo->currentText().isEmpty()) {
-                QVERIFY(DaiFuoco(combo));
-                QVERIFY(TastoAlFuoco(Qt::Key_Down));
-            }
-            QVERIFY2(!combo->currentText().isEmpty(), "an empty combo");
-        }
-        const NomeAccessibile letto = NomeAccessibileDi(w);
-        QVERIFY2(letto.errore.isEmpty(), qPrintable(letto.errore));
-        QVERIFY2(letto.nome == didascalia,
-                 qPrintable(QString("read as \"%1\" through %2").arg(letto.nome, letto.via)));
-        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w);
-        QVERIFY(accessibile);
-        QStringList etichette;
-        for (const auto& [etichetta, relazione] : accessibile->relations(QAccessible::Label))
-            etichette << etichetta->text(QAccessible::Name);
-        QCOMPARE(etichette, QStringList{didascalia});
+        QCOMPARE(DifettoNomeCampo(p.schermo.get(), campo, didascalia), QString());
     }
 };
 

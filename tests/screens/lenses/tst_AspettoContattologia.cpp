@@ -56,11 +56,30 @@ private slots:
     }
 
     // Each search field is named by its caption for the accessibility tools, as a reader of the screen
-    // hears it.
+    // hears it, on its tab: the fields and their captions as the optician sees them; and no field of any
+    // tab is left without a name, no caption without a field.
+    void ogniCampoHaPerNomeLaSuaDidascalia_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("didascalia");
+        const std::pair<const char*, const char*> campi[] = {
+            {"chkLacDisp", "Dispon."},   {"chkLiqDisp", "Dispon."},  {"cbOrd_2", "Famiglia"},
+            {"cbOrd_1", "Linea"},        {"txModello_0", "Modello"}, {"cbOrd_3", "Colore"},
+            {"cbOrd_4", "Calibro"},      {"cbCerca_0", "Fornitore"}, {"txModello_1", "Modello"},
+            {"txModello_5", "R.B."},     {"txModello_6", "diam."},   {"txModello_7", "sfero"},
+            {"txModello_8", "cilindro"}, {"txModello_9", "asse"},    {"cbCerca_1", "Fornitore"},
+            {"txModello_2", "Modello"},  {"cbOrd_7", "Materiale"},   {"cbOrd_8", "Indice"},
+            {"cbOrd_9", "Trattamento"},  {"txModello_4", "Modello"}, {"txModello_3", "Modello"}};
+        for (const auto& [campo, didascalia] : campi)
+            QTest::newRow(campo) << campo << didascalia;
+    }
     void ogniCampoHaPerNomeLaSuaDidascalia() {
+        QFETCH(QString, campo);
+        QFETCH(QString, didascalia);
         ContattologiaProva p;
         p.apri(0);
-        QCOMPARE(CampiSenzaNome(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
+        auto* schede = p.c<SchedeAttive>("ssTab_Principale");
+        QCOMPARE(DifettoNomeCampo(p.schermo.get(), campo, didascalia, schede), QString());
+        QCOMPARE(CampiSenzaNome(schede).join(" | "), QString());
     }
 };
 

@@ -131,11 +131,29 @@ private slots:
     }
 
     // Each search field is named by its caption for the accessibility tools, as a reader of the screen
-    // hears it.
+    // hears it, on its tab: the fields and their captions as the optician sees them; and no field of any
+    // tab is left without a name, no caption without a field.
+    void ogniCampoHaPerNomeLaSuaDidascalia_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("didascalia");
+        const std::pair<const char*, const char*> campi[] = {
+            {"cbOrd_2", "Famiglia"},    {"cbOrd_1", "Linea"},       {"txModello_0", "Modello"},
+            {"cbOrd_3", "Colore"},      {"cbOrd_4", "Calibro"},     {"cbOrd_5", "Tipo lente"},
+            {"cbOrd_6", "Portatore"},   {"cbOrd_13", "Materiale"},  {"txModello_1", "Modello"},
+            {"cbOrd_14", "Tipo lente"}, {"txModello_2", "Modello"}, {"cbOrd_7", "Materiale"},
+            {"cbOrd_8", "Indice"},      {"cbOrd_9", "Trattamento"}, {"cbOrd_10", "Diametro"},
+            {"cbOrd_11", "Sfero"},      {"cbOrd_12", "Cilindro"},   {"txModello_3", "Modello"}};
+        for (const auto& [campo, didascalia] : campi)
+            QTest::newRow(campo) << campo << didascalia;
+    }
     void ogniCampoHaPerNomeLaSuaDidascalia() {
+        QFETCH(QString, campo);
+        QFETCH(QString, didascalia);
         ShowroomProva p;
         p.apri(0);
-        QCOMPARE(CampiSenzaNome(p.c<SchedeAttive>("ssTab_Principale")).join(" | "), QString());
+        auto* schede = p.c<SchedeAttive>("ssTab_Principale");
+        QCOMPARE(DifettoNomeCampo(p.schermo.get(), campo, didascalia, schede), QString());
+        QCOMPARE(CampiSenzaNome(schede).join(" | "), QString());
     }
 
     // ---- the design's looks ----------------------------------------------------------------------------
