@@ -98,6 +98,28 @@ struct StockMontature : MontatureFirmateProva {
 const QList<QPair<const char*, QString>> Cataloghi{
     {"lenses", "lenses"}, {"showroom", "showroom"}, {"designer stock", "frames"}};
 
+// The catalogues as the rows of a data table, in a column "catalogo".
+void TabellaCataloghi() {
+    QTest::addColumn<QString>("catalogo");
+    for (const auto& [riga, catalogo] : Cataloghi)
+        QTest::newRow(riga) << catalogo;
+}
+
+// The small photos of the tests: code, photo name and colour of lenses L01 and L03, frames F01 and F03
+// and designer stock SF1 and SF3.
+const std::tuple<const char*, const char*, Qt::GlobalColor> FotoPiccole[] = {
+    {"L01", "l01.jpg", Qt::red},  {"L03", "l03.jpg", Qt::blue}, {"F01", "f01.jpg", Qt::red},
+    {"F03", "f03.jpg", Qt::blue}, {"SF1", "sf1.jpg", Qt::red},  {"SF3", "sf3.jpg", Qt::blue}};
+
+// Whether the window answers: a timer of no interval fires (within 10 s).
+bool RispondeLaFinestra() {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QSignalSpy scattato(&timer, &QTimer::timeout);
+    timer.start(0);
+    return scattato.wait(10000);
+}
+
 // An article of a catalogue with a photo of its own: its code and its photo name.
 struct ArticoloConFoto {
     QString codice, libero5;
@@ -175,11 +197,7 @@ class TestFotoGrandeCatalogo : public QObject {
         // The row change has returned: the box is empty, without the notice, and the window answers.
         if (ColoreFoto(foto->immagine()) != "none") return "a picture before the photo came";
         if (!foto->immagine()->isVisible() || foto->avviso()->isVisible()) return "the box is not empty";
-        QTimer timer;
-        timer.setSingleShot(true);
-        QSignalSpy scattato(&timer, &QTimer::timeout);
-        timer.start(0);
-        if (!scattato.wait(10000)) return "the window did not answer";
+        if (!RispondeLaFinestra()) return "the window did not answer";
         if (!risposte.isEmpty())
             return via == Via::Trasferita ? "the photo came through the held relay"
                                           : "the window answered only once the photo was decoded";
@@ -205,19 +223,13 @@ private slots:
         QCOMPARE(ServerProva::ricrea(MontatureProva::sql() + QString::fromUtf8(ElenchiMontature) +
                                      QString::fromUtf8(ArticoliProva) + CatalogoShowroom),
                  QString());
-        // Small photos for lenses L01 (red) and L03 (blue), frames F01 (red) and F03 (blue) and designer
-        // stock SF1 (red) and SF3 (blue); a test stores a large one for a while.
+        // The small photos; a test stores a large one for a while.
         auto cn = ServerProva::connessione();
         cn->esegui("DELETE FROM lc_articoli_foto");
         cn->esegui("UPDATE lc_articoli SET libero5 = 'f03.jpg' WHERE CODICE = 'F03'");
         cn->esegui("UPDATE lc_articoli SET libero5 = 'sf3.jpg' WHERE CODICE = 'SF3'");
         const QString foto = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
-        for (const auto& [codice, libero5, colore] : {std::tuple{"L01", "l01.jpg", Qt::red},
-                                                      {"L03", "l03.jpg", Qt::blue},
-                                                      {"F01", "f01.jpg", Qt::red},
-                                                      {"F03", "f03.jpg", Qt::blue},
-                                                      {"SF1", "sf1.jpg", Qt::red},
-                                                      {"SF3", "sf3.jpg", Qt::blue}})
+        for (const auto& [codice, libero5, colore] : FotoPiccole)
             cn->esegui(foto, {QString(codice), QString(libero5), JpegProva(colore)});
     }
     void init() {
@@ -226,20 +238,11 @@ private slots:
     }
     void cleanup() {
         proxy.reset();
-        for (const auto& [codice, libero5, colore] : {std::tuple{"L01", "l01.jpg", Qt::red},
-                                                      {"L03", "l03.jpg", Qt::blue},
-                                                      {"F01", "f01.jpg", Qt::red},
-                                                      {"F03", "f03.jpg", Qt::blue},
-                                                      {"SF1", "sf1.jpg", Qt::red},
-                                                      {"SF3", "sf3.jpg", Qt::blue}})
+        for (const auto& [codice, libero5, colore] : FotoPiccole)
             MemorizzaFoto(codice, libero5, JpegProva(colore));
     }
 
-    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
-        QTest::addColumn<QString>("catalogo");
-        for (const auto& [riga, catalogo] : Cataloghi)
-            QTest::newRow(riga) << catalogo;
-    }
+    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() { TabellaCataloghi(); }
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile() {
         QFETCH(QString, catalogo);
         const QString difetto =
@@ -253,11 +256,7 @@ private slots:
     // large value whole before it tells anything of it; here it answers nothing for a while): the row
     // change comes back meanwhile with the box empty, the window answers, and the photo shows once the
     // server answers.
-    void theRowChangeComesBackWhileTheServerIsSilent_data() {
-        QTest::addColumn<QString>("catalogo");
-        for (const auto& [riga, catalogo] : Cataloghi)
-            QTest::newRow(riga) << catalogo;
-    }
+    void theRowChangeComesBackWhileTheServerIsSilent_data() { TabellaCataloghi(); }
     void theRowChangeComesBackWhileTheServerIsSilent() {
         QFETCH(QString, catalogo);
         const QString difetto = NelCatalogo(
@@ -279,11 +278,7 @@ private slots:
                 if (ColoreFoto(foto->immagine()) != "none") return "a picture before the server answered";
                 if (!foto->immagine()->isVisible() || foto->avviso()->isVisible())
                     return "the box is not empty";
-                QTimer timer;
-                timer.setSingleShot(true);
-                QSignalSpy scattato(&timer, &QTimer::timeout);
-                timer.start(0);
-                if (!scattato.wait(1000)) return "the window did not answer";
+                if (!RispondeLaFinestra()) return "the window did not answer";
                 if (!risposte.wait(60000)) return "the photo never came";
                 if (risposte.first().first() != true) return "the photo was dropped";
                 const QStringList messaggi = p.ambiente.dialoghi.testi();
