@@ -93,6 +93,7 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         return;
     }
     // Long in coming: the box waits for it, empty and without the notice.
+    inArrivo_ = numero;
     imgFoto_->show();
     lbNonDisp_->hide();
 }
@@ -119,6 +120,7 @@ void FotoArticolo::mostra(const QImage& foto) {
 }
 
 void FotoArticolo::arrivata(const ScaricamentoFoto::Risposta& risposta) {
+    if (risposta.numero == inArrivo_) inArrivo_ = 0;
     const bool attesa = risposta.numero == richiesta_ && !imgFoto_->isHidden() && lbNonDisp_->isHidden() &&
                         imgFoto_->pixmap().isNull();
     if (attesa) Trappa(QString::fromLatin1(NomeCambioRiga), [&] { prendi(risposta); });

@@ -56,6 +56,9 @@ public:
     QSize misuraDecodifica() const;
 
     void mostraArticolo(const QVariant& libero5, const QString& codice);
+    // The photo asked for last is on its way: it took longer than the row change's wait, and has not
+    // come yet.
+    bool inArrivo() const { return inArrivo_ != 0 && inArrivo_ == richiesta_; }
     // No picture and the notice shown; the picture hidden too when `nascondiFoto`. A photo on its way
     // is no longer wanted.
     void nonDisponibile(bool nascondiFoto);
@@ -80,6 +83,8 @@ private:
     ScaricamentoFoto* arrivo_;
     // The number of the latest row change: an answer of an earlier one is dropped.
     quint64 richiesta_ = 0;
+    // The number of the request whose photo comes after its row change; 0 once it came.
+    quint64 inArrivo_ = 0;
     EtichettaAttiva* imgFoto_;
     QLabel* lbNonDisp_;
 };
