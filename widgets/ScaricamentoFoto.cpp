@@ -17,9 +17,9 @@ namespace {
 using Connessione = std::unique_ptr<ConnessioneServer>;
 using SessioneSulServer = ConnessioneServer::SessioneSulServer;
 
-// The threads of every box's fetches, more than the fetches ever on their way at once: a request never
-// waits for a thread that a fetch it abandons still holds. Its end waits for the fetches on their way,
-// as the program's end waits for the threads of Qt's own pool.
+// The threads of every box's fetches, with room for far more than are ever on their way at once: a
+// request never waits for a thread that a fetch it abandons still holds. The program's end waits for the
+// fetches on their way, as it waits for the threads of Qt's own pool.
 QThreadPool& fili() {
     struct Fili : QThreadPool {
         Fili() { setMaxThreadCount(64); }
@@ -88,7 +88,8 @@ struct ScaricamentoFoto::Coda {
         pronta = std::move(cn);
         return nullptr;
     }
-    // Starts, on a thread of its own, ending the statements of the abandoned fetches (`cn`).
+    // Starts ending the statements of the abandoned fetches on a thread of its own, from the connection
+    // kept ready or a new one.
     void avviaTermine(const std::shared_ptr<Coda>& se) {
         if (!daTerminare.empty()) fili().start([se] { se->terminaAbbandonate(); });
     }
