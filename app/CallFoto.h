@@ -14,25 +14,13 @@ class ConnessioneServer;
 // file as it was and gives false.
 bool CallFoto(const QString& libero5, const QString& codice);
 
-// What CallFotoFinoA found.
-struct FotoDelServer {
-    enum class Esito {
-        Nessuna, // no row matches, or a failure was reported
-        Scritta, // fetched and written: `byte`
-        Grande,  // larger than the limit: neither fetched nor written
-    };
-    Esito esito = Esito::Nessuna;
-    QByteArray byte;
-    qint64 lunghezza = 0; // Scritta and Grande: the photo's size in bytes
-};
+// The fetch of CallFoto on the connection `cn`, with no report and nothing written, for a thread of its
+// own (a connection serves one thread at a time): the photo's bytes, or nothing when no row matches.
+// Throws what CallFoto reports.
+std::optional<QByteArray> BinarioFoto(const ConnessioneServer& cn, const QString& libero5,
+                                      const QString& codice);
 
-// CallFoto for a screen about to show the photo, in one query: the same fetch, write and report, the
-// bytes handed back too; a photo of more than `limiteByte` bytes, though, is neither fetched nor
-// written, only its size is told (Grande), so that the screen fetches it apart (ScaricaFoto).
-FotoDelServer CallFotoFinoA(const QString& libero5, const QString& codice, qint64 limiteByte);
-
-// The fetch and write of CallFoto on the connection `cn` into the file `percorso`, with no report, for
-// a thread of its own (a connection serves one thread at a time): the photo's bytes, or nothing when no
-// row matches (the file is then left as it was). Throws what CallFoto reports.
+// BinarioFoto, then the bytes written into the file `percorso` as CallFoto writes them (the file is left
+// as it was when no row matches).
 std::optional<QByteArray> ScaricaFoto(const ConnessioneServer& cn, const QString& libero5,
                                       const QString& codice, const QString& percorso);

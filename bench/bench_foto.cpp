@@ -1,11 +1,15 @@
 // A catalogue's row change over a photo of a camera's size: the photo of the current article fetched
 // from the server into temp_foto.jpg, decoded and painted in its box, as every catalogue does on a row
-// change (a photo this large comes on a connection of its own, away from the screen's thread), against
-// the fetch and the write of its bytes alone (CallFoto), which no row change can skip. Beside the time
-// until the photo is on show, the longest time the window did not answer meanwhile: the longest wait
-// between two turns of the event loop, which a timer of no interval marks. The photo is 7360 × 4912
-// pixels of noise, so that its file is as large as a camera's best JPEG. Times are the best of several
-// runs each; the window's longest stall is the worst run's, since its limit holds for every row change.
+// change (the photo comes on a connection of its own, away from the screen's thread), against the fetch
+// and the write of its bytes alone (CallFoto), which no row change can skip. Beside the time until the
+// photo is on show, the longest time the window did not answer meanwhile: the longest wait between two
+// turns of the event loop, which a timer of no interval marks. The photo is 7360 × 4912 pixels of noise,
+// so that its file is as large as a camera's best JPEG. The same over a photo of more than 100 MB (the
+// same picture as an uncompressed BMP), which the server reads whole before it can tell anything of it.
+// And the row change to the next row, whose photo is a 3000 × 2000 JPEG of noise (5 MB), while the large
+// JPEG is on its way (the optician moved on 0.3 s after reaching it), against the same row change with no
+// other photo asked. Times are the best of several runs each; a figure held to a limit (the window's
+// longest stall, the next row's photo) is the worst run's, since its limit holds for every row change.
 // Started by bench/run.sh, which prepares the server.
 //   bench_foto HOST PASSWORD
 #include "CallFoto.h"
@@ -69,29 +73,57 @@ qint64 cambioRiga(FotoArticolo& foto, const QString& libero5, const QString& cod
     return ultimo;
 }
 
+// A JPEG (`formato` "JPG", quality 90) or a BMP of `misura` pixels of noise, so that it is as large as a
+// camera's file of that kind.
+QByteArray FotoDiRumore(QSize misura, const char* formato, quint32 seme) {
+    QImage immagine(misura, QImage::Format_RGB32);
+    QRandomGenerator caso(seme);
+    for (int y = 0; y < immagine.height(); ++y) {
+        auto* riga = reinterpret_cast<quint32*>(immagine.scanLine(y));
+        for (int x = 0; x < immagine.width(); ++x)
+            riga[x] = caso.generate() | 0xff000000u;
+    }
+    QByteArray byte;
+    QBuffer b(&byte);
+    b.open(QIODevice::WriteOnly);
+    immagine.save(&b, formato, 90);
+    return byte;
+}
+
+// Lets the event loop run for `ms`, as the window does while the optician looks at a row.
+void pausa(int ms) {
+    QEventLoop attesa;
+    QTimer::singleShot(ms, &attesa, &QEventLoop::quit);
+    attesa.exec();
+}
+
+// The worst and the best of a set of times.
+struct Estremi {
+    qint64 peggiore = -1, migliore = -1;
+    void aggiungi(qint64 ns) {
+        peggiore = std::max(peggiore, ns);
+        if (migliore < 0 || ns < migliore) migliore = ns;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     return EseguiBenchCatalogo(argc, argv, "bench_foto", [](const QString& host, const QString& password) {
         const int giri = GiriBench;
         const QSize misura(7360, 4912);
-        QImage immagine(misura, QImage::Format_RGB32);
-        QRandomGenerator caso(25);
-        for (int y = 0; y < immagine.height(); ++y) {
-            auto* riga = reinterpret_cast<quint32*>(immagine.scanLine(y));
-            for (int x = 0; x < immagine.width(); ++x)
-                riga[x] = caso.generate() | 0xff000000u;
-        }
-        QByteArray jpeg;
-        QBuffer b(&jpeg);
-        b.open(QIODevice::WriteOnly);
-        immagine.save(&b, "JPG", 90);
-        immagine = QImage();
+        const QByteArray jpeg = FotoDiRumore(misura, "JPG", 25);
+        const QByteArray bmp = FotoDiRumore(misura, "BMP", 26);
+        const QByteArray seguente = FotoDiRumore({3000, 2000}, "JPG", 27);
         Sessione& s = sessione();
-        s.Cn->esegui("DELETE FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'");
-        s.Cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO-BENCH', "
-                     "'foto-bench.jpg', ?)",
-                     {jpeg});
+        const auto togli = [&] {
+            s.Cn->esegui("DELETE FROM lc_articoli_foto WHERE codice LIKE 'FOTO-BENCH%'");
+        };
+        togli();
+        const QString inserisci = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
+        s.Cn->esegui(inserisci, {QString("FOTO-BENCH"), QString("foto-bench.jpg"), jpeg});
+        s.Cn->esegui(inserisci, {QString("FOTO-BENCH-BMP"), QString("foto-bench.bmp"), bmp});
+        s.Cn->esegui(inserisci, {QString("FOTO-BENCH-2"), QString("foto-bench-2.jpg"), seguente});
 
         QWidget schermo;
         schermo.resize(1024, 690);
@@ -111,10 +143,35 @@ int main(int argc, char** argv) {
         const QSize riquadro = foto.misuraDecodifica();
         const qint64 decodifica = migliore(giri, [&] { LeggiFoto(jpeg, riquadro); });
         const QSize tenuta = foto.foto().size();
+
+        // The 108 MB photo takes seconds to come: fewer runs.
+        const int giriBmp = 3;
+        Estremi cambioBmp, fermoBmp;
+        for (int i = 0; i < giriBmp; ++i) {
+            qint64 fermo = 0;
+            cambioBmp.aggiungi(cambioRiga(foto, "foto-bench.bmp", "FOTO-BENCH-BMP", fermo));
+            fermoBmp.aggiungi(fermo);
+        }
+
+        // The next row's photo, with no other photo asked (the box at rest on a row without one), and
+        // while the large one is on its way; in turns.
+        Estremi solo, dopoGrande;
+        for (int i = 0; i < giri; ++i) {
+            qint64 fermo = 0;
+            foto.nonDisponibile(false);
+            pausa(300);
+            solo.aggiungi(cambioRiga(foto, "foto-bench-2.jpg", "FOTO-BENCH-2", fermo));
+            foto.mostraArticolo("foto-bench.jpg", "FOTO-BENCH");
+            pausa(300);
+            dopoGrande.aggiungi(cambioRiga(foto, "foto-bench-2.jpg", "FOTO-BENCH-2", fermo));
+            // What the large photo left behind settles before the next turn.
+            pausa(2000);
+        }
+
         const qint64 cliente = MigliorTempoClienteMariadb(
             host, password, "SELECT binario FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'", giri, true,
             {"--max-allowed-packet=1G"});
-        s.Cn->esegui("DELETE FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'");
+        togli();
         if (cliente < 0) return 1;
 
         std::printf("photo: %d x %d, %.1f MB of JPEG, kept at %d x %d\n", misura.width(), misura.height(),
@@ -127,6 +184,21 @@ int main(int argc, char** argv) {
         std::printf("mariadb --compress fetching the bytes     %8.3f s\n", cliente / 1e9);
         std::printf("decode at the size shown                  %8.3f s (target: at most 0.5 s)\n",
                     decodifica / 1e9);
+        std::printf(
+            "photo of %.1f MB (BMP, %d x %d): on show    %8.3f s, the window's longest stall %.3f s in the "
+            "worst of %d runs (target: at most 0.3 s; %.3f s in the best)\n",
+            bmp.size() / 1048576.0, misura.width(), misura.height(), cambioBmp.migliore / 1e9,
+            fermoBmp.peggiore / 1e9, giriBmp, fermoBmp.migliore / 1e9);
+        std::printf("next row's photo (%.1f MB of JPEG), on show, painted:\n", seguente.size() / 1048576.0);
+        std::printf(
+            "  with no other photo asked               %8.3f s in the worst of %d runs (%.3f s in the "
+            "best)\n",
+            solo.peggiore / 1e9, giri, solo.migliore / 1e9);
+        std::printf(
+            "  while the large one is on its way       %8.3f s in the worst of %d runs (%.3f s in the "
+            "best), ratio %.2f (target: as if no other photo were asked)\n",
+            dopoGrande.peggiore / 1e9, giri, dopoGrande.migliore / 1e9,
+            double(dopoGrande.peggiore) / double(solo.peggiore));
         return 0;
     });
 }

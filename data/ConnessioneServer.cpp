@@ -17,8 +17,9 @@ using SessioneSulServer = ConnessioneServer::SessioneSulServer;
 
 struct ConnessioneServer::Impl {
     OdbcHandle dbc;
-    bool aperta = false; // opened by apri, not closed by chiudi
-    bool persa = false;  // found lost: opened again before the next statement
+    bool aperta = false;    // opened by apri, not closed by chiudi
+    bool persa = false;     // found lost: opened again before the next statement
+    bool riapribile = true; // not senzaRiapertura
     TimeOut timeOut;
     QString host; // the connection string's server, read once at the opening
     int riaperture = 0;
@@ -245,6 +246,11 @@ template <class Corpo> auto ConnessioneServer::conRipresa(bool lettura, Corpo&& 
     const QString& host = d_->host;
     for (int tentativo = 0;; ++tentativo) {
         controllaRisposta(host);
+        if (d_->persa && !d_->riapribile) {
+            ErroreOdbc e(QStringLiteral("Connessione al server persa"), QStringLiteral("08003"), 0);
+            e.inviata = false;
+            throw e;
+        }
         if (d_->persa && !inTransazione_) riapri();
         QElapsedTimer tempo;
         tempo.start();
@@ -268,7 +274,7 @@ template <class Corpo> auto ConnessioneServer::conRipresa(bool lettura, Corpo&& 
             const bool senzaRisposta = attesoTuttoIlTempo(tempo, limite);
             if (senzaRisposta) segnaSenzaRisposta(host, limite);
             const bool senzaEffetto = !e.inviata || lettura;
-            if (tentativo > 0 || inTransazione_ || senzaRisposta || !senzaEffetto) throw;
+            if (tentativo > 0 || inTransazione_ || senzaRisposta || !senzaEffetto || !d_->riapribile) throw;
         }
     }
 }
@@ -388,11 +394,10 @@ bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const 
     // The statement opens a connection found lost: only then is the open session known.
     if (!presente()) return true;
     if (vecchia == d_->sessione) return true;
-    // The id is the server's own number, not outside input.
     try {
-        esegui(QString("KILL CONNECTION %1").arg(vecchia.id));
+        terminaSessione(vecchia);
     } catch (const ErroreOdbc&) {
-        // Gone meanwhile (unknown thread), or not ours to end: the wait below tells.
+        // The wait below asks the server again.
     }
     QElapsedTimer attesa;
     attesa.start();
@@ -406,6 +411,21 @@ bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const 
 
 SessioneSulServer ConnessioneServer::sessioneSulServer() const {
     return d_->sessione;
+}
+
+void ConnessioneServer::terminaSessione(const SessioneSulServer& altra) const {
+    if (altra.id <= 0 || altra == d_->sessione) return;
+    // The id is the server's own number, not outside input.
+    try {
+        esegui(QString("KILL CONNECTION %1").arg(altra.id));
+    } catch (const ErroreOdbc& e) {
+        // Gone meanwhile (unknown thread), or not ours to end.
+        if (e.connessionePersa()) throw;
+    }
+}
+
+void ConnessioneServer::senzaRiapertura() {
+    d_->riapribile = false;
 }
 
 qint64 ConnessioneServer::ultimoIdInserito() const {

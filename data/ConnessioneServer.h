@@ -29,7 +29,8 @@ class IstruzioneOdbc;
 //   - the server did not simply stop answering (a statement that waited the whole time-out is not
 //     waited for again).
 // Otherwise the error is thrown, and the next statement finds the connection opened again. The new
-// connection's login waits at most the command time-out.
+// connection's login waits at most the command time-out. A connection set `senzaRiapertura` is never
+// opened again by itself.
 //
 // A server that let a whole wait pass without an answer (a statement, a COMMIT or a ROLLBACK that waited
 // the command time-out, a login that waited its time-out) is not waited for again within the next command
@@ -114,6 +115,15 @@ public:
     bool congedaSessione(const SessioneSulServer& vecchia) const;
     // The server's session of the open connection (id 0 when the server did not tell).
     SessioneSulServer sessioneSulServer() const;
+    // Ends the session `altra` (of this account) on the server, and the statement it runs, from this
+    // connection, without waiting for the server to let it go: a statement that is sending a value ends
+    // with its session as soon as its next write fails. Nothing when `altra` is not known (id 0), is this
+    // connection's own, or is gone already. Throws when this connection fails.
+    void terminaSessione(const SessioneSulServer& altra) const;
+    // From now on a lost connection stays lost: the statement that finds it lost throws, and so does
+    // every statement after it, none sent again. For a connection whose session another one may end on
+    // purpose (terminaSessione): its statement is then abandoned, never to run a second time.
+    void senzaRiapertura();
 
     const QString& stringaConnessione() const { return stringa_; }
     // The time-outs given to `apri`.

@@ -1,6 +1,5 @@
 #include "FotoArticolo.h"
 
-#include "CallFoto.h"
 #include "CnAperta.h"
 #include "Errore.h"
 #include "EtichettaAttiva.h"
@@ -9,7 +8,6 @@
 #include "Percorsi.h"
 
 #include "FotoLarga.h"
-#include "LetturaFoto.h"
 
 #include <QPixmap>
 
@@ -57,13 +55,17 @@ QPixmap FotoArticolo::foto() const {
 
 void FotoArticolo::nonDisponibile(bool nascondiFoto) {
     ++richiesta_;
+    arrivo_->abbandona();
+    senzaFoto(nascondiFoto);
+}
+
+void FotoArticolo::senzaFoto(bool nascondiFoto) {
     imgFoto_->clear();
     if (nascondiFoto) imgFoto_->hide();
     lbNonDisp_->show();
 }
 
 void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice) {
-    ++richiesta_;
     if (!libero5.isValid() || libero5.isNull()) {
         nonDisponibile(false);
         return;
@@ -73,24 +75,37 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(true);
         return;
     }
-    // Whatever happens next, the picture of the article before is not shown for this one. CallFoto
-    // leaves an earlier file in place when this article has no stored photo.
+    // Whatever happens next, the picture of the article before is not shown for this one.
     imgFoto_->clear();
-    const FotoDelServer trovata = CallFotoFinoA(nome, codice, LimiteFotoImmediata);
-    switch (trovata.esito) {
-    case FotoDelServer::Esito::Nessuna:
+    const quint64 numero = ++richiesta_;
+    std::optional<ScaricamentoFoto::Richiesta> richiesta;
+    Trappa(QStringLiteral("CallFoto"), [&] {
+        const ConnessioneServer& cn = CnAperta();
+        richiesta = ScaricamentoFoto::Richiesta{
+            numero, nome, codice, fileFoto(), misuraDecodifica(), cn.stringaConnessione(), cn.timeOut()};
+    });
+    if (!richiesta) {
         nonDisponibile(false);
         return;
-    case FotoDelServer::Esito::Grande:
-        attendi(nome, codice, std::nullopt);
+    }
+    if (const auto risposta = arrivo_->chiedi(*richiesta, AttesaFotoMs)) {
+        prendi(*risposta);
         return;
-    case FotoDelServer::Esito::Scritta:
-        // Decoded from the bytes fetched, not from the file, which a photo arriving apart may rewrite.
-        if (FotoDaLeggereAParte(trovata.byte, PixelFotoImmediata))
-            attendi(nome, codice, trovata.byte);
-        else
-            mostra(LeggiFoto(trovata.byte, misuraDecodifica()));
-        return;
+    }
+    // Long in coming: the box waits for it, empty and without the notice.
+    inArrivo_ = numero;
+    imgFoto_->show();
+    lbNonDisp_->hide();
+}
+
+void FotoArticolo::prendi(const ScaricamentoFoto::Risposta& risposta) {
+    if (risposta.errore) {
+        GestioneErrore(*risposta.errore, QStringLiteral("CallFoto"));
+        senzaFoto(false);
+    } else if (!risposta.trovata) {
+        senzaFoto(false);
+    } else {
+        mostra(risposta.foto);
     }
 }
 
@@ -104,27 +119,10 @@ void FotoArticolo::mostra(const QImage& foto) {
     lbNonDisp_->hide();
 }
 
-void FotoArticolo::attendi(const QString& libero5, const QString& codice,
-                           const std::optional<QByteArray>& scaricata) {
-    imgFoto_->show();
-    lbNonDisp_->hide();
-    const ConnessioneServer& cn = CnAperta();
-    arrivo_->chiedi({richiesta_, libero5, codice, fileFoto(), misuraDecodifica(), cn.stringaConnessione(),
-                     cn.timeOut(), scaricata});
-}
-
 void FotoArticolo::arrivata(const ScaricamentoFoto::Risposta& risposta) {
+    if (risposta.numero == inArrivo_) inArrivo_ = 0;
     const bool attesa = risposta.numero == richiesta_ && !imgFoto_->isHidden() && lbNonDisp_->isHidden() &&
                         imgFoto_->pixmap().isNull();
-    if (attesa) {
-        if (risposta.errore) {
-            GestioneErrore(*risposta.errore, QStringLiteral("CallFoto"));
-            nonDisponibile(false);
-        } else if (!risposta.trovata) {
-            nonDisponibile(false);
-        } else {
-            Trappa(QString::fromLatin1(NomeCambioRiga), [&] { mostra(risposta.foto); });
-        }
-    }
+    if (attesa) Trappa(QString::fromLatin1(NomeCambioRiga), [&] { prendi(risposta); });
     emit rispostaArrivata(attesa);
 }

@@ -16,7 +16,7 @@ class QLabel;
 // disponibile", which lets the picture's clicks through. Both are children of the screen and start
 // hidden; the screen shows and hides them with its views (`immagine()`, `avviso()`).
 //
-// `mostraArticolo` shows the stored photo of an article, fetched through CallFoto into temp_foto.jpg:
+// `mostraArticolo` shows the stored photo of an article, fetched as CallFoto fetches it into temp_foto.jpg:
 //   - a Null photo name: no picture, the notice shown, the picture's visibility left as it is;
 //   - an empty name: no picture, the picture hidden, the notice shown;
 //   - a name with no stored photo: as a Null name (never the picture of an article shown before);
@@ -26,14 +26,14 @@ class QLabel;
 // is shown: it is kept no larger than `misuraDecodifica()` (the largest place it is shown, the enlarged
 // window), decoded at that size where its format allows (JPEG; another format is decoded whole, then
 // scaled), so that a large one costs little memory once shown.
-// A photo that would hold the screen for a while comes apart (ScaricamentoFoto): one of more than
-// `LimiteFotoImmediata` bytes is fetched and decoded there, and one fetched at once whose header tells
-// more than `PixelFotoImmediata` pixels (or does not tell its size), whatever its format, is decoded
-// there. Meanwhile the box is empty (no picture, no notice) and the screen answers; when it arrives it
-// is shown as above, provided that its article is still the one asked for last (no `mostraArticolo` or
-// `nonDisponibile` since) and that the box still waits for it (the screen has not hidden the picture,
-// shown the notice or set a picture meanwhile); `rispostaArrivata` tells either way. Its failures are
-// reported as the row change reports them.
+// The photo is fetched and decoded apart (ScaricamentoFoto), whatever its size: the row change waits
+// for it at most `AttesaFotoMs`, and the photo that comes within that time is shown as above before the
+// row change returns. One that takes longer (a large one, or a server slow to answer) comes later:
+// meanwhile the box is empty (no picture, no notice) and the screen answers; when it arrives it is shown
+// as above, provided that its article is still the one asked for last (no `mostraArticolo` or
+// `nonDisponibile` since, which abandon its fetch) and that the box still waits for it (the screen has
+// not hidden the picture, shown the notice or set a picture meanwhile); `rispostaArrivata` tells either
+// way. Its failures are reported as the row change reports them.
 class FotoArticolo : public QObject {
     Q_OBJECT
 
@@ -43,10 +43,9 @@ public:
     FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine = QStringLiteral("imgFoto"),
                  const QString& nomeAvviso = QStringLiteral("lbNonDisp"));
 
-    // Photos up to this many bytes are fetched at once.
-    static constexpr qint64 LimiteFotoImmediata = 2 * 1024 * 1024;
-    // Photos fetched at once of up to this many pixels are decoded at once.
-    static constexpr qint64 PixelFotoImmediata = 2'000'000;
+    // How long a row change waits for its photo, in ms: a photo come by then is on show when the row
+    // change returns.
+    static constexpr int AttesaFotoMs = 100;
 
     EtichettaAttiva* immagine() const { return imgFoto_; }
     QLabel* avviso() const { return lbNonDisp_; }
@@ -57,24 +56,35 @@ public:
     QSize misuraDecodifica() const;
 
     void mostraArticolo(const QVariant& libero5, const QString& codice);
-    // No picture and the notice shown; the picture hidden too when `nascondiFoto`.
+    // The photo asked for last is on its way: it took longer than the row change's wait, and has not
+    // come yet.
+    bool inArrivo() const { return inArrivo_ != 0 && inArrivo_ == richiesta_; }
+    // No picture and the notice shown; the picture hidden too when `nascondiFoto`. A photo on its way
+    // is no longer wanted.
     void nonDisponibile(bool nascondiFoto);
 
 signals:
     void clic();
-    // A large photo came back; `presa` when it took its place in the box (or its failure was reported).
+    // A photo that took longer than the row change's wait came back; `presa` when it took its place in
+    // the box (or its failure was reported).
     void rispostaArrivata(bool presa);
 
 private:
-    // The photo comes apart: fetched there, or only decoded there when `scaricata` holds it.
-    void attendi(const QString& libero5, const QString& codice, const std::optional<QByteArray>& scaricata);
+    // Shows the answer of the latest request: the photo, or the notice when none was found or the fetch
+    // failed (reported under "CallFoto"); a picture that is no photo shows the notice and throws Errore
+    // 481.
+    void prendi(const ScaricamentoFoto::Risposta& risposta);
     void arrivata(const ScaricamentoFoto::Risposta& risposta);
     // Shows `foto`; a null one shows the notice and throws Errore 481.
     void mostra(const QImage& foto);
+    // No picture and the notice shown; the picture hidden too when `nascondiFoto`.
+    void senzaFoto(bool nascondiFoto);
 
     ScaricamentoFoto* arrivo_;
     // The number of the latest row change: an answer of an earlier one is dropped.
     quint64 richiesta_ = 0;
+    // The number of the request whose photo comes after its row change; 0 once it came.
+    quint64 inArrivo_ = 0;
     EtichettaAttiva* imgFoto_;
     QLabel* lbNonDisp_;
 };

@@ -51,10 +51,3 @@ QImage LeggiFoto(const QByteArray& dati, QSize riquadro) {
         foto = foto.scaled(mostrata, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return foto;
 }
-
-bool FotoDaLeggereAParte(const QByteArray& dati, qint64 pixel) {
-    Lettore lettore(dati);
-    if (!lettore->canRead()) return false;
-    const QSize misura = lettore->size();
-    return !misura.isValid() || qint64(misura.width()) * misura.height() > pixel;
-}

@@ -9,12 +9,6 @@
 // allowed (AmmettiFotoDiFotocamera). Null when it is no picture. May run on any thread.
 QImage LeggiFoto(const QByteArray& dati, QSize riquadro);
 
-// Whether LeggiFoto of `dati` may hold the thread that runs it for a while: a picture of more than
-// `pixel` pixels as its header tells (read without decoding it), whatever its format, or a picture
-// whose header does not tell its size. Bytes that are no picture are not: LeggiFoto refuses them at
-// once.
-bool FotoDaLeggereAParte(const QByteArray& dati, qint64 pixel);
-
 // Lets a picture decoded whole take up to a camera's 100 megapixels: Qt's allocation limit, which is
 // one for the whole process, is raised to that once and kept (left as it is when it allows that
 // already). Called on the screen's thread before any photo is decoded on another, so that no thread

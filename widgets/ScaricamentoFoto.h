@@ -11,13 +11,22 @@
 #include <memory>
 #include <optional>
 
-// The large photos of one photo box, fetched (ScaricaFoto) and decoded away from the screen's thread, on
-// a server connection of their own, opened with the text and the time-outs of the session's, so that
-// the command time-out bounds every wait; or, for a photo the screen fetched already, only decoded. One
-// photo at a time: a request made while one is on its way replaces the request still waiting, if any,
-// so that quick row changes fetch the photo of the row reached, not those of every row passed. Each
-// answer comes back on the thread that made the object, as `arrivata`, with the number of its request:
-// the caller takes only the answer it still waits for. Nothing comes back once the object is gone.
+// The photos of one photo box, fetched (BinarioFoto) and decoded away from the screen's thread, on
+// server connections of their own, opened with the text and the time-outs of the session's, so that
+// the command time-out bounds every wait: the thread that asks waits for no server, whatever the size
+// of the photo it asks for (a server reads a large value whole before it tells anything of it).
+//
+// Each request is served at once. The fetch of an earlier request still on its way is abandoned: its
+// answer never comes, its photo is not written, and its statement is ended on the server by ending its
+// session (a statement that is sending a large value ends with its session only), so that the photo of
+// the row reached never waits behind the photo of a row passed, nor shares the network with it.
+// Between requests one connection is kept open for the next one; a fetch found long (see `chiedi`) gets
+// a second one opened beside it, so that the request after it, which ends it, need not wait for a
+// connection either.
+//
+// Each answer comes back on the thread that made the object, as `arrivata`, with the number of its
+// request, unless `chiedi` took it while waiting for it. Nothing comes back once the object is gone;
+// its fetch on its way is then abandoned too.
 class ScaricamentoFoto : public QObject {
     Q_OBJECT
 
@@ -29,9 +38,6 @@ public:
         QSize misura; // the largest size the picture is kept at (LeggiFoto)
         QString stringaConnessione;
         ConnessioneServer::TimeOut timeOut;
-        // The photo, when the screen fetched and wrote it already: then it is only decoded, with no
-        // connection, and the other fields but `numero` and `misura` are not used.
-        std::optional<QByteArray> giaScaricata;
     };
     struct Risposta {
         quint64 numero = 0;
@@ -43,14 +49,19 @@ public:
     explicit ScaricamentoFoto(QObject* parent = nullptr);
     ~ScaricamentoFoto() override;
 
-    void chiedi(Richiesta richiesta);
+    // Serves `richiesta`, abandoning the fetch on its way, and waits at most `attesaMs` for its answer:
+    // the answer, when it came within that time (it then does not come as `arrivata`), else nothing (the
+    // fetch is then a long one).
+    std::optional<Risposta> chiedi(Richiesta richiesta, int attesaMs = 0);
+    // Abandons the fetch on its way, if any.
+    void abbandona();
 
 signals:
     void arrivata(const ScaricamentoFoto::Risposta& risposta);
 
 private:
+    struct Lavoro;
     struct Coda;
-    static void servi(const std::shared_ptr<Coda>& coda);
 
     std::shared_ptr<Coda> coda_;
 };

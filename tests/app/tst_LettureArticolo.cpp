@@ -127,46 +127,14 @@ private slots:
         QCOMPARE(ambiente->dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
-    // The fetch for a screen: a photo up to the limit is fetched and written as CallFoto does, a larger
-    // one only measured (neither fetched nor written); no row and a Null photo as CallFoto.
-    void fotoEntroIlLimite_data() {
-        QTest::addColumn<QString>("codice");
-        QTest::addColumn<qint64>("limite");
-        QTest::addColumn<int>("esito");
-        QTest::addColumn<QString>("messaggio");
-        const auto scritta = int(FotoDelServer::Esito::Scritta);
-        const auto grande = int(FotoDelServer::Esito::Grande);
-        const auto nessuna = int(FotoDelServer::Esito::Nessuna);
-        QTest::newRow("exactly the limit: fetched") << "ART1" << qint64(Foto.size()) << scritta << "";
-        QTest::newRow("one byte more: only measured") << "ART1" << qint64(Foto.size() - 1) << grande << "";
-        QTest::newRow("no row") << "ART2" << qint64(1000) << nessuna << "";
-        QTest::newRow("Null photo") << "NUL" << qint64(1000) << nessuna
-                                    << "Errore: 94 - Utilizzo non valido di Null in: CallFoto";
-    }
-    void fotoEntroIlLimite() {
-        QFETCH(QString, codice);
-        QFETCH(qint64, limite);
-        QFETCH(int, esito);
-        QFETCH(QString, messaggio);
-        ambiente->creaFile("temp_foto.jpg", "foto di un altro articolo");
-        const FotoDelServer foto = CallFotoFinoA(codice.toLower() + ".jpg", codice, limite);
-        QCOMPARE(int(foto.esito), esito);
-        const bool scritta = foto.esito == FotoDelServer::Esito::Scritta;
-        QCOMPARE(foto.byte, scritta ? Foto : QByteArray());
-        QCOMPARE(foto.lunghezza, foto.esito == FotoDelServer::Esito::Nessuna ? 0 : qint64(Foto.size()));
-        QCOMPARE(contenuto(ambiente->percorso("temp_foto.jpg")),
-                 scritta ? Foto : QByteArray("foto di un altro articolo"));
-        QCOMPARE(ambiente->dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
-    }
-
     // temp_foto.jpg is a symbolic link, to a file of the test's own or to none: each fetch that writes
-    // the photo (CallFoto and the screen's CallFotoFinoA on the screen's thread, ScaricaFoto on the
-    // worker of a large photo) replaces the link by a file of the photo's bytes, and leaves what the link
-    // pointed to as it was, with nothing else left in the folder.
+    // the photo (CallFoto on the screen's thread, ScaricaFoto on a connection of its own) replaces the
+    // link by a file of the photo's bytes, and leaves what the link pointed to as it was, with nothing
+    // else left in the folder.
     void unCollegamentoAlPostoDellaFotoNonESeguito_data() {
         QTest::addColumn<QString>("scrittura");
         QTest::addColumn<bool>("bersaglioEsiste");
-        for (const char* scrittura : {"CallFoto", "CallFotoFinoA", "ScaricaFoto"}) {
+        for (const char* scrittura : {"CallFoto", "ScaricaFoto"}) {
             QTest::addRow("%s, a link to a file", scrittura) << scrittura << true;
             QTest::addRow("%s, a dangling link", scrittura) << scrittura << false;
         }
@@ -180,8 +148,6 @@ private slots:
         const QStringList prima = nomiIn(ambiente->percorso(""));
         if (scrittura == "CallFoto") {
             QVERIFY(CallFoto("art1.jpg", "ART1"));
-        } else if (scrittura == "CallFotoFinoA") {
-            QCOMPARE(int(CallFotoFinoA("art1.jpg", "ART1", 1000).esito), int(FotoDelServer::Esito::Scritta));
         } else {
             const auto cn = ServerProva::connessione();
             QCOMPARE(ScaricaFoto(*cn, "art1.jpg", "ART1", foto), std::optional<QByteArray>(Foto));

@@ -12,7 +12,9 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -308,6 +310,56 @@ private slots:
         QCOMPARE(conta(*cn, "prova"), 0);
         QCOMPARE(conta(*c, "prova"), 0);
         QVERIFY(c->congedaSessione(inviante)); // nothing left to end
+    }
+
+    // A statement under way whose session another connection ends: it throws soon, long before it would
+    // have ended by itself; a connection that opens again by itself runs it once more on a new session,
+    // one set senzaRiapertura does not, and its next statement throws at once.
+    void aStatementWhoseSessionIsEndedElsewhere_data() {
+        QTest::addColumn<bool>("riapribile");
+        QTest::newRow("opened again by itself") << true;
+        QTest::newRow("senzaRiapertura") << false;
+    }
+    void aStatementWhoseSessionIsEndedElsewhere() {
+        QFETCH(bool, riapribile);
+        auto c = std::make_unique<ConnessioneServer>();
+        c->apri(ServerProva::stringaConnessione(), {10, 60});
+        if (!riapribile) c->senzaRiapertura();
+        const ConnessioneServer::SessioneSulServer sessione = c->sessioneSulServer();
+        QVERIFY(sessione.id > 0);
+        // The session other than `esclusa` that waits in the statement, or 0.
+        const auto inAttesa = [&](qint64 esclusa) {
+            const Recordset rs =
+                cn->interroga("SELECT ID FROM information_schema.PROCESSLIST WHERE ID <> ? AND "
+                              "INFO = 'SELECT SLEEP(30)'",
+                              {esclusa});
+            return rs.eof() ? 0 : rs.value(0).toLongLong();
+        };
+        std::atomic<bool> finita{false};
+        QString esito;
+        std::thread filo([&] {
+            esito = errore([&] { c->interroga("SELECT SLEEP(30)"); });
+            finita = true;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(inAttesa(0), sessione.id, 10000);
+        cn->terminaSessione(sessione);
+        if (riapribile) {
+            // Sent again on a session of its own; ended too, so that the test does not wait for it.
+            QTRY_VERIFY_WITH_TIMEOUT(inAttesa(sessione.id) > 0, 10000);
+            QVERIFY(!finita);
+            cn->terminaSessione({inAttesa(sessione.id), {}});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(finita.load(), 10000);
+        filo.join();
+        QVERIFY2(!esito.isEmpty(), "the statement ended without an error");
+        QCOMPARE(inAttesa(0), 0LL);
+        if (!riapribile) {
+            QVERIFY(!errore([&] { conta(*c, "prova"); }).isEmpty());
+            QCOMPARE(c->riaperture(), 0);
+        }
+        // A session gone already, or unknown, is no error.
+        cn->terminaSessione(sessione);
+        cn->terminaSessione({});
     }
 };
 

@@ -1,10 +1,10 @@
-// The catalogues over a photo too large to fetch at once (a camera's JPEG of several MB): the row change
-// returns with the photo box empty, the window answers while the photo is on its way (the tests' relay
-// holds its transfer), and the photo shows when it arrives, decoded at the size shown and written to
-// temp_foto.jpg; after quick row changes only the photo of the article reached is shown, and a photo that
-// arrives once a panel has hidden the box stays away; a transfer that fails is reported. A photo of few
-// bytes but many pixels in another format (a flat PNG) is fetched at once and decoded apart in the same
-// way; a symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
+// The catalogues over photos slow to come: a camera's JPEG of several MB (the tests' relay holds its
+// transfer), a server that answers nothing for a while, a flat PNG of many pixels slow to decode. The row
+// change returns with the photo box empty, the window answers meanwhile, and the photo shows when it
+// arrives, decoded at the size shown and written to temp_foto.jpg. Moving on while a large photo is on
+// its way abandons its fetch, its statement ended on the server, and the next row's photo comes at once;
+// a photo that arrives once a panel has hidden the box stays away; a transfer that fails is reported; a
+// symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
 #include "Avvio.h"
 #include "CollegamentoProva.h"
 #include "EtichettaAttiva.h"
@@ -21,18 +21,22 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <tuple>
 
 namespace {
 
 const QSize MisuraGrande(3200, 2400);
 
-// A 3200 × 2400 JPEG of noise around `colore`'s main channel: more bytes than a photo fetched at once.
-// Made once for each colour.
-QByteArray JpegGrandeDiRumore(QColor colore) {
-    static QMap<QRgb, QByteArray> fatti;
-    QByteArray& byte = fatti[colore.rgb()];
+// A JPEG of `misura` (3200 × 2400 unless told) of noise around `colore`'s main channel: more bytes than
+// the relay lets pass while it holds large answers. Made once for each colour and size.
+QByteArray JpegGrandeDiRumore(QColor colore, QSize misura = MisuraGrande) {
+    static QMap<QPair<QRgb, QPair<int, int>>, QByteArray> fatti;
+    QByteArray& byte = fatti[{colore.rgb(), {misura.width(), misura.height()}}];
     if (!byte.isEmpty()) return byte;
-    QImage immagine(MisuraGrande, QImage::Format_RGB32);
+    QImage immagine(misura, QImage::Format_RGB32);
     QRandomGenerator caso(7);
     const auto canale = [&](int c) { return c > 128 ? 215 + int(caso.bounded(40)) : int(caso.bounded(40)); };
     for (int y = 0; y < immagine.height(); ++y) {
@@ -94,18 +98,63 @@ struct StockMontature : MontatureFirmateProva {
 const QList<QPair<const char*, QString>> Cataloghi{
     {"lenses", "lenses"}, {"showroom", "showroom"}, {"designer stock", "frames"}};
 
-// `prova` (the test world, the article with a photo, its photo name) in the test world of `catalogo`.
+// The catalogues as the rows of a data table, in a column "catalogo".
+void TabellaCataloghi() {
+    QTest::addColumn<QString>("catalogo");
+    for (const auto& [riga, catalogo] : Cataloghi)
+        QTest::newRow(riga) << catalogo;
+}
+
+// The small photos of the tests: code, photo name and colour of lenses L01 and L03, frames F01 and F03
+// and designer stock SF1 and SF3.
+const std::tuple<const char*, const char*, Qt::GlobalColor> FotoPiccole[] = {
+    {"L01", "l01.jpg", Qt::red},  {"L03", "l03.jpg", Qt::blue}, {"F01", "f01.jpg", Qt::red},
+    {"F03", "f03.jpg", Qt::blue}, {"SF1", "sf1.jpg", Qt::red},  {"SF3", "sf3.jpg", Qt::blue}};
+
+// Whether the window answers: a timer of no interval fires (within 10 s).
+bool RispondeLaFinestra() {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QSignalSpy scattato(&timer, &QTimer::timeout);
+    timer.start(0);
+    return scattato.wait(10000);
+}
+
+// An article of a catalogue with a photo of its own: its code and its photo name.
+struct ArticoloConFoto {
+    QString codice, libero5;
+};
+
+// `prova` (the test world, an article with a photo, another one) in the test world of `catalogo`.
 QString NelCatalogo(const QString& catalogo, auto&& prova) {
     if (catalogo == "lenses") {
         ContattologiaProva p;
-        return prova(p, QStringLiteral("L01"), QStringLiteral("l01.jpg"));
+        return prova(p, ArticoloConFoto{"L01", "l01.jpg"}, ArticoloConFoto{"L03", "l03.jpg"});
     }
     if (catalogo == "showroom") {
         ShowroomProva p;
-        return prova(p, QStringLiteral("F01"), QStringLiteral("f01.jpg"));
+        return prova(p, ArticoloConFoto{"F01", "f01.jpg"}, ArticoloConFoto{"F03", "f03.jpg"});
     }
     StockMontature p;
-    return prova(p, QStringLiteral("SF1"), QStringLiteral("sf1.jpg"));
+    return prova(p, ArticoloConFoto{"SF1", "sf1.jpg"}, ArticoloConFoto{"SF3", "sf3.jpg"});
+}
+
+// The server's session that is running a statement on the photo table for a client other than `cn`,
+// or 0 when none is.
+qint64 SessioneCheLeggeFoto(const ConnessioneServer& cn) {
+    const Recordset rs = cn.interroga(
+        "SELECT ID FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND COMMAND <> 'Sleep' "
+        "AND INFO LIKE '%lc_articoli_foto%'");
+    return rs.eof() ? 0 : rs.value(0).toLongLong();
+}
+
+// Whether the session `id` is still running a statement on the photo table, as `cn` sees it.
+bool LeggeAncoraFoto(const ConnessioneServer& cn, qint64 id) {
+    return cn.interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND "
+                        "COMMAND <> 'Sleep' AND INFO LIKE '%lc_articoli_foto%'",
+                        {id})
+               .value(0)
+               .toLongLong() > 0;
 }
 
 } // namespace
@@ -114,52 +163,49 @@ class TestFotoGrandeCatalogo : public QObject {
     Q_OBJECT
     std::unique_ptr<ProxyProva> proxy;
 
-    // The catalogue of `p` opened on its first family through the relay, `jpeg` stored as the photo of
-    // `codice`, and that article made current with the arrow keys while the relay holds every new
-    // connection: its photo is on its way. `risposte` records the answers of the photo box.
+    // The catalogue of `p` opened on its first family through the relay, `byte` stored as the photo of
+    // `articolo`, and that article made current with the arrow keys while the relay holds the next large
+    // answer: a photo of more than SogliaGrande bytes is on its way. `risposte` records the answers of
+    // the photo box.
     template <class Prova>
-    FotoArticolo* inArrivo(Prova& p, const QString& codice, const QString& libero5, const QByteArray& jpeg,
+    FotoArticolo* inArrivo(Prova& p, const ArticoloConFoto& articolo, const QByteArray& byte,
                            std::unique_ptr<QSignalSpy>& risposte) {
         attraverso();
-        MemorizzaFoto(codice, libero5, jpeg);
+        MemorizzaFoto(articolo.codice, articolo.libero5, byte);
         p.apri(0);
         FotoArticolo* foto = riquadro(p.schermo.get());
         risposte = std::make_unique<QSignalSpy>(foto, &FotoArticolo::rispostaArrivata);
-        proxy->imposta(ProxyProva::Modo::TrattieniNuove);
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf(codice)));
+        proxy->imposta(ProxyProva::Modo::TrattieniGrande);
+        RecordConIlTasto(p.griglia(), int(p.codici().indexOf(articolo.codice)));
         return foto;
     }
 
-    // How a photo comes apart: fetched on a connection of its own (more bytes than a photo fetched at
-    // once), or fetched at once and only decoded apart (more pixels than a photo decoded at once).
+    // What keeps a photo a while on its way: its transfer (more bytes than the relay lets pass while it
+    // holds large answers), or its decoding (few bytes, many pixels).
     enum class Via { Trasferita, Decodificata };
 
-    // inArrivo with the red `foto` of `misura`, which comes apart by `via`: what is wrong while it is on
-    // its way and once it has arrived (empty when it shows as it should). A photo only decoded apart
-    // needs no connection: the relay holds every new one meanwhile.
+    // inArrivo with the red `foto` of `misura`, which is slow to come by `via`: what is wrong while it is
+    // on its way and once it has arrived (empty when it shows as it should).
     template <class Prova>
-    QString fotoInArrivo(Prova& p, const QString& codice, const QString& libero5, const QByteArray& byte,
-                         QSize misura, Via via) {
-        if ((byte.size() > FotoArticolo::LimiteFotoImmediata) != (via == Via::Trasferita))
+    QString fotoInArrivo(Prova& p, const ArticoloConFoto& articolo, const QByteArray& byte, QSize misura,
+                         Via via) {
+        if ((byte.size() > ProxyProva::SogliaGrande) != (via == Via::Trasferita))
             return QString("the photo's %1 bytes do not make it come that way").arg(byte.size());
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, codice, libero5, byte, spia);
+        FotoArticolo* foto = inArrivo(p, articolo, byte, spia);
         QSignalSpy& risposte = *spia;
         // The row change has returned: the box is empty, without the notice, and the window answers.
         if (ColoreFoto(foto->immagine()) != "none") return "a picture before the photo came";
         if (!foto->immagine()->isVisible() || foto->avviso()->isVisible()) return "the box is not empty";
-        QTimer timer;
-        timer.setSingleShot(true);
-        QSignalSpy scattato(&timer, &QTimer::timeout);
-        timer.start(0);
-        if (!scattato.wait(10000)) return "the window did not answer";
+        if (!RispondeLaFinestra()) return "the window did not answer";
         if (!risposte.isEmpty())
             return via == Via::Trasferita ? "the photo came through the held relay"
                                           : "the window answered only once the photo was decoded";
         if (via == Via::Trasferita) sciogli();
         if (!risposte.wait(60000)) return "the photo never came";
         if (risposte.first().first() != true) return "the photo was dropped";
-        if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
+        if (p.codici().value(p.griglia().recordCorrente()) != articolo.codice)
+            return "another row is current";
         const QStringList messaggi = p.ambiente.dialoghi.testi();
         if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
         if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != byte) return "temp_foto.jpg is not the photo";
@@ -177,16 +223,14 @@ private slots:
         QCOMPARE(ServerProva::ricrea(MontatureProva::sql() + QString::fromUtf8(ElenchiMontature) +
                                      QString::fromUtf8(ArticoliProva) + CatalogoShowroom),
                  QString());
-        // Small photos for lens L01 (red), frames F01 (red) and F03 (blue) and designer stock SF1 (red); a
-        // test stores a large one for a while.
+        // The small photos; a test stores a large one for a while.
         auto cn = ServerProva::connessione();
         cn->esegui("DELETE FROM lc_articoli_foto");
         cn->esegui("UPDATE lc_articoli SET libero5 = 'f03.jpg' WHERE CODICE = 'F03'");
+        cn->esegui("UPDATE lc_articoli SET libero5 = 'sf3.jpg' WHERE CODICE = 'SF3'");
         const QString foto = "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES (?, ?, ?)";
-        cn->esegui(foto, {QString("L01"), QString("l01.jpg"), JpegProva(Qt::red)});
-        cn->esegui(foto, {QString("F01"), QString("f01.jpg"), JpegProva(Qt::red)});
-        cn->esegui(foto, {QString("F03"), QString("f03.jpg"), JpegProva(Qt::blue)});
-        cn->esegui(foto, {QString("SF1"), QString("sf1.jpg"), JpegProva(Qt::red)});
+        for (const auto& [codice, libero5, colore] : FotoPiccole)
+            cn->esegui(foto, {QString(codice), QString(libero5), JpegProva(colore)});
     }
     void init() {
         proxy = std::make_unique<ProxyProva>(ServerProva::indirizzoProxy(), ServerProva::host());
@@ -194,23 +238,54 @@ private slots:
     }
     void cleanup() {
         proxy.reset();
-        MemorizzaFoto("F01", "f01.jpg", JpegProva(Qt::red));
-        MemorizzaFoto("F03", "f03.jpg", JpegProva(Qt::blue));
-        MemorizzaFoto("L01", "l01.jpg", JpegProva(Qt::red));
-        MemorizzaFoto("SF1", "sf1.jpg", JpegProva(Qt::red));
+        for (const auto& [codice, libero5, colore] : FotoPiccole)
+            MemorizzaFoto(codice, libero5, JpegProva(colore));
     }
 
-    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() {
-        QTest::addColumn<QString>("catalogo");
-        for (const auto& [riga, catalogo] : Cataloghi)
-            QTest::newRow(riga) << catalogo;
-    }
+    void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile_data() { TabellaCataloghi(); }
     void theLargePhotoShowsWhenItArrivesAndTheWindowAnswersMeanwhile() {
         QFETCH(QString, catalogo);
         const QString difetto =
-            NelCatalogo(catalogo, [this](auto& p, const QString& codice, const QString& libero5) {
-                return fotoInArrivo(p, codice, libero5, JpegGrandeDiRumore(Qt::red), MisuraGrande,
-                                    Via::Trasferita);
+            NelCatalogo(catalogo, [this](auto& p, const ArticoloConFoto& articolo, const ArticoloConFoto&) {
+                return fotoInArrivo(p, articolo, JpegGrandeDiRumore(Qt::red), MisuraGrande, Via::Trasferita);
+            });
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // The server is slow to answer for the photo of the row reached, whatever its size (a server reads a
+    // large value whole before it tells anything of it; here it answers nothing for a while): the row
+    // change comes back meanwhile with the box empty, the window answers, and the photo shows once the
+    // server answers.
+    void theRowChangeComesBackWhileTheServerIsSilent_data() { TabellaCataloghi(); }
+    void theRowChangeComesBackWhileTheServerIsSilent() {
+        QFETCH(QString, catalogo);
+        const QString difetto = NelCatalogo(
+            catalogo, [this](auto& p, const ArticoloConFoto& articolo, const ArticoloConFoto&) -> QString {
+                attraverso();
+                p.apri(0);
+                FotoArticolo* foto = riquadro(p.schermo.get());
+                QSignalSpy risposte(foto, &FotoArticolo::rispostaArrivata);
+                // The server answers again after a while, whatever the screen's thread does meanwhile.
+                std::atomic<bool> risponde{false};
+                proxy->imposta(ProxyProva::Modo::Blocca);
+                const std::jthread sblocco([&] {
+                    std::this_thread::sleep_for(std::chrono::seconds(4));
+                    risponde = true;
+                    proxy->imposta(ProxyProva::Modo::Inoltra);
+                });
+                RecordConIlTasto(p.griglia(), int(p.codici().indexOf(articolo.codice)));
+                if (risponde) return "the row change came back only once the server answered";
+                if (ColoreFoto(foto->immagine()) != "none") return "a picture before the server answered";
+                if (!foto->immagine()->isVisible() || foto->avviso()->isVisible())
+                    return "the box is not empty";
+                if (!RispondeLaFinestra()) return "the window did not answer";
+                if (!risposte.wait(60000)) return "the photo never came";
+                if (risposte.first().first() != true) return "the photo was dropped";
+                const QStringList messaggi = p.ambiente.dialoghi.testi();
+                if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
+                if (ColoreFoto(foto->immagine()) != "red" || foto->avviso()->isVisible())
+                    return "the photo is not on show";
+                return {};
             });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
@@ -230,10 +305,10 @@ private slots:
         QFETCH(QString, catalogo);
         QFETCH(QSize, misura);
         QFETCH(int, bit);
-        const QString difetto = NelCatalogo(catalogo, [&](auto& p, const QString& codice,
-                                                          const QString& libero5) {
-            return fotoInArrivo(p, codice, libero5, PngGrandeInTinta(misura, bit), misura, Via::Decodificata);
-        });
+        const QString difetto =
+            NelCatalogo(catalogo, [&](auto& p, const ArticoloConFoto& articolo, const ArticoloConFoto&) {
+                return fotoInArrivo(p, articolo, PngGrandeInTinta(misura, bit), misura, Via::Decodificata);
+            });
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
 
@@ -249,7 +324,7 @@ private slots:
         const QByteArray jpeg = JpegGrandeDiRumore(Qt::red);
         ShowroomProva p;
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", jpeg, spia);
+        FotoArticolo* foto = inArrivo(p, {"F01", "f01.jpg"}, jpeg, spia);
         QSignalSpy& risposte = *spia;
         // While the relay holds the photo, the link takes the place of the file written before.
         const CollegamentoProva collegamento(p.ambiente.percorso("temp_foto.jpg"), bersaglioEsiste);
@@ -263,34 +338,67 @@ private slots:
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
 
-    // F01's large photo is on its way (held by the relay) when the optician moves on to F03: only F03's
-    // photo is shown, the large one or the small one, and F01's answer, which comes later, is dropped.
-    void twoRowChangesShowOnlyTheSecondArticlesPhoto_data() {
+    // The first article's large photo is on its way (the server sending it, the relay holding it) when
+    // the optician moves on to the second article: the first fetch is abandoned, its statement ended on
+    // the server, and the second article's photo, small or large, comes at once and stays; the first one
+    // never shows, nor is it written to temp_foto.jpg, not even once the relay lets it go.
+    void movingOnAbandonsTheLargePhotoOnItsWay_data() {
+        QTest::addColumn<QString>("catalogo");
         QTest::addColumn<bool>("secondaGrande");
-        QTest::newRow("the second photo large too") << true;
-        QTest::newRow("the second photo small") << false;
+        for (const auto& [riga, catalogo] : Cataloghi) {
+            QTest::addRow("%s, the next photo small", riga) << catalogo << false;
+            QTest::addRow("%s, the next photo large too", riga) << catalogo << true;
+        }
     }
-    void twoRowChangesShowOnlyTheSecondArticlesPhoto() {
+    void movingOnAbandonsTheLargePhotoOnItsWay() {
+        QFETCH(QString, catalogo);
         QFETCH(bool, secondaGrande);
-        if (secondaGrande) MemorizzaFoto("F03", "f03.jpg", JpegGrandeDiRumore(Qt::blue));
-        ShowroomProva p;
-        std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", JpegGrandeDiRumore(Qt::red), spia);
-        QSignalSpy& risposte = *spia;
-        RecordConIlTasto(p.griglia(), int(p.codici().indexOf("F03")));
-        QCOMPARE(p.codici().value(p.griglia().recordCorrente()), QString("F03"));
-        QCOMPARE(ColoreFoto(foto->immagine()), QString(secondaGrande ? "none" : "blue"));
-        sciogli();
-        // F01's answer first, then F03's when it is large.
-        const int attese = secondaGrande ? 2 : 1;
-        while (risposte.size() < attese)
-            QVERIFY(risposte.wait(60000));
-        QCOMPARE(risposte.first().first().toBool(), false);
-        if (secondaGrande) QCOMPARE(risposte.last().first().toBool(), true);
-        QCOMPARE(ColoreFoto(foto->immagine()), QString("blue"));
-        QVERIFY(foto->immagine()->isVisible());
-        QVERIFY(!foto->avviso()->isVisible());
-        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
+        const auto prova = [&](auto& p, const ArticoloConFoto& prima,
+                               const ArticoloConFoto& seconda) -> QString {
+            const QByteArray blu = secondaGrande ? JpegGrandeDiRumore(Qt::blue) : JpegProva(Qt::blue);
+            MemorizzaFoto(seconda.codice, seconda.libero5, blu);
+            // More bytes than the server's and the relay's buffers hold: the server is still sending it.
+            std::unique_ptr<QSignalSpy> spia;
+            FotoArticolo* foto = inArrivo(p, prima, JpegGrandeDiRumore(Qt::red, {6000, 4000}), spia);
+            QSignalSpy& risposte = *spia;
+            const auto server = ServerProva::connessione();
+            qint64 sessione = 0;
+            const auto trattenuta = [&] {
+                return proxy->grandiTrattenute() == 1 && (sessione = SessioneCheLeggeFoto(*server)) > 0;
+            };
+            if (!QTest::qWaitFor(trattenuta, 20000))
+                return "the first photo was never held on its way, its statement running";
+
+            RecordConIlTasto(p.griglia(), int(p.codici().indexOf(seconda.codice)));
+            if (p.codici().value(p.griglia().recordCorrente()) != seconda.codice)
+                return "another row is current";
+            // The relay still holds the first photo.
+            if (!QTest::qWaitFor([&] { return ColoreFoto(foto->immagine()) != "none"; }, 20000))
+                return "the second photo did not come while the first one was on its way";
+            if (ColoreFoto(foto->immagine()) != "blue")
+                return "a picture of colour " + ColoreFoto(foto->immagine());
+            if (!foto->immagine()->isVisible() || foto->avviso()->isVisible())
+                return "the photo is not on show";
+            if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != blu)
+                return "temp_foto.jpg is not the second photo";
+            if (!QTest::qWaitFor([&] { return !LeggeAncoraFoto(*server, sessione); }, 10000))
+                return "the first photo's statement still runs on the server";
+
+            sciogli();
+            // Time for a late answer to come, were there one.
+            QTest::qWait(500);
+            // The second photo's answer, if it came late; the first one's never.
+            if (risposte.count() > 1 || (!risposte.isEmpty() && !risposte.first().first().toBool()))
+                return QString("%1 answers came, one of them dropped").arg(risposte.count());
+            if (ColoreFoto(foto->immagine()) != "blue") return "the second photo did not stay";
+            if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != blu)
+                return "the first photo was written later";
+            const QStringList messaggi = p.ambiente.dialoghi.testi();
+            if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
+            return {};
+        };
+        const QString difetto = NelCatalogo(catalogo, prova);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
     }
 
     // The screen leaves the photo box while the photo comes (the quantity panel, opened with Enter on
@@ -298,7 +406,7 @@ private slots:
     void aPanelOpenedMeanwhileKeepsTheBoxHidden() {
         ShowroomProva p;
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", JpegGrandeDiRumore(Qt::red), spia);
+        FotoArticolo* foto = inArrivo(p, {"F01", "f01.jpg"}, JpegGrandeDiRumore(Qt::red), spia);
         QSignalSpy& risposte = *spia;
         QTest::keyClick(&p.griglia(), Qt::Key_Return);
         QVERIFY(p.schermo->pannelloQuantita() && p.schermo->pannelloQuantita()->isVisible());
@@ -316,7 +424,7 @@ private slots:
     void aFailedTransferIsReportedAndShowsTheNotice() {
         ShowroomProva p;
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, "F01", "f01.jpg", JpegGrandeDiRumore(Qt::red), spia);
+        FotoArticolo* foto = inArrivo(p, {"F01", "f01.jpg"}, JpegGrandeDiRumore(Qt::red), spia);
         QSignalSpy& risposte = *spia;
         proxy.reset();
         QVERIFY(risposte.wait(60000));

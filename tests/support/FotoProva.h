@@ -4,6 +4,7 @@
 // a stored photo replaced by one for a while), the colour a picture shows, what a photo of a camera's
 // size must look like on screen, and a row made current by the arrow keys.
 #include "ConnessioneServer.h"
+#include "FotoArticolo.h"
 #include "FotoLarga.h"
 #include "GrigliaDati.h"
 #include "ServerProva.h"
@@ -53,6 +54,21 @@ inline QString ColoreFoto(const QLabel* l) {
     if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return "red";
     if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
     return "other";
+}
+
+// Waits until no photo box of the window of `controllo` has a photo on its way (FotoArticolo::inArrivo):
+// a row change shows its photo before it returns only when the photo comes within the row change's
+// wait, which a server busy with another test's work may let pass. False when one is still on its way
+// after a minute.
+inline bool FotoFerme(const QWidget* controllo) {
+    const QWidget* finestra = controllo->window();
+    return QTest::qWaitFor(
+        [&] {
+            for (const FotoArticolo* f : finestra->findChildren<FotoArticolo*>())
+                if (f->inArrivo()) return false;
+            return true;
+        },
+        60000);
 }
 
 // Stores `jpeg` as the photo `libero5` of the article `codice` on the tests' server.
@@ -132,9 +148,9 @@ QString DifettoFotocameraInCatalogo(Prova& p, const QString& codice, const QStri
         const FotoDiFotocamera grande(codice, libero5, Qt::red, misura);
         p.apri(0);
         RecordConIlTasto(p.griglia(), int(p.codici().indexOf(codice)));
+        if (!FotoArrivata(p.template c<QLabel>("imgFoto"), p.c("lbNonDisp"))) return "the photo never came";
     }
     if (p.codici().value(p.griglia().recordCorrente()) != codice) return "another row is current";
-    if (!FotoArrivata(p.template c<QLabel>("imgFoto"), p.c("lbNonDisp"))) return "the photo never came";
     const QStringList messaggi = p.ambiente.dialoghi.testi();
     if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
     return DifettoFotoGrande(p.template c<QLabel>("imgFoto"), p.c("lbNonDisp"), misura, "red");

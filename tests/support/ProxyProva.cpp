@@ -39,6 +39,7 @@ struct Coppia {
     int server = -1;
     bool congelata = false;
     QByteArray trattenuto; // client bytes held back while frozen
+    qint64 risposta = 0;   // bytes from the server since the client last sent
     void chiudi() {
         if (cliente >= 0) close(cliente);
         if (server >= 0) close(server);
@@ -119,12 +120,15 @@ void ProxyProva::ciclo() {
         if (attesa[0].revents & POLLIN) {
             const int cliente = accept(s_->ascolto, nullptr, nullptr);
             const int server = cliente >= 0 ? socket(AF_INET, SOCK_STREAM, 0) : -1;
+            // A small window on the server's side: what a frozen connection holds stays mostly with the
+            // server, which then waits on sending.
+            const int finestra = 64 * 1024;
+            if (server >= 0) setsockopt(server, SOL_SOCKET, SO_RCVBUF, &finestra, sizeof finestra);
             if (cliente >= 0 && !rifiutaNuove_ &&
                 connect(server, reinterpret_cast<const sockaddr*>(&s_->server), sizeof s_->server) == 0) {
                 Coppia nuova;
                 nuova.cliente = cliente;
                 nuova.server = server;
-                nuova.congelata = modo_ == Modo::TrattieniNuove;
                 s_->coppie.push_back(nuova);
             } else {
                 if (server >= 0) close(server);
@@ -162,6 +166,14 @@ void ProxyProva::ciclo() {
                     break;
                 }
                 if (commit) ++commit_;
+                if (lato == 0) {
+                    c.risposta = 0;
+                } else if ((c.risposta += n) > SogliaGrande && modo_ == Modo::TrattieniGrande) {
+                    modo_ = Modo::Inoltra;
+                    c.congelata = true;
+                    ++grandi_;
+                    break;
+                }
                 if (commit && m == Modo::TagliaDopoCommit) {
                     // The server's answer is awaited, so that the commit is done, and dropped.
                     pollfd risposta{c.server, POLLIN, 0};

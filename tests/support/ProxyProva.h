@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -19,8 +20,11 @@
 //     Blocca: a COMMIT sent into a server that then stops answering;
 //   - Blocca: nothing more passes in either direction on any connection, new ones included, until
 //     the mode changes: a server that stops answering;
-//   - TrattieniNuove: the connections open go on as they are; a new one is taken and held, nothing
-//     passing in either direction, until `sciogli`: a transfer on a connection of its own held up.
+//   - TrattieniGrande: the next answer of more than `SogliaGrande` bytes (the bytes the server sends
+//     after the client last sent) is held once that many have passed, its connection frozen in both
+//     directions until `sciogli`: a large value held up on its way, the server still sending it (the
+//     relay takes little from the server's side of a frozen connection, so that the server's statement
+//     stays blocked on the network). Once it is held the mode becomes Inoltra.
 // After a cut or a hold the proxy relays normally again, new connections included (but after
 // TrattieniCommitPoiBlocca).
 class ProxyProva {
@@ -32,8 +36,9 @@ public:
         TrattieniCommit,
         TrattieniCommitPoiBlocca,
         Blocca,
-        TrattieniNuove
+        TrattieniGrande
     };
+    static constexpr qint64 SogliaGrande = 1024 * 1024;
 
     // Listens on `indirizzo`:3306 and relays to `server`:3306. `inAscolto()` tells whether it could.
     ProxyProva(const QString& indirizzo, const QString& server);
@@ -45,8 +50,8 @@ public:
     void imposta(Modo modo) { modo_ = modo; }
     // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
     void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }
-    // Sends the COMMITs held back to the server and relays their connections again, and the new
-    // connections held too.
+    // Sends the COMMITs held back to the server and relays their connections again, and the
+    // connection of the large answer held too.
     void sciogli() { sciogli_ = true; }
     // COMMITs that reached the server.
     int commitInoltrati() const { return commit_; }
@@ -56,6 +61,8 @@ public:
     // connection was found closed (a session the server had ended), so that nothing of them is still
     // on its way.
     int commitSciolti() const { return sciolti_; }
+    // Large answers held back so far (TrattieniGrande).
+    int grandiTrattenute() const { return grandi_; }
     // Runs `azione` in the relay's own thread each time a COMMIT it relays at once is about to reach the
     // server. Set while no COMMIT is on its way.
     void primaDelCommit(std::function<void()> azione) { primaDelCommit_ = std::move(azione); }
@@ -72,6 +79,7 @@ private:
     std::atomic<int> commit_{0};
     std::atomic<int> sciolti_{0};
     std::atomic<int> trattenuti_{0};
+    std::atomic<int> grandi_{0};
     std::function<void()> primaDelCommit_;
     std::thread filo_;
 };

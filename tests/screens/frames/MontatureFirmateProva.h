@@ -12,6 +12,7 @@
 #include "CatalogoProva.h"
 #include "Controlli.h"
 #include "DatabaseLocaleProva.h"
+#include "FotoProva.h"
 #include "GrigliaDati.h"
 #include "PaginaInizialeFinta.h"
 #include "ServerProva.h"
@@ -54,13 +55,15 @@ public:
     }
     ~MontatureFirmateProva() { schermo.reset(); }
 
-    // The screen as the home page opens it: IndiceScheda 1, IndiceMenu set, then opened (shown and loaded).
+    // The screen as the home page opens it: IndiceScheda 1, IndiceMenu set, then opened (shown and loaded),
+    // the photo of its first row come.
     fmMontatureFirmate& apri(int indiceMenu) {
         schermo = std::make_unique<fmMontatureFirmate>();
         schermo->IndiceScheda = 1;
         schermo->IndiceMenu = int16_t(indiceMenu);
         schermo->apri();
         PortaInPrimoPiano(schermo.get());
+        FotoFerme(schermo.get());
         return *schermo;
     }
 
@@ -70,7 +73,8 @@ public:
     GrigliaDati& occhiali() const { return *c<GrigliaDati>(QStringLiteral("griDatiOcchiali")); }
     GrigliaDati& stock() const { return *c<GrigliaDati>(QStringLiteral("griDati")); }
 
-    // A frames search as the optician makes it: the line, the model, the ticks, then the search image.
+    // A frames search as the optician makes it: the line, the model, the ticks, then the search image;
+    // then the photo of the first frame found is waited for.
     void cercaOcchiali(const QString& linea, const QString& modello = {}, bool disponibili = false,
                        bool conFoto = false) {
         c<CasellaCombinata>(QStringLiteral("cbDati_2"))->impostaTesto(linea);
@@ -78,6 +82,7 @@ public:
         c<QCheckBox>(QStringLiteral("chkOccDispo"))->setChecked(disponibili);
         c<QCheckBox>(QStringLiteral("chkFotoDisp"))->setChecked(conFoto);
         QTest::mouseClick(c(QStringLiteral("imgCerca")), Qt::LeftButton);
+        FotoFerme(schermo.get());
     }
 
     // The values of column `campo` of the grid's rows, in order.
@@ -85,12 +90,13 @@ public:
     QStringList codiciOcchiali() const { return colonna(occhiali(), QStringLiteral("Codice a Barre")); }
     QStringList codiciStock() const { return colonna(stock(), QStringLiteral("CODICE")); }
 
-    // Makes the row whose column `campo` holds `codice` the grid's current row, as a click on it does.
+    // Makes the row whose column `campo` holds `codice` the grid's current row, as a click on it does,
+    // and waits for its photo.
     static bool vaiA(GrigliaDati& g, const QString& campo, const QString& codice) {
         const int riga = colonna(g, campo).indexOf(codice);
         if (riga < 0) return false;
         g.impostaRecordCorrente(riga);
-        return true;
+        return FotoFerme(&g);
     }
 
     // The columns on show, in order: "heading:width" (width in twips).

@@ -834,6 +834,8 @@ private slots:
         MontatureFirmateProva p;
         fmMontatureFirmate& s = p.apri(scheda);
         GrigliaDati& griglia = occhiale ? p.occhiali() : p.stock();
+        auto* imgFoto = p.c<QLabel>(occhiale ? "imgFotoOcchiali" : "imgFoto");
+        QWidget* avviso = p.c(occhiale ? "lbNonDisp2" : "lbNonDisp");
         {
             const FotoDiFotocamera grande(codice, occhiale ? "8001.jpg" : "sf1.jpg",
                                           occhiale ? Qt::red : Qt::blue, misura);
@@ -841,11 +843,9 @@ private slots:
             const int record = int(MontatureFirmateProva::colonna(griglia, campo).indexOf(codice));
             QVERIFY(record >= 0);
             RecordConIlTasto(griglia, record);
+            QVERIFY(FotoArrivata(imgFoto, avviso));
         }
         QCOMPARE(MontatureFirmateProva::colonna(griglia, campo).value(griglia.recordCorrente()), codice);
-        auto* imgFoto = p.c<QLabel>(occhiale ? "imgFotoOcchiali" : "imgFoto");
-        QWidget* avviso = p.c(occhiale ? "lbNonDisp2" : "lbNonDisp");
-        QVERIFY(FotoArrivata(imgFoto, avviso));
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
         const QString difetto = DifettoFotoGrande(imgFoto, avviso, misura, colore);
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));

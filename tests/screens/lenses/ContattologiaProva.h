@@ -7,6 +7,7 @@
 #include "AmbienteProva.h"
 #include "CatalogoProva.h"
 #include "Controlli.h"
+#include "FotoProva.h"
 #include "GrigliaDati.h"
 #include "PaginaInizialeFinta.h"
 #include "ServerProva.h"
@@ -71,12 +72,14 @@ public:
     }
     ~ContattologiaProva() { schermo.reset(); }
 
-    // The screen as the home page opens it: IndiceMenu set, then opened (shown and loaded).
+    // The screen as the home page opens it: IndiceMenu set, then opened (shown and loaded), the photo
+    // of its first row come.
     fmContattologia& apri(int indiceMenu) {
         schermo = std::make_unique<fmContattologia>();
         schermo->IndiceMenu = int16_t(indiceMenu);
         schermo->apri();
         PortaInPrimoPiano(schermo.get());
+        FotoFerme(schermo.get());
         return *schermo;
     }
 

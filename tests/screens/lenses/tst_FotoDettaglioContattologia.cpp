@@ -17,11 +17,12 @@
 class TestFotoDettaglioContattologia : public QObject {
     Q_OBJECT
 
-    // Makes the article `codice` the grid's current row, as a click on it does.
+    // Makes the article `codice` the grid's current row, as a click on it does, and waits for its photo.
     static void vaiA(ContattologiaProva& p, const QString& codice) {
         const int riga = p.codici().indexOf(codice);
         QVERIFY2(riga >= 0, qPrintable(codice));
         p.griglia().impostaRecordCorrente(riga);
+        QVERIFY(FotoFerme(p.schermo.get()));
     }
 
     static void clic(QWidget* w, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b); }
@@ -111,6 +112,7 @@ private slots:
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("red"));
         p.c<QLineEdit>("txModello_1")->setText("MULTIFOCAL");
         s.imgCerca_Click();
+        QVERIFY(FotoFerme(&s));
         QCOMPARE(p.codici(), QStringList{"L05"});
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("none"));
         QVERIFY(p.c("lbNonDisp")->isVisible());

@@ -94,13 +94,14 @@ public:
     ~ShowroomProva() { schermo.reset(); }
 
     // The screen as the home page opens it: IndiceMenu set in the run-long state, then a new window
-    // opened (shown and loaded).
+    // opened (shown and loaded), the photo of its first row come.
     fmShowRoom& apri(int indiceMenu) {
         schermo.reset();
         stato.IndiceMenu = int16_t(indiceMenu);
         schermo = std::make_unique<fmShowRoom>(stato);
         schermo->apri();
         PortaInPrimoPiano(schermo.get());
+        FotoFerme(schermo.get());
         return *schermo;
     }
 
@@ -125,11 +126,12 @@ public:
         return *schermo->pannelloQuantita();
     }
 
-    // Makes the article `codice` the grid's current row, as a click on it does.
+    // Makes the article `codice` the grid's current row, as a click on it does, and waits for its photo.
     void vaiA(const QString& codice) const {
         const int riga = codici().indexOf(codice);
         if (riga < 0) qFatal("no row %s", qPrintable(codice));
         griglia().impostaRecordCorrente(riga);
+        FotoFerme(schermo.get());
     }
 
     // The columns on show, in order: "position heading:width" (width in twips).

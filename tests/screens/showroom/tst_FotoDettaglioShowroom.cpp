@@ -74,6 +74,7 @@ private slots:
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("red")); // A01
         // I01's name is stored for another code only: temp_foto.jpg still holds A01's picture.
         s.imgMenu_Click(5);
+        QVERIFY(FotoFerme(&s));
         QCOMPARE(p.codici().first(), QString("I01"));
         QCOMPARE(ColoreFoto(p.c<QLabel>("imgFoto")), QString("none"));
         QVERIFY(p.c("lbNonDisp")->isVisible());
