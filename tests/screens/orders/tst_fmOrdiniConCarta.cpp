@@ -137,6 +137,15 @@ class TestFmOrdiniConCarta : public QObject {
         lista().impostaRecordCorrente(record(id));
         QTest::mouseClick(schermo->cmdMenu[0], Qt::LeftButton);
     }
+    // paga(id) with the real dialogs, their boxes measured into `box`.
+    void pagaConDialoghiVeri(qint64 id, BoxMisurati& box) {
+        DialoghiQt veri;
+        Servizi::impostaDialoghi(&veri);
+        const auto rimetti = qScopeGuard([&] { Servizi::impostaDialoghi(&amb->dialoghi); });
+        qApp->installEventFilter(&box);
+        paga(id);
+        qApp->removeEventFilter(&box);
+    }
     // The payment of order 1234 confirmed, and refused by the gateway after one status message.
     void pagaConRifiutoDelGateway() {
         registro->messaggi = {"Collegamento al sito di pagamento"};
@@ -583,13 +592,8 @@ private slots:
         QCOMPARE(schermo->lbCarta->text(), "\n" + mostrato);
 
         // The same with the real dialogs: the question answered Yes, the refusal's box measured.
-        DialoghiQt veri;
-        Servizi::impostaDialoghi(&veri);
-        const auto rimetti = qScopeGuard([&] { Servizi::impostaDialoghi(&amb->dialoghi); });
         BoxMisurati box;
-        qApp->installEventFilter(&box);
-        paga(1234);
-        qApp->removeEventFilter(&box);
+        pagaConDialoghiVeri(1234, box);
         QCOMPARE(box.testi, (QStringList{domanda(1234), rifiuto}));
         QVERIFY2(box.altezze.last() <= 768, qPrintable(QString::number(box.altezze.last())));
     }
@@ -642,13 +646,8 @@ private slots:
             registro->pagina = pagina;
             amb->shell.esito = false;
         }
-        DialoghiQt veri;
-        Servizi::impostaDialoghi(&veri);
-        const auto rimetti = qScopeGuard([&] { Servizi::impostaDialoghi(&amb->dialoghi); });
         BoxMisurati box;
-        qApp->installEventFilter(&box);
-        paga(1234);
-        qApp->removeEventFilter(&box);
+        pagaConDialoghiVeri(1234, box);
 
         const QString mostrato =
             errore.isEmpty() ? TestoGatewayMostrato(pagina + "?PaymentID=PAY-0001", {}) : errore;
