@@ -340,8 +340,7 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
         return testo;
     };
     bool liberi = true;
-    bool sciolti = false;        // a record went, its lines free again
-    QList<qint64> nonRegistrati; // the orders of those records
+    QList<qint64> nonRegistrati; // the orders whose record went, their lines free again
     for (const InvioInSospeso& invio : InviiInSospeso::leggi(db)) {
         bool registrato = false;
         try {
@@ -357,7 +356,6 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
         if (!registrato) {
             // Its lines are the cart's again, to be sent as a new order.
             InviiInSospeso::elimina(db, invio.numero);
-            sciolti = true;
             nonRegistrati << invio.numero;
             continue;
         }
@@ -383,7 +381,7 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
             conRimaste(QString::fromUtf8(MessaggiInvio::RigheTolte).arg(invio.numero)),
             Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
     }
-    if (sciolti) mostraInAttesa(vista);
+    if (!nonRegistrati.isEmpty()) mostraInAttesa(vista);
     // The shop was told, when the send was cut, that the order might stand: now it learns that it does not,
     // and where its articles go. They go now only when this send goes on.
     const char* const dove = perInvio && liberi ? MessaggiInvio::NonRegistratoNuovoOrdine
@@ -459,6 +457,11 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         ConnessioneServer* cn = nullptr;
         InvioInSospeso invio;
         bool recordScritto = false;
+        const auto annullaTutto = [&] {
+            annullaSenzaErrori(cn, &db);
+            if (recordScritto) lasciaRecord(db, invio.numero);
+            nascondiPannello();
+        };
         try {
             const ValoriOrdine ordine = valoriOrdine(righe, pagamento, totali, pezziDelleRighe(righe));
             cn = &CnAperta();
@@ -501,9 +504,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             }
         } catch (const std::exception& e) {
             // Nothing of the order stays on the server; the report follows with the panel gone.
-            annullaSenzaErrori(cn, &db);
-            if (recordScritto) lasciaRecord(db, invio.numero);
-            nascondiPannello();
+            annullaTutto();
             // A server too busy to take the order: the report says that it was not sent.
             if (erroreDiBlocco(e, StalloTransazioni) || erroreDiBlocco(e, AttesaBloccoScaduta)) {
                 dialoghi.avviso(TestoErrore(comeErrore(e), "InviaOrdine") + "\n" +
@@ -512,9 +513,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             }
             throw;
         } catch (...) {
-            annullaSenzaErrori(cn, &db);
-            if (recordScritto) lasciaRecord(db, invio.numero);
-            nascondiPannello();
+            annullaTutto();
             throw;
         }
 

@@ -3,7 +3,6 @@
 #include "DatabaseLocale.h"
 #include "Recordset.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -65,14 +64,11 @@ QJsonValue formaSulServer(const Recordset& rs, const QString& colonna) {
     return rs.text(colonna);
 }
 
-// The columns `colonne` of `valori` (looked up without regard to case) in the form they are kept.
+// The columns `colonne` of `valori` in the form they are kept.
 QJsonObject forma(const QVariantMap& valori, const QStringList& colonne) {
-    QVariantMap perNome;
-    for (auto it = valori.begin(); it != valori.end(); ++it)
-        perNome.insert(it.key().toLower(), it.value());
     QJsonObject o;
     for (const QString& c : colonne)
-        o.insert(c, formaInviata(c, perNome.value(c.toLower())));
+        o.insert(c, formaInviata(c, valori.value(c)));
     return o;
 }
 
@@ -163,7 +159,7 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
 }
 
 bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio) {
-    const Recordset record = db.interroga(
+    Recordset record = db.interroga(
         "Select riga, testata, inviata from InvioInSospeso where numero = ? order by rowid", {invio.numero});
     const Recordset testata = cn.interroga("Select codice_cliente, " + ColonneTestata.join(", ") +
                                                " from lc_ordine_testa where id = ?",
@@ -178,12 +174,11 @@ bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, cons
                                        " from lc_ordine_corpo where id_ordine = ? order by id",
                                    {invio.numero});
     if (righe.recordCount() != record.recordCount()) return false;
-    Recordset inviate = record;
-    for (inviate.moveFirst(), righe.moveFirst(); !inviate.eof(); inviate.moveNext(), righe.moveNext()) {
+    for (record.moveFirst(), righe.moveFirst(); !record.eof(); record.moveNext(), righe.moveNext()) {
         const QJsonObject linea =
-            inviate.isNull("inviata")
-                ? lineaDallaRiga(QJsonDocument::fromJson(inviate.textOrEmpty("riga").toUtf8()).object())
-                : QJsonDocument::fromJson(inviate.textOrEmpty("inviata").toUtf8()).object();
+            record.isNull("inviata")
+                ? lineaDallaRiga(QJsonDocument::fromJson(record.textOrEmpty("riga").toUtf8()).object())
+                : QJsonDocument::fromJson(record.textOrEmpty("inviata").toUtf8()).object();
         if (linea.isEmpty() || !uguale(righe, linea)) return false;
     }
     return true;

@@ -25,9 +25,9 @@ struct InvioInSospeso {
 namespace InviiInSospeso {
 
 // What a send wrote on the server, as the record keeps it to know the order again: the header's values
-// and each line's, in the order sent, by column name (Null kept). Only the columns the settling compares
-// are kept: of the header the state, pieces, totals and fees, payment and warehouse; of a line the
-// article, supplier, description, quantity, unit and pieces.
+// and each line's, in the order sent, by column name as the inserts spell it (Null kept). Only the columns
+// the settling compares are kept: of the header the state, pieces, totals and fees, payment and warehouse; of
+// a line the article, supplier, description, quantity, unit and pieces.
 struct OrdineInviato {
     QVariantMap testata;
     QList<QVariantMap> righe; // one for each cart line sent, in the order of the lines

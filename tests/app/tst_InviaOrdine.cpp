@@ -142,6 +142,12 @@ class TestInviaOrdine : public QObject {
         return DatabaseLocaleProva::valore(amb->percorso("locale.db"), "SELECT count(*) FROM InvioInSospeso");
     }
     bool nessunInvioInSospeso() { return recordInSospeso() == "0"; }
+    // The number of the order in flight that the local file's record names (0 for none).
+    qint64 numeroInSospeso() {
+        return DatabaseLocaleProva::valore(amb->percorso("locale.db"),
+                                           "SELECT max(numero) FROM InvioInSospeso")
+            .toLongLong();
+    }
     // The one box shown is the error report of the send, naming `motivo`.
     void unRapportoCon(const QString& motivo) {
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
@@ -679,9 +685,7 @@ private slots:
 
         QCOMPARE(proxy.commitTrattenuti(), 1);
         QVERIFY2(trascorsi < limite * 3 / 2, qPrintable(QString("%1 ms").arg(trascorsi)));
-        const qint64 numero =
-            DatabaseLocaleProva::valore(amb->percorso("locale.db"), "SELECT max(numero) FROM InvioInSospeso")
-                .toLongLong();
+        const qint64 numero = numeroInSospeso();
         QVERIFY(numero > 0);
         QCOMPARE(amb->dialoghi.mostrati().size(), 1);
         QVERIFY2(amb->dialoghi.ultimo().startsWith(
@@ -1017,9 +1021,7 @@ private slots:
         proxy.rifiutaNuove(true);
         QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
         QCOMPARE(recordInSospeso(), QString("2"));
-        const qint64 numero =
-            DatabaseLocaleProva::valore(amb->percorso("locale.db"), "SELECT max(numero) FROM InvioInSospeso")
-                .toLongLong();
+        const qint64 numero = numeroInSospeso();
         QVERIFY(numero > 0);
         if (!sulServer.isEmpty())
             QCOMPARE(ServerProva::eseguiComeAmministratore(
