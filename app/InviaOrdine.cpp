@@ -17,6 +17,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -170,14 +171,21 @@ QString colonneEValori(const QStringList& colonne) {
     return "(" + colonne.join(',') + ") values (" + QStringList(colonne.size(), "?").join(',') + ")";
 }
 
-// Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction).
-// The order number, or 0 when the header insert changed no row.
-qint64 scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, const QString& nota) {
+// What one writing of the order gave: the order number (0 when the header insert changed no row) and
+// the order's date as the server set it.
+struct OrdineScritto {
+    qint64 numero = 0;
+    QVariant data;
+};
+
+// Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction), then
+// reads back, in the same transaction, the date the server gave the header.
+OrdineScritto scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, const QString& nota) {
     const qint64 inserite =
         cn.esegui("Insert into lc_ordine_testa " + colonneEValori(ColonneTestata), ordine.testata);
-    if (inserite <= 0) return 0;
+    if (inserite <= 0) return {};
     const qint64 numero = cn.ultimoIdInserito();
-    if (numero <= 0) return 0;
+    if (numero <= 0) return {};
 
     if (!nota.isEmpty())
         cn.esegui("Update lc_ordine_testa set note_cliente = ? where id = ?", {nota, numero});
@@ -189,11 +197,15 @@ qint64 scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, const QSt
         valori.append(QVariantList{numero} + r);
     // One insert per cart line, in the cart's order, sent to the server together.
     riga.eseguiRighe(valori);
-    return numero;
+
+    // What tells this order from one given its number again after a crash (InviiInSospeso::ordineDelRecord).
+    const Recordset data = cn.interroga("Select data_ordine from lc_ordine_testa where id = ?", {numero});
+    return {numero, data.recordCount() == 1 ? data.value(0) : QVariant()};
 }
 
-// The server's own numbers for a transaction it rolled back whole because it waited for another's locks:
-// chosen to end a deadlock, which is to be tried again, and a lock wait that ran out.
+// The server's own numbers for a statement that waited for another's locks: chosen to end a deadlock (the
+// whole transaction rolled back, to be tried again), and a lock wait that ran out (by default only that
+// statement rolled back: the send's own rollback undoes the rest).
 constexpr int32_t StalloTransazioni = 1213;
 constexpr int32_t AttesaBloccoScaduta = 1205;
 // How many times a send is written in all when the server ends it to break a deadlock.
@@ -321,6 +333,16 @@ void lasciaRecord(const DatabaseLocale& db, qint64 numero) {
     }
 }
 
+// The shop was told, when a send was cut, that its order might stand: now it learns that the orders
+// `numeri` do not, and where their articles are: sent with a new order (`inviati`), or in the cart for the
+// next send.
+void annunciaNonRegistrati(const QList<qint64>& numeri, bool inviati) {
+    const char* const dove =
+        inviati ? MessaggiInvio::NonRegistratoNuovoOrdine : MessaggiInvio::NonRegistratoProssimoInvio;
+    for (qint64 numero : numeri)
+        avvisa(QString::fromUtf8(dove).arg(numero));
+}
+
 } // namespace
 
 bool InvioOrdineInCorso() {
@@ -329,9 +351,11 @@ bool InvioOrdineInCorso() {
 
 namespace {
 
-// SistemaInviiInSospeso; `perInvio`: the settling comes before a send, which it stops unless it returns
-// true: the message of an order that stands then also says whether lines of no order were left unsent.
-bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
+// SistemaInviiInSospeso. With `perInvio` the settling comes before a send, which it stops unless it returns
+// true: the message of an order that stands then also says whether lines of no order were left unsent, and
+// the orders found not registered are added to `perInvio` and not told: the send tells them once it knows
+// whether their lines went.
+bool sistemaInvii(VistaCarrello* vista, QList<qint64>* perInvio) {
     auto& s = sessione();
     if (!s.DbLocale) throw Errore::oggettoNonImpostato();
     DatabaseLocale& db = *s.DbLocale;
@@ -382,19 +406,17 @@ bool sistemaInvii(VistaCarrello* vista, bool perInvio) {
             Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Informazione);
     }
     if (!nonRegistrati.isEmpty()) mostraInAttesa(vista);
-    // The shop was told, when the send was cut, that the order might stand: now it learns that it does not,
-    // and where its articles go. They go now only when this send goes on.
-    const char* const dove = perInvio && liberi ? MessaggiInvio::NonRegistratoNuovoOrdine
-                                                : MessaggiInvio::NonRegistratoProssimoInvio;
-    for (qint64 numero : nonRegistrati)
-        avvisa(QString::fromUtf8(dove).arg(numero));
+    if (perInvio)
+        *perInvio << nonRegistrati;
+    else
+        annunciaNonRegistrati(nonRegistrati, false);
     return liberi;
 }
 
 } // namespace
 
 bool SistemaInviiInSospeso(VistaCarrello* vista) {
-    return sistemaInvii(vista, false);
+    return sistemaInvii(vista, nullptr);
 }
 
 bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarrello* vista) {
@@ -412,6 +434,12 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
     };
 
     bool registrato = false;
+    // Earlier orders in flight that the server proved not to hold: the shop learns where their lines went
+    // once this send has ended (with it, or to wait for the next).
+    QList<qint64> nonRegistrati;
+    const auto annuncia = [&](bool inviati) {
+        annunciaNonRegistrati(std::exchange(nonRegistrati, {}), inviati);
+    };
     Trappa("InviaOrdine", [&] {
         if (!s.Connesso) {
             dialoghi.avviso(MessaggiInvio::NonConnesso);
@@ -422,7 +450,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             return;
         }
         // An earlier order still in flight is settled first; while it stands, nothing else goes.
-        if (!sistemaInvii(vista, true)) return;
+        if (!sistemaInvii(vista, &nonRegistrati)) return;
         QString sql = "Select * from carrello";
         if (Apri_Recordset_con_SQL(s.RsCarrello, s.DbLocale, sql, "", false) != 0) return;
         const Recordset righe = s.RsCarrello;
@@ -465,11 +493,11 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         try {
             const ValoriOrdine ordine = valoriOrdine(righe, pagamento, totali, pezziDelleRighe(righe));
             cn = &CnAperta();
-            qint64 numero = 0;
+            OrdineScritto scritto;
             for (int tentativo = 1;; ++tentativo) {
                 cn->iniziaTransazione();
                 try {
-                    numero = scriviOrdine(*cn, ordine, nota);
+                    scritto = scriviOrdine(*cn, ordine, nota);
                     break;
                 } catch (const std::exception& e) {
                     // Ended by the server to break a deadlock: nothing of it stands, and it is written again,
@@ -478,6 +506,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
                     annullaSenzaErrori(cn, nullptr);
                 }
             }
+            const qint64 numero = scritto.numero;
             if (numero <= 0) {
                 cn->annulla();
                 nascondiPannello();
@@ -489,7 +518,9 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // client ended from here on finds it at its next start. A local database that cannot take
             // it stops the send while nothing stands on the server.
             invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
-            InviiInSospeso::registra(db, invio, righe, ordine.inviato());
+            InviiInSospeso::OrdineInviato inviato = ordine.inviato();
+            inviato.dataOrdine = scritto.data;
+            InviiInSospeso::registra(db, invio, righe, inviato);
             recordScritto = true;
             // The removal of the lines and of the record is made ready before the commit as well, and
             // committed after it.
@@ -548,6 +579,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
                 erroreLocale = comeErrore(locale);
             }
             registrato = true;
+            annuncia(true);
             concludi(invio.numero, erroreLocale, pagamento, vista);
             return;
         }
@@ -559,9 +591,11 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
         }
         nascondiPannello();
         registrato = true;
+        annuncia(true);
         concludi(invio.numero, erroreLocale, pagamento, vista);
     });
     nascondiPannello();
+    annuncia(false);
     return registrato;
 }
 

@@ -33,8 +33,10 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 //     carton for a "CARTONE" line in any letter case), unitario = acquisto_variaz, Totale =
 //     totale_acquisto_variaz, the state, disponibile = altro1 and note_cliente = altro3 (Null when
 //     Null), MagazzinoOttico.
-// Before the server's commit the record of the order in flight (InvioInSospeso: the order number, the
-// optician, the server's session of the connection, the IDs and contents of the lines sent) is committed
+// Then the header's data_ordine, which the server set, is read back in the same transaction. Before the
+// server's commit the record of the order in flight (InvioInSospeso: the order number, the optician, the
+// server's session of the connection, the IDs and contents of the lines sent, the values written and that
+// date) is committed
 // in the local database, and the removal of exactly the lines sent, with the record's, is made ready in
 // a second local transaction, after checking that those lines are still as they were read; a line
 // another copy of the client added meanwhile stays. Any failure up to here (the record refused by a
@@ -44,8 +46,9 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 //
 // Each statement of the order runs in that one transaction; when the server ends it to break a deadlock
 // (its whole work rolled back) the order is written again, up to five times in all. A deadlock met every
-// time, or a lock wait that ran out (the transaction is then rolled back whole), shows the error report's
-// text followed by NonInviatoServerOccupato, with nothing written and the cart as it was.
+// time, or a lock wait that ran out (the server then rolls back only the statement that waited, by default;
+// the send's own rollback undoes the rest of the transaction), shows the error report's text followed by
+// NonInviatoServerOccupato, with nothing written and the cart as it was.
 //
 // When the commit's outcome is unknown (its answer lost with the connection) the server is asked, on a
 // new connection and once the session that sent it is over, whether the order under that number is the
@@ -69,8 +72,10 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
 // the record (those still the lines sent), the totals, `vista` (its empty view when no line is left) and the
 // home page's count follow, and RigheTolte says so once (GiaInviato when the local database refuses; the
 // record then stays). It is not (no order of that number, or another's under it): the record goes and the
-// lines stay, to be sent as a new order, and NonRegistratoProssimoInvio says so (NonRegistratoNuovoOrdine
-// before a send that goes on with them). The server cannot be asked: EsitoIncerto, and the record stays.
+// lines stay, to be sent as a new order, and NonRegistratoProssimoInvio says so; before a send, this is told
+// once the send has ended: NonRegistratoNuovoOrdine before its success message when the order went (with
+// those lines), NonRegistratoProssimoInvio after whatever stopped it otherwise. The server cannot be asked:
+// EsitoIncerto, and the record stays.
 // `vista` shows which lines wait before each message and after the settling. True when no record stood or
 // every one proved not to stand: the cart's lines are all free to be sent. Start-up (the login screen) and
 // every send call it; a local database that cannot be read or written throws.
@@ -125,7 +130,7 @@ inline const char* const NonRegistrato =
 inline const char* const RigheTolte =
     "L' ordine numero %1 risulta registrato: i suoi articoli sono stati tolti dal carrello.";
 // %1 the number of an order in flight that the server does not hold as it was sent (none of that number,
-// or another's order under it): before a send that goes on with its lines, and otherwise.
+// or another's order under it): with a send that went with its lines, and otherwise.
 inline const char* const NonRegistratoNuovoOrdine = "Attenzione, l' ordine numero %1 non risulta registrato: "
                                                     "i suoi articoli vengono inviati ora con un nuovo "
                                                     "ordine.";

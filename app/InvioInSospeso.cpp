@@ -3,9 +3,12 @@
 #include "DatabaseLocale.h"
 #include "Recordset.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+
+#include <optional>
 
 namespace InviiInSospeso {
 
@@ -23,6 +26,14 @@ const QStringList ColonneTestata{"stato",        "pezzi",           "totale",
                                  "pagamento",    "magazzino",       "imposta",
                                  "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
 const QStringList ColonneRiga{"codice_articolo", "fornitore", "descrizione", "Quantita", "udm", "tot_pezzi"};
+// Of the header's, those the client alone writes: the state is the distributor's after the insert.
+const QStringList ColonneTestataDelCliente = [] {
+    QStringList c = ColonneTestata;
+    c.removeAll("stato");
+    return c;
+}();
+const QStringList ColonneRigaAntica{"codice_articolo", "fornitore", "descrizione", "Quantita", "udm"};
+const char* const DataOrdine = "data_ordine";
 const QSet<QString> Importi{"totale", "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
 const QSet<QString> Interi{"pezzi", "magazzino", "quantita", "tot_pezzi"};
 
@@ -64,6 +75,22 @@ QJsonValue formaSulServer(const Recordset& rs, const QString& colonna) {
     return rs.text(colonna);
 }
 
+// The order's date, as kept and compared: the server's value in ISO form, milliseconds included; Null kept.
+QJsonValue formaData(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QJsonValue(QJsonValue::Null);
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(Qt::ISODateWithMs);
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+    return v.toString();
+}
+
+// Whether a kept date tells one insert from another: it holds a time of day. A date alone (a DATE
+// column, or a server that writes midnight) is shared by every order of that day.
+bool dataCheDistingue(const QJsonValue& data) {
+    if (!data.isString()) return false;
+    const QDateTime d = QDateTime::fromString(data.toString(), Qt::ISODateWithMs);
+    return d.isValid() && d.time() != QTime(0, 0);
+}
+
 // The columns `colonne` of `valori` in the form they are kept.
 QJsonObject forma(const QVariantMap& valori, const QStringList& colonne) {
     QJsonObject o;
@@ -81,14 +108,24 @@ QJsonObject lineaDallaRiga(const QJsonObject& riga) {
                   {"descrizione", valore("descrizione")},
                   {"Quantita", valore("quantita")},
                   {"udm", valore("udm")}},
-                 {"codice_articolo", "fornitore", "descrizione", "Quantita", "udm"});
+                 ColonneRigaAntica);
 }
 
-// Whether the current row of `rs` holds, in each column of `atteso`, its value.
-bool uguale(const Recordset& rs, const QJsonObject& atteso) {
-    for (auto it = atteso.begin(); it != atteso.end(); ++it)
-        if (formaSulServer(rs, it.key()) != it.value()) return false;
+// Whether the current row of `rs` holds, in each of `colonne`, the value `atteso` keeps for it. False when
+// `atteso` lacks one of them.
+bool uguale(const Recordset& rs, const QJsonObject& atteso, const QStringList& colonne) {
+    for (const QString& c : colonne) {
+        const auto it = atteso.find(c);
+        if (it == atteso.end() || formaSulServer(rs, c) != it.value()) return false;
+    }
     return true;
+}
+
+// The kept values in `testo`; nothing when they are not a JSON object holding at least one value.
+std::optional<QJsonObject> valoriTenuti(const QString& testo) {
+    const QJsonDocument d = QJsonDocument::fromJson(testo.toUtf8());
+    if (!d.isObject() || d.object().isEmpty()) return std::nullopt;
+    return d.object();
 }
 
 QString json(const QJsonObject& o) {
@@ -143,7 +180,12 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
               const OrdineInviato& inviato) {
     const bool noto = !inviato.testata.isEmpty();
     if (noto && inviato.righe.size() != righe.recordCount()) throw Errore::indiceFuoriIntervallo();
-    const QVariant testata = noto ? QVariant(json(forma(inviato.testata, ColonneTestata))) : QVariant();
+    QVariant testata;
+    if (noto) {
+        QJsonObject o = forma(inviato.testata, ColonneTestata);
+        o.insert(DataOrdine, formaData(inviato.dataOrdine));
+        testata = json(o);
+    }
     db.transazione(
         [&] {
             int r = 0;
@@ -161,25 +203,31 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
 bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio) {
     Recordset record = db.interroga(
         "Select riga, testata, inviata from InvioInSospeso where numero = ? order by rowid", {invio.numero});
-    const Recordset testata = cn.interroga("Select codice_cliente, " + ColonneTestata.join(", ") +
-                                               " from lc_ordine_testa where id = ?",
-                                           {invio.numero});
+    const Recordset testata =
+        cn.interroga("Select codice_cliente, data_ordine, " + ColonneTestata.join(", ") +
+                         " from lc_ordine_testa where id = ?",
+                     {invio.numero});
     if (testata.recordCount() != 1 || record.recordCount() == 0) return false;
     if (formaSulServer(testata, "codice_cliente") != QJsonValue(invio.codiceCliente)) return false;
-    if (!record.isNull("testata") &&
-        !uguale(testata, QJsonDocument::fromJson(record.textOrEmpty("testata").toUtf8()).object()))
-        return false;
+    if (!record.isNull("testata")) {
+        const std::optional<QJsonObject> tenuti = valoriTenuti(record.textOrEmpty("testata"));
+        if (!tenuti) return false;
+        const QJsonValue data = tenuti->value(QLatin1String(DataOrdine));
+        if (dataCheDistingue(data)) return formaData(testata.value(DataOrdine)) == data;
+        if (!uguale(testata, *tenuti, ColonneTestataDelCliente)) return false;
+    }
 
+    // The date cannot tell: the lines, as the client wrote them.
     Recordset righe = cn.interroga("Select " + ColonneRiga.join(", ") +
                                        " from lc_ordine_corpo where id_ordine = ? order by id",
                                    {invio.numero});
     if (righe.recordCount() != record.recordCount()) return false;
     for (record.moveFirst(), righe.moveFirst(); !record.eof(); record.moveNext(), righe.moveNext()) {
-        const QJsonObject linea =
-            record.isNull("inviata")
-                ? lineaDallaRiga(QJsonDocument::fromJson(record.textOrEmpty("riga").toUtf8()).object())
-                : QJsonDocument::fromJson(record.textOrEmpty("inviata").toUtf8()).object();
-        if (linea.isEmpty() || !uguale(righe, linea)) return false;
+        const bool antica = record.isNull("inviata");
+        const std::optional<QJsonObject> linea =
+            antica ? lineaDallaRiga(QJsonDocument::fromJson(record.textOrEmpty("riga").toUtf8()).object())
+                   : valoriTenuti(record.textOrEmpty("inviata"));
+        if (!linea || !uguale(righe, *linea, antica ? ColonneRigaAntica : ColonneRiga)) return false;
     }
     return true;
 }

@@ -25,12 +25,14 @@ struct InvioInSospeso {
 namespace InviiInSospeso {
 
 // What a send wrote on the server, as the record keeps it to know the order again: the header's values
-// and each line's, in the order sent, by column name as the inserts spell it (Null kept). Only the columns
-// the settling compares are kept: of the header the state, pieces, totals and fees, payment and warehouse; of
+// and each line's, in the order sent, by column name as the inserts spell it (Null kept), and the order's
+// date as the server set it at the insert (read back inside the send's transaction). Only the columns the
+// settling may compare are kept: of the header the state, pieces, totals and fees, payment and warehouse; of
 // a line the article, supplier, description, quantity, unit and pieces.
 struct OrdineInviato {
     QVariantMap testata;
     QList<QVariantMap> righe; // one for each cart line sent, in the order of the lines
+    QVariant dataOrdine;      // lc_ordine_testa.data_ordine; Null when the server gave none
 };
 
 // The schema upgrade's step: creates the table, as the local schema defines it, in a file that lacks it,
@@ -43,13 +45,19 @@ void preparaTabella(DatabaseLocale& db);
 // database cannot take it.
 void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe, const OrdineInviato& inviato);
 
-// Whether the order that stands on the server under the number of `invio` is the one its record keeps:
-// the same optician, the same values of the header, and the same lines, as many and in the same order
-// (by their id on the server), each with the same values. An order that the server gave that number to
-// after a crash (it may give again the numbers of transactions whose commit was lost) is another's, also
-// when it is the same optician's. A record written before the sent values were kept compares the optician
-// and the lines' article, supplier, description, quantity and unit. False when no order has that number.
-// Throws when the server or the local database cannot be read.
+// Whether the order that stands on the server under the number of `invio` is the one its record keeps.
+// It asks only what nobody changes after the send, since the distributor moves an order on (its state, the
+// paid and authorised flags, its notes) and varies its lines, and the settling may come hours later: the
+// same optician, and the same date of the order, which the server sets at the insert to the time of day.
+// An order that the server gave that number to after a crash (it may give again the numbers of
+// transactions whose commit was lost) was inserted after the server's restart, so its date is later, also
+// when it is the same optician's with the same lines. Where the date cannot tell (the server gave none, or
+// one with no time of day), and for a record written before the date was kept, it compares what the client
+// alone writes, the state excepted: the header's values, and the lines, as many and in the same order (by
+// their id on the server), each with the same values; a record that kept no header values compares the
+// lines' article, supplier, description, quantity and unit. A record whose kept values cannot be read (not
+// a JSON object, or one lacking a value it should hold) is never taken for the order sent. False when no
+// order has that number. Throws when the server or the local database cannot be read.
 bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio);
 
 // The records standing, oldest first. None when the file has no such table (a file the upgrade has

@@ -231,6 +231,7 @@ private slots:
                      "DROP TRIGGER IF EXISTS rifiuta_righe;"
                      "DROP TRIGGER IF EXISTS rifiuta_testate;"
                      "ALTER TABLE lc_articoli CHANGE COLUMN IF EXISTS pezzi_altrove PEZZI_CARTONE INT NULL;"
+                     "ALTER TABLE lc_ordine_testa MODIFY data_ordine DATETIME NULL DEFAULT CURRENT_TIMESTAMP;"
                      "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
                  QString());
         auto& s = sessione();
@@ -960,59 +961,107 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_corpo"), 2 + qint64(restano.size()));
     }
 
-    // An order in flight is known on the server by what was sent, not by its number alone: after a crash
-    // the server may give the number of an order whose COMMIT was lost to another order of the same
-    // optician (another station's, written here with plain SQL). The send is cut (before the COMMIT
-    // reaches the server, or after it has committed) and the server cannot be asked; then the server
-    // holds under that number another order, the order sent whole, or the order sent with one value
-    // changed. The next F10 (or the login) settles it: only the order sent whole stands; any other leaves
-    // the order under that number untouched, the shop is told that the order was not registered, and the
-    // lines go as a new order (at the login they wait for the next F10).
+    // An order in flight is known on the server by its optician and by the date the server gave it at the
+    // insert, which nobody changes: after a crash the server may give the number of an order whose COMMIT
+    // was lost to another order of the same optician (another station's, written here with plain SQL, with
+    // the later date of an insert after the restart), while the distributor moves the order sent on and
+    // varies its lines. The send is cut (before the COMMIT reaches the server, or after it has committed)
+    // and the server cannot be asked; then the server or the record changes. The next F10 (or the login)
+    // settles it: the order sent stands whatever the distributor did to it, and its lines leave the cart;
+    // any other order under the number is left untouched, the shop is told that the order was not
+    // registered, and the lines go as a new order (at the login they wait for the next F10). A record whose
+    // kept values cannot be read is never taken for the order sent. Where the date cannot tell (the server
+    // keeps no time of day, or no date; a record of the version before, which kept no date), what the
+    // client alone wrote is compared, the state excepted.
     void anOrderInFlightIsKnownByWhatWasSent_data() {
         QTest::addColumn<ProxyProva::Modo>("taglio");
-        QTest::addColumn<QString>("sulServer"); // run on the server after the cut; %1 the order's number
-        QTest::addColumn<bool>("suo");          // the order under that number is the one sent
-        QTest::addColumn<bool>("alLogin");      // settled by the login, else by an F10
+        QTest::addColumn<QString>("primaDellInvio"); // run on the server before the send
+        QTest::addColumn<QString>("sulServer");      // run on the server after the cut; %1 the order's number
+        QTest::addColumn<QString>("nelRecord");      // run on the local file after the cut
+        QTest::addColumn<bool>("suo");               // the order under that number is the one sent
+        QTest::addColumn<bool>("alLogin");           // settled by the login, else by an F10
+        const auto dopoIlCommit = [](const char* nome, const QString& sulServer, bool suo,
+                                     bool alLogin = false, const QString& nelRecord = {},
+                                     const QString& primaDellInvio = {}) {
+            QTest::newRow(nome) << ProxyProva::Modo::TagliaDopoCommit << primaDellInvio << sulServer
+                                << nelRecord << suo << alLogin;
+        };
+        const QString primaRiga =
+            "(SELECT min(id) FROM (SELECT id FROM lc_ordine_corpo WHERE id_ordine = %1) r)";
+        const QString avanti = "UPDATE lc_ordine_testa SET stato = 'IN LAVORAZIONE' WHERE id = %1;";
+        const QString quantita =
+            "UPDATE lc_ordine_corpo SET Quantita = Quantita + 1, tot_pezzi = tot_pezzi + 1 WHERE id = " +
+            primaRiga + ";";
+        // What the distributor does to an order: it stays the order sent.
+        dopoIlCommit("the order sent, whole", "", true);
+        dopoIlCommit("the header's state", avanti, true);
+        dopoIlCommit("the order shipped, at the login",
+                     "UPDATE lc_ordine_testa SET stato = 'EVASO' WHERE id = %1;"
+                     "UPDATE lc_ordine_corpo SET stato = 'EVASO' WHERE id_ordine = %1;",
+                     true, true);
+        dopoIlCommit("a line's state",
+                     "UPDATE lc_ordine_corpo SET stato = 'EVASO' WHERE id = " + primaRiga + ";", true);
+        dopoIlCommit("paid", "UPDATE lc_ordine_testa SET pagato = 'S' WHERE id = %1;", true);
+        dopoIlCommit("card payment allowed",
+                     "UPDATE lc_ordine_testa SET autorizza_pagamento = 'S' WHERE id = %1;", true);
+        dopoIlCommit("the distributor's note", "UPDATE lc_ordine_testa SET note = 'Spedito' WHERE id = %1;",
+                     true);
+        dopoIlCommit("the note on changes",
+                     "UPDATE lc_ordine_testa SET note_variazione = 'Tolta una riga' WHERE id = %1;", true);
+        dopoIlCommit("the shop's note", "UPDATE lc_ordine_testa SET note_cliente = 'urgente' WHERE id = %1;",
+                     true);
+        dopoIlCommit("a line's note for the shop",
+                     "UPDATE lc_ordine_corpo SET note_per_il_cliente = 'in arrivo' WHERE id_ordine = %1;",
+                     true);
+        dopoIlCommit("a line's quantity", quantita, true);
+        dopoIlCommit("a line removed", "DELETE FROM lc_ordine_corpo WHERE udm = 'CARTONE';", true);
+        dopoIlCommit("a line added",
+                     "INSERT INTO lc_ordine_corpo (id_ordine, codice_articolo, Quantita, udm, stato) VALUES "
+                     "(%1, 'LAC9', 1, 'PZ', 'DA EVADERE');",
+                     true);
+        // The same cart sent by another station under the number given again after a restart: the same
+        // values, a later date.
+        const QString stessoCarrello =
+            "UPDATE lc_ordine_testa SET data_ordine = data_ordine + INTERVAL 3 SECOND WHERE id = %1;";
+        dopoIlCommit("the same cart from another station", stessoCarrello, false);
+        dopoIlCommit("the same cart from another station, at the login", stessoCarrello, false, true);
         const QString altraStazione =
             "INSERT INTO lc_ordine_testa (id, codice_cliente, stato, pezzi, totale, pagamento, magazzino, "
-            "imposta, totale_ivato, spesa_trasporto, spesa_contrassegno) VALUES (%1, 'RSS001', 'DA EVADERE', "
-            "2, "
-            "33.49, 'CONTRASSEGNO', 1, 7.37, 40.86, 7.50, 5.99);"
+            "imposta, totale_ivato, spesa_trasporto, spesa_contrassegno, data_ordine) VALUES (%1, 'RSS001', "
+            "'DA EVADERE', 2, 33.49, 'CONTRASSEGNO', 1, 7.37, 40.86, 7.50, 5.99, NOW() + INTERVAL 3 SECOND);"
             "INSERT INTO lc_ordine_corpo (id_ordine, Genere, codice_articolo, descrizione, Quantita, udm, "
             "tot_pezzi, unitario, Totale, stato, magazzino) VALUES (%1, 'Contattologia', 'LAC9', 'Lente "
             "mensile', 2, 'PZ', 2, 10, 20, 'DA EVADERE', 1);";
-        const QString primaRiga =
-            "(SELECT min(id) FROM (SELECT id FROM lc_ordine_corpo WHERE id_ordine = %1) r)";
         QTest::newRow("another station's order under the number")
-            << ProxyProva::Modo::TagliaCommit << altraStazione << false << false;
+            << ProxyProva::Modo::TagliaCommit << QString() << altraStazione << QString() << false << false;
         QTest::newRow("another station's order, at the login")
-            << ProxyProva::Modo::TagliaCommit << altraStazione << false << true;
-        QTest::newRow("the order sent, whole") << ProxyProva::Modo::TagliaDopoCommit << "" << true << false;
-        QTest::newRow("a line's quantity differs")
-            << ProxyProva::Modo::TagliaDopoCommit
-            << "UPDATE lc_ordine_corpo SET Quantita = Quantita + 1 WHERE id = " + primaRiga + ";" << false
-            << false;
-        QTest::newRow("a line's pieces differ")
-            << ProxyProva::Modo::TagliaDopoCommit
-            << "UPDATE lc_ordine_corpo SET tot_pezzi = 12 WHERE udm = 'CARTONE';" << false << false;
-        QTest::newRow("the header's total differs by a cent")
-            << ProxyProva::Modo::TagliaDopoCommit << "UPDATE lc_ordine_testa SET totale = totale + 0.01;"
-            << false << false;
-        QTest::newRow("the header's payment differs")
-            << ProxyProva::Modo::TagliaDopoCommit << "UPDATE lc_ordine_testa SET pagamento = '';" << false
-            << false;
-        QTest::newRow("one line fewer")
-            << ProxyProva::Modo::TagliaDopoCommit << "DELETE FROM lc_ordine_corpo WHERE udm = 'CARTONE';"
-            << false << false;
-        QTest::newRow("the lines in the other order")
-            << ProxyProva::Modo::TagliaDopoCommit
-            << "UPDATE lc_ordine_corpo SET id = id + 1000 WHERE udm = 'PZ';" << false << false;
+            << ProxyProva::Modo::TagliaCommit << QString() << altraStazione << QString() << false << true;
+        // The record damaged.
+        dopoIlCommit("the record's values are not JSON", "", false, false,
+                     "UPDATE InvioInSospeso SET testata = 'non è JSON';");
+        dopoIlCommit("the record's values are an empty object", "", false, false,
+                     "UPDATE InvioInSospeso SET testata = '{}';");
+        // Where the date cannot tell.
+        const QString senzaData =
+            "UPDATE InvioInSospeso SET testata = json_remove(testata, '$.data_ordine');";
+        dopoIlCommit("a record of the version before, the header's state", avanti, true, false, senzaData);
+        dopoIlCommit("a record of the version before, a line's quantity", quantita, false, false, senzaData);
+        const QString soloGiorno =
+            "ALTER TABLE lc_ordine_testa MODIFY data_ordine DATE NULL DEFAULT (curdate());";
+        dopoIlCommit("no time of day, the header's state", avanti, true, false, {}, soloGiorno);
+        dopoIlCommit("no time of day, a line's quantity", quantita, false, false, {}, soloGiorno);
+        dopoIlCommit("no date, the header's state", avanti, true, false, {},
+                     "ALTER TABLE lc_ordine_testa MODIFY data_ordine DATETIME NULL DEFAULT NULL;");
     }
     void anOrderInFlightIsKnownByWhatWasSent() {
         QFETCH(ProxyProva::Modo, taglio);
+        QFETCH(QString, primaDellInvio);
         QFETCH(QString, sulServer);
+        QFETCH(QString, nelRecord);
         QFETCH(bool, suo);
         QFETCH(bool, alLogin);
+        if (!primaDellInvio.isEmpty())
+            QCOMPARE(ServerProva::eseguiComeAmministratore(primaDellInvio), QString());
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         attraverso(proxy);
         preparaCarrello({montatura(), cartoneSoluzioni()});
@@ -1027,6 +1076,8 @@ private slots:
             QCOMPARE(ServerProva::eseguiComeAmministratore(
                          QString(sulServer).replace("%1", QString::number(numero))),
                      QString());
+        if (!nelRecord.isEmpty())
+            QCOMPARE(DatabaseLocaleProva::esegui(amb->percorso("locale.db"), nelRecord), QString());
         const QStringList sottoIlNumero = ordineSulServer(numero);
         QVERIFY(!sottoIlNumero.isEmpty());
 
@@ -1038,7 +1089,7 @@ private slots:
         QVERIFY(nessunInvioInSospeso());
         QCOMPARE(ordineSulServer(numero), sottoIlNumero);
         if (suo) {
-            QVERIFY(!esito);
+            QCOMPARE(esito, false);
             QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
             QCOMPARE(righeCarrello(), 0);
             QCOMPARE(contaServer("lc_ordine_testa"), 1);
@@ -1065,6 +1116,91 @@ private slots:
                      .text("c"),
                  QString("8012345678901,SOL12"));
         QCOMPARE(righeCarrello(), 0);
+    }
+
+    // Two orders in flight at one F10: the first (its answer lost) stands on the server, the second
+    // (written here as an earlier run left it, for line 3 added since) does not. Each is told as it is: the
+    // first's lines leave the cart, the second's stay, and the send stops there; the next F10 sends them.
+    void twoOrdersInFlightAreEachToldAsTheyAre() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        proxy.imposta(ProxyProva::Modo::TagliaDopoCommit);
+        proxy.rifiutaNuove(true);
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        const qint64 numero = numeroInSospeso();
+        QVERIFY(numero > 0);
+        const qint64 assente = numero + 100;
+        const QString file = amb->percorso("locale.db");
+        RigaProva lente{
+            .codice = "LAC9", .categoria = "LAC", .quantita = 2, .acquisto = "10", .totale = "20"};
+        QCOMPARE(DatabaseLocaleProva::esegui(file, inserimenti({lente})), QString());
+        QCOMPARE(
+            DatabaseLocaleProva::esegui(
+                file, QString("INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, riga, testata) "
+                              "SELECT %1, 'RSS001', ID, json_object('codice', codice, 'udm', udm), "
+                              "json_object('data_ordine', '2026-12-01T10:15:00.000') FROM Carrello "
+                              "WHERE codice = 'LAC9';")
+                          .arg(assente)),
+            QString());
+
+        proxy.imposta(ProxyProva::Modo::Inoltra);
+        proxy.rifiutaNuove(false);
+        amb->dialoghi.azzera();
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({messaggio(MessaggiInvio::RigheTolte, numero),
+                              messaggio(MessaggiInvio::NonRegistratoProssimoInvio, assente)}));
+        QCOMPARE(sessione().DbLocale->interroga("SELECT group_concat(codice) AS c FROM Carrello").text("c"),
+                 QString("LAC9"));
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QVERIFY(nessunInvioInSospeso());
+        amb->dialoghi.azzera();
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
+        QCOMPARE(contaServer("lc_ordine_corpo"), 3);
+    }
+
+    // An order in flight the server does not hold, then a send that stops (a note too long for the server,
+    // the header refused): the shop is not told that the lines go with a new order, but that they stay in
+    // the cart for the next send, after what stopped it.
+    void aNewOrderIsAnnouncedOnlyWhenItIsSent_data() {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("primoMessaggio"); // the start of the message of what stopped the send
+        QTest::newRow("a note too long")
+            << QString(70000, 'x') << QString() << QString::fromUtf8(MessaggiInvio::NotaTroppoLunga);
+        QTest::newRow("the header refused")
+            << QString()
+            << "CREATE TRIGGER rifiuta_testate BEFORE INSERT ON lc_ordine_testa FOR EACH ROW "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'riga rifiutata'"
+            << "Errore: ";
+    }
+    void aNewOrderIsAnnouncedOnlyWhenItIsSent() {
+        QFETCH(QString, nota);
+        QFETCH(QString, trigger);
+        QFETCH(QString, primoMessaggio);
+        if (!trigger.isEmpty())
+            QCOMPARE(ServerProva::eseguiComeAmministratore("DELIMITER //\n" + trigger + " //\nDELIMITER ;\n"),
+                     QString());
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = istantaneaCarrello();
+        QCOMPARE(DatabaseLocaleProva::esegui(amb->percorso("locale.db"),
+                                             "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, "
+                                             "riga) SELECT 900, 'RSS001', ID, "
+                                             "json_object('codice', codice, 'udm', udm) FROM Carrello;"),
+                 QString());
+
+        QVERIFY(!InviaOrdine(nota, "CONTRASSEGNO", &vista));
+
+        const QStringList testi = amb->dialoghi.testi();
+        QCOMPARE(testi.size(), 2);
+        QVERIFY2(testi[0].startsWith(primoMessaggio), qPrintable(testi[0]));
+        QCOMPARE(testi[1], messaggio(MessaggiInvio::NonRegistratoProssimoInvio, 900));
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(istantaneaCarrello(), prima);
+        QVERIFY(nessunInvioInSospeso());
     }
 
     // A server busy with another session's locks. Chosen to end a deadlock (the other session holds the
