@@ -535,11 +535,13 @@ private slots:
     }
 
     // However long the gateway's texts and whatever they hold, the panel and the message show a few
-    // hundred characters of each, and never the terminal password.
+    // hundred characters of each, and never the terminal password: a text as long as is looked through for
+    // it is cut, a longer one is not shown at all.
     void theGatewaysTextsAreShownBoundedAndWithoutThePassword() {
         apri();
         const QString password = PagamentoProva::parametri().TranportalPassword;
-        registro->messaggi = {"Collegamento con " + password + " in corso", QString(1 << 20, 'm')};
+        registro->messaggi = {"Collegamento con " + password + " in corso",
+                              password + QString(MassimoTestoVerificato - password.size(), 'm')};
         registro->stato = PagamentoCarta::Rifiutato;
         registro->errore = "Terminale non valido: " + password + " " + QString(1 << 20, 'x');
         amb->dialoghi.rispondi(Risposta::Si);
@@ -549,10 +551,9 @@ private slots:
         const QStringList righe = carta.split('\n');
         QCOMPARE(righe.size(), 4);
         QCOMPARE(righe[0], QString("Collegamento con ******** in corso"));
-        QCOMPARE(righe[1], QString(MassimoTestoGateway, 'm') + QChar(0x2026));
+        QCOMPARE(righe[1], "********" + QString(MassimoTestoGateway - 8, 'm') + QChar(0x2026));
         QCOMPARE(righe[2], QString());
-        // 400 characters: "Terminale non valido: ******** " is 31 of them.
-        const QString errore = "Terminale non valido: ******** " + QString(369, 'x') + QChar(0x2026);
+        const QString errore = QString::fromUtf8(TestoGatewayNonVerificato);
         QCOMPARE(righe[3], errore);
         const QString messaggio = amb->dialoghi.testi().value(1);
         QCOMPARE(messaggio,

@@ -254,6 +254,12 @@ private slots:
         const int rifiutato = PagamentoCarta::Rifiutato;
         QTest::newRow("the same id twice")
             << "paymentid=PAY1&" + pagina + "&paymentid=PAY1" << accettato << "PAY1" << QString();
+        // Blanks around the id and the page, percent- or form-encoded, are no part of them.
+        QTest::newRow("blanks around the id")
+            << "paymentid=%20123%20&" + pagina << accettato << "123" << QString();
+        QTest::newRow("blanks around the id and the page, form-encoded")
+            << QByteArray("paymentid=++123+&paymentpage=%20https%3A%2F%2Fbanca.example%2Fp+") << accettato
+            << "123" << QString();
         QTest::newRow("an id beyond ASCII")
             << "paymentid=PAY%C3%A81&" + pagina << accettato << QString::fromUtf8("PAYè1") << QString();
         QTest::newRow("two different ids")
