@@ -10,6 +10,7 @@
 class PannelloFlottante;
 class QLabel;
 class QPushButton;
+class TestoACapo;
 
 // The card payments: the logged-in optician's orders to be paid by credit card and not paid yet, newest
 // first, in `griOrdini`; a double click shows the order's lines (`picDettaglio`), `cmdMenu_1` the
@@ -50,7 +51,7 @@ public:
     PannelloFlottante* picNoteOrdine = nullptr;
     QLabel* lbNote = nullptr;
     PannelloFlottante* picCarta = nullptr;
-    QLabel* lbCarta = nullptr;
+    TestoACapo* lbCarta = nullptr;
     // The gateway component of the payment being started; kept after a refusal until the next start.
     std::unique_ptr<PagamentoCarta> MyObj;
 
@@ -68,8 +69,8 @@ private:
     // What the screen shows of a text from the gateway (status lines, error text, payment id and page):
     // the terminal password masked, on one line, the length bounded (TestoGatewayMostrato).
     QString mostrato(const QString& testoGateway) const;
-    // Appends `righe` to `lbCarta`, each run of characters without blanks broken where the panel's line
-    // ends (PuntiDiACapo).
+    // Appends `righe` to `lbCarta`, which wraps each run of characters without blanks where the panel's
+    // line ends.
     void aggiungiACarta(const QString& righe);
 
     bool caricato_ = false;
