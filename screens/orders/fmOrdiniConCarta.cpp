@@ -144,6 +144,9 @@ void fmOrdiniConCarta::mostraModale(QWidget* sopra) {
 // --- list ------------------------------------------------------------------------------------------
 
 void fmOrdiniConCarta::Form_Load() {
+    // The payment component's first secure connection loads its library and settings away from the
+    // window, while the optician chooses the order.
+    PagamentoCarta::prepara();
     Trappa("FormLoad", [&] {
         riempiElenco(OrdiniDaPagareConCarta(sessione().CodiceCliente));
         ApplicaLayout(*griOrdini, formatoOrdini());

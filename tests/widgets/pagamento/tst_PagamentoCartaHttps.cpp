@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using V = PagamentoCarta::Valore;
@@ -173,6 +174,39 @@ private slots:
         QCOMPARE(messaggi[1], QString("Connessione sicura stabilita."));
         QCOMPARE(messaggi.last(), QString("Risposta ricevuta dal sito di pagamento."));
         nessunSegreto(*c);
+    }
+
+    // The extra certificates are the file's as it is at each payment, also when it changes between two
+    // payments and after they were loaded ahead of the first: another certificate in its place is no longer
+    // trusted, the gateway's own again is.
+    void theExtraCertificatesFollowTheirFile() {
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
+        QTemporaryDir altra;
+        QVERIFY(altra.isValid());
+        QCOMPARE(ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()), QString());
+        QFile gatewayPem(certificato()), altroPem(altra.filePath("gateway.pem"));
+        QVERIFY(gatewayPem.open(QIODevice::ReadOnly) && altroPem.open(QIODevice::ReadOnly));
+        const QByteArray suo = gatewayPem.readAll(), altro = altroPem.readAll();
+        const QString file = altra.filePath("fidati.pem");
+        const auto scrivi = [&](const QByteArray& pem) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pem);
+        };
+        const PagamentoCartaHttps::Opzioni opzioni{10000, file};
+        const auto paga = [&] {
+            return componente(ServerProva::host(), QString::number(gateway->porta()), opzioni)
+                ->eseguiInizializzazione();
+        };
+        scrivi(suo);
+        PagamentoCartaHttps::prepara(opzioni);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(paga(), PagamentoCarta::Accettato);
+        scrivi(altro + "\n");
+        QCOMPARE(paga(), PagamentoCarta::SenzaRisposta);
+        scrivi(suo);
+        QCOMPARE(paga(), PagamentoCarta::Accettato);
+        QCOMPARE(gateway->richieste.size(), 2);
     }
 
     void aRefusalGivesTheGatewaysText() {
