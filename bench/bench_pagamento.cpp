@@ -213,18 +213,17 @@ int main(int argc, char** argv) {
     s.Connesso = true;
     s.CodiceCliente = "BENCHPAG";
     s.ParametriEPaymentCaricati = true;
-    s.parametriEPayment = {host,
-                           QString::number(porta),
-                           "/IPGWeb/servlet",
-                           "T0001",
-                           "segreto-del-terminale",
-                           "ITA",
-                           "https://www.lucenta.example/esito",
-                           "https://www.lucenta.example/errore",
-                           "978",
-                           "u3",
-                           "u4",
-                           "u5"};
+    // The demo's gateway takes any terminal; the pages it returns to are never opened here.
+    ParametriEPayment& p = s.parametriEPayment;
+    p.WebAdress = host;
+    p.PortStr = QString::number(porta);
+    p.Context = "/IPGWeb/servlet";
+    p.TranportalID = "BENCH01";
+    p.TranportalPassword = "segreto-del-terminale";
+    p.language = "ITA";
+    p.ResponseUrl = "https://ottico.example/esito";
+    p.ErrorUrl = "https://ottico.example/errore";
+    p.Currency = "978";
     s.Cn->esegui("DELETE FROM lc_ordine_testa WHERE codice_cliente = 'BENCHPAG'");
     s.Cn->esegui(
         "INSERT INTO lc_ordine_testa (codice_cliente, stato, pezzi, totale, pagamento, pagato, "

@@ -17,9 +17,11 @@ class TestoACapo;
 // distributor's notes on changes (`picNoteOrdine`), `cmdMenu_0` starts the payment of the selected order
 // through the gateway component after the checks and the question, with its progress on the payment
 // panel `picCarta`; what the gateway gives back is checked before the bank's page is opened, and every
-// text of the gateway is shown on one line, bounded and without the terminal password. With no such
-// order only the title, `lbNiente` and the back picture show. It writes nothing to either database; a
-// payment start that opened the bank's page closes the screen.
+// text of the gateway is shown on one line, bounded and without the terminal password (a fixed sentence in
+// its place when it cannot be looked through for it). With no such order only the title, `lbNiente` and
+// the back picture show. It writes nothing to either database; a payment start that opened the bank's page
+// closes the screen. Opening it lets the payment component get ready for its first secure connection away
+// from the window (PagamentoCarta::prepara).
 //
 // Whenever the screen becomes the active window again (after another window of the program or another
 // program, not after its own message boxes) the payment panel is hidden and the list is read again, so
