@@ -10,11 +10,22 @@
 class TestTestoGateway : public QObject {
     Q_OBJECT
 
-private slots:
-    void whatIsShownOfAGatewayText_data() {
+    // A table of a gateway's text, the password, and what is shown of the text.
+    static void colonne() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("segreto");
         QTest::addColumn<QString>("mostrato");
+    }
+    static void confronta() {
+        QFETCH(QString, testo);
+        QFETCH(QString, segreto);
+        QFETCH(QString, mostrato);
+        QCOMPARE(TestoGatewayMostrato(testo, segreto), mostrato);
+    }
+
+private slots:
+    void whatIsShownOfAGatewayText_data() {
+        colonne();
         const QString segreto = "pass word";
         QTest::newRow("the password as it is")
             << "Password pass word errata" << segreto << "Password ******** errata";
@@ -73,9 +84,7 @@ private slots:
     // The password in the forms a gateway may echo it in, each read as it shows once decoded: the text
     // shown is the one sent, with only the password masked.
     void thePasswordInAnEncodedForm_data() {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<QString>("segreto");
-        QTest::addColumn<QString>("mostrato");
+        colonne();
         const QString chiocciola = "p@ss!";
         const QString spazio = "pass word1";
         QTest::newRow("percent-encoded whole")
@@ -123,12 +132,7 @@ private slots:
         QTest::newRow("encoded text without the password is shown as it came")
             << "Errore%20di%20rete&#33; 50%25" << spazio << "Errore%20di%20rete&#33; 50%25";
     }
-    void thePasswordInAnEncodedForm() {
-        QFETCH(QString, testo);
-        QFETCH(QString, segreto);
-        QFETCH(QString, mostrato);
-        QCOMPARE(TestoGatewayMostrato(testo, segreto), mostrato);
-    }
+    void thePasswordInAnEncodedForm() { confronta(); }
 
     // Long runs of blanks after the start of the password: the password is found whatever stands between
     // its words, and never shown in the clear.
@@ -172,12 +176,7 @@ private slots:
         QCOMPARE(SenzaSegreto(testo, QString(QChar(0x200B))), testo);
     }
 
-    void whatIsShownOfAGatewayText() {
-        QFETCH(QString, testo);
-        QFETCH(QString, segreto);
-        QFETCH(QString, mostrato);
-        QCOMPARE(TestoGatewayMostrato(testo, segreto), mostrato);
-    }
+    void whatIsShownOfAGatewayText() { confronta(); }
 };
 
 QTEST_MAIN(TestTestoGateway)
