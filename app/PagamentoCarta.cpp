@@ -4,7 +4,8 @@
 
 namespace {
 PagamentoCarta::Fabbrica fabbricaInstallata;
-}
+std::function<void()> preparazioneInstallata;
+} // namespace
 
 std::unique_ptr<PagamentoCarta> PagamentoCarta::crea() {
     if (!fabbricaInstallata) throw Errore::componenteNonCreabile();
@@ -15,4 +16,12 @@ std::unique_ptr<PagamentoCarta> PagamentoCarta::crea() {
 
 void PagamentoCarta::impostaFabbrica(Fabbrica fabbrica) {
     fabbricaInstallata = std::move(fabbrica);
+}
+
+void PagamentoCarta::prepara() {
+    if (preparazioneInstallata) preparazioneInstallata();
+}
+
+void PagamentoCarta::impostaPreparazione(std::function<void()> preparazione) {
+    preparazioneInstallata = std::move(preparazione);
 }

@@ -63,6 +63,11 @@ public:
     static std::unique_ptr<PagamentoCarta> crea();
     // Installs the kind `crea` makes; an empty one leaves none.
     static void impostaFabbrica(Fabbrica fabbrica);
+    // Lets the installed kind get ready for its first payment (what it loads once for all of them) without
+    // holding the caller: `preparazione` returns at once and leaves the work to a thread of its own. Does
+    // nothing when none is installed.
+    static void prepara();
+    static void impostaPreparazione(std::function<void()> preparazione);
 
 signals:
     void StatusMessage(const QString& messaggio);

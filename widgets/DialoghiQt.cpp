@@ -1,19 +1,68 @@
 #include "DialoghiQt.h"
 
-#include "PuntiDiACapo.h"
+#include "TestoACapo.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+// A message box whose text is shown by a TestoACapo in the place of the box's own label: a word-wrapping
+// label breaks lines only where the text lets it, and a long run without blanks (a gateway's text, an
+// address) would run past the box, and the box past the screen. The label keeps the text (the box's
+// text()) and its look; it is hidden. The box is as wide as the text on one line, up to half the screen
+// (500 pixels at most), and wider, up to what Qt's box allows itself, only where the text would not fit
+// the screen's height.
+class BoxMessaggio : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    // Once the box's layout is whole: the icon and the buttons lay it out again.
+    void mostraACapo() {
+        auto* etichetta = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!etichetta || !layout()) return;
+        testo_ = new TestoACapo(this);
+        testo_->setObjectName(QStringLiteral("testoMessaggio"));
+        testo_->setFont(etichetta->font());
+        testo_->setContentsMargins(etichetta->contentsMargins());
+        testo_->setText(etichetta->text());
+        delete layout()->replaceWidget(etichetta, testo_);
+        etichetta->hide();
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento);
+        if (!testo_ || !layout()) return;
+        const QRect schermo = screen()->availableGeometry();
+        const int morbido = std::min(schermo.width() / 2, 500);
+        const int massimo = schermo.width() <= 1024 ? schermo.width() : std::min(schermo.width() - 480, 1000);
+        const int attorno = layout()->totalMinimumSize().width() - testo_->minimumSizeHint().width();
+        const int naturale = attorno + testo_->sizeHint().width();
+        const auto altezza = [this](int l) { return layout()->totalHeightForWidth(l); };
+        int larghezza = std::min(naturale, std::max(morbido, width()));
+        if (altezza(larghezza) > schermo.height())
+            larghezza = std::min(naturale, std::max(larghezza, massimo));
+        setFixedSize(larghezza, altezza(larghezza));
+    }
+
+private:
+    TestoACapo* testo_ = nullptr;
+};
+
+} // namespace
 
 Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Pulsanti pulsanti, Icona icona,
                                          const QString& titolo) {
-    QMessageBox box(QApplication::activeWindow());
+    BoxMessaggio box(QApplication::activeWindow());
     box.setWindowTitle(titolo);
-    // A word-wrapping box breaks lines only where the text lets it: a long run without blanks (a
-    // gateway's text, an address) would run past the box, and the box past the screen.
-    box.setText(PuntiDiACapo(testo));
+    box.setText(testo);
     switch (icona) {
     case Icona::Nessuna:
         box.setIcon(QMessageBox::NoIcon);
@@ -47,6 +96,7 @@ Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Pulsanti pulsanti
     }
     if (auto* si = box.button(QMessageBox::Yes)) si->setText("Sì");
     if (auto* annulla = box.button(QMessageBox::Cancel)) annulla->setText("Annulla");
+    box.mostraACapo();
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;

@@ -3,7 +3,8 @@
 #include "Dialoghi.h"
 
 // The dialogs service on Qt's message and input boxes, parented to the active window. A message box
-// wraps its text within the screen, also a run of characters without blanks (PuntiDiACapo).
+// wraps its text within the screen, also a run of characters without blanks, and shows and copies it as
+// given (TestoACapo).
 class DialoghiQt : public Dialoghi {
 public:
     Risposta messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const QString& titolo) override;

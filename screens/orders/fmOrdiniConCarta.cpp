@@ -1,6 +1,7 @@
 #include "fmOrdiniConCarta.h"
 
 #include "CarattereSchermo.h"
+#include "ColoriVb.h"
 #include "Dialoghi.h"
 #include "Didascalia.h"
 #include "FormatoItaliano.h"
@@ -12,13 +13,13 @@
 #include "PagamentoOrdine.h"
 #include "PannelloDettaglioOrdine.h"
 #include "PannelloFlottante.h"
-#include "PuntiDiACapo.h"
 #include "RidisegnaOra.h"
 #include "Servizi.h"
 #include "Sessione.h"
 #include "Shell.h"
 #include "StileColonna.h"
 #include "Tavolozza.h"
+#include "TestoACapo.h"
 #include "TestoGateway.h"
 
 #include <QEvent>
@@ -77,6 +78,18 @@ QLabel* testoPannello(PannelloFlottante* p, const QString& nome) {
     return l;
 }
 
+// The payment panel's status text: as testoPannello's label looks, its long runs wrapped where the line
+// ends (TestoACapo).
+TestoACapo* testoCarta(PannelloFlottante* p, const QString& nome) {
+    auto* t = new TestoACapo(p->interno());
+    t->setObjectName(nome);
+    t->setGeometry(p->interno()->rect().adjusted(16, 12, -16, -12));
+    t->setFont(CarattereSchermo(10));
+    t->setStyleSheet(QStringLiteral("TestoACapo { color: %1; background: transparent; }")
+                         .arg(ColoriVb::qt(Tavolozza::TestoScuro).name()));
+    return t;
+}
+
 QPushButton* comando(QWidget* schermo, int indice, const QString& testo, QRect posto) {
     auto* b = new QPushButton(testo, schermo);
     b->setObjectName(QStringLiteral("cmdMenu_%1").arg(indice));
@@ -118,7 +131,7 @@ fmOrdiniConCarta::fmOrdiniConCarta(QWidget* genitore)
     lbNote = testoPannello(picNoteOrdine, QStringLiteral("lbNote"));
     picCarta = pannello(this, QStringLiteral("picCarta"), QStringLiteral("lbPagamentoConCarta"),
                         QStringLiteral("INIZIALIZZAZIONE PAGAMENTO CON CARTA"), 640, 300);
-    lbCarta = testoPannello(picCarta, QStringLiteral("lbCarta"));
+    lbCarta = testoCarta(picCarta, QStringLiteral("lbCarta"));
 }
 
 fmOrdiniConCarta::~fmOrdiniConCarta() = default;
@@ -131,6 +144,9 @@ void fmOrdiniConCarta::mostraModale(QWidget* sopra) {
 // --- list ------------------------------------------------------------------------------------------
 
 void fmOrdiniConCarta::Form_Load() {
+    // The payment component's first secure connection loads its library and settings away from the
+    // window, while the optician chooses the order.
+    PagamentoCarta::prepara();
     Trappa("FormLoad", [&] {
         riempiElenco(OrdiniDaPagareConCarta(sessione().CodiceCliente));
         ApplicaLayout(*griOrdini, formatoOrdini());
@@ -273,5 +289,5 @@ void fmOrdiniConCarta::MyObj_StatusMessage(const QString& messaggio) {
 }
 
 void fmOrdiniConCarta::aggiungiACarta(const QString& righe) {
-    lbCarta->setText(lbCarta->text() + PuntiDiACapo(righe));
+    lbCarta->setText(lbCarta->text() + righe);
 }

@@ -10,15 +10,18 @@
 class PannelloFlottante;
 class QLabel;
 class QPushButton;
+class TestoACapo;
 
 // The card payments: the logged-in optician's orders to be paid by credit card and not paid yet, newest
 // first, in `griOrdini`; a double click shows the order's lines (`picDettaglio`), `cmdMenu_1` the
 // distributor's notes on changes (`picNoteOrdine`), `cmdMenu_0` starts the payment of the selected order
 // through the gateway component after the checks and the question, with its progress on the payment
 // panel `picCarta`; what the gateway gives back is checked before the bank's page is opened, and every
-// text of the gateway is shown on one line, bounded and without the terminal password. With no such
-// order only the title, `lbNiente` and the back picture show. It writes nothing to either database; a
-// payment start that opened the bank's page closes the screen.
+// text of the gateway is shown on one line, bounded and without the terminal password (a fixed sentence in
+// its place when it cannot be looked through for it). With no such order only the title, `lbNiente` and
+// the back picture show. It writes nothing to either database; a payment start that opened the bank's page
+// closes the screen. Opening it lets the payment component get ready for its first secure connection away
+// from the window (PagamentoCarta::prepara).
 //
 // Whenever the screen becomes the active window again (after another window of the program or another
 // program, not after its own message boxes) the payment panel is hidden and the list is read again, so
@@ -50,7 +53,7 @@ public:
     PannelloFlottante* picNoteOrdine = nullptr;
     QLabel* lbNote = nullptr;
     PannelloFlottante* picCarta = nullptr;
-    QLabel* lbCarta = nullptr;
+    TestoACapo* lbCarta = nullptr;
     // The gateway component of the payment being started; kept after a refusal until the next start.
     std::unique_ptr<PagamentoCarta> MyObj;
 
@@ -68,8 +71,8 @@ private:
     // What the screen shows of a text from the gateway (status lines, error text, payment id and page):
     // the terminal password masked, on one line, the length bounded (TestoGatewayMostrato).
     QString mostrato(const QString& testoGateway) const;
-    // Appends `righe` to `lbCarta`, each run of characters without blanks broken where the panel's line
-    // ends (PuntiDiACapo).
+    // Appends `righe` to `lbCarta`, which wraps each run of characters without blanks where the panel's
+    // line ends.
     void aggiungiACarta(const QString& righe);
 
     bool caricato_ = false;

@@ -1,6 +1,8 @@
 // What is shown of a text from the bank gateway: the terminal password masked in every form the gateway
-// may echo it in, also where the cut falls inside it and where invisible characters, blanks or line
-// breaks stand between its characters, and the text kept to one line whatever line breaks it holds.
+// may echo it in (encoded, in other forms of its letters, with long runs of blanks inside), also where the
+// cut falls inside it and where invisible characters, blanks or line breaks stand between its characters;
+// a text that cannot be looked through not shown at all; and the text kept to one line whatever line
+// breaks it holds.
 #include "TestoGateway.h"
 
 #include <QtTest>
@@ -8,11 +10,22 @@
 class TestTestoGateway : public QObject {
     Q_OBJECT
 
-private slots:
-    void whatIsShownOfAGatewayText_data() {
+    // A table of a gateway's text, the password, and what is shown of the text.
+    static void colonne() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("segreto");
         QTest::addColumn<QString>("mostrato");
+    }
+    static void confronta() {
+        QFETCH(QString, testo);
+        QFETCH(QString, segreto);
+        QFETCH(QString, mostrato);
+        QCOMPARE(TestoGatewayMostrato(testo, segreto), mostrato);
+    }
+
+private slots:
+    void whatIsShownOfAGatewayText_data() {
+        colonne();
         const QString segreto = "pass word";
         QTest::newRow("the password as it is")
             << "Password pass word errata" << segreto << "Password ******** errata";
@@ -68,12 +81,102 @@ private slots:
         QTest::newRow("format characters are dropped from what shows")
             << "Er" + zws + "rore" + QChar(0x202E) + " 17" + QChar(0xFEFF) << gateway << "Errore 17";
     }
-    void whatIsShownOfAGatewayText() {
-        QFETCH(QString, testo);
-        QFETCH(QString, segreto);
-        QFETCH(QString, mostrato);
-        QCOMPARE(TestoGatewayMostrato(testo, segreto), mostrato);
+    // The password in the forms a gateway may echo it in, each read as it shows once decoded: the text
+    // shown is the one sent, with only the password masked.
+    void thePasswordInAnEncodedForm_data() {
+        colonne();
+        const QString chiocciola = "p@ss!";
+        const QString spazio = "pass word1";
+        QTest::newRow("percent-encoded whole")
+            << "password=%70%40%73%73%21&id=T1" << chiocciola << "password=********&id=T1";
+        QTest::newRow("percent-encoded in part, as in a form body")
+            << "id=T1&password=p%40ss!&action=1" << chiocciola << "id=T1&password=********&action=1";
+        QTest::newRow("percent-encoded, small hexadecimal digits")
+            << "echo: p%40SS%21." << chiocciola << "echo: ********.";
+        QTest::newRow("a blank as +, the rest percent-encoded")
+            << "password=%70ass+word%31" << spazio << "password=********";
+        QTest::newRow("a % of the password's own") << "sconto 50%25 applicato"
+                                                   << "50%"
+                                                   << "sconto ******** applicato";
+        QTest::newRow("a format character inside it, percent-encoded") << "echo: pass%E2%80%8Bword1"
+                                                                       << "password1"
+                                                                       << "echo: ********";
+        QTest::newRow("percent-encoded twice") << "url=p%2540ss%2521" << chiocciola << "url=********";
+        QTest::newRow("decimal character references")
+            << "echo: p&#64;ss&#33;" << chiocciola << "echo: ********";
+        QTest::newRow("hexadecimal character references")
+            << "echo: &#x70;&#X40;ss&#x21;" << chiocciola << "echo: ********";
+        QTest::newRow("named character references")
+            << "echo: p&commat;ss&excl;" << chiocciola << "echo: ********";
+        QTest::newRow("a reference without its semicolon")
+            << "echo: p&#64ss!" << chiocciola << "echo: ********";
+        QTest::newRow("a blank as a reference") << "echo: pass&nbsp;word1" << spazio << "echo: ********";
+        QTest::newRow("references, percent-encoded") << "p%26%2364%3Bss!" << chiocciola << "********";
+        QTest::newRow("percent escapes written as references") << "p&#37;40ss!" << chiocciola << "********";
+        QTest::newRow("full-width letters")
+            << "echo: " + QString::fromUtf8("ｐ＠ｓｓ！") << chiocciola << "echo: ********";
+        QTest::newRow("mathematical letters and a circled digit")
+            << "echo: " + QString::fromUtf8("𝐩𝐚𝐬𝐬 𝐰𝐨𝐫𝐝①") << spazio << "echo: ********";
+        QTest::newRow("a ligature") << "echo: " + QString::fromUtf8("ﬁne") << "fine"
+                                    << "echo: ********";
+        QTest::newRow("letters with their accents")
+            << QString::fromUtf8("echo: pàss wõrd1") << spazio << "echo: ********";
+        QTest::newRow("combining marks after the letters")
+            << QString::fromUtf8("echo: pa\u0301s\u0308s wo\u0302rd1\u20DD") << spazio << "echo: ********";
+        QTest::newRow("a named letter with its accent")
+            << "echo: p&agrave;ss word1" << spazio << "echo: ********";
+        // What is no encoding stays as it came.
+        QTest::newRow("a % and an & that start nothing")
+            << "sconto 50% e 10%Z; a=1&b=2; AT & T; &#; &" << spazio
+            << "sconto 50% e 10%Z; a=1&b=2; AT & T; &#; &";
+        QTest::newRow("encoded text without the password is shown as it came")
+            << "Errore%20di%20rete&#33; 50%25" << spazio << "Errore%20di%20rete&#33; 50%25";
     }
+    void thePasswordInAnEncodedForm() { confronta(); }
+
+    // Long runs of blanks after the start of the password: the password is found whatever stands between
+    // its words, and never shown in the clear.
+    void longRunsOfBlanksInsideThePassword_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("mostrato");
+        for (const int blanchi : {2000, 6000}) {
+            QTest::addRow("%d blanks", blanchi) << "pass" + QString(blanchi, ' ') + "word1"
+                                                << "********";
+            QTest::addRow("%d blanks and line breaks", blanchi)
+                << "Errore: pass" + QString("\t \r\n").repeated(blanchi / 4) + "word1 errata"
+                << "Errore: ******** errata";
+            QTest::addRow("%d blanks, then no password", blanchi)
+                << "pass" + QString(blanchi, ' ') + "wordX"
+                << "pass" + QString(396, ' ') + QChar(0x2026);
+        }
+    }
+    void longRunsOfBlanksInsideThePassword() {
+        QFETCH(QString, testo);
+        QFETCH(QString, mostrato);
+        QCOMPARE(TestoGatewayMostrato(testo, "pass word1"), mostrato);
+    }
+
+    // A text that cannot be looked through to its end is not shown at all.
+    void aTextThatCannotBeCheckedIsNotShown_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("longer than the check reads") << QString(MassimoTestoVerificato, 'a') + " pass word1";
+        QTest::newRow("percent escapes that are no UTF-8") << "echo: p%E0ss word1";
+        QTest::newRow("half a UTF-8 character") << "echo: pass word1 %E2%80";
+        QTest::newRow("a reference to no character") << "echo: &#0;pass word1";
+        QTest::newRow("a reference past Unicode") << "echo: &#x110000;";
+        QTest::newRow("a reference to half a surrogate pair") << "echo: &#xD800;";
+        QTest::newRow("a reference with too many digits") << "echo: &#99999999999;";
+        QTest::newRow("a name not known here") << "echo: &pippo;";
+        QTest::newRow("more layers of encoding than are undone") << "echo: p%252525252525252540ss";
+    }
+    void aTextThatCannotBeCheckedIsNotShown() {
+        QFETCH(QString, testo);
+        QCOMPARE(TestoGatewayMostrato(testo, "pass word1"), QString::fromUtf8(TestoGatewayNonVerificato));
+        // Without a password to look for there is nothing to hide.
+        QCOMPARE(SenzaSegreto(testo, QString(QChar(0x200B))), testo);
+    }
+
+    void whatIsShownOfAGatewayText() { confronta(); }
 };
 
 QTEST_MAIN(TestTestoGateway)

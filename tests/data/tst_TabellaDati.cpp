@@ -163,6 +163,32 @@ private slots:
             }
     }
 
+    // Room taken for just one more than the rows bring, in each of the table's blocks: compacted, the
+    // table holds only what its rows take, down to the last free place.
+    void unPostoLiberoInPiuVieneRestituito_data() {
+        QTest::addColumn<int>("righeInPiu");
+        QTest::addColumn<int>("byteInPiu");
+        QTest::newRow("one byte of cells over") << 0 << 1;
+        QTest::newRow("one row's start and its cells' ends over") << 1 << 0;
+        QTest::newRow("one over in every block") << 1 << 1;
+    }
+    void unPostoLiberoInPiuVieneRestituito() {
+        QFETCH(int, righeInPiu);
+        QFETCH(int, byteInPiu);
+        const int righe = 50;
+        const QByteArray cella = "cella";
+        TabellaDati t({{"a", T::Testo}, {"b", T::Testo}});
+        t.riserva(righe + righeInPiu, righe * 2 * cella.size() + byteInPiu);
+        for (int r = 0; r < righe * 2; ++r)
+            t.cella(cella.constData(), cella.size());
+        const qint64 giusti = t.byteCelle() + qint64(righe) * 8 + qint64(righe) * 2 * 4;
+        QCOMPARE(t.byteRiservati(), giusti + byteInPiu + righeInPiu * (8 + 2 * 4));
+        t.compatta();
+        QCOMPARE(t.byteRiservati(), giusti);
+        QCOMPARE(t.righe(), righe);
+        QCOMPARE(t.testo(righe - 1, 1), QString("cella"));
+    }
+
     void unRisultatoSenzaRighe() {
         const auto t = TabellaProva({{"Codice", T::Testo}, {"n", T::Intero}}, {});
         Recordset rs(t);

@@ -3,7 +3,7 @@
 // Looks as the optician sees them, read from where the controls stand and from what they paint: the
 // labels of a panel inside the part of it that shows, with their text whole; the controls of a search
 // panel clear of one another; the combos with their arrow, their text and their whole list; the colour
-// painted at a point.
+// painted at a point; a wrapping text's lines within its width, and what the shop copies of it.
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
 #include "Controlli.h"
@@ -11,10 +11,13 @@
 #include "SchedeAttive.h"
 #include "Sessione.h"
 #include "TastiProva.h"
+#include "TestoACapo.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +27,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 #include <QtTest>
 
@@ -126,12 +131,12 @@ inline int PixelScuri(QWidget* w, QRect area) {
     return scuri;
 }
 
-// The share of the ink of `l`'s whole text that its rendering shows: each line of the text drawn whole
-// on one line in the label's font and colour is the whole ink; a pixel is ink where it is darker than
-// the text's colour lightened by 60 steps of grey (what lies behind the label must be lighter). About 1, or
-// above, when every character is painted, wrapped or not; far less when the label cuts the text.
-inline double InchiostroMostrato(QLabel* l) {
-    const QColor colore = l->palette().color(l->foregroundRole());
+// The share of the ink of the text `testo`, painted by `w` in `colore`, that its rendering shows: each line
+// of the text drawn whole on one line in the control's font and that colour is the whole ink; a pixel is
+// ink where it is darker than the text's colour lightened by 60 steps of grey (what lies behind the control
+// must be lighter). About 1, or above, when every character is painted, wrapped or not; far less when the
+// control cuts the text.
+inline double InchiostroMostrato(QWidget* w, const QString& testo, const QColor& colore) {
     const int soglia = qGray(colore.rgb()) + 60;
     const auto inchiostro = [soglia](const QImage& i) {
         int n = 0;
@@ -140,24 +145,61 @@ inline double InchiostroMostrato(QLabel* l) {
                 if (qGray(i.pixel(x, y)) < soglia) ++n;
         return n;
     };
-    const QStringList righe = l->text().split(QLatin1Char('\n'));
-    const QFontMetrics misure(l->font());
+    const QStringList righe = testo.split(QLatin1Char('\n'));
+    const QFontMetrics misure(w->font());
     int largo = 1;
     for (const QString& r : righe)
         largo = qMax(largo, misure.horizontalAdvance(r));
-    // A pixmap, not an image: the font takes the screen's resolution, as on the label.
+    // A pixmap, not an image: the font takes the screen's resolution, as on the control.
     QPixmap intera(largo + 8, misure.lineSpacing() * int(righe.size()) + 8);
     intera.fill(Qt::white);
     QPainter pittore(&intera);
-    pittore.setFont(l->font());
+    pittore.setFont(w->font());
     pittore.setPen(colore);
     for (int i = 0; i < righe.size(); ++i)
         pittore.drawText(4, 4 + misure.ascent() + i * misure.lineSpacing(), righe[i]);
     pittore.end();
     const int tutto = inchiostro(intera.toImage());
-    // The label over what lies behind it: alone its background would be transparent.
-    const QPixmap dipinta = l->parentWidget() ? l->parentWidget()->grab(l->geometry()) : l->grab();
+    // The control over what lies behind it: alone its background would be transparent.
+    const QPixmap dipinta = w->parentWidget() ? w->parentWidget()->grab(w->geometry()) : w->grab();
     return tutto == 0 ? 1.0 : double(inchiostro(dipinta.toImage())) / tutto;
+}
+inline double InchiostroMostrato(QLabel* l) {
+    return InchiostroMostrato(l, l->text(), l->palette().color(l->foregroundRole()));
+}
+inline double InchiostroMostrato(TestoACapo* t) {
+    return InchiostroMostrato(t, t->text(), t->palette().color(QPalette::Text));
+}
+
+// How `t` lays its text out: whether every line it laid out fits within its width, and how many lines
+// there are.
+inline std::pair<bool, int> RigheEntroLarghezza(TestoACapo* t) {
+    bool entro = true;
+    int righe = 0;
+    const qreal larghezza = t->viewport()->width();
+    for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine riga = layout->lineAt(i);
+            ++righe;
+            if (riga.x() + riga.naturalTextWidth() > larghezza + 0.5) entro = false;
+        }
+    }
+    return {entro, righe};
+}
+
+// What the shop copies of `t`: everything selected with the keyboard (a click into it first, then
+// Ctrl+A and Ctrl+C to the focused control), as the clipboard then holds it.
+inline QString CopiatoDallaTastiera(TestoACapo* t) {
+    QApplication::clipboard()->clear();
+    t->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(t->window())) return QStringLiteral("<window not active>");
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    if (!QTest::qWaitFor([t] { return QApplication::focusWidget() == t; }, 2000))
+        return QStringLiteral("<no focus>");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text();
 }
 
 // What a combo shows wrong, one line each: no arrow painted in its drop-down button, its text wider than

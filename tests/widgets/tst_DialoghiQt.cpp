@@ -71,8 +71,9 @@ private slots:
     }
 
     // A text with a run of characters longer than a line, with no blank to break it at: the box stays
-    // within its screen and paints every character, the run wrapped wherever the line ends; what the box
-    // says is the text as given.
+    // within its screen and paints every character, the run wrapped wherever the line ends, every line
+    // within the text's width; what the box says, what it shows and what the shop copies of it is the
+    // text as given.
     void aTextWithoutBlanksWrapsWithinTheScreen_data() {
         QTest::addColumn<QString>("testo");
         const QString parola = QString("Errore17TerminaleNonAbilitato").repeated(71);
@@ -83,27 +84,38 @@ private slots:
         QTest::newRow("characters beyond the first plane") << QString::fromUtf8("€𝐀𝐁𝐂").repeated(50);
         QTest::newRow("words and a run of 120 characters")
             << "La pagina " + parola.left(120) + " non si apre: riprovare più tardi.";
+        QTest::newRow("an address, CR LF and blanks")
+            << "Pagina non aperta:\r\n" + parola.left(300) + "  \u00a0?PaymentID=12\tfine";
     }
     void aTextWithoutBlanksWrapsWithinTheScreen() {
         QFETCH(QString, testo);
         DialoghiQt d;
-        QString detto;
+        QString detto, mostrato, copiato;
         QRect box, schermo;
         double inchiostro = 0;
+        std::pair<bool, int> righe;
         allaComparsa([&](QWidget* w) {
             auto* b = qobject_cast<QMessageBox*>(w);
             QVERIFY(b);
             detto = b->text();
             box = b->frameGeometry();
             schermo = b->screen()->availableGeometry();
-            inchiostro = InchiostroMostrato(Controllo<QLabel>(b, "qt_msgbox_label"));
+            auto* t = Controllo<TestoACapo>(b, "testoMessaggio");
+            QVERIFY(b->geometry().contains(t->mapTo(b, t->rect().bottomRight()) + b->geometry().topLeft()));
+            mostrato = t->text();
+            inchiostro = InchiostroMostrato(t);
+            righe = RigheEntroLarghezza(t);
+            copiato = CopiatoDallaTastiera(t);
             b->button(QMessageBox::Ok)->click();
         });
         d.avviso(testo);
-        QVERIFY(detto.isValidUtf16());
-        QCOMPARE(detto.remove(QChar(0x200B)), testo);
+        QCOMPARE(detto, testo);
+        QCOMPARE(mostrato, testo);
+        QCOMPARE(copiato, testo);
         QVERIFY2(schermo.contains(box), qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
         QVERIFY2(inchiostro > 0.9, qPrintable(QString::number(inchiostro)));
+        QVERIFY(righe.first);
+        QVERIFY2(righe.second > 1, qPrintable(QString::number(righe.second)));
     }
 
     void anInputBoxReturnsTheTextOrNothing() {

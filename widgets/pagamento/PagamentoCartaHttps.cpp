@@ -7,12 +7,16 @@
 #include "RispostaHttp.h"
 #include "TestoGateway.h"
 
+#include <QDateTime>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMap>
+#include <QMutex>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringDecoder>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -60,6 +64,30 @@ std::optional<QMap<QString, QByteArray>> campiRisposta(const QByteArray& corpo) 
     return campi;
 }
 
+// The extra certificates trusted for the gateway, read once for each version of their file (its path,
+// size and time of change): reading and parsing them is no work for the screen's thread at each payment.
+// Safe from any thread.
+QList<QSslCertificate> CertificatiAggiuntivi(const QString& file) {
+    struct Letti {
+        QString file;
+        qint64 byte = -1;
+        QDateTime modificato;
+        QList<QSslCertificate> certificati;
+    };
+    static QMutex guardia;
+    static Letti letti;
+    const QFileInfo info(file);
+    {
+        const QMutexLocker chiave(&guardia);
+        if (letti.file == file && letti.byte == info.size() && letti.modificato == info.lastModified())
+            return letti.certificati;
+    }
+    const QList<QSslCertificate> certificati = QSslCertificate::fromPath(file);
+    const QMutexLocker chiave(&guardia);
+    letti = {file, info.size(), info.lastModified(), certificati};
+    return certificati;
+}
+
 } // namespace
 
 PagamentoCartaHttps::PagamentoCartaHttps(Opzioni opzioni) : opzioni_(std::move(opzioni)) {}
@@ -76,6 +104,15 @@ void PagamentoCartaHttps::installa() {
     PagamentoCarta::impostaFabbrica([]() -> std::unique_ptr<PagamentoCarta> {
         if (!QSslSocket::supportsSsl()) throw Errore::componenteNonCreabile();
         return std::make_unique<PagamentoCartaHttps>(opzioniInstallazione());
+    });
+    PagamentoCarta::impostaPreparazione([] { prepara(opzioniInstallazione()); });
+}
+
+void PagamentoCartaHttps::prepara(const Opzioni& opzioni) {
+    QThreadPool::globalInstance()->start([file = opzioni.fileCertificati] {
+        if (!QSslSocket::supportsSsl()) return;
+        QSslConfiguration::defaultConfiguration();
+        if (!file.isEmpty()) CertificatiAggiuntivi(file);
     });
 }
 
@@ -130,7 +167,7 @@ int16_t PagamentoCartaHttps::eseguiInizializzazione() {
 
     QSslConfiguration sicurezza = QSslConfiguration::defaultConfiguration();
     if (!opzioni_.fileCertificati.isEmpty()) {
-        const QList<QSslCertificate> certificati = QSslCertificate::fromPath(opzioni_.fileCertificati);
+        const QList<QSslCertificate> certificati = CertificatiAggiuntivi(opzioni_.fileCertificati);
         if (certificati.isEmpty())
             return rifiuta(SenzaRisposta, "Impossibile leggere i certificati del sito di pagamento: " +
                                               opzioni_.fileCertificati);

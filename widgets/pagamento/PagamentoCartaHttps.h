@@ -40,9 +40,13 @@ public:
     // The installation's options (impostazioni.ini): TempoMassimoPagamento, in seconds (default 30), and
     // CertificatiPagamento, the path of the extra certificates.
     static Opzioni opzioniInstallazione();
-    // Installs this component as the kind PagamentoCarta::crea makes, with the installation's options.
-    // Creating it gives Errore 429 when the system offers no secure connections (no TLS library).
+    // Installs this component as the kind PagamentoCarta::crea makes, with the installation's options,
+    // and `prepara` with them as its preparation. Creating it gives Errore 429 when the system offers no
+    // secure connections (no TLS library).
     static void installa();
+    // Loads on a thread of the pool what the first payment's secure connection would otherwise load on the
+    // calling thread: the TLS library, the default TLS configuration, the extra certificates of `opzioni`.
+    static void prepara(const Opzioni& opzioni);
 
     void imposta(Valore valore, const QString& testo) override;
     int16_t eseguiInizializzazione() override;

@@ -23,6 +23,7 @@
 #include "ServerProva.h"
 #include "Servizi.h"
 #include "Sessione.h"
+#include "TestoACapo.h"
 #include "TestoGateway.h"
 #include "fmOrdiniConCarta.h"
 
@@ -72,24 +73,29 @@ void attiva(QWidget* w, QEvent::Type tipo = QEvent::WindowActivate) {
 }
 
 // Answers the real message boxes as they show, Yes where it is offered and OK otherwise, after noting
-// of each the text it says (without the zero-width break opportunities that only help it wrap), its
-// height, whether it lies within its screen and the share of its text that it paints.
+// of each the text it says, its height, whether it lies within its screen, the share of its text that it
+// paints, whether its text's lines keep within the text's width, and what the shop copies of the text.
 class BoxMisurati : public QObject {
 public:
     QStringList testi;
     QList<int> altezze;
     QList<bool> nelloSchermo;
     QList<double> inchiostri;
+    QList<bool> righeEntro;
+    QStringList copiati;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         auto* box = qobject_cast<QMessageBox*>(oggetto);
         if (box && evento->type() == QEvent::Show)
             QTimer::singleShot(0, box, [this, box] {
-                testi << QString(box->text()).remove(QChar(0x200B));
+                testi << box->text();
                 altezze << box->frameGeometry().height();
                 nelloSchermo << box->screen()->availableGeometry().contains(box->frameGeometry());
-                inchiostri << InchiostroMostrato(Controllo<QLabel>(box, "qt_msgbox_label"));
+                auto* testo = Controllo<TestoACapo>(box, "testoMessaggio");
+                inchiostri << InchiostroMostrato(testo);
+                righeEntro << RigheEntroLarghezza(testo).first;
+                copiati << CopiatoDallaTastiera(testo);
                 QAbstractButton* pulsante = box->button(QMessageBox::Yes);
                 (pulsante ? pulsante : box->button(QMessageBox::Ok))->click();
             });
@@ -535,24 +541,24 @@ private slots:
     }
 
     // However long the gateway's texts and whatever they hold, the panel and the message show a few
-    // hundred characters of each, and never the terminal password.
+    // hundred characters of each, and never the terminal password: a text as long as is looked through for
+    // it is cut, a longer one is not shown at all.
     void theGatewaysTextsAreShownBoundedAndWithoutThePassword() {
         apri();
         const QString password = PagamentoProva::parametri().TranportalPassword;
-        registro->messaggi = {"Collegamento con " + password + " in corso", QString(1 << 20, 'm')};
+        registro->messaggi = {"Collegamento con " + password + " in corso",
+                              password + QString(MassimoTestoVerificato - password.size(), 'm')};
         registro->stato = PagamentoCarta::Rifiutato;
         registro->errore = "Terminale non valido: " + password + " " + QString(1 << 20, 'x');
         amb->dialoghi.rispondi(Risposta::Si);
         paga(1234);
-        // The panel's text as it reads: without the zero-width spaces where its long runs may break.
-        const QString carta = schermo->lbCarta->text().remove(QChar(0x200B));
+        const QString carta = schermo->lbCarta->text();
         const QStringList righe = carta.split('\n');
         QCOMPARE(righe.size(), 4);
         QCOMPARE(righe[0], QString("Collegamento con ******** in corso"));
-        QCOMPARE(righe[1], QString(MassimoTestoGateway, 'm') + QChar(0x2026));
+        QCOMPARE(righe[1], "********" + QString(MassimoTestoGateway - 8, 'm') + QChar(0x2026));
         QCOMPARE(righe[2], QString());
-        // 400 characters: "Terminale non valido: ******** " is 31 of them.
-        const QString errore = "Terminale non valido: ******** " + QString(369, 'x') + QChar(0x2026);
+        const QString errore = QString::fromUtf8(TestoGatewayNonVerificato);
         QCOMPARE(righe[3], errore);
         const QString messaggio = amb->dialoghi.testi().value(1);
         QCOMPARE(messaggio,
@@ -625,7 +631,8 @@ private slots:
 
     // A gateway text without a blank, as long as the screen shows one, and the 2,048 characters of a
     // payment page the shell did not open: every character is painted, the text wrapped within the
-    // payment panel and within the real message box, and the box within the screen.
+    // payment panel and within the real message box, and the box within the screen; what the panel and the
+    // box hold, and what the shop copies of them, is the text itself.
     void aTextWithoutABlankIsShownWrappedWithinTheScreen_data() {
         QTest::addColumn<QString>("errore");
         QTest::addColumn<QString>("pagina");
@@ -656,11 +663,20 @@ private slots:
         for (qsizetype i = 0; i < box.testi.size(); ++i) {
             QVERIFY2(box.nelloSchermo[i], qPrintable(box.testi[i]));
             QVERIFY2(box.inchiostri[i] > 0.9, qPrintable(QString::number(box.inchiostri[i])));
+            QVERIFY2(box.righeEntro[i], qPrintable(box.testi[i]));
+            QCOMPARE(box.copiati[i], box.testi[i]);
         }
         QVERIFY(schermo->picCarta->isVisible());
         QCOMPARE(EtichetteTagliate(schermo->picCarta).join(" | "), QString());
+        const QString testoCarta =
+            errore.isEmpty() ? "\nPAY-0001\n" + TestoGatewayMostrato(pagina, {}) : "\n" + errore;
+        QCOMPARE(schermo->lbCarta->text(), testoCarta);
         const double carta = InchiostroMostrato(schermo->lbCarta);
         QVERIFY2(carta > 0.9, qPrintable(QString::number(carta)));
+        const auto [entro, righe] = RigheEntroLarghezza(schermo->lbCarta);
+        QVERIFY(entro);
+        QVERIFY2(righe > 2, qPrintable(QString::number(righe)));
+        QCOMPARE(CopiatoDallaTastiera(schermo->lbCarta), testoCarta);
     }
 
     void theRealComponentAgainstAGatewayOfOurOwn() {

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using V = PagamentoCarta::Valore;
@@ -175,6 +176,39 @@ private slots:
         nessunSegreto(*c);
     }
 
+    // The extra certificates are the file's as it is at each payment, also when it changes between two
+    // payments and after they were loaded ahead of the first: another certificate in its place is no longer
+    // trusted, the gateway's own again is.
+    void theExtraCertificatesFollowTheirFile() {
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
+        QTemporaryDir altra;
+        QVERIFY(altra.isValid());
+        QCOMPARE(ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()), QString());
+        QFile gatewayPem(certificato()), altroPem(altra.filePath("gateway.pem"));
+        QVERIFY(gatewayPem.open(QIODevice::ReadOnly) && altroPem.open(QIODevice::ReadOnly));
+        const QByteArray suo = gatewayPem.readAll(), altro = altroPem.readAll();
+        const QString file = altra.filePath("fidati.pem");
+        const auto scrivi = [&](const QByteArray& pem) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pem);
+        };
+        const PagamentoCartaHttps::Opzioni opzioni{10000, file};
+        const auto paga = [&] {
+            return componente(ServerProva::host(), QString::number(gateway->porta()), opzioni)
+                ->eseguiInizializzazione();
+        };
+        scrivi(suo);
+        PagamentoCartaHttps::prepara(opzioni);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(paga(), PagamentoCarta::Accettato);
+        scrivi(altro + "\n");
+        QCOMPARE(paga(), PagamentoCarta::SenzaRisposta);
+        scrivi(suo);
+        QCOMPARE(paga(), PagamentoCarta::Accettato);
+        QCOMPARE(gateway->richieste.size(), 2);
+    }
+
     void aRefusalGivesTheGatewaysText() {
         gateway->regola = [](const ServerGatewayProva::Richiesta&) {
             return risposta("error=Terminale+non+abilitato+%28codice+17%29");
@@ -254,6 +288,12 @@ private slots:
         const int rifiutato = PagamentoCarta::Rifiutato;
         QTest::newRow("the same id twice")
             << "paymentid=PAY1&" + pagina + "&paymentid=PAY1" << accettato << "PAY1" << QString();
+        // Blanks around the id and the page, percent- or form-encoded, are no part of them.
+        QTest::newRow("blanks around the id")
+            << "paymentid=%20123%20&" + pagina << accettato << "123" << QString();
+        QTest::newRow("blanks around the id and the page, form-encoded")
+            << QByteArray("paymentid=++123+&paymentpage=%20https%3A%2F%2Fbanca.example%2Fp+") << accettato
+            << "123" << QString();
         QTest::newRow("an id beyond ASCII")
             << "paymentid=PAY%C3%A81&" + pagina << accettato << QString::fromUtf8("PAYè1") << QString();
         QTest::newRow("two different ids")
