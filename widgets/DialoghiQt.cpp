@@ -39,6 +39,18 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override {
         QMessageBox::showEvent(evento);
+        dimensiona();
+    }
+    // The box sizes itself again at each request of its layout (the text view's height follows its width
+    // once it is laid out): its size is then set again as below.
+    bool event(QEvent* evento) override {
+        const bool esito = QMessageBox::event(evento);
+        if (evento->type() == QEvent::LayoutRequest && isVisible()) dimensiona();
+        return esito;
+    }
+
+private:
+    void dimensiona() {
         if (!testo_ || !layout()) return;
         const QRect schermo = screen()->availableGeometry();
         const int morbido = std::min(schermo.width() / 2, 500);
@@ -49,10 +61,22 @@ protected:
         int larghezza = std::min(naturale, std::max(morbido, width()));
         if (altezza(larghezza) > schermo.height())
             larghezza = std::min(naturale, std::max(larghezza, massimo));
-        setFixedSize(larghezza, altezza(larghezza));
+        const QSize misura(larghezza, altezza(larghezza));
+        if (misura == size()) return;
+        setFixedSize(misura);
+        // Centred over the window it belongs to (the screen without one), as a message box is placed, and
+        // within the screen.
+        const QWidget* sopra = parentWidget() ? parentWidget()->window() : nullptr;
+        const QPoint centro = sopra ? sopra->geometry().center() : schermo.center();
+        QRect posto(QPoint(), misura);
+        posto.moveCenter(centro);
+        posto.moveLeft(std::clamp(posto.left(), schermo.left(),
+                                  std::max(schermo.left(), schermo.right() - posto.width())));
+        posto.moveTop(std::clamp(posto.top(), schermo.top(),
+                                 std::max(schermo.top(), schermo.bottom() - posto.height())));
+        move(posto.topLeft());
     }
 
-private:
     TestoACapo* testo_ = nullptr;
 };
 

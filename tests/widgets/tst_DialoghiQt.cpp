@@ -97,6 +97,8 @@ private slots:
         allaComparsa([&](QWidget* w) {
             auto* b = qobject_cast<QMessageBox*>(w);
             QVERIFY(b);
+            // The box as it stays once its layout has settled.
+            QTest::qWait(200);
             detto = b->text();
             box = b->frameGeometry();
             schermo = b->screen()->availableGeometry();
@@ -113,6 +115,10 @@ private slots:
         QCOMPARE(mostrato, testo);
         QCOMPARE(copiato, testo);
         QVERIFY2(schermo.contains(box), qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
+        // As wide as half the screen (500 pixels at most) allows, and centred where it was placed.
+        QVERIFY2(box.width() >= std::min(schermo.width() / 2, 500), qPrintable(QString::number(box.width())));
+        QVERIFY2(std::abs(box.center().x() - schermo.center().x()) <= 2,
+                 qPrintable(QString("%1 %2").arg(box.center().x()).arg(schermo.center().x())));
         QVERIFY2(inchiostro > 0.9, qPrintable(QString::number(inchiostro)));
         QVERIFY(righe.first);
         QVERIFY2(righe.second > 1, qPrintable(QString::number(righe.second)));
