@@ -88,11 +88,8 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(false);
         return;
     }
-    if (const auto risposta = arrivo_->chiedi(*richiesta, AttesaFotoMs)) {
-        prendi(*risposta);
-        return;
-    }
-    // Long in coming: the box waits for it, empty and without the notice.
+    arrivo_->chiedi(*richiesta);
+    // The box waits for it, empty and without the notice.
     inArrivo_ = numero;
     imgFoto_->show();
     lbNonDisp_->hide();

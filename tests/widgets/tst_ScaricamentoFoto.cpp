@@ -1,7 +1,8 @@
 // The worker of a photo box on the tests' server: a large photo comes back decoded at the size asked,
-// whatever its format, so that the screen's thread only shows it; an answer the asking thread waited for
-// comes once; a fetch abandoned has its statement ended on the server; a connection kept ready and lost
-// meanwhile does not cost the next photo.
+// whatever its format, so that the screen's thread only shows it; a fetch abandoned has its statement
+// ended on the server, also when the connection kept for ending it was lost meanwhile; a connection kept
+// ready and lost meanwhile does not cost the next photo; requests made faster than their photos come
+// hold no more than two connections on the server, open few, and the last one's photo comes.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ProxyProva.h"
@@ -13,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -65,10 +68,20 @@ class TestScaricamentoFoto : public QObject {
         return r;
     }
 
-    // The sessions of the client's account on the server but the test's own `cn`.
-    static QList<qint64> sessioniDelCliente(const ConnessioneServer& cn) {
-        Recordset rs = cn.interroga("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = 'dblucenta' "
-                                    "AND ID <> CONNECTION_ID() ORDER BY ID");
+    // The sessions of the client's account on the server but the test's own `cn` (and those named in
+    // `altreDelTest`): those of the command `comando` if given, those of any other command for "!" and
+    // a command.
+    static QList<qint64> sessioniDelCliente(const ConnessioneServer& cn, const QString& comando = {},
+                                            QList<qint64> altreDelTest = {}) {
+        QString sql = "SELECT ID FROM information_schema.PROCESSLIST WHERE USER = 'dblucenta' AND ID <> "
+                      "CONNECTION_ID()";
+        for (const qint64 id : altreDelTest)
+            sql += QString(" AND ID <> %1").arg(id);
+        if (comando.startsWith('!'))
+            sql += " AND COMMAND <> '" + comando.mid(1) + "'";
+        else if (!comando.isEmpty())
+            sql += " AND COMMAND = '" + comando + "'";
+        Recordset rs = cn.interroga(sql + " ORDER BY ID");
         QList<qint64> id;
         for (; !rs.eof(); rs.moveNext())
             id << rs.value(0).toLongLong();
@@ -106,23 +119,6 @@ private slots:
         QFile scritto(ambiente->percorso("temp_foto.jpg"));
         QVERIFY(scritto.open(QIODevice::ReadOnly));
         QCOMPARE(scritto.readAll(), byte);
-    }
-
-    // A photo come within the wait is the wait's answer; it does not come again as `arrivata`.
-    void anAnswerTakenByTheWaitComesOnce() {
-        const QByteArray byte = FotoRossaDiRumore({80, 60}, "JPG");
-        ServerProva::connessione()->esegui(
-            "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)", {byte});
-        ScaricamentoFoto arrivo;
-        QSignalSpy arrivate(&arrivo, &ScaricamentoFoto::arrivata);
-        // A minute: the tests' server answers within it.
-        const std::optional<ScaricamentoFoto::Risposta> r = arrivo.chiedi(richiesta(), 60000);
-        QVERIFY(r.has_value());
-        QCOMPARE(r->numero, quint64(7));
-        QVERIFY(r->trovata);
-        QCOMPARE(r->foto.size(), QSize(80, 60));
-        QTest::qWait(300);
-        QCOMPARE(arrivate.count(), 0);
     }
 
     // The photo on its way (the server still sending it, the relay holding it) is no longer wanted, with
@@ -165,6 +161,94 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(arrivate.count(), 0);
         QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+    }
+
+    // A large photo on its way (the server sending it, the relay holding it) has the box's second
+    // connection kept beside it, for ending it; that one is lost (here its session is ended on the
+    // server) when the fetch is abandoned: the statement is ended all the same, from a new connection, and
+    // once the box is gone the server keeps none of its sessions.
+    void aStatementWaitingToBeEndedIsEndedWhenTheKeptConnectionIsLost() {
+        const QByteArray byte = FotoRossaDiRumore({6000, 4000}, "JPG");
+        const auto cn = ServerProva::connessione();
+        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)",
+                   {byte});
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        const QString attraverso = CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
+                                                                "dblucenta", ServerProva::passwordServer());
+        auto arrivo = std::make_unique<ScaricamentoFoto>();
+        QSignalSpy arrivate(arrivo.get(), &ScaricamentoFoto::arrivata);
+        proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+        arrivo->chiedi(richiesta(7, attraverso));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn, "!Sleep").size() == 1, 20000);
+        const qint64 fetch = sessioniDelCliente(*cn, "!Sleep").first();
+        QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn, "Sleep").size(), 1, 10000);
+        cn->terminaSessione({sessioniDelCliente(*cn, "Sleep").first(), {}});
+        QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>{fetch}, 10000);
+
+        arrivo->abbandona();
+        QTRY_VERIFY_WITH_TIMEOUT(!sessioniDelCliente(*cn).contains(fetch), 10000);
+        arrivo.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>(), 10000);
+        proxy.sciogli();
+        QTest::qWait(300);
+        QCOMPARE(arrivate.count(), 0);
+        QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+    }
+
+    // Thirty requests 30 ms apart, each for a large photo that takes longer than that to come, as a held
+    // key asks them: the box never holds more than two sessions on the server, opens a few connections
+    // in all (not one a request), and the last request's photo comes, after no other answer.
+    void requestsFasterThanTheirPhotosHoldTwoConnectionsAtMost() {
+        const QByteArray byte = FotoRossaDiRumore({4000, 3000}, "JPG");
+        const auto cn = ServerProva::connessione();
+        const int richieste = 30;
+        for (int i = 1; i <= richieste; ++i)
+            cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', ?, ?)",
+                       {QString("foto%1.img").arg(i), byte});
+        const auto connessioniAperte = [&] {
+            return cn->interroga("SHOW GLOBAL STATUS LIKE 'Connections'").value(1).toLongLong();
+        };
+        // The sessions of the box, counted from a thread of the test's own, on a connection of its own.
+        const auto conta = ServerProva::connessione();
+        std::atomic<bool> fine{false};
+        std::atomic<int> massimo{0};
+        const qint64 idTest = cn->sessioneSulServer().id;
+        const qint64 primaAperte = connessioniAperte();
+        std::thread contatore([&] {
+            while (!fine) {
+                const int n = int(sessioniDelCliente(*conta, {}, {idTest}).size());
+                massimo = std::max(massimo.load(), n);
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+        });
+
+        ScaricamentoFoto arrivo;
+        QList<quint64> venute;
+        std::optional<ScaricamentoFoto::Risposta> ultima;
+        connect(&arrivo, &ScaricamentoFoto::arrivata, [&](const ScaricamentoFoto::Risposta& r) {
+            venute << r.numero;
+            if (r.numero == quint64(richieste)) ultima = r;
+        });
+        for (int i = 1; i <= richieste; ++i) {
+            ScaricamentoFoto::Richiesta r = richiesta(quint64(i));
+            r.libero5 = QString("foto%1.img").arg(i);
+            arrivo.chiedi(r);
+            QTest::qWait(30);
+        }
+        const bool venuta = QTest::qWaitFor([&] { return ultima.has_value(); }, 60000);
+        QTest::qWait(300);
+        fine = true;
+        contatore.join();
+        QVERIFY(venuta);
+        QVERIFY2(!ultima->errore, qPrintable(ultima->errore ? ultima->errore->descrizione : QString()));
+        QVERIFY(ultima->trovata);
+        QCOMPARE(ultima->foto.size(), QSize(400, 300));
+        QCOMPARE(venute.last(), quint64(richieste));
+        QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
+        const qint64 aperte = connessioniAperte() - primaAperte;
+        QVERIFY2(aperte <= 4, qPrintable(QString("%1 connections opened").arg(aperte)));
     }
 
     // The connection kept ready for the next request is lost meanwhile (here its session is ended on the
