@@ -31,7 +31,8 @@ class QLabel;
 // answers meanwhile. The photo is shown as above when it arrives, provided that its article is still the
 // one asked for last (no `mostraArticolo` or `nonDisponibile` since, which pass it over) and that the box
 // still waits for it (the screen has not hidden the picture, shown the notice or set a picture
-// meanwhile); `rispostaArrivata` tells either way. Its failures are reported as the row change reports
+// meanwhile); `rispostaArrivata` tells either way. The answer of a request passed over is dropped
+// untold. Its failures are reported as the row change reports
 // them.
 class FotoArticolo : public QObject {
     Q_OBJECT
@@ -59,8 +60,8 @@ public:
 
 signals:
     void clic();
-    // A photo asked for came back; `presa` when it took its place in the box (or its failure was
-    // reported).
+    // The photo asked for last came back; `presa` when it took its place in the box (or its failure
+    // was reported).
     void rispostaArrivata(bool presa);
 
 private:

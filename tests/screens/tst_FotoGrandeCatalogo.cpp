@@ -485,14 +485,12 @@ private slots:
             p.apri(0);
             FotoArticolo* foto = riquadro(p.schermo.get());
             if (!FotoFerme(p.schermo.get())) return "the first row's photo never came";
-            QSignalSpy risposte(foto, &FotoArticolo::rispostaArrivata);
             RecordConIlTasto(p.griglia(), int(p.codici().indexOf(prima.codice)));
             const QString file = p.ambiente.percorso("temp_foto.jpg");
             if (!SenzaEventiFinche([&] { return contenuto(file) == rossa; }, 20000))
                 return "the first photo was never written";
             // Written, then decoded and sent back to the window, which has not taken it yet.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (!risposte.isEmpty()) return "the window took an answer while it was busy";
 
             proxy->imposta(ProxyProva::Modo::TrattieniGrande);
             TastiFinoA(p.griglia(), int(p.codici().indexOf(seconda.codice)));
@@ -500,7 +498,6 @@ private slots:
                 return "another row is current";
             if (!RispondeLaFinestra()) return "the window did not answer";
             QTest::qWait(300);
-            if (risposte.isEmpty()) return "the first photo's answer never came to the window";
             if (ColoreFoto(foto->immagine()) != "none")
                 return "a picture of colour " + ColoreFoto(foto->immagine()) +
                        " before the second photo came";
