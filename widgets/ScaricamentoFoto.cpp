@@ -5,8 +5,10 @@
 #include "LetturaFoto.h"
 #include "ScritturaFile.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -27,7 +29,8 @@ using SessioneSulServer = ConnessioneServer::SessioneSulServer;
 // database, is closed (Sessione closes with the application, before main returns). A fetch that wakes
 // meanwhile finds its box gone, and with it its request abandoned: it writes no file, decodes nothing
 // and posts nothing; it touches only what its own shared state and the driver hold, none of which the
-// program's end undoes (the driver's environment is never freed).
+// program's end undoes (the driver's environment is never freed). A box that outlives the application (a
+// screen never destroyed) has its fetches abandoned when the application ends, for the same reason.
 QThreadPool& fili() {
     static QThreadPool* const pool = [] {
         auto* p = new QThreadPool;
@@ -57,6 +60,13 @@ Connessione nuovaConnessione(const QString& stringa, ConnessioneServer::TimeOut 
     // A statement whose session is ended on purpose is not sent again.
     cn->senzaRiapertura();
     return cn;
+}
+
+// Set when the application ends: every fetch is then abandoned (see `fili`).
+std::atomic<bool> applicazioneFinita{false};
+
+void segnaApplicazioneFinita() {
+    applicazioneFinita = true;
 }
 
 bool connessionePersa(const Errore& e) {
@@ -175,7 +185,7 @@ struct ScaricamentoFoto::Coda {
 
     bool abbandonato(const Lavoro& lavoro) {
         std::lock_guard lock(m);
-        return lavoro.abbandonato;
+        return lavoro.abbandonato || applicazioneFinita;
     }
 
     // Ends, from `cn` (an idle one, or none: then from one opened here), the statements of the abandoned
@@ -238,7 +248,7 @@ struct ScaricamentoFoto::Coda {
                     // Just before the statement goes: once its session is known here, abandoning the
                     // fetch ends it on the server, whenever the statement reaches it.
                     std::lock_guard lock(m);
-                    if (lavoro.abbandonato) return std::nullopt;
+                    if (lavoro.abbandonato || applicazioneFinita) return std::nullopt;
                     lavoro.sessione = cn->sessioneSulServer();
                 }
                 return BinarioFoto(*cn, r.libero5, r.codice);
@@ -295,7 +305,7 @@ struct ScaricamentoFoto::Coda {
             via = rendi(std::move(cn));
             if (!lavoro.abbandonato) {
                 inCorso.reset();
-                if (ScaricamentoFoto* d = destinatario) {
+                if (ScaricamentoFoto* d = applicazioneFinita ? nullptr : destinatario) {
                     // Posted under the lock: the object is either still there, and then drops the call
                     // when it is destroyed before the call runs, or already gone.
                     QMetaObject::invokeMethod(
@@ -313,6 +323,11 @@ struct ScaricamentoFoto::Coda {
 ScaricamentoFoto::ScaricamentoFoto(QObject* parent)
     : QObject(parent), coda_(std::make_shared<Coda>()), attesa_(new QTimer(this)) {
     coda_->destinatario = this;
+    static const bool segnata = [] {
+        qAddPostRoutine(segnaApplicazioneFinita);
+        return true;
+    }();
+    Q_UNUSED(segnata);
     attesa_->setSingleShot(true);
     attesa_->setInterval(AttesaPrimaDiTerminareMs);
     connect(attesa_, &QTimer::timeout, this, &ScaricamentoFoto::ferma);
