@@ -182,6 +182,8 @@ bool SenzaEventiFinche(const std::function<bool()>& condizione, int ms) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(ArticoloConFoto)
+
 class TestFotoGrandeCatalogo : public QObject {
     Q_OBJECT
     std::unique_ptr<ProxyProva> proxy;
@@ -517,30 +519,34 @@ private slots:
     }
 
     // A large photo on its way (the server sending it, the relay holding it) when the optician moves on
-    // to an article with no photo name, empty or Null: its statement is ended on the server, and it is
-    // never written nor shown, not even once the relay lets it go.
+    // to the next article, which has no photo name, empty or Null: its statement is ended on the server,
+    // and nothing is written nor shown, not even once the relay lets it go.
     void movingOnToARowWithNoPhotoNameEndsThePhotoOnItsWay_data() {
+        QTest::addColumn<ArticoloConFoto>("grande");
         QTest::addColumn<QString>("codice");
-        QTest::newRow("an empty photo name") << "F02";
-        QTest::newRow("a Null photo name") << "F04";
+        QTest::newRow("an empty photo name") << ArticoloConFoto{"F03", "f03.jpg"} << "F02";
+        QTest::newRow("a Null photo name") << ArticoloConFoto{"F01", "f01.jpg"} << "F04";
     }
     void movingOnToARowWithNoPhotoNameEndsThePhotoOnItsWay() {
+        QFETCH(ArticoloConFoto, grande);
         QFETCH(QString, codice);
         ShowroomProva p;
         const QByteArray rossa = JpegGrandeDiRumore(Qt::red, {6000, 4000});
         std::unique_ptr<QSignalSpy> spia;
-        FotoArticolo* foto = inArrivo(p, {"F01", "f01.jpg"}, rossa, spia);
+        FotoArticolo* foto = inArrivo(p, grande, rossa, spia);
         const auto server = ServerProva::connessione();
         qint64 sessione = 0;
         QVERIFY(QTest::qWaitFor(
             [&] { return proxy->grandiTrattenute() == 1 && (sessione = SessioneCheLeggeFoto(*server)) > 0; },
             20000));
+        const QString file = p.ambiente.percorso("temp_foto.jpg");
+        const QByteArray scritta = contenuto(file);
         TastiFinoA(p.griglia(), int(p.codici().indexOf(codice)));
         QCOMPARE(p.codici().value(p.griglia().recordCorrente()), codice);
         QTRY_VERIFY_WITH_TIMEOUT(!LeggeAncoraFoto(*server, sessione), 10000);
         sciogli();
         QTest::qWait(500);
-        QVERIFY(contenuto(p.ambiente.percorso("temp_foto.jpg")) != rossa);
+        QVERIFY(contenuto(file) == scritta);
         QCOMPARE(ColoreFoto(foto->immagine()), QString("none"));
         QVERIFY(foto->avviso()->isVisible());
         QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
