@@ -353,9 +353,12 @@ ScaricamentoFoto::~ScaricamentoFoto() {
 void ScaricamentoFoto::chiedi(Richiesta richiesta) {
     auto lavoro = std::make_shared<Lavoro>();
     lavoro->richiesta = std::move(richiesta);
+    const bool ritmoDiTasto = dallUltima_.isValid() && dallUltima_.elapsed() < AttesaPrimaDiTerminareMs;
+    dallUltima_.start();
     {
         std::lock_guard lock(coda_->m);
         coda_->voluta = std::move(lavoro);
+        if (!ritmoDiTasto) coda_->abbandonaInCorso();
         coda_->avvia(coda_);
     }
     attesa_->start();

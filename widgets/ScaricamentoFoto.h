@@ -4,6 +4,7 @@
 #include "Errore.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -20,13 +21,15 @@ class QTimer;
 // tells anything of it).
 //
 // The latest request wins. A request made while a fetch is on its way waits its turn, and one made
-// after it takes its place: a request passed over while it waited never reaches the server. A fetch on
-// its way whose request has been passed over by one that stood `AttesaPrimaDiTerminareMs` without being
-// passed over in turn (the row where a held key stopped) is abandoned: its answer never comes, its photo
-// is not written, and its statement is ended on the server by ending its session (a statement that is
-// sending a large value ends with its session only), so that the photo of the row reached never waits
-// behind the photo of a row passed, nor shares the network with it. Rows passed at a held key's pace
-// thus end no fetch each, and cost the server no connection each.
+// after it takes its place: a request passed over while it waited never reaches the server. The fetch
+// on its way is abandoned when a request passes it over, at once when that request comes
+// `AttesaPrimaDiTerminareMs` or more after the one before it, else (a held key's pace) once the latest
+// request has stood that long without being passed over in turn (the row where the key stopped). An
+// abandoned fetch's answer never comes, its photo is not written, and its statement is ended on the
+// server by ending its session (a statement that is sending a large value ends with its session only),
+// so that the photo of the row reached never waits behind the photo of a row passed, nor shares the
+// network with it. Rows passed at a held key's pace thus end no fetch each, and cost the server no
+// connection each.
 //
 // A box holds at most `MassimoConnessioni` server connections at once, kept open between requests: the
 // one its fetches run on, and the one that ends the statement of a fetch abandoned, which the next
@@ -82,4 +85,5 @@ private:
 
     std::shared_ptr<Coda> coda_;
     QTimer* attesa_;
+    QElapsedTimer dallUltima_; // since the latest request
 };
