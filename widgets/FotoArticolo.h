@@ -32,8 +32,7 @@ class QLabel;
 // one asked for last (no `mostraArticolo` or `nonDisponibile` since, which pass it over) and that the box
 // still waits for it (the screen has not hidden the picture, shown the notice or set a picture
 // meanwhile); `rispostaArrivata` tells either way. The answer of a request passed over is dropped
-// untold. Its failures are reported as the row change reports
-// them.
+// untold. Its failures are reported as the row change reports them.
 class FotoArticolo : public QObject {
     Q_OBJECT
 
