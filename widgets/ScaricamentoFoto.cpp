@@ -80,6 +80,7 @@ struct ScaricamentoFoto::Lavoro {
     Richiesta richiesta;
     // Under Coda::m.
     bool abbandonato = false;
+    bool superato = false;      // a later request, or an abandonment, passed it over
     SessioneSulServer sessione; // of the connection its statement runs on, from just before it goes
     bool contata = false;       // its connection is one of Coda::occupate
     bool finita = false;        // its thread is done with it
@@ -130,6 +131,11 @@ struct ScaricamentoFoto::Coda {
         return nullptr;
     }
 
+    // The fetch on its way is passed over: it writes, decodes and answers nothing any more, and sends no
+    // statement if it has not yet; it may still be abandoned.
+    void superaInCorso() {
+        if (inCorso) inCorso->superato = true;
+    }
     void abbandonaInCorso() {
         if (!inCorso) return;
         inCorso->abbandonato = true;
@@ -185,7 +191,7 @@ struct ScaricamentoFoto::Coda {
 
     bool abbandonato(const Lavoro& lavoro) {
         std::lock_guard lock(m);
-        return lavoro.abbandonato || applicazioneFinita;
+        return lavoro.abbandonato || lavoro.superato || applicazioneFinita;
     }
 
     // Ends, from `cn` (an idle one, or none: then from one opened here), the statements of the abandoned
@@ -248,7 +254,7 @@ struct ScaricamentoFoto::Coda {
                     // Just before the statement goes: once its session is known here, abandoning the
                     // fetch ends it on the server, whenever the statement reaches it.
                     std::lock_guard lock(m);
-                    if (lavoro.abbandonato || applicazioneFinita) return std::nullopt;
+                    if (lavoro.abbandonato || lavoro.superato || applicazioneFinita) return std::nullopt;
                     lavoro.sessione = cn->sessioneSulServer();
                 }
                 return BinarioFoto(*cn, r.libero5, r.codice);
@@ -305,7 +311,8 @@ struct ScaricamentoFoto::Coda {
             via = rendi(std::move(cn));
             if (!lavoro.abbandonato) {
                 inCorso.reset();
-                if (ScaricamentoFoto* d = applicazioneFinita ? nullptr : destinatario) {
+                ScaricamentoFoto* d = applicazioneFinita || lavoro.superato ? nullptr : destinatario;
+                if (d) {
                     // Posted under the lock: the object is either still there, and then drops the call
                     // when it is destroyed before the call runs, or already gone.
                     QMetaObject::invokeMethod(
@@ -353,22 +360,29 @@ ScaricamentoFoto::~ScaricamentoFoto() {
 void ScaricamentoFoto::chiedi(Richiesta richiesta) {
     auto lavoro = std::make_shared<Lavoro>();
     lavoro->richiesta = std::move(richiesta);
-    const bool ritmoDiTasto = dallUltima_.isValid() && dallUltima_.elapsed() < AttesaPrimaDiTerminareMs;
-    dallUltima_.start();
+    const bool ritmo = ritmoDiTasto();
     {
         std::lock_guard lock(coda_->m);
+        coda_->superaInCorso();
         coda_->voluta = std::move(lavoro);
-        if (!ritmoDiTasto) coda_->abbandonaInCorso();
+        if (!ritmo) coda_->abbandonaInCorso();
         coda_->avvia(coda_);
     }
     attesa_->start();
 }
 
+bool ScaricamentoFoto::ritmoDiTasto() {
+    const bool ritmo = dallUltima_.isValid() && dallUltima_.elapsed() < AttesaPrimaDiTerminareMs;
+    dallUltima_.start();
+    return ritmo;
+}
+
 void ScaricamentoFoto::ferma() {
     std::lock_guard lock(coda_->m);
     if (!coda_->inCorso) return;
-    if (coda_->voluta) {
-        // The latest request stood: the fetch it passed over is ended, and its turn comes.
+    if (coda_->inCorso->superato) {
+        // The latest request (or abandonment) stood: the fetch it passed over is ended, and the latest
+        // request's turn comes.
         coda_->abbandonaInCorso();
         coda_->avvia(coda_);
     } else {
@@ -377,9 +391,13 @@ void ScaricamentoFoto::ferma() {
 }
 
 void ScaricamentoFoto::abbandona() {
-    attesa_->stop();
-    std::lock_guard lock(coda_->m);
-    coda_->voluta.reset();
-    coda_->abbandonaInCorso();
-    coda_->avvia(coda_);
+    const bool ritmo = ritmoDiTasto();
+    {
+        std::lock_guard lock(coda_->m);
+        coda_->voluta.reset();
+        coda_->superaInCorso();
+        if (!ritmo) coda_->abbandonaInCorso();
+        coda_->avvia(coda_);
+    }
+    attesa_->start();
 }

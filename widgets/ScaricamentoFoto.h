@@ -21,15 +21,15 @@ class QTimer;
 // tells anything of it).
 //
 // The latest request wins. A request made while a fetch is on its way waits its turn, and one made
-// after it takes its place: a request passed over while it waited never reaches the server. The fetch
-// on its way is abandoned when a request passes it over, at once when that request comes
-// `AttesaPrimaDiTerminareMs` or more after the one before it, else (a held key's pace) once the latest
-// request has stood that long without being passed over in turn (the row where the key stopped). An
-// abandoned fetch's answer never comes, its photo is not written, and its statement is ended on the
-// server by ending its session (a statement that is sending a large value ends with its session only),
-// so that the photo of the row reached never waits behind the photo of a row passed, nor shares the
-// network with it. Rows passed at a held key's pace thus end no fetch each, and cost the server no
-// connection each.
+// after it takes its place: a request passed over while it waited never reaches the server. A fetch
+// passed over (by a request or by `abbandona`) writes, decodes and answers nothing, and sends no
+// statement if it has not yet. It is abandoned at once when what passed it over comes
+// `AttesaPrimaDiTerminareMs` or more after the request or abandonment before it, else (a held key's pace)
+// once the latest one has stood that long without being passed over in turn (the row where the key
+// stopped). An abandoned fetch's statement is ended on the server by ending its session (a statement
+// that is sending a large value ends with its session only), so that the photo of the row reached never
+// waits behind the photo of a row passed, nor shares the network with it. Rows passed at a held key's
+// pace thus end no fetch each, and cost the server no connection each.
 //
 // A box holds at most `MassimoConnessioni` server connections at once, kept open between requests: the
 // one its fetches run on, and the one that ends the statement of a fetch abandoned, which the next
@@ -70,7 +70,7 @@ public:
 
     // Serves `richiesta` as its turn comes (see above); returns at once.
     void chiedi(Richiesta richiesta);
-    // Abandons the fetch on its way, if any, and the request waiting, at once.
+    // Passes over the fetch on its way, if any, and the request waiting: no photo is wanted (see above).
     void abbandona();
 
 signals:
@@ -80,8 +80,10 @@ private:
     struct Lavoro;
     struct Coda;
 
-    // `AttesaPrimaDiTerminareMs` after the latest request.
+    // `AttesaPrimaDiTerminareMs` after the latest request or abandonment.
     void ferma();
+    // Whether this request or abandonment comes at a held key's pace after the one before it.
+    bool ritmoDiTasto();
 
     std::shared_ptr<Coda> coda_;
     QTimer* attesa_;

@@ -68,6 +68,19 @@ class TestScaricamentoFoto : public QObject {
         return r;
     }
 
+    // `byte` stored as the photo foto.img of the article FOTO: the test's connection that stored it.
+    static std::shared_ptr<ConnessioneServer> memorizzata(const QByteArray& byte) {
+        auto cn = ServerProva::connessione();
+        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)",
+                   {byte});
+        return cn;
+    }
+    // The client's connection string through the tests' relay.
+    static QString attraversoIlProxy() {
+        return CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta", "dblucenta",
+                                            ServerProva::passwordServer());
+    }
+
     // The sessions of the client's account on the server but the test's own `cn` (and those named in
     // `altreDelTest`): those of the command `comando` if given, those of any other command for "!" and
     // a command.
@@ -132,13 +145,10 @@ private slots:
         QFETCH(bool, distrutto);
         // More bytes than the server's and the relay's buffers hold.
         const QByteArray byte = FotoRossaDiRumore({6000, 4000}, "JPG");
-        const auto cn = ServerProva::connessione();
-        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)",
-                   {byte});
+        const auto cn = memorizzata(byte);
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         QVERIFY(proxy.inAscolto());
-        const QString attraverso = CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
-                                                                "dblucenta", ServerProva::passwordServer());
+        const QString attraverso = attraversoIlProxy();
         auto arrivo = std::make_unique<ScaricamentoFoto>();
         QSignalSpy arrivate(arrivo.get(), &ScaricamentoFoto::arrivata);
         proxy.imposta(ProxyProva::Modo::TrattieniGrande);
@@ -169,13 +179,10 @@ private slots:
     // once the box is gone the server keeps none of its sessions.
     void aStatementWaitingToBeEndedIsEndedWhenTheKeptConnectionIsLost() {
         const QByteArray byte = FotoRossaDiRumore({6000, 4000}, "JPG");
-        const auto cn = ServerProva::connessione();
-        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)",
-                   {byte});
+        const auto cn = memorizzata(byte);
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         QVERIFY(proxy.inAscolto());
-        const QString attraverso = CostruisciStringaConnessione(ServerProva::indirizzoProxy(), "dblucenta",
-                                                                "dblucenta", ServerProva::passwordServer());
+        const QString attraverso = attraversoIlProxy();
         auto arrivo = std::make_unique<ScaricamentoFoto>();
         QSignalSpy arrivate(arrivo.get(), &ScaricamentoFoto::arrivata);
         proxy.imposta(ProxyProva::Modo::TrattieniGrande);
@@ -197,10 +204,17 @@ private slots:
         QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
     }
 
-    // Thirty requests 30 ms apart, each for a large photo that takes longer than that to come, as a held
-    // key asks them: the box never holds more than two sessions on the server, opens a few connections
-    // in all (not one a request), and the last request's photo comes, after no other answer.
+    // Thirty row changes 30 ms apart, each (or each but every third, a row without a photo, which
+    // abandons the photo on its way) a request for a large photo that takes longer than that to come, as
+    // a held key makes them: the box never holds more than two sessions on the server, opens a few
+    // connections in all (not one a row), and the last request's photo comes, after no other answer.
+    void requestsFasterThanTheirPhotosHoldTwoConnectionsAtMost_data() {
+        QTest::addColumn<bool>("senzaFoto");
+        QTest::newRow("every row with a photo") << false;
+        QTest::newRow("every third row without one") << true;
+    }
     void requestsFasterThanTheirPhotosHoldTwoConnectionsAtMost() {
+        QFETCH(bool, senzaFoto);
         const QByteArray byte = FotoRossaDiRumore({4000, 3000}, "JPG");
         const auto cn = ServerProva::connessione();
         const int richieste = 30;
@@ -232,6 +246,11 @@ private slots:
             if (r.numero == quint64(richieste)) ultima = r;
         });
         for (int i = 1; i <= richieste; ++i) {
+            if (senzaFoto && i % 3 == 1) {
+                arrivo.abbandona();
+                QTest::qWait(30);
+                continue;
+            }
             ScaricamentoFoto::Richiesta r = richiesta(quint64(i));
             r.libero5 = QString("foto%1.img").arg(i);
             arrivo.chiedi(r);
@@ -255,9 +274,7 @@ private slots:
     // server): the next photo comes all the same, on a new connection, with no error.
     void aConnectionKeptReadyAndLostDoesNotCostTheNextPhoto() {
         const QByteArray byte = FotoRossaDiRumore({80, 60}, "JPG");
-        const auto cn = ServerProva::connessione();
-        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)",
-                   {byte});
+        const auto cn = memorizzata(byte);
         ScaricamentoFoto arrivo;
         const ScaricamentoFoto::Risposta prima = risposta(arrivo, richiesta(1));
         QVERIFY(prima.trovata && !prima.errore);
