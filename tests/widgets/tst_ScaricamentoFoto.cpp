@@ -81,6 +81,32 @@ class TestScaricamentoFoto : public QObject {
                                             ServerProva::passwordServer());
     }
 
+    // A large photo (more bytes than the server's and the relay's buffers hold) asked through the tests'
+    // relay, which holds it on its way, the server still sending it: `cn` stored it, `arrivate` records
+    // the answers of `arrivo`.
+    struct GrandeTrattenuta {
+        std::shared_ptr<ConnessioneServer> cn;
+        ProxyProva proxy{ServerProva::indirizzoProxy(), ServerProva::host()};
+        std::unique_ptr<ScaricamentoFoto> arrivo = std::make_unique<ScaricamentoFoto>();
+        QSignalSpy arrivate{arrivo.get(), &ScaricamentoFoto::arrivata};
+    };
+    // Asks for the photo of `g`; false when its relay could not listen.
+    bool chiediTrattenuta(GrandeTrattenuta& g) const {
+        g.cn = memorizzata(FotoRossaDiRumore({6000, 4000}, "JPG"));
+        if (!g.proxy.inAscolto()) return false;
+        g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+        g.arrivo->chiedi(richiesta(7, attraversoIlProxy()));
+        return true;
+    }
+    // The relay of `g` lets the photo go: no answer comes, and nothing is written.
+    void nienteDopoIlRilascio(GrandeTrattenuta& g) const {
+        g.proxy.imposta(ProxyProva::Modo::Inoltra);
+        g.proxy.sciogli();
+        QTest::qWait(300);
+        QCOMPARE(g.arrivate.count(), 0);
+        QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+    }
+
     // The sessions of the client's account on the server but the test's own `cn` (and those named in
     // `altreDelTest`): those of the command `comando` if given, those of any other command for "!" and
     // a command.
@@ -143,34 +169,22 @@ private slots:
     }
     void aFetchAbandonedHasItsStatementEnded() {
         QFETCH(bool, distrutto);
-        // More bytes than the server's and the relay's buffers hold.
-        const QByteArray byte = FotoRossaDiRumore({6000, 4000}, "JPG");
-        const auto cn = memorizzata(byte);
-        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
-        QVERIFY(proxy.inAscolto());
-        const QString attraverso = attraversoIlProxy();
-        auto arrivo = std::make_unique<ScaricamentoFoto>();
-        QSignalSpy arrivate(arrivo.get(), &ScaricamentoFoto::arrivata);
-        proxy.imposta(ProxyProva::Modo::TrattieniGrande);
-        arrivo->chiedi(richiesta(7, attraverso));
+        GrandeTrattenuta g;
+        QVERIFY(chiediTrattenuta(g));
         const auto inCorso = [&] {
-            return cn
+            return g.cn
                 ->interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE COMMAND <> 'Sleep' "
                             "AND INFO LIKE 'Select binario from lc_articoli_foto%'")
                 .value(0)
                 .toLongLong();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(proxy.grandiTrattenute() == 1 && inCorso() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 && inCorso() == 1, 20000);
         if (distrutto)
-            arrivo.reset();
+            g.arrivo.reset();
         else
-            arrivo->abbandona();
+            g.arrivo->abbandona();
         QTRY_COMPARE_WITH_TIMEOUT(inCorso(), 0LL, 10000);
-        proxy.imposta(ProxyProva::Modo::Inoltra);
-        proxy.sciogli();
-        QTest::qWait(300);
-        QCOMPARE(arrivate.count(), 0);
-        QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+        nienteDopoIlRilascio(g);
     }
 
     // A large photo on its way (the server sending it, the relay holding it) has the box's second
@@ -178,30 +192,21 @@ private slots:
     // server) when the fetch is abandoned: the statement is ended all the same, from a new connection, and
     // once the box is gone the server keeps none of its sessions.
     void aStatementWaitingToBeEndedIsEndedWhenTheKeptConnectionIsLost() {
-        const QByteArray byte = FotoRossaDiRumore({6000, 4000}, "JPG");
-        const auto cn = memorizzata(byte);
-        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
-        QVERIFY(proxy.inAscolto());
-        const QString attraverso = attraversoIlProxy();
-        auto arrivo = std::make_unique<ScaricamentoFoto>();
-        QSignalSpy arrivate(arrivo.get(), &ScaricamentoFoto::arrivata);
-        proxy.imposta(ProxyProva::Modo::TrattieniGrande);
-        arrivo->chiedi(richiesta(7, attraverso));
+        GrandeTrattenuta g;
+        QVERIFY(chiediTrattenuta(g));
+        const auto& cn = g.cn;
         QTRY_VERIFY_WITH_TIMEOUT(
-            proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn, "!Sleep").size() == 1, 20000);
+            g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn, "!Sleep").size() == 1, 20000);
         const qint64 fetch = sessioniDelCliente(*cn, "!Sleep").first();
         QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn, "Sleep").size(), 1, 10000);
         cn->terminaSessione({sessioniDelCliente(*cn, "Sleep").first(), {}});
         QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>{fetch}, 10000);
 
-        arrivo->abbandona();
+        g.arrivo->abbandona();
         QTRY_VERIFY_WITH_TIMEOUT(!sessioniDelCliente(*cn).contains(fetch), 10000);
-        arrivo.reset();
+        g.arrivo.reset();
         QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>(), 10000);
-        proxy.sciogli();
-        QTest::qWait(300);
-        QCOMPARE(arrivate.count(), 0);
-        QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+        nienteDopoIlRilascio(g);
     }
 
     // Thirty row changes 30 ms apart, each (or each but every third, a row without a photo, which
