@@ -8,7 +8,12 @@
 // same picture as an uncompressed BMP), which the server reads whole before it can tell anything of it.
 // And the row change to the next row, whose photo is a 3000 × 2000 JPEG of noise (5 MB), while the large
 // JPEG is on its way (the optician moved on 0.3 s after reaching it), against the same row change with no
-// other photo asked. Times are the best of several runs each; a figure held to a limit (the window's
+// other photo asked. And a held key: 60 row changes 30 ms apart over rows whose photos are the large JPEG
+// (each slower to come than the next change), with the window's longest stall from the first change to
+// the last row's photo on show, the most server connections open at once for the photo box (its
+// sessions on the server's process list, read from a thread of the benchmark's own as often as the server
+// answers), and the time from the last change to its photo on show against that photo asked alone (the
+// box at rest). Times are the best of several runs each; a figure held to a limit (the window's
 // longest stall, the next row's photo) is the worst run's, since its limit holds for every row change.
 // Started by bench/run.sh, which prepares the server.
 //   bench_foto HOST PASSWORD
@@ -29,8 +34,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -46,32 +54,76 @@ qint64 migliore(int giri, const std::function<void()>& passo) {
     return meglio;
 }
 
-// One row change of `foto` over the photo `libero5` of `codice`, until the photo is on show and painted:
-// its time, and in `bloccato` the longest time the event loop did not run meanwhile, in nanoseconds.
-qint64 cambioRiga(FotoArticolo& foto, const QString& libero5, const QString& codice, qint64& bloccato) {
+// The turns of the event loop, which a timer of no interval marks, from its making: the longest time
+// between two of them, in nanoseconds.
+struct Battito {
     QElapsedTimer orologio;
-    qint64 ultimo = 0;
-    bloccato = 0;
-    const auto turno = [&] {
+    qint64 ultimo = 0, bloccato = 0;
+    QTimer timer;
+    Battito() {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] { turno(); });
+        timer.start();
+        orologio.start();
+    }
+    void turno() {
         const qint64 ora = orologio.nsecsElapsed();
         bloccato = std::max(bloccato, ora - ultimo);
         ultimo = ora;
-    };
-    QTimer battito;
-    battito.setInterval(0);
-    QObject::connect(&battito, &QTimer::timeout, turno);
+    }
+};
+
+// Lets the event loop run until the photo of `foto`'s latest row change is on show, then paints it.
+void finoAllaFoto(FotoArticolo& foto) {
     QEventLoop attesa;
     const auto arrivo = QObject::connect(&foto, &FotoArticolo::rispostaArrivata, &attesa, &QEventLoop::quit);
-    battito.start();
-    orologio.start();
-    foto.mostraArticolo(libero5, codice);
-    // A photo fetched at once is on show already.
-    if (foto.foto().isNull()) attesa.exec();
-    foto.immagine()->repaint();
-    turno();
+    while (foto.inArrivo())
+        attesa.exec();
     QObject::disconnect(arrivo);
-    return ultimo;
+    foto.immagine()->repaint();
 }
+
+// One row change of `foto` over the photo `libero5` of `codice`, until the photo is on show and painted:
+// its time, and in `bloccato` the longest time the event loop did not run meanwhile, in nanoseconds.
+qint64 cambioRiga(FotoArticolo& foto, const QString& libero5, const QString& codice, qint64& bloccato) {
+    Battito battito;
+    foto.mostraArticolo(libero5, codice);
+    finoAllaFoto(foto);
+    battito.turno();
+    bloccato = battito.bloccato;
+    return battito.ultimo;
+}
+
+// The most sessions that the account of `stringa` holds on the server at once, but the benchmark's own
+// (`propria`), read from a thread of its own on a connection of its own while it lives.
+class ContaSessioni {
+public:
+    ContaSessioni(const QString& stringa, ConnessioneServer::TimeOut t, qint64 propria) {
+        cn_.apri(stringa, t);
+        filo_ = std::thread([this, propria] {
+            const QString sql = QString("SELECT count(*) FROM information_schema.PROCESSLIST WHERE USER = "
+                                        "SUBSTRING_INDEX(CURRENT_USER(), '@', 1) AND ID <> CONNECTION_ID() "
+                                        "AND ID <> %1")
+                                    .arg(propria);
+            while (!fine_) {
+                massimo_ = std::max(massimo_.load(), int(cn_.interroga(sql).value(0).toLongLong()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~ContaSessioni() { massimo(); }
+    int massimo() {
+        fine_ = true;
+        if (filo_.joinable()) filo_.join();
+        return massimo_;
+    }
+
+private:
+    ConnessioneServer cn_;
+    std::atomic<bool> fine_{false};
+    std::atomic<int> massimo_{0};
+    std::thread filo_;
+};
 
 // A JPEG (`formato` "JPG", quality 90) or a BMP of `misura` pixels of noise, so that it is as large as a
 // camera's file of that kind.
@@ -168,6 +220,44 @@ int main(int argc, char** argv) {
             pausa(2000);
         }
 
+        // A held key over rows whose photos are the large JPEG, against the last row's photo asked alone;
+        // in turns.
+        const int nomiTasto = 6, cambiTasto = 60, giriTasto = 3;
+        for (int i = 0; i < nomiTasto; ++i)
+            s.Cn->esegui(inserisci,
+                         {QString("FOTO-BENCH-T%1").arg(i), QString("foto-bench-t%1.jpg").arg(i), jpeg});
+        const auto nomeTasto = [](int k) { return QString("foto-bench-t%1.jpg").arg(k % nomiTasto); };
+        const auto codiceTasto = [](int k) { return QString("FOTO-BENCH-T%1").arg(k % nomiTasto); };
+        Estremi fermoTasto, ultimaTasto, ultimaSola;
+        int connessioniTasto = 0;
+        for (int g = 0; g < giriTasto; ++g) {
+            foto.nonDisponibile(false);
+            pausa(2000);
+            qint64 fermo = 0;
+            ultimaSola.aggiungi(
+                cambioRiga(foto, nomeTasto(cambiTasto - 1), codiceTasto(cambiTasto - 1), fermo));
+            foto.nonDisponibile(false);
+            pausa(2000);
+            {
+                ContaSessioni conta(s.Cn->stringaConnessione(), s.Cn->timeOut(),
+                                    s.Cn->sessioneSulServer().id);
+                Battito battito;
+                QElapsedTimer dallUltimo;
+                for (int k = 0; k < cambiTasto; ++k) {
+                    if (k > 0) pausa(30);
+                    dallUltimo.start();
+                    foto.mostraArticolo(nomeTasto(k), codiceTasto(k));
+                }
+                finoAllaFoto(foto);
+                battito.turno();
+                ultimaTasto.aggiungi(dallUltimo.nsecsElapsed());
+                fermoTasto.aggiungi(battito.bloccato);
+                connessioniTasto = std::max(connessioniTasto, conta.massimo());
+            }
+            if (foto.foto().isNull()) return 1;
+        }
+        s.Cn->esegui("DELETE FROM lc_articoli_foto WHERE codice LIKE 'FOTO-BENCH-T%'");
+
         const qint64 cliente = MigliorTempoClienteMariadb(
             host, password, "SELECT binario FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'", giri, true,
             {"--max-allowed-packet=1G"});
@@ -199,6 +289,19 @@ int main(int argc, char** argv) {
             "best), ratio %.2f (target: as if no other photo were asked)\n",
             dopoGrande.peggiore / 1e9, giri, dopoGrande.migliore / 1e9,
             double(dopoGrande.peggiore) / double(solo.peggiore));
+        std::printf("held key, %d row changes 30 ms apart over photos of %.1f MB, worst of %d runs:\n",
+                    cambiTasto, jpeg.size() / 1048576.0, giriTasto);
+        std::printf(
+            "  the window's longest stall              %8.3f s (target: at most 0.1 s; %.3f s in the best)\n",
+            fermoTasto.peggiore / 1e9, fermoTasto.migliore / 1e9);
+        std::printf("  server connections open at once         %8d (target: at most 2)\n", connessioniTasto);
+        std::printf("  the last change to its photo on show    %8.3f s (%.3f s in the best)\n",
+                    ultimaTasto.peggiore / 1e9, ultimaTasto.migliore / 1e9);
+        std::printf(
+            "  that photo asked alone                  %8.3f s in the worst (%.3f s in the best), ratio "
+            "%.2f worst to worst (target: at most 1.1)\n",
+            ultimaSola.peggiore / 1e9, ultimaSola.migliore / 1e9,
+            double(ultimaTasto.peggiore) / double(ultimaSola.peggiore));
         return 0;
     });
 }

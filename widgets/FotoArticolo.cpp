@@ -88,11 +88,8 @@ void FotoArticolo::mostraArticolo(const QVariant& libero5, const QString& codice
         nonDisponibile(false);
         return;
     }
-    if (const auto risposta = arrivo_->chiedi(*richiesta, AttesaFotoMs)) {
-        prendi(*risposta);
-        return;
-    }
-    // Long in coming: the box waits for it, empty and without the notice.
+    arrivo_->chiedi(*richiesta);
+    // The box waits for it, empty and without the notice.
     inArrivo_ = numero;
     imgFoto_->show();
     lbNonDisp_->hide();
@@ -120,9 +117,10 @@ void FotoArticolo::mostra(const QImage& foto) {
 }
 
 void FotoArticolo::arrivata(const ScaricamentoFoto::Risposta& risposta) {
+    // The answer of a request passed over since: never shown.
+    if (risposta.numero != richiesta_) return;
     if (risposta.numero == inArrivo_) inArrivo_ = 0;
-    const bool attesa = risposta.numero == richiesta_ && !imgFoto_->isHidden() && lbNonDisp_->isHidden() &&
-                        imgFoto_->pixmap().isNull();
+    const bool attesa = !imgFoto_->isHidden() && lbNonDisp_->isHidden() && imgFoto_->pixmap().isNull();
     if (attesa) Trappa(QString::fromLatin1(NomeCambioRiga), [&] { prendi(risposta); });
     emit rispostaArrivata(attesa);
 }

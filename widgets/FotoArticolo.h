@@ -26,14 +26,13 @@ class QLabel;
 // is shown: it is kept no larger than `misuraDecodifica()` (the largest place it is shown, the enlarged
 // window), decoded at that size where its format allows (JPEG; another format is decoded whole, then
 // scaled), so that a large one costs little memory once shown.
-// The photo is fetched and decoded apart (ScaricamentoFoto), whatever its size: the row change waits
-// for it at most `AttesaFotoMs`, and the photo that comes within that time is shown as above before the
-// row change returns. One that takes longer (a large one, or a server slow to answer) comes later:
-// meanwhile the box is empty (no picture, no notice) and the screen answers; when it arrives it is shown
-// as above, provided that its article is still the one asked for last (no `mostraArticolo` or
-// `nonDisponibile` since, which abandon its fetch) and that the box still waits for it (the screen has
-// not hidden the picture, shown the notice or set a picture meanwhile); `rispostaArrivata` tells either
-// way. Its failures are reported as the row change reports them.
+// The photo is fetched and decoded apart (ScaricamentoFoto), whatever its size, and the row change
+// never waits for it: it returns at once with the box empty (no picture, no notice), and the screen
+// answers meanwhile. The photo is shown as above when it arrives, provided that its article is still the
+// one asked for last (no `mostraArticolo` or `nonDisponibile` since, which pass it over) and that the box
+// still waits for it (the screen has not hidden the picture, shown the notice or set a picture
+// meanwhile); `rispostaArrivata` tells either way. The answer of a request passed over is dropped
+// untold. Its failures are reported as the row change reports them.
 class FotoArticolo : public QObject {
     Q_OBJECT
 
@@ -42,10 +41,6 @@ public:
     // apart).
     FotoArticolo(QWidget* schermo, QRect posto, const QString& nomeImmagine = QStringLiteral("imgFoto"),
                  const QString& nomeAvviso = QStringLiteral("lbNonDisp"));
-
-    // How long a row change waits for its photo, in ms: a photo come by then is on show when the row
-    // change returns.
-    static constexpr int AttesaFotoMs = 100;
 
     EtichettaAttiva* immagine() const { return imgFoto_; }
     QLabel* avviso() const { return lbNonDisp_; }
@@ -56,8 +51,7 @@ public:
     QSize misuraDecodifica() const;
 
     void mostraArticolo(const QVariant& libero5, const QString& codice);
-    // The photo asked for last is on its way: it took longer than the row change's wait, and has not
-    // come yet.
+    // The photo asked for last is on its way: it has not come yet.
     bool inArrivo() const { return inArrivo_ != 0 && inArrivo_ == richiesta_; }
     // No picture and the notice shown; the picture hidden too when `nascondiFoto`. A photo on its way
     // is no longer wanted.
@@ -65,8 +59,8 @@ public:
 
 signals:
     void clic();
-    // A photo that took longer than the row change's wait came back; `presa` when it took its place in
-    // the box (or its failure was reported).
+    // The photo asked for last came back; `presa` when it took its place in the box (or its failure
+    // was reported).
     void rispostaArrivata(bool presa);
 
 private:
@@ -83,7 +77,7 @@ private:
     ScaricamentoFoto* arrivo_;
     // The number of the latest row change: an answer of an earlier one is dropped.
     quint64 richiesta_ = 0;
-    // The number of the request whose photo comes after its row change; 0 once it came.
+    // The number of the request whose photo is on its way; 0 once it came.
     quint64 inArrivo_ = 0;
     EtichettaAttiva* imgFoto_;
     QLabel* lbNonDisp_;

@@ -5,9 +5,10 @@
 #include "LetturaFoto.h"
 #include "ScritturaFile.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
-#include <chrono>
-#include <condition_variable>
+#include <QTimer>
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -17,20 +18,41 @@ namespace {
 using Connessione = std::unique_ptr<ConnessioneServer>;
 using SessioneSulServer = ConnessioneServer::SessioneSulServer;
 
-// The threads of every box's fetches, with room for far more than are ever on their way at once: a
-// request never waits for a thread that a fetch it abandons still holds. The program's end waits for the
-// fetches on their way, as it waits for the threads of Qt's own pool.
+// The threads of every box's fetches and endings, with room for far more than are ever on their way at
+// once: a request never waits for a thread that a fetch it abandoned still holds.
+//
+// The pool is never destroyed, so that the program's end never waits for its threads: a fetch can sit
+// in the driver's read for as long as the command time-out while a server stays silent, and no call can
+// take it out of there safely from another thread (SQLCancel asks the server itself, on a connection of
+// its own, and the driver's socket is not ours to shut down while the driver may still use it). Its
+// thread is left to the process's end instead, which comes once the session, and with it the local
+// database, is closed (Sessione closes with the application, before main returns). A fetch that wakes
+// meanwhile finds its box gone, and with it its request abandoned: it writes no file, decodes nothing
+// and posts nothing; it touches only what its own shared state and the driver hold, none of which the
+// program's end undoes (the driver's environment is never freed). A box that outlives the application (a
+// screen never destroyed) has its fetches abandoned when the application ends, for the same reason.
 QThreadPool& fili() {
-    struct Fili : QThreadPool {
-        Fili() { setMaxThreadCount(64); }
-    };
-    static Fili pool;
-    return pool;
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(64);
+        return p;
+    }();
+    return *pool;
+}
+
+// Runs `lavoro` on a thread of the pool; `lavoro` may hold what cannot be copied.
+template <class Corpo> void avviaSulFilo(Corpo&& corpo) {
+    auto tenuto = std::make_shared<std::decay_t<Corpo>>(std::forward<Corpo>(corpo));
+    fili().start([tenuto] { (*tenuto)(); });
 }
 
 // temp_foto.jpg is one file for every box: a fetch writes it only while its request is still wanted,
-// one write at a time, so that the photo written last is the one of the latest request.
-std::mutex mutexFile;
+// one write at a time, so that the photo written last is the one of the latest request. Never destroyed,
+// for a fetch that outlives the program's end (see `fili`).
+std::mutex& mutexFile() {
+    static auto* const m = new std::mutex;
+    return *m;
+}
 
 Connessione nuovaConnessione(const QString& stringa, ConnessioneServer::TimeOut timeOut) {
     auto cn = std::make_unique<ConnessioneServer>();
@@ -38,6 +60,13 @@ Connessione nuovaConnessione(const QString& stringa, ConnessioneServer::TimeOut 
     // A statement whose session is ended on purpose is not sent again.
     cn->senzaRiapertura();
     return cn;
+}
+
+// Set when the application ends: every fetch is then abandoned (see `fili`).
+std::atomic<bool> applicazioneFinita{false};
+
+void segnaApplicazioneFinita() {
+    applicazioneFinita = true;
 }
 
 bool connessionePersa(const Errore& e) {
@@ -51,108 +80,170 @@ struct ScaricamentoFoto::Lavoro {
     Richiesta richiesta;
     // Under Coda::m.
     bool abbandonato = false;
-    SessioneSulServer sessione; // of the connection its statement runs on, from before it is sent
+    bool superato = false;      // a later request, or an abandonment, passed it over
+    SessioneSulServer sessione; // of the connection its statement runs on, from just before it goes
+    bool contata = false;       // its connection is one of Coda::occupate
+    bool finita = false;        // its thread is done with it
 };
 
 // Shared by the object and the fetches on their way, which outlive it when the screen closes meanwhile.
+// Everything under m.
 struct ScaricamentoFoto::Coda {
     std::mutex m;
-    std::condition_variable arrivo;             // `presa` came
-    ScaricamentoFoto* destinatario = nullptr;   // null once the object is gone
-    Connessione pronta;                         // open and idle, for the next request
-    bool riservaInApertura = false;             // `pronta` is being opened
-    std::shared_ptr<Lavoro> inCorso;            // the fetch of the latest request, until it answers
-    std::vector<SessioneSulServer> daTerminare; // of abandoned fetches whose statement may still run
-    QString stringa;                            // of the latest request
-    ConnessioneServer::TimeOut timeOut;         // of the latest request
-    quint64 attesa = 0;                         // the request whose answer `chiedi` waits for
-    std::optional<Risposta> presa;              // its answer, come during the wait
+    ScaricamentoFoto* destinatario = nullptr; // null once the object is gone
+    std::vector<Connessione> libere;          // open and idle
+    // Connections in use by a fetch (until its session is ended on the server) or by an ending, or being
+    // opened: with `libere`, never more than MassimoConnessioni.
+    int occupate = 0;
+    std::shared_ptr<Lavoro> voluta;                   // the latest request, waiting for its turn
+    std::shared_ptr<Lavoro> inCorso;                  // the fetch of the latest request, until it answers
+    std::vector<std::shared_ptr<Lavoro>> daTerminare; // abandoned fetches whose statement may still run
+    std::shared_ptr<Lavoro> inTermine;                // the one of them being ended
+    bool terminando = false;                          // an ending runs
 
-    // The rest under m.
+    int connessioni() const { return int(libere.size()) + occupate; }
+
+    // Takes a connection for a job: an idle one opened with `testo` into `cn`, else room for one that the
+    // job opens (`cn` left empty), making room by giving an idle one opened with another text to `via`,
+    // to be closed. False when the box holds all the connections it may.
+    bool prendi(const QString& testo, Connessione& cn, Connessione& via) {
+        for (auto it = libere.begin(); it != libere.end(); ++it) {
+            if ((*it)->stringaConnessione() != testo) continue;
+            cn = std::move(*it);
+            libere.erase(it);
+            ++occupate;
+            return true;
+        }
+        if (connessioni() >= MassimoConnessioni) {
+            if (libere.empty()) return false;
+            via = std::move(libere.back());
+            libere.pop_back();
+        }
+        ++occupate;
+        return true;
+    }
+    // Gives back a connection taken with `prendi` (none when it was lost): kept idle while the object is
+    // there, else handed back to be closed.
+    Connessione rendi(Connessione cn) {
+        --occupate;
+        if (!cn || !destinatario || connessioni() >= MassimoConnessioni) return cn;
+        libere.push_back(std::move(cn));
+        return nullptr;
+    }
+
+    // The fetch on its way is passed over: it writes, decodes and answers nothing any more, and sends no
+    // statement if it has not yet; it may still be abandoned.
+    void superaInCorso() {
+        if (inCorso) inCorso->superato = true;
+    }
     void abbandonaInCorso() {
         if (!inCorso) return;
         inCorso->abbandonato = true;
-        if (inCorso->sessione.id > 0) daTerminare.push_back(inCorso->sessione);
+        if (inCorso->sessione.id > 0) daTerminare.push_back(inCorso);
         inCorso.reset();
     }
-    // The connection kept ready when it was opened with `testo`; one opened with another text goes to
-    // `via`, to be closed.
-    Connessione prendiPronta(const QString& testo, Connessione& via) {
-        if (pronta && pronta->stringaConnessione() != testo) via = std::move(pronta);
-        return std::move(pronta);
-    }
-    // Keeps `cn` ready for the next request, unless one is kept already or the object is gone: then
-    // gives it back, to be closed.
-    Connessione tieni(Connessione cn) {
-        if (!cn || !destinatario || pronta) return cn;
-        pronta = std::move(cn);
-        return nullptr;
-    }
-    // Starts ending the statements of the abandoned fetches on a thread of its own, from the connection
-    // kept ready or a new one.
-    void avviaTermine(const std::shared_ptr<Coda>& se) {
-        if (!daTerminare.empty()) fili().start([se] { se->terminaAbbandonate(); });
+
+    // Starts what can start with the connections the box may hold: the ending of the abandoned
+    // statements first (it frees the connection of the fetch it ends), then the latest request.
+    void avvia(const std::shared_ptr<Coda>& se) {
+        if (!terminando && !daTerminare.empty()) {
+            Connessione cn, via;
+            if (prendi(daTerminare.back()->richiesta.stringaConnessione, cn, via)) {
+                terminando = true;
+                avviaSulFilo([se, cn = std::move(cn), via = std::move(via)]() mutable {
+                    via.reset();
+                    se->terminaAbbandonate(se, std::move(cn));
+                });
+            }
+        }
+        if (voluta && !inCorso && destinatario) {
+            Connessione cn, via;
+            if (prendi(voluta->richiesta.stringaConnessione, cn, via)) {
+                inCorso = std::move(voluta);
+                inCorso->contata = true;
+                avviaSulFilo([se, lavoro = inCorso, cn = std::move(cn), via = std::move(via)]() mutable {
+                    via.reset();
+                    se->servi(se, lavoro, std::move(cn));
+                });
+            }
+        }
     }
 
-    // The rest on a fetch's thread, without m.
+    // A second connection beside the fetch on its way, for ending it when a request passes it over.
+    void apriRiserva(const std::shared_ptr<Coda>& se) {
+        if (!inCorso || voluta || !libere.empty() || connessioni() >= MassimoConnessioni) return;
+        ++occupate;
+        avviaSulFilo([se, testo = inCorso->richiesta.stringaConnessione, t = inCorso->richiesta.timeOut] {
+            Connessione cn;
+            try {
+                cn = nuovaConnessione(testo, t);
+            } catch (...) {
+                // The ending that wants it opens its own, and the fetch its own.
+            }
+            Connessione via;
+            std::lock_guard lock(se->m);
+            via = se->rendi(std::move(cn));
+            se->avvia(se);
+        });
+    }
+
+    // The rest on a thread of the pool, without m.
+
     bool abbandonato(const Lavoro& lavoro) {
         std::lock_guard lock(m);
-        return lavoro.abbandonato;
-    }
-    // Ends, from `cn`, the statements of the abandoned fetches.
-    void termina(const ConnessioneServer& cn) {
-        for (;;) {
-            SessioneSulServer s;
-            {
-                std::lock_guard lock(m);
-                if (daTerminare.empty()) return;
-                s = daTerminare.back();
-            }
-            cn.terminaSessione(s);
-            std::lock_guard lock(m);
-            std::erase(daTerminare, s);
-        }
-    }
-    void terminaAbbandonate() {
-        Connessione cn;
-        QString testo;
-        ConnessioneServer::TimeOut t;
-        {
-            Connessione via;
-            std::lock_guard lock(m);
-            if (daTerminare.empty()) return;
-            testo = stringa;
-            t = timeOut;
-            cn = prendiPronta(testo, via);
-        }
-        try {
-            if (!cn) cn = nuovaConnessione(testo, t);
-            termina(*cn);
-        } catch (...) {
-            // Nothing to tell: the fetches abandoned end by themselves, at the latest with the time-out.
-            cn.reset();
-        }
-        Connessione via;
-        std::lock_guard lock(m);
-        via = tieni(std::move(cn));
-    }
-    void apriRiserva(const QString& testo, ConnessioneServer::TimeOut t) {
-        Connessione cn;
-        try {
-            cn = nuovaConnessione(testo, t);
-        } catch (...) {
-            // The request that wants it opens its own, and reports what fails then.
-        }
-        Connessione via;
-        std::lock_guard lock(m);
-        riservaInApertura = false;
-        via = tieni(std::move(cn));
+        return lavoro.abbandonato || lavoro.superato || applicazioneFinita;
     }
 
-    // The photo of `lavoro` on `cn` (the one kept ready, or one opened for it), once the statements of
-    // the abandoned fetches are ended; nothing when no row matches or the fetch is abandoned before its
-    // statement is sent. A connection kept ready and found lost (the server restarted, or went away
-    // meanwhile) is opened again once.
+    // Ends, from `cn` (an idle one, or none: then from one opened here), the statements of the abandoned
+    // fetches. A connection kept idle and found lost (the server restarted, or ended it, meanwhile) is
+    // opened again once: the statement waiting to be ended is ended all the same.
+    void terminaAbbandonate(const std::shared_ptr<Coda>& se, Connessione cn) {
+        bool riusata = bool(cn);
+        for (;;) {
+            std::shared_ptr<Lavoro> lavoro;
+            {
+                std::lock_guard lock(m);
+                if (daTerminare.empty()) break;
+                lavoro = inTermine = daTerminare.back();
+            }
+            const Richiesta& r = lavoro->richiesta;
+            bool terminata = false;
+            try {
+                if (!cn) cn = nuovaConnessione(r.stringaConnessione, r.timeOut);
+                cn->terminaSessione(lavoro->sessione);
+                terminata = true;
+            } catch (const Errore& e) {
+                cn.reset();
+                if (riusata && connessionePersa(e)) {
+                    riusata = false;
+                    continue;
+                }
+                // Nothing to tell: the fetch abandoned ends by itself, at the latest with the time-out,
+                // and its connection is then closed.
+            } catch (...) {
+                cn.reset();
+            }
+            riusata = false;
+            std::lock_guard lock(m);
+            inTermine.reset();
+            std::erase(daTerminare, lavoro);
+            if (lavoro->contata && (terminata || lavoro->finita)) {
+                // Its session is gone from the server, whatever its client's side still waits for (or
+                // its fetch is done, and has closed its connection).
+                lavoro->contata = false;
+                --occupate;
+            }
+        }
+        Connessione via;
+        std::lock_guard lock(m);
+        terminando = false;
+        via = rendi(std::move(cn));
+        avvia(se);
+    }
+
+    // The photo of `lavoro` on `cn` (an idle one, or none: then on one opened here); nothing when no row
+    // matches or the fetch is abandoned before its statement goes. An idle connection found lost is
+    // opened again once.
     std::optional<QByteArray> scarica(Lavoro& lavoro, Connessione& cn) {
         const Richiesta& r = lavoro.richiesta;
         bool riusata = bool(cn);
@@ -160,11 +251,12 @@ struct ScaricamentoFoto::Coda {
             try {
                 if (!cn) cn = nuovaConnessione(r.stringaConnessione, r.timeOut);
                 {
+                    // Just before the statement goes: once its session is known here, abandoning the
+                    // fetch ends it on the server, whenever the statement reaches it.
                     std::lock_guard lock(m);
-                    if (lavoro.abbandonato) return std::nullopt;
+                    if (lavoro.abbandonato || lavoro.superato || applicazioneFinita) return std::nullopt;
                     lavoro.sessione = cn->sessioneSulServer();
                 }
-                termina(*cn);
                 return BinarioFoto(*cn, r.libero5, r.codice);
             } catch (const ErroreOdbc& e) {
                 if (!riusata || !e.connessionePersa() || abbandonato(lavoro)) throw;
@@ -174,22 +266,15 @@ struct ScaricamentoFoto::Coda {
         }
     }
 
-    void servi(const std::shared_ptr<Lavoro>& lavoro) {
+    void servi(const std::shared_ptr<Coda>& se, const std::shared_ptr<Lavoro>& lavoro, Connessione cn) {
         const Richiesta& r = lavoro->richiesta;
-        Connessione cn;
-        {
-            Connessione via;
-            std::lock_guard lock(m);
-            if (lavoro->abbandonato) return;
-            cn = prendiPronta(r.stringaConnessione, via);
-        }
         Risposta risposta;
         risposta.numero = r.numero;
         try {
             const std::optional<QByteArray> byte = scarica(*lavoro, cn);
             if (byte) {
                 {
-                    std::lock_guard file(mutexFile);
+                    std::lock_guard file(mutexFile());
                     if (!abbandonato(*lavoro)) ScriviFileIntero(r.file, *byte);
                 }
                 risposta.trovata = true;
@@ -203,90 +288,116 @@ struct ScaricamentoFoto::Coda {
         } catch (...) {
             risposta.errore = Errore(51, QStringLiteral("Errore interno"));
         }
-        consegna(*lavoro, std::move(risposta), std::move(cn));
+        consegna(se, *lavoro, std::move(risposta), std::move(cn));
     }
 
-    void consegna(const Lavoro& lavoro, Risposta risposta, Connessione cn) {
+    void consegna(const std::shared_ptr<Coda>& se, Lavoro& lavoro, Risposta risposta, Connessione cn) {
         Connessione via;
         std::unique_lock lock(m);
-        if (lavoro.abbandonato) {
-            // Its session may be ended on the server at any moment: closed, unless its statement was
-            // never to be sent.
-            if (lavoro.sessione.id > 0) {
-                via = std::move(cn);
-                lock.unlock();
-                via.reset();
-                lock.lock();
-                std::erase(daTerminare, lavoro.sessione);
-            } else {
-                via = tieni(std::move(cn));
+        lavoro.finita = true;
+        if (lavoro.abbandonato && lavoro.sessione.id > 0) {
+            // Its session is being ended, or was, or no longer needs to be (closing it ends it): closed.
+            // One being ended is counted off by its ending.
+            via = std::move(cn);
+            if (inTermine.get() != &lavoro) {
+                std::erase_if(daTerminare, [&](const auto& l) { return l.get() == &lavoro; });
+                if (lavoro.contata) {
+                    lavoro.contata = false;
+                    --occupate;
+                }
             }
-            return;
+        } else {
+            lavoro.contata = false;
+            via = rendi(std::move(cn));
+            if (!lavoro.abbandonato) {
+                inCorso.reset();
+                ScaricamentoFoto* d = applicazioneFinita || lavoro.superato ? nullptr : destinatario;
+                if (d) {
+                    // Posted under the lock: the object is either still there, and then drops the call
+                    // when it is destroyed before the call runs, or already gone.
+                    QMetaObject::invokeMethod(
+                        d, [d, risposta = std::move(risposta)] { emit d->arrivata(risposta); },
+                        Qt::QueuedConnection);
+                }
+            }
         }
-        inCorso.reset();
-        via = tieni(std::move(cn));
-        if (attesa == risposta.numero) {
-            presa = std::move(risposta);
-            arrivo.notify_all();
-        } else if (ScaricamentoFoto* d = destinatario) {
-            // Posted under the lock: the object is either still there, and then drops the call when it is
-            // destroyed before the call runs, or already gone.
-            QMetaObject::invokeMethod(
-                d, [d, risposta = std::move(risposta)] { emit d->arrivata(risposta); }, Qt::QueuedConnection);
-        }
+        avvia(se);
+        lock.unlock();
+        via.reset();
     }
 };
 
-ScaricamentoFoto::ScaricamentoFoto(QObject* parent) : QObject(parent), coda_(std::make_shared<Coda>()) {
+ScaricamentoFoto::ScaricamentoFoto(QObject* parent)
+    : QObject(parent), coda_(std::make_shared<Coda>()), attesa_(new QTimer(this)) {
     coda_->destinatario = this;
+    static const bool segnata = [] {
+        qAddPostRoutine(segnaApplicazioneFinita);
+        return true;
+    }();
+    Q_UNUSED(segnata);
+    attesa_->setSingleShot(true);
+    attesa_->setInterval(AttesaPrimaDiTerminareMs);
+    connect(attesa_, &QTimer::timeout, this, &ScaricamentoFoto::ferma);
     AmmettiFotoDiFotocamera();
 }
 
 ScaricamentoFoto::~ScaricamentoFoto() {
-    auto chiusa = std::make_shared<Connessione>();
+    auto chiuse = std::make_shared<std::vector<Connessione>>();
     {
         std::lock_guard lock(coda_->m);
         coda_->destinatario = nullptr;
+        coda_->voluta.reset();
         coda_->abbandonaInCorso();
-        coda_->presa.reset();
-        // The statements abandoned are ended from the connection kept ready, which is then closed.
-        if (!coda_->daTerminare.empty())
-            coda_->avviaTermine(coda_);
-        else
-            *chiusa = std::move(coda_->pronta);
+        // The statements abandoned are ended from an idle connection, which is then closed.
+        coda_->avvia(coda_);
+        *chiuse = std::move(coda_->libere);
+        coda_->libere.clear();
     }
     // Closing says goodbye to the server: not on the screen's thread.
-    if (*chiusa) fili().start([chiusa] { chiusa->reset(); });
+    if (!chiuse->empty()) fili().start([chiuse] { chiuse->clear(); });
 }
 
-std::optional<ScaricamentoFoto::Risposta> ScaricamentoFoto::chiedi(Richiesta richiesta, int attesaMs) {
+void ScaricamentoFoto::chiedi(Richiesta richiesta) {
     auto lavoro = std::make_shared<Lavoro>();
     lavoro->richiesta = std::move(richiesta);
-    const Richiesta& r = lavoro->richiesta;
-    std::unique_lock lock(coda_->m);
-    coda_->abbandonaInCorso();
-    coda_->inCorso = lavoro;
-    coda_->stringa = r.stringaConnessione;
-    coda_->timeOut = r.timeOut;
-    coda_->attesa = attesaMs > 0 ? r.numero : 0;
-    coda_->presa.reset();
-    fili().start([coda = coda_, lavoro] { coda->servi(lavoro); });
-    if (attesaMs <= 0) return std::nullopt;
-    coda_->arrivo.wait_for(lock, std::chrono::milliseconds(attesaMs),
-                           [&] { return coda_->presa.has_value(); });
-    coda_->attesa = 0;
-    std::optional<Risposta> presa = std::exchange(coda_->presa, std::nullopt);
-    if (!presa && !coda_->pronta && !coda_->riservaInApertura) {
-        // A long fetch: the request after it, which ends it, finds a connection ready.
-        coda_->riservaInApertura = true;
-        fili().start(
-            [coda = coda_, testo = r.stringaConnessione, t = r.timeOut] { coda->apriRiserva(testo, t); });
+    const bool ritmo = ritmoDiTasto();
+    {
+        std::lock_guard lock(coda_->m);
+        coda_->superaInCorso();
+        coda_->voluta = std::move(lavoro);
+        if (!ritmo) coda_->abbandonaInCorso();
+        coda_->avvia(coda_);
     }
-    return presa;
+    attesa_->start();
+}
+
+bool ScaricamentoFoto::ritmoDiTasto() {
+    const bool ritmo = dallUltima_.isValid() && dallUltima_.elapsed() < AttesaPrimaDiTerminareMs;
+    dallUltima_.start();
+    return ritmo;
+}
+
+void ScaricamentoFoto::ferma() {
+    std::lock_guard lock(coda_->m);
+    if (!coda_->inCorso) return;
+    if (coda_->inCorso->superato) {
+        // The latest request (or abandonment) stood: the fetch it passed over is ended, and the latest
+        // request's turn comes.
+        coda_->abbandonaInCorso();
+        coda_->avvia(coda_);
+    } else {
+        coda_->apriRiserva(coda_);
+    }
 }
 
 void ScaricamentoFoto::abbandona() {
-    std::lock_guard lock(coda_->m);
-    coda_->abbandonaInCorso();
-    coda_->avviaTermine(coda_);
+    const bool ritmo = ritmoDiTasto();
+    {
+        std::lock_guard lock(coda_->m);
+        coda_->voluta.reset();
+        coda_->superaInCorso();
+        if (!ritmo) coda_->abbandonaInCorso();
+        coda_->avvia(coda_);
+    }
+    attesa_->start();
 }

@@ -4,6 +4,7 @@
 #include "Errore.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -11,26 +12,44 @@
 #include <memory>
 #include <optional>
 
+class QTimer;
+
 // The photos of one photo box, fetched (BinarioFoto) and decoded away from the screen's thread, on
 // server connections of their own, opened with the text and the time-outs of the session's, so that
-// the command time-out bounds every wait: the thread that asks waits for no server, whatever the size
-// of the photo it asks for (a server reads a large value whole before it tells anything of it).
+// the command time-out bounds every wait: the thread that asks never waits, for the server or for a
+// connection, whatever the size of the photo it asks for (a server reads a large value whole before it
+// tells anything of it).
 //
-// Each request is served at once. The fetch of an earlier request still on its way is abandoned: its
-// answer never comes, its photo is not written, and its statement is ended on the server by ending its
-// session (a statement that is sending a large value ends with its session only), so that the photo of
-// the row reached never waits behind the photo of a row passed, nor shares the network with it.
-// Between requests one connection is kept open for the next one; a fetch found long (see `chiedi`) gets
-// a second one opened beside it, so that the request after it, which ends it, need not wait for a
-// connection either.
+// The latest request wins. A request made while a fetch is on its way waits its turn, and one made
+// after it takes its place: a request passed over while it waited never reaches the server. A fetch
+// passed over (by a request or by `abbandona`) writes, decodes and answers nothing, and sends no
+// statement if it has not yet. It is abandoned at once when what passed it over comes
+// `AttesaPrimaDiTerminareMs` or more after the request or abandonment before it, else (a held key's pace)
+// once the latest one has stood that long without being passed over in turn (the row where the key
+// stopped). An abandoned fetch's statement is ended on the server by ending its session (a statement
+// that is sending a large value ends with its session only), so that the photo of the row reached never
+// waits behind the photo of a row passed, nor shares the network with it. Rows passed at a held key's
+// pace thus end no fetch each, and cost the server no connection each.
+//
+// A box holds at most `MassimoConnessioni` server connections at once, kept open between requests: the
+// one its fetches run on, and the one that ends the statement of a fetch abandoned, which the next
+// request then runs on at once (a session ended on the server no longer counts, whatever its client's
+// side still waits for). A fetch still on its way `AttesaPrimaDiTerminareMs` after the latest request
+// gets the second one opened beside it, so that ending it never waits for a login.
 //
 // Each answer comes back on the thread that made the object, as `arrivata`, with the number of its
-// request, unless `chiedi` took it while waiting for it. Nothing comes back once the object is gone;
-// its fetch on its way is then abandoned too.
+// request. Nothing comes back once the object is gone; its fetch on its way is then abandoned too.
+//
+// The fetches and the endings run on threads that the program's end does not wait for: a program
+// closed while a server stopped answering ends at once (see ScaricamentoFoto.cpp).
 class ScaricamentoFoto : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int MassimoConnessioni = 2;
+    // Longer than the interval of a held key's repeats (25 to 40 ms on the usual systems).
+    static constexpr int AttesaPrimaDiTerminareMs = 60;
+
     struct Richiesta {
         quint64 numero = 0;
         QString libero5, codice;
@@ -49,11 +68,9 @@ public:
     explicit ScaricamentoFoto(QObject* parent = nullptr);
     ~ScaricamentoFoto() override;
 
-    // Serves `richiesta`, abandoning the fetch on its way, and waits at most `attesaMs` for its answer:
-    // the answer, when it came within that time (it then does not come as `arrivata`), else nothing (the
-    // fetch is then a long one).
-    std::optional<Risposta> chiedi(Richiesta richiesta, int attesaMs = 0);
-    // Abandons the fetch on its way, if any.
+    // Serves `richiesta` as its turn comes (see above); returns at once.
+    void chiedi(Richiesta richiesta);
+    // Passes over the fetch on its way, if any, and the request waiting: no photo is wanted (see above).
     void abbandona();
 
 signals:
@@ -63,5 +80,12 @@ private:
     struct Lavoro;
     struct Coda;
 
+    // `AttesaPrimaDiTerminareMs` after the latest request or abandonment.
+    void ferma();
+    // Whether this request or abandonment comes at a held key's pace after the one before it.
+    bool ritmoDiTasto();
+
     std::shared_ptr<Coda> coda_;
+    QTimer* attesa_;
+    QElapsedTimer dallUltima_; // since the latest request
 };

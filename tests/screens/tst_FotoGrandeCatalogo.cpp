@@ -3,8 +3,10 @@
 // change returns with the photo box empty, the window answers meanwhile, and the photo shows when it
 // arrives, decoded at the size shown and written to temp_foto.jpg. Moving on while a large photo is on
 // its way abandons its fetch, its statement ended on the server, and the next row's photo comes at once;
-// a photo that arrives once a panel has hidden the box stays away; a transfer that fails is reported; a
-// symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
+// so does moving on to a row with no photo name; a small photo held up in the network until the next
+// row's photo came is never written, and an earlier row's answer that comes after the move is never
+// shown; a photo that arrives once a panel has hidden the box stays away; a transfer that fails is
+// reported; a symbolic link at temp_foto.jpg is replaced by the photo that arrives, not followed.
 #include "Avvio.h"
 #include "CollegamentoProva.h"
 #include "EtichettaAttiva.h"
@@ -16,6 +18,7 @@
 #include "lenses/ContattologiaProva.h"
 #include "showroom/ShowroomProva.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -23,6 +26,7 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -157,7 +161,28 @@ bool LeggeAncoraFoto(const ConnessioneServer& cn, qint64 id) {
                .toLongLong() > 0;
 }
 
+// Makes the record `record` of `griglia` current with the arrow keys from the current one, one key a
+// row, with no turn of the event loop in between (as keys pressed in a row).
+void TastiFinoA(GrigliaDati& griglia, int record) {
+    griglia.setFocus();
+    for (int n = 0; n < griglia.rowCount() && griglia.recordCorrente() != record; ++n)
+        QTest::keyClick(&griglia, griglia.recordCorrente() < record ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Waits for `condizione` without letting the event loop run (the window busy), at most `ms`.
+bool SenzaEventiFinche(const std::function<bool()>& condizione, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!condizione()) {
+        if (t.elapsed() > ms) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ArticoloConFoto)
 
 class TestFotoGrandeCatalogo : public QObject {
     Q_OBJECT
@@ -399,6 +424,132 @@ private slots:
         };
         const QString difetto = NelCatalogo(catalogo, prova);
         QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // The first article's photo is small: the server sends it whole into the network's buffers and is
+    // done with it, but the relay holds it until the optician has moved on to the second article and its
+    // photo came; then it lets it go. The second photo stays on show and in temp_foto.jpg.
+    void aSmallPhotoHeldUntilAfterTheMoveIsNeverWritten_data() { TabellaCataloghi(); }
+    void aSmallPhotoHeldUntilAfterTheMoveIsNeverWritten() {
+        QFETCH(QString, catalogo);
+        const auto prova = [&](auto& p, const ArticoloConFoto& prima,
+                               const ArticoloConFoto& seconda) -> QString {
+            const QByteArray rossa = JpegGrandeDiRumore(Qt::red, {160, 120});
+            if (rossa.size() <= ProxyProva::SogliaRisposta || rossa.size() > 48 * 1024)
+                return QString("the first photo's %1 bytes are not a small answer the relay holds")
+                    .arg(rossa.size());
+            const QByteArray blu = JpegProva(Qt::blue);
+            attraverso();
+            MemorizzaFoto(prima.codice, prima.libero5, rossa);
+            MemorizzaFoto(seconda.codice, seconda.libero5, blu);
+            p.apri(0);
+            FotoArticolo* foto = riquadro(p.schermo.get());
+            if (!FotoFerme(p.schermo.get())) return "the first row's photo never came";
+            proxy->imposta(ProxyProva::Modo::TrattieniRisposta);
+            RecordConIlTasto(p.griglia(), int(p.codici().indexOf(prima.codice)));
+            if (!QTest::qWaitFor([&] { return proxy->risposteTrattenute() == 1; }, 20000))
+                return "the first photo was never held on its way";
+
+            RecordConIlTasto(p.griglia(), int(p.codici().indexOf(seconda.codice)));
+            if (!QTest::qWaitFor([&] { return ColoreFoto(foto->immagine()) != "none"; }, 20000))
+                return "the second photo did not come while the first one was held";
+            if (ColoreFoto(foto->immagine()) != "blue")
+                return "a picture of colour " + ColoreFoto(foto->immagine());
+            if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != blu)
+                return "temp_foto.jpg is not the second photo";
+
+            sciogli();
+            // Time for the first photo to come, and to be written were it still wanted.
+            QTest::qWait(1000);
+            if (contenuto(p.ambiente.percorso("temp_foto.jpg")) != blu)
+                return "the first photo was written once the relay let it go";
+            if (ColoreFoto(foto->immagine()) != "blue") return "the second photo did not stay";
+            const QStringList messaggi = p.ambiente.dialoghi.testi();
+            if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
+            return {};
+        };
+        const QString difetto = NelCatalogo(catalogo, prova);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // The first article's small photo has come back, but the window is busy and has not shown it yet,
+    // when the optician moves on to the second article, whose large photo is on its way (the relay holding
+    // it): the first photo is never shown for it; the box stays empty until the second photo comes.
+    void anEarlierAnswerComingJustBeforeTheMoveIsNeverShown_data() { TabellaCataloghi(); }
+    void anEarlierAnswerComingJustBeforeTheMoveIsNeverShown() {
+        QFETCH(QString, catalogo);
+        const auto prova = [&](auto& p, const ArticoloConFoto& prima,
+                               const ArticoloConFoto& seconda) -> QString {
+            const QByteArray rossa = JpegProva(Qt::red);
+            attraverso();
+            MemorizzaFoto(prima.codice, prima.libero5, rossa);
+            MemorizzaFoto(seconda.codice, seconda.libero5, JpegGrandeDiRumore(Qt::blue));
+            p.apri(0);
+            FotoArticolo* foto = riquadro(p.schermo.get());
+            if (!FotoFerme(p.schermo.get())) return "the first row's photo never came";
+            RecordConIlTasto(p.griglia(), int(p.codici().indexOf(prima.codice)));
+            const QString file = p.ambiente.percorso("temp_foto.jpg");
+            if (!SenzaEventiFinche([&] { return contenuto(file) == rossa; }, 20000))
+                return "the first photo was never written";
+            // Written, then decoded and sent back to the window, which has not taken it yet.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+            proxy->imposta(ProxyProva::Modo::TrattieniGrande);
+            TastiFinoA(p.griglia(), int(p.codici().indexOf(seconda.codice)));
+            if (p.codici().value(p.griglia().recordCorrente()) != seconda.codice)
+                return "another row is current";
+            if (!RispondeLaFinestra()) return "the window did not answer";
+            QTest::qWait(300);
+            if (ColoreFoto(foto->immagine()) != "none")
+                return "a picture of colour " + ColoreFoto(foto->immagine()) +
+                       " before the second photo came";
+            if (!foto->immagine()->isVisible() || foto->avviso()->isVisible()) return "the box is not empty";
+
+            sciogli();
+            if (!QTest::qWaitFor([&] { return ColoreFoto(foto->immagine()) != "none"; }, 60000))
+                return "the second photo never came";
+            if (ColoreFoto(foto->immagine()) != "blue")
+                return "a picture of colour " + ColoreFoto(foto->immagine());
+            const QStringList messaggi = p.ambiente.dialoghi.testi();
+            if (!messaggi.isEmpty()) return "a message: " + messaggi.join(" | ");
+            return {};
+        };
+        const QString difetto = NelCatalogo(catalogo, prova);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+    }
+
+    // A large photo on its way (the server sending it, the relay holding it) when the optician moves on
+    // to the next article, which has no photo name, empty or Null: its statement is ended on the server,
+    // and nothing is written nor shown, not even once the relay lets it go.
+    void movingOnToARowWithNoPhotoNameEndsThePhotoOnItsWay_data() {
+        QTest::addColumn<ArticoloConFoto>("grande");
+        QTest::addColumn<QString>("codice");
+        QTest::newRow("an empty photo name") << ArticoloConFoto{"F03", "f03.jpg"} << "F02";
+        QTest::newRow("a Null photo name") << ArticoloConFoto{"F01", "f01.jpg"} << "F04";
+    }
+    void movingOnToARowWithNoPhotoNameEndsThePhotoOnItsWay() {
+        QFETCH(ArticoloConFoto, grande);
+        QFETCH(QString, codice);
+        ShowroomProva p;
+        const QByteArray rossa = JpegGrandeDiRumore(Qt::red, {6000, 4000});
+        std::unique_ptr<QSignalSpy> spia;
+        FotoArticolo* foto = inArrivo(p, grande, rossa, spia);
+        const auto server = ServerProva::connessione();
+        qint64 sessione = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return proxy->grandiTrattenute() == 1 && (sessione = SessioneCheLeggeFoto(*server)) > 0; },
+            20000));
+        const QString file = p.ambiente.percorso("temp_foto.jpg");
+        const QByteArray scritta = contenuto(file);
+        TastiFinoA(p.griglia(), int(p.codici().indexOf(codice)));
+        QCOMPARE(p.codici().value(p.griglia().recordCorrente()), codice);
+        QTRY_VERIFY_WITH_TIMEOUT(!LeggeAncoraFoto(*server, sessione), 10000);
+        sciogli();
+        QTest::qWait(500);
+        QVERIFY(contenuto(file) == scritta);
+        QCOMPARE(ColoreFoto(foto->immagine()), QString("none"));
+        QVERIFY(foto->avviso()->isVisible());
+        QCOMPARE(p.ambiente.dialoghi.testi(), QStringList());
     }
 
     // The screen leaves the photo box while the photo comes (the quantity panel, opened with Enter on

@@ -39,6 +39,7 @@ struct Coppia {
     int server = -1;
     bool congelata = false;
     QByteArray trattenuto; // client bytes held back while frozen
+    QByteArray daServer;   // server bytes held back while frozen
     qint64 risposta = 0;   // bytes from the server since the client last sent
     void chiudi() {
         if (cliente >= 0) close(cliente);
@@ -88,6 +89,8 @@ void ProxyProva::ciclo() {
             for (Coppia& c : s_->coppie) {
                 if (!c.congelata) continue;
                 c.congelata = false;
+                if (!inviaTutto(c.cliente, c.daServer.constData(), c.daServer.size())) c.chiudi();
+                c.daServer.clear();
                 const bool commit = c.trattenuto.contains(Commit);
                 if (!inviaTutto(c.server, c.trattenuto.constData(), c.trattenuto.size())) {
                     c.chiudi();
@@ -158,6 +161,13 @@ void ProxyProva::ciclo() {
                     c.congelata = true;
                     c.trattenuto = QByteArray(buffer.data(), n);
                     ++trattenuti_;
+                    break;
+                }
+                if (lato == 1 && m == Modo::TrattieniRisposta && c.risposta + n > SogliaRisposta) {
+                    modo_ = Modo::Inoltra;
+                    c.congelata = true;
+                    c.daServer = QByteArray(buffer.data(), n);
+                    ++risposte_;
                     break;
                 }
                 if (commit && primaDelCommit_) primaDelCommit_();

@@ -25,6 +25,9 @@
 //     directions until `sciogli`: a large value held up on its way, the server still sending it (the
 //     relay takes little from the server's side of a frozen connection, so that the server's statement
 //     stays blocked on the network). Once it is held the mode becomes Inoltra.
+//   - TrattieniRisposta: the same for the next answer of more than `SogliaRisposta` bytes, the bytes that
+//     cross that many held back too (not even they reach the client): a small value, which the server
+//     has sent whole into the network's buffers and is done with, held up on its way to the client.
 // After a cut or a hold the proxy relays normally again, new connections included (but after
 // TrattieniCommitPoiBlocca).
 class ProxyProva {
@@ -36,9 +39,11 @@ public:
         TrattieniCommit,
         TrattieniCommitPoiBlocca,
         Blocca,
-        TrattieniGrande
+        TrattieniGrande,
+        TrattieniRisposta
     };
     static constexpr qint64 SogliaGrande = 1024 * 1024;
+    static constexpr qint64 SogliaRisposta = 8 * 1024;
 
     // Listens on `indirizzo`:3306 and relays to `server`:3306. `inAscolto()` tells whether it could.
     ProxyProva(const QString& indirizzo, const QString& server);
@@ -51,7 +56,7 @@ public:
     // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
     void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }
     // Sends the COMMITs held back to the server and relays their connections again, and the
-    // connection of the large answer held too.
+    // connections of the answers held too (what was held of them first).
     void sciogli() { sciogli_ = true; }
     // COMMITs that reached the server.
     int commitInoltrati() const { return commit_; }
@@ -63,6 +68,8 @@ public:
     int commitSciolti() const { return sciolti_; }
     // Large answers held back so far (TrattieniGrande).
     int grandiTrattenute() const { return grandi_; }
+    // Answers held back so far (TrattieniRisposta).
+    int risposteTrattenute() const { return risposte_; }
     // Runs `azione` in the relay's own thread each time a COMMIT it relays at once is about to reach the
     // server. Set while no COMMIT is on its way.
     void primaDelCommit(std::function<void()> azione) { primaDelCommit_ = std::move(azione); }
@@ -80,6 +87,7 @@ private:
     std::atomic<int> sciolti_{0};
     std::atomic<int> trattenuti_{0};
     std::atomic<int> grandi_{0};
+    std::atomic<int> risposte_{0};
     std::function<void()> primaDelCommit_;
     std::thread filo_;
 };
