@@ -121,9 +121,11 @@ struct ValoriOrdine {
     QVariantList testata;
     QList<QVariantList> righe;
 
-    // The same values by column name, as the record of the order in flight keeps them.
-    InviiInSospeso::OrdineInviato inviato() const {
+    // The same values by column name, with the order's date `data` as the server set it, as the record of
+    // the order in flight keeps them.
+    InviiInSospeso::OrdineInviato inviato(const QVariant& data) const {
         InviiInSospeso::OrdineInviato o;
+        o.dataOrdine = data;
         for (int c = 0; c < ColonneTestata.size(); ++c)
             o.testata.insert(ColonneTestata[c], testata[c]);
         for (const QVariantList& riga : righe) {
@@ -518,9 +520,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // client ended from here on finds it at its next start. A local database that cannot take
             // it stops the send while nothing stands on the server.
             invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
-            InviiInSospeso::OrdineInviato inviato = ordine.inviato();
-            inviato.dataOrdine = scritto.data;
-            InviiInSospeso::registra(db, invio, righe, inviato);
+            InviiInSospeso::registra(db, invio, righe, ordine.inviato(scritto.data));
             recordScritto = true;
             // The removal of the lines and of the record is made ready before the commit as well, and
             // committed after it.

@@ -187,11 +187,16 @@ struct ScaricamentoFoto::Coda {
         });
     }
 
+    // Whether `lavoro` is no longer wanted (under m).
+    static bool nonVoluto(const Lavoro& lavoro) {
+        return lavoro.abbandonato || lavoro.superato || applicazioneFinita;
+    }
+
     // The rest on a thread of the pool, without m.
 
     bool abbandonato(const Lavoro& lavoro) {
         std::lock_guard lock(m);
-        return lavoro.abbandonato || lavoro.superato || applicazioneFinita;
+        return nonVoluto(lavoro);
     }
 
     // Ends, from `cn` (an idle one, or none: then from one opened here), the statements of the abandoned
@@ -254,7 +259,7 @@ struct ScaricamentoFoto::Coda {
                     // Just before the statement goes: once its session is known here, abandoning the
                     // fetch ends it on the server, whenever the statement reaches it.
                     std::lock_guard lock(m);
-                    if (lavoro.abbandonato || lavoro.superato || applicazioneFinita) return std::nullopt;
+                    if (nonVoluto(lavoro)) return std::nullopt;
                     lavoro.sessione = cn->sessioneSulServer();
                 }
                 return BinarioFoto(*cn, r.libero5, r.codice);
@@ -360,11 +365,19 @@ ScaricamentoFoto::~ScaricamentoFoto() {
 void ScaricamentoFoto::chiedi(Richiesta richiesta) {
     auto lavoro = std::make_shared<Lavoro>();
     lavoro->richiesta = std::move(richiesta);
+    passaOltre(std::move(lavoro));
+}
+
+void ScaricamentoFoto::abbandona() {
+    passaOltre(nullptr);
+}
+
+void ScaricamentoFoto::passaOltre(std::shared_ptr<Lavoro> voluta) {
     const bool ritmo = ritmoDiTasto();
     {
         std::lock_guard lock(coda_->m);
         coda_->superaInCorso();
-        coda_->voluta = std::move(lavoro);
+        coda_->voluta = std::move(voluta);
         if (!ritmo) coda_->abbandonaInCorso();
         coda_->avvia(coda_);
     }
@@ -388,16 +401,4 @@ void ScaricamentoFoto::ferma() {
     } else {
         coda_->apriRiserva(coda_);
     }
-}
-
-void ScaricamentoFoto::abbandona() {
-    const bool ritmo = ritmoDiTasto();
-    {
-        std::lock_guard lock(coda_->m);
-        coda_->voluta.reset();
-        coda_->superaInCorso();
-        if (!ritmo) coda_->abbandonaInCorso();
-        coda_->avvia(coda_);
-    }
-    attesa_->start();
 }

@@ -80,6 +80,9 @@ private:
     struct Lavoro;
     struct Coda;
 
+    // A request (`voluta`) or an abandonment (none): it passes over the fetch on its way and the request
+    // waiting, and becomes the one wanted.
+    void passaOltre(std::shared_ptr<Lavoro> voluta);
     // `AttesaPrimaDiTerminareMs` after the latest request or abandonment.
     void ferma();
     // Whether this request or abandonment comes at a held key's pace after the one before it.
