@@ -352,7 +352,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(finita.load(), 10000);
         filo.join();
         QVERIFY2(!esito.isEmpty(), "the statement ended without an error");
-        QCOMPARE(inAttesa(0), 0LL);
+        // A killed session may stay on the process list a moment after its client has heard of it: gone
+        // soon all the same, long before its SLEEP(30) would have ended.
+        QTRY_COMPARE_WITH_TIMEOUT(inAttesa(0), 0LL, 5000);
         if (!riapribile) {
             QVERIFY(!errore([&] { conta(*c, "prova"); }).isEmpty());
             QCOMPARE(c->riaperture(), 0);
