@@ -121,13 +121,17 @@ struct ValoriOrdine {
     QVariantList testata;
     QList<QVariantList> righe;
 
-    // The same values by column name, with the order's date `data` as the server set it, as the record of
-    // the order in flight keeps them.
-    InviiInSospeso::OrdineInviato inviato(const QVariant& data) const {
+    // The same values by column name, with the order's note `nota` (Null when empty), the order's date
+    // `data` as the server set it and the server's start `avvio`, as the record of the order in flight
+    // keeps them.
+    InviiInSospeso::OrdineInviato inviato(const QString& nota, const QVariant& data,
+                                          std::optional<qint64> avvio) const {
         InviiInSospeso::OrdineInviato o;
         o.dataOrdine = data;
+        o.avvioServer = avvio;
         for (int c = 0; c < ColonneTestata.size(); ++c)
             o.testata.insert(ColonneTestata[c], testata[c]);
+        o.testata.insert("note_cliente", nota.isEmpty() ? QVariant() : QVariant(nota));
         for (const QVariantList& riga : righe) {
             QVariantMap m;
             for (int c = 1; c < ColonneRiga.size(); ++c)
@@ -173,15 +177,16 @@ QString colonneEValori(const QStringList& colonne) {
     return "(" + colonne.join(',') + ") values (" + QStringList(colonne.size(), "?").join(',') + ")";
 }
 
-// What one writing of the order gave: the order number (0 when the header insert changed no row) and
-// the order's date as the server set it.
+// What one writing of the order gave: the order number (0 when the header insert changed no row), the
+// order's date as the server set it and the instant the server had started.
 struct OrdineScritto {
     qint64 numero = 0;
     QVariant data;
+    std::optional<qint64> avvio;
 };
 
 // Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction), then
-// reads back, in the same transaction, the date the server gave the header.
+// reads back, in the same transaction, the date the server gave the header and the server's start.
 OrdineScritto scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, const QString& nota) {
     const qint64 inserite =
         cn.esegui("Insert into lc_ordine_testa " + colonneEValori(ColonneTestata), ordine.testata);
@@ -202,7 +207,7 @@ OrdineScritto scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, co
 
     // What tells this order from one given its number again after a crash (InviiInSospeso::ordineDelRecord).
     const Recordset data = cn.interroga("Select data_ordine from lc_ordine_testa where id = ?", {numero});
-    return {numero, data.recordCount() == 1 ? data.value(0) : QVariant()};
+    return {numero, data.recordCount() == 1 ? data.value(0) : QVariant(), InviiInSospeso::avvioServer(cn)};
 }
 
 // The server's own numbers for a statement that waited for another's locks: chosen to end a deadlock (the
@@ -520,7 +525,7 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // client ended from here on finds it at its next start. A local database that cannot take
             // it stops the send while nothing stands on the server.
             invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
-            InviiInSospeso::registra(db, invio, righe, ordine.inviato(scritto.data));
+            InviiInSospeso::registra(db, invio, righe, ordine.inviato(nota, scritto.data, scritto.avvio));
             recordScritto = true;
             // The removal of the lines and of the record is made ready before the commit as well, and
             // committed after it.
@@ -562,6 +567,8 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             } catch (const std::exception& domanda) {
                 nascondiPannello();
                 mostraInAttesa(vista);
+                // The lines of the earlier orders went with this one, whatever became of it.
+                annuncia(true);
                 avvisa(QString::fromUtf8(MessaggiInvio::EsitoIncerto)
                            .arg(invio.numero)
                            .arg(comeErrore(domanda).descrizione));

@@ -33,10 +33,10 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 //     carton for a "CARTONE" line in any letter case), unitario = acquisto_variaz, Totale =
 //     totale_acquisto_variaz, the state, disponibile = altro1 and note_cliente = altro3 (Null when
 //     Null), MagazzinoOttico.
-// Then the header's data_ordine, which the server set, is read back in the same transaction. Before the
-// server's commit the record of the order in flight (InvioInSospeso: the order number, the optician, the
-// server's session of the connection, the IDs and contents of the lines sent, the values written and that
-// date) is committed
+// Then the header's data_ordine, which the server set, and the instant the server started are read back
+// in the same transaction. Before the server's commit the record of the order in flight (InvioInSospeso:
+// the order number, the optician, the server's session of the connection, the IDs and contents of the
+// lines sent, the values written, that date and that start) is committed
 // in the local database, and the removal of exactly the lines sent, with the record's, is made ready in
 // a second local transaction, after checking that those lines are still as they were read; a line
 // another copy of the client added meanwhile stays. Any failure up to here (the record refused by a
@@ -55,7 +55,8 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 // one sent (InviiInSospeso::ordineDelRecord): if it is, it is a success; if not, the record goes and the
 // message NonRegistrato says that the order was not registered and the cart is kept; if it cannot be asked
 // (also a server that let the COMMIT wait the whole command time-out, not waited for again within the next),
-// the record stays, so that the lines wait, `vista` shows them waiting and the message EsitoIncerto says so.
+// the record stays, so that the lines wait, `vista` shows them waiting and the message EsitoIncerto says so
+// (after NonRegistratoNuovoOrdine for the earlier orders whose lines went with this one).
 // On success the local removal is committed, the totals recomputed (ApriCarrello), the home page's count
 // written, the success message with the order number shown (with the card payment's own text when `pagamento`
 // is "CARTA DI CREDITO" in any letter case) and the screen closed. When the local removal fails after the

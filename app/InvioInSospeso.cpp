@@ -1,6 +1,7 @@
 #include "InvioInSospeso.h"
 
 #include "DatabaseLocale.h"
+#include "ErroreOdbc.h"
 #include "Recordset.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <cstdlib>
 #include <optional>
 
 namespace InviiInSospeso {
@@ -22,19 +24,40 @@ const char* const DefinizioneTabella = "CREATE TABLE InvioInSospeso (numero INTE
 // The columns an order is known again by (their names as the server's tables have them), and of these
 // the ones that hold amounts and whole numbers: the values are kept and compared as text in one form
 // for each kind ("45.5000", "12"), whatever type the driver or the JSON gives them.
-const QStringList ColonneTestata{"stato",        "pezzi",           "totale",
-                                 "pagamento",    "magazzino",       "imposta",
-                                 "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
-const QStringList ColonneRiga{"codice_articolo", "fornitore", "descrizione", "Quantita", "udm", "tot_pezzi"};
-// Of the header's, those the client alone writes: the state is the distributor's after the insert.
-const QStringList ColonneTestataDelCliente = [] {
-    QStringList c = ColonneTestata;
-    c.removeAll("stato");
-    return c;
-}();
+const QStringList ColonneTestata{
+    "stato",   "pezzi",        "totale",          "pagamento",          "magazzino",
+    "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno", "note_cliente"};
+const QStringList ColonneRiga{"Genere",   "fornitore",   "codice_articolo", "descrizione",
+                              "Quantita", "udm",         "tot_pezzi",       "unitario",
+                              "Totale",   "disponibile", "note_cliente",    "magazzino"};
+// What the client alone writes, and a record must hold to be compared: of the header every column but the
+// state, which is the distributor's after the insert; of a line every column kept.
+struct ValoriConfrontati {
+    QStringList testata;
+    QStringList riga;
+};
+const ValoriConfrontati Confronto{[] {
+                                      QStringList c = ColonneTestata;
+                                      c.removeAll("stato");
+                                      return c;
+                                  }(),
+                                  ColonneRiga};
+// The same for a record of the version before, which kept neither the order's note nor a line's family,
+// prices, availability, note and warehouse.
+const ValoriConfrontati ConfrontoPrecedente{
+    {"pezzi", "totale", "pagamento", "magazzino", "imposta", "totale_ivato", "spesa_trasporto",
+     "spesa_contrassegno"},
+    {"codice_articolo", "fornitore", "descrizione", "Quantita", "udm", "tot_pezzi"}};
 const QStringList ColonneRigaAntica{"codice_articolo", "fornitore", "descrizione", "Quantita", "udm"};
 const char* const DataOrdine = "data_ordine";
-const QSet<QString> Importi{"totale", "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno"};
+// The server's start at the send: whole seconds since 1970, or Null when the server did not tell. A
+// record that holds this key was written by this version, and holds every value Confronto names.
+const char* const AvvioServer = "avvio_server";
+// Two readings of one running server's start agree to the second; one second more allows for a server
+// whose clock and uptime are not read at the same instant.
+constexpr qint64 ScartoAvvioSecondi = 1;
+const QSet<QString> Importi{"totale",  "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno",
+                            "unitario"};
 const QSet<QString> Interi{"pezzi", "magazzino", "quantita", "tot_pezzi"};
 
 enum class Genere { Testo, Importo, Intero };
@@ -89,6 +112,12 @@ bool dataCheDistingue(const QJsonValue& data) {
     if (!data.isString()) return false;
     const QDateTime d = QDateTime::fromString(data.toString(), Qt::ISODateWithMs);
     return d.isValid() && d.time() != QTime(0, 0);
+}
+
+// The server's start that a record keeps: nothing when it was not read at the send.
+std::optional<qint64> avvioTenuto(const QJsonValue& v) {
+    if (!v.isDouble()) return std::nullopt;
+    return qint64(v.toDouble());
 }
 
 // The columns `colonne` of `valori` in the form they are kept.
@@ -184,6 +213,8 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
     if (noto) {
         QJsonObject o = forma(inviato.testata, ColonneTestata);
         o.insert(DataOrdine, formaData(inviato.dataOrdine));
+        o.insert(AvvioServer, inviato.avvioServer ? QJsonValue(double(*inviato.avvioServer))
+                                                  : QJsonValue(QJsonValue::Null));
         testata = json(o);
     }
     db.transazione(
@@ -200,6 +231,26 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
         true);
 }
 
+std::optional<qint64> avvioServer(const ConnessioneServer& cn) {
+    // One statement, so that the clock and the uptime are read at the same instant: a server's uptime is
+    // counted from its start in whole seconds, up to the statement's own time. MySQL 5.7 and later keep
+    // their status in performance_schema.
+    for (const char* tabella : {"information_schema.GLOBAL_STATUS", "performance_schema.global_status"}) {
+        try {
+            const Recordset rs = cn.interroga(QString("SELECT UNIX_TIMESTAMP() - VARIABLE_VALUE FROM %1 "
+                                                      "WHERE UPPER(VARIABLE_NAME) = 'UPTIME'")
+                                                  .arg(QLatin1String(tabella)));
+            if (rs.recordCount() != 1 || rs.value(0).isNull()) continue;
+            bool numero = false;
+            const double avvio = rs.value(0).toDouble(&numero);
+            if (numero && avvio > 0) return qint64(avvio);
+        } catch (const ErroreOdbc& e) {
+            if (e.connessionePersa()) throw;
+        }
+    }
+    return std::nullopt;
+}
+
 bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio) {
     Recordset record = db.interroga(
         "Select riga, testata, inviata from InvioInSospeso where numero = ? order by rowid", {invio.numero});
@@ -209,15 +260,24 @@ bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, cons
                      {invio.numero});
     if (testata.recordCount() != 1 || record.recordCount() == 0) return false;
     if (formaSulServer(testata, "codice_cliente") != QJsonValue(invio.codiceCliente)) return false;
+    const ValoriConfrontati* confronto = &ConfrontoPrecedente;
     if (!record.isNull("testata")) {
         const std::optional<QJsonObject> tenuti = valoriTenuti(record.textOrEmpty("testata"));
         if (!tenuti) return false;
+        const auto avvio = tenuti->find(QLatin1String(AvvioServer));
+        confronto = avvio != tenuti->end() ? &Confronto : &ConfrontoPrecedente;
+        if (avvio != tenuti->end()) {
+            // The server has not started again since the send: it gave the number to nobody else.
+            const std::optional<qint64> allInvio = avvioTenuto(avvio.value());
+            const std::optional<qint64> ora = allInvio ? avvioServer(cn) : std::nullopt;
+            if (allInvio && ora && std::abs(*ora - *allInvio) <= ScartoAvvioSecondi) return true;
+        }
         const QJsonValue data = tenuti->value(QLatin1String(DataOrdine));
-        if (dataCheDistingue(data)) return formaData(testata.value(DataOrdine)) == data;
-        if (!uguale(testata, *tenuti, ColonneTestataDelCliente)) return false;
+        if (dataCheDistingue(data) && formaData(testata.value(DataOrdine)) != data) return false;
+        if (!uguale(testata, *tenuti, confronto->testata)) return false;
     }
 
-    // The date cannot tell: the lines, as the client wrote them.
+    // The lines, as the client wrote them.
     Recordset righe = cn.interroga("Select " + ColonneRiga.join(", ") +
                                        " from lc_ordine_corpo where id_ordine = ? order by id",
                                    {invio.numero});
@@ -227,7 +287,7 @@ bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, cons
         const std::optional<QJsonObject> linea =
             antica ? lineaDallaRiga(QJsonDocument::fromJson(record.textOrEmpty("riga").toUtf8()).object())
                    : valoriTenuti(record.textOrEmpty("inviata"));
-        if (!linea || !uguale(righe, *linea, antica ? ColonneRigaAntica : ColonneRiga)) return false;
+        if (!linea || !uguale(righe, *linea, antica ? ColonneRigaAntica : confronto->riga)) return false;
     }
     return true;
 }

@@ -58,7 +58,9 @@ struct ProxyProva::Stato {
 
 ProxyProva::ProxyProva(const QString& indirizzo, const QString& server) : s_(std::make_unique<Stato>()) {
     s_->server = indirizzoDi(server);
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    // Every socket of the relay is closed on exec, so that a process the test starts meanwhile (the tests'
+    // server started again) holds none of them, and the address is free once the relay has gone.
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int si = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
     const sockaddr_in a = indirizzoDi(indirizzo);
@@ -121,8 +123,8 @@ void ProxyProva::ciclo() {
         if (poll(attesa.data(), attesa.size(), 20) <= 0) continue;
 
         if (attesa[0].revents & POLLIN) {
-            const int cliente = accept(s_->ascolto, nullptr, nullptr);
-            const int server = cliente >= 0 ? socket(AF_INET, SOCK_STREAM, 0) : -1;
+            const int cliente = accept4(s_->ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+            const int server = cliente >= 0 ? socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
             // A small window on the server's side: what a frozen connection holds stays mostly with the
             // server, which then waits on sending.
             const int finestra = 64 * 1024;
