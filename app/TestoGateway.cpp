@@ -162,33 +162,45 @@ void AggiungiByte(Strato& s, const std::vector<Byte>& byte) {
     }
 }
 
+// One layer of `s` undone: `leggi(i, d)` adds to `d` what the escape that starts at i stands for, each
+// character with the part of the shown text the whole escape takes, and gives where the escape ends; i
+// when none starts there (the character is kept), nothing when the escape stands for no character.
+template <typename Leggi> std::optional<Strato> Sotto(const Strato& s, bool& cambiato, Leggi&& leggi) {
+    Strato d;
+    for (size_t i = 0; i < s.size();) {
+        const std::optional<size_t> fine = leggi(i, d);
+        if (!fine) return std::nullopt;
+        if (*fine == i) {
+            d.aggiungi(s.c[i], s.da[i], s.a[i]);
+            ++i;
+        } else {
+            cambiato = true;
+            i = *fine;
+        }
+    }
+    return d;
+}
+
 // One layer of percent encoding undone, as a form body is read: "%XX" a byte (a run of them UTF-8, a
 // byte of no UTF-8 character Latin-1), "+" a blank; a "%" that starts no escape stays.
-Strato SenzaPercento(const Strato& s, bool& cambiato) {
-    Strato d;
+std::optional<Strato> SenzaPercento(const Strato& s, bool& cambiato) {
     const size_t n = s.size();
     const auto escape = [&](size_t i) {
         return i + 2 < n && s.c[i] == U'%' && cifra(s.c[i + 1], 16) >= 0 && cifra(s.c[i + 2], 16) >= 0;
     };
     std::vector<Byte> byte;
-    for (size_t i = 0; i < n;) {
+    return Sotto(s, cambiato, [&](size_t i, Strato& d) -> std::optional<size_t> {
         if (s.c[i] == U'+') {
             d.aggiungi(U' ', s.da[i], s.a[i]);
-            cambiato = true;
-            ++i;
-        } else if (escape(i)) {
-            byte.clear();
-            for (; escape(i); i += 3)
-                byte.push_back(
-                    {uint8_t(cifra(s.c[i + 1], 16) * 16 + cifra(s.c[i + 2], 16)), s.da[i], s.a[i + 2]});
-            AggiungiByte(d, byte);
-            cambiato = true;
-        } else {
-            d.aggiungi(s.c[i], s.da[i], s.a[i]);
-            ++i;
+            return i + 1;
         }
-    }
-    return d;
+        byte.clear();
+        for (; escape(i); i += 3)
+            byte.push_back(
+                {uint8_t(cifra(s.c[i + 1], 16) * 16 + cifra(s.c[i + 2], 16)), s.da[i], s.a[i + 2]});
+        AggiungiByte(d, byte);
+        return i;
+    });
 }
 
 // The named character reference `nome` (without its ";"), or nullptr when HTML knows no such name.
@@ -210,14 +222,9 @@ std::optional<Strato> SenzaRiferimenti(const Strato& s, bool& cambiato) {
     constexpr size_t CifreMassime = 8;
     // The longest name HTML knows, "CounterClockwiseContourIntegral", has 31 letters.
     constexpr size_t NomeMassimo = 31;
-    Strato d;
     const size_t n = s.size();
-    for (size_t i = 0; i < n;) {
-        if (s.c[i] != U'&') {
-            d.aggiungi(s.c[i], s.da[i], s.a[i]);
-            ++i;
-            continue;
-        }
+    return Sotto(s, cambiato, [&](size_t i, Strato& d) -> std::optional<size_t> {
+        if (s.c[i] != U'&') return i;
         size_t j = i + 1;
         if (j < n && s.c[j] == U'#') {
             ++j;
@@ -229,46 +236,35 @@ std::optional<Strato> SenzaRiferimenti(const Strato& s, bool& cambiato) {
                 if (j - cifre == CifreMassime) return std::nullopt;
                 punto = punto * char32_t(base) + char32_t(cifra(s.c[j], base));
             }
-            if (j > cifre) {
-                if (!puntoValido(punto)) return std::nullopt;
-                if (j < n && s.c[j] == U';') ++j;
-                d.aggiungi(punto, s.da[i], s.a[j - 1]);
-                cambiato = true;
-                i = j;
-                continue;
-            }
-        } else {
-            std::string nome;
-            for (; j < n && j - i <= NomeMassimo && s.c[j] < 0x80 && QChar::isLetterOrNumber(s.c[j]); ++j)
-                nome += char(s.c[j]);
-            // The name with its ";", else the longest older name the letters start with.
-            const RiferimentoHtml* riferimento = nullptr;
-            size_t fine = j + 1;
-            if (!nome.empty() && j < n && s.c[j] == U';') riferimento = Nominato(nome);
-            for (size_t lungo = nome.size(); !riferimento && lungo > 0; --lungo) {
-                riferimento = Nominato(std::string_view(nome).substr(0, lungo));
-                if (riferimento && !riferimento->ancheSenzaPuntoEVirgola) riferimento = nullptr;
-                fine = i + 1 + lungo;
-            }
-            if (riferimento) {
-                d.aggiungi(riferimento->primo, s.da[i], s.a[fine - 1]);
-                if (riferimento->secondo) d.aggiungi(riferimento->secondo, s.da[i], s.a[fine - 1]);
-                cambiato = true;
-                i = fine;
-                continue;
-            }
+            if (j == cifre) return i;
+            if (!puntoValido(punto)) return std::nullopt;
+            if (j < n && s.c[j] == U';') ++j;
+            d.aggiungi(punto, s.da[i], s.a[j - 1]);
+            return j;
         }
-        d.aggiungi(s.c[i], s.da[i], s.a[i]);
-        ++i;
-    }
-    return d;
+        std::string nome;
+        for (; j < n && j - i <= NomeMassimo && s.c[j] < 0x80 && QChar::isLetterOrNumber(s.c[j]); ++j)
+            nome += char(s.c[j]);
+        // The name with its ";", else the longest older name the letters start with.
+        const RiferimentoHtml* riferimento = nullptr;
+        size_t fine = j + 1;
+        if (!nome.empty() && j < n && s.c[j] == U';') riferimento = Nominato(nome);
+        for (size_t lungo = nome.size(); !riferimento && lungo > 0; --lungo) {
+            riferimento = Nominato(std::string_view(nome).substr(0, lungo));
+            if (riferimento && !riferimento->ancheSenzaPuntoEVirgola) riferimento = nullptr;
+            fine = i + 1 + lungo;
+        }
+        if (!riferimento) return i;
+        d.aggiungi(riferimento->primo, s.da[i], s.a[fine - 1]);
+        if (riferimento->secondo) d.aggiungi(riferimento->secondo, s.da[i], s.a[fine - 1]);
+        return fine;
+    });
 }
 
 // One layer of JSON string escapes undone: "\"", "\\", "\/", "\b", "\f", "\n", "\r", "\t" and "\uXXXX"
 // (a character past U+FFFF as its surrogate pair, two of them). Nothing for a "\u" of half a surrogate
 // pair that is not in a pair; a backslash that starts no escape stays.
 std::optional<Strato> SenzaEscapeJson(const Strato& s, bool& cambiato) {
-    Strato d;
     const size_t n = s.size();
     // The UTF-16 unit of the "\uXXXX" at i; -1 when none stands there.
     const auto unita = [&](size_t i) {
@@ -281,39 +277,31 @@ std::optional<Strato> SenzaEscapeJson(const Strato& s, bool& cambiato) {
         }
         return valore;
     };
-    for (size_t i = 0; i < n;) {
-        if (s.c[i] == U'\\' && i + 1 < n) {
-            static const std::pair<char32_t, char32_t> semplici[] = {
-                {U'"', U'"'},  {U'\\', U'\\'}, {U'/', U'/'},  {U'b', U'\b'},
-                {U'f', U'\f'}, {U'n', U'\n'},  {U'r', U'\r'}, {U't', U'\t'}};
-            const auto semplice = std::find_if(std::begin(semplici), std::end(semplici),
-                                               [&](const auto& e) { return e.first == s.c[i + 1]; });
-            if (semplice != std::end(semplici)) {
-                d.aggiungi(semplice->second, s.da[i], s.a[i + 1]);
-                cambiato = true;
-                i += 2;
-                continue;
-            }
-            if (const int alta = unita(i); alta >= 0) {
-                size_t fine = i + 6;
-                char32_t punto = char32_t(alta);
-                if (QChar::isLowSurrogate(punto)) return std::nullopt;
-                if (QChar::isHighSurrogate(punto)) {
-                    const int bassa = unita(fine);
-                    if (bassa < 0 || !QChar::isLowSurrogate(char32_t(bassa))) return std::nullopt;
-                    punto = QChar::surrogateToUcs4(char16_t(alta), char16_t(bassa));
-                    fine += 6;
-                }
-                d.aggiungi(punto, s.da[i], s.a[fine - 1]);
-                cambiato = true;
-                i = fine;
-                continue;
-            }
+    static const std::pair<char32_t, char32_t> semplici[] = {{U'"', U'"'},  {U'\\', U'\\'}, {U'/', U'/'},
+                                                             {U'b', U'\b'}, {U'f', U'\f'},  {U'n', U'\n'},
+                                                             {U'r', U'\r'}, {U't', U'\t'}};
+    return Sotto(s, cambiato, [&](size_t i, Strato& d) -> std::optional<size_t> {
+        if (s.c[i] != U'\\' || i + 1 == n) return i;
+        const auto semplice = std::find_if(std::begin(semplici), std::end(semplici),
+                                           [&](const auto& e) { return e.first == s.c[i + 1]; });
+        if (semplice != std::end(semplici)) {
+            d.aggiungi(semplice->second, s.da[i], s.a[i + 1]);
+            return i + 2;
         }
-        d.aggiungi(s.c[i], s.da[i], s.a[i]);
-        ++i;
-    }
-    return d;
+        const int alta = unita(i);
+        if (alta < 0) return i;
+        size_t fine = i + 6;
+        char32_t punto = char32_t(alta);
+        if (QChar::isLowSurrogate(punto)) return std::nullopt;
+        if (QChar::isHighSurrogate(punto)) {
+            const int bassa = unita(fine);
+            if (bassa < 0 || !QChar::isLowSurrogate(char32_t(bassa))) return std::nullopt;
+            punto = QChar::surrogateToUcs4(char16_t(alta), char16_t(bassa));
+            fine += 6;
+        }
+        d.aggiungi(punto, s.da[i], s.a[fine - 1]);
+        return fine;
+    });
 }
 
 // Which characters of `s` belong to a markup tag ("<b>", "</i>", "<br/>", "<a href=...>", "<!-- ... -->"
