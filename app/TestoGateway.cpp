@@ -1,9 +1,13 @@
 #include "TestoGateway.h"
 
-#include <QHash>
+#include "TabelleTestoGateway.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,9 +42,19 @@ std::pair<char32_t, qsizetype> PuntoDiCodice(const QString& testo, qsizetype i) 
 }
 
 // What may stand between two characters of the secret and leave it readable once shown on one line:
-// blanks, line breaks and control characters, which all show as blanks.
+// blanks, line breaks and control characters, which all show as blanks, and the characters that show
+// as a blank though Unicode counts them as letters or signs (the Hangul fillers, the blank Braille pattern).
 bool separatore(char32_t c) {
-    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control;
+    switch (c) {
+    case 0x115F: // Hangul choseong filler
+    case 0x1160: // Hangul jungseong filler
+    case 0x2800: // Braille pattern blank
+    case 0x3164: // Hangul filler
+    case 0xFFA0: // halfwidth Hangul filler
+        return true;
+    default:
+        return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control;
+    }
 }
 
 // `testo` without its format characters (Unicode category Cf), and with the replacement character for
@@ -95,237 +109,122 @@ bool puntoValido(char32_t c) {
     return c > 0 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
-// The bytes of a run of percent escapes, read as UTF-8 into `s`; false when they are no UTF-8.
-bool AggiungiUtf8(Strato& s, const std::vector<std::pair<uint8_t, std::pair<qsizetype, qsizetype>>>& byte) {
-    for (size_t k = 0; k < byte.size();) {
-        const uint8_t b = byte[k].first;
-        size_t lungo = 0;
-        char32_t punto = 0;
-        if (b < 0x80) {
-            lungo = 1;
-            punto = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            lungo = 2;
-            punto = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            lungo = 3;
-            punto = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            lungo = 4;
-            punto = b & 0x07;
-        } else {
-            return false;
-        }
-        if (k + lungo > byte.size()) return false;
-        for (size_t j = 1; j < lungo; ++j) {
-            const uint8_t seguito = byte[k + j].first;
-            if ((seguito & 0xC0) != 0x80) return false;
-            punto = punto << 6 | (seguito & 0x3F);
-        }
-        if ((lungo == 3 && punto < 0x800) || (lungo == 4 && punto < 0x10000) || !puntoValido(punto))
-            return false;
-        s.aggiungi(punto, byte[k].second.first, byte[k + lungo - 1].second.second);
-        k += lungo;
+// One byte of a run of percent escapes, and the part of the shown text its escape takes.
+struct Byte {
+    uint8_t valore;
+    qsizetype da, a;
+};
+
+// The UTF-8 character that starts at `byte[k]`: its length in bytes and its code point; length 0 when
+// no UTF-8 character starts there.
+std::pair<size_t, char32_t> CarattereUtf8(const std::vector<Byte>& byte, size_t k) {
+    const uint8_t b = byte[k].valore;
+    size_t lungo = 0;
+    char32_t punto = 0;
+    if (b < 0x80) {
+        lungo = 1;
+        punto = b;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        lungo = 2;
+        punto = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        lungo = 3;
+        punto = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        lungo = 4;
+        punto = b & 0x07;
+    } else {
+        return {0, 0};
     }
-    return true;
+    if (k + lungo > byte.size()) return {0, 0};
+    for (size_t j = 1; j < lungo; ++j) {
+        const uint8_t seguito = byte[k + j].valore;
+        if ((seguito & 0xC0) != 0x80) return {0, 0};
+        punto = punto << 6 | (seguito & 0x3F);
+    }
+    if ((lungo == 3 && punto < 0x800) || (lungo == 4 && punto < 0x10000) || !puntoValido(punto))
+        return {0, 0};
+    return {lungo, punto};
 }
 
-// One layer of percent encoding undone, as a form body is read: "%XX" a byte (a run of them UTF-8), "+"
-// a blank; a "%" that starts no escape stays. Nothing when an escape gives no UTF-8.
-std::optional<Strato> SenzaPercento(const Strato& s, bool& cambiato) {
-    Strato d;
-    const size_t n = s.size();
-    const auto escape = [&](size_t i) {
-        return i + 2 < n && s.c[i] == U'%' && cifra(s.c[i + 1], 16) >= 0 && cifra(s.c[i + 2], 16) >= 0;
-    };
-    std::vector<std::pair<uint8_t, std::pair<qsizetype, qsizetype>>> byte;
-    for (size_t i = 0; i < n;) {
-        if (s.c[i] == U'+') {
-            d.aggiungi(U' ', s.da[i], s.a[i]);
-            cambiato = true;
-            ++i;
-        } else if (escape(i)) {
-            byte.clear();
-            for (; escape(i); i += 3)
-                byte.push_back(
-                    {uint8_t(cifra(s.c[i + 1], 16) * 16 + cifra(s.c[i + 2], 16)), {s.da[i], s.a[i + 2]}});
-            if (!AggiungiUtf8(d, byte)) return std::nullopt;
-            cambiato = true;
+// The bytes of a run of percent escapes into `s`: each UTF-8 character as it is, and each byte that
+// starts none as its Latin-1 character, as older gateways write an "è" ("%E8").
+void AggiungiByte(Strato& s, const std::vector<Byte>& byte) {
+    for (size_t k = 0; k < byte.size();) {
+        const auto [lungo, punto] = CarattereUtf8(byte, k);
+        if (lungo == 0) {
+            s.aggiungi(byte[k].valore, byte[k].da, byte[k].a);
+            ++k;
         } else {
+            s.aggiungi(punto, byte[k].da, byte[k + lungo - 1].a);
+            k += lungo;
+        }
+    }
+}
+
+// One layer of `s` undone: `leggi(i, d)` adds to `d` what the escape that starts at i stands for, each
+// character with the part of the shown text the whole escape takes, and gives where the escape ends; i
+// when none starts there (the character is kept), nothing when the escape stands for no character.
+template <typename Leggi> std::optional<Strato> Sotto(const Strato& s, bool& cambiato, Leggi&& leggi) {
+    Strato d;
+    for (size_t i = 0; i < s.size();) {
+        const std::optional<size_t> fine = leggi(i, d);
+        if (!fine) return std::nullopt;
+        if (*fine == i) {
             d.aggiungi(s.c[i], s.da[i], s.a[i]);
             ++i;
+        } else {
+            cambiato = true;
+            i = *fine;
         }
     }
     return d;
 }
 
-// The named character references known here: what HTML names for ASCII's punctuation, the blanks and
-// invisible characters, the usual signs and letters of Latin-1, the Greek letters; and every Latin letter
-// with an accent by its name ("eacute", "Ccedil"), as the letter and its combining mark.
-std::optional<std::u32string> Nominato(const QString& nome) {
-    static const QHash<QString, std::u32string> nomi = [] {
-        QHash<QString, std::u32string> t;
-        const std::pair<const char*, char32_t> semplici[] = {
-            {"excl", U'!'},
-            {"quot", U'"'},
-            {"QUOT", U'"'},
-            {"num", U'#'},
-            {"dollar", U'$'},
-            {"percnt", U'%'},
-            {"amp", U'&'},
-            {"AMP", U'&'},
-            {"apos", U'\''},
-            {"lpar", U'('},
-            {"rpar", U')'},
-            {"ast", U'*'},
-            {"midast", U'*'},
-            {"plus", U'+'},
-            {"comma", U','},
-            {"period", U'.'},
-            {"sol", U'/'},
-            {"colon", U':'},
-            {"semi", U';'},
-            {"lt", U'<'},
-            {"LT", U'<'},
-            {"equals", U'='},
-            {"gt", U'>'},
-            {"GT", U'>'},
-            {"quest", U'?'},
-            {"commat", U'@'},
-            {"lsqb", U'['},
-            {"lbrack", U'['},
-            {"bsol", U'\\'},
-            {"rsqb", U']'},
-            {"rbrack", U']'},
-            {"Hat", U'^'},
-            {"lowbar", U'_'},
-            {"UnderBar", U'_'},
-            {"grave", U'`'},
-            {"lcub", U'{'},
-            {"lbrace", U'{'},
-            {"verbar", U'|'},
-            {"vert", U'|'},
-            {"rcub", U'}'},
-            {"rbrace", U'}'},
-            {"Tab", U'\t'},
-            {"NewLine", U'\n'},
-            {"nbsp", 0xA0},
-            {"ensp", 0x2002},
-            {"emsp", 0x2003},
-            {"thinsp", 0x2009},
-            {"shy", 0xAD},
-            {"ZeroWidthSpace", 0x200B},
-            {"zwnj", 0x200C},
-            {"zwj", 0x200D},
-            {"lrm", 0x200E},
-            {"rlm", 0x200F},
-            {"hyphen", 0x2010},
-            {"dash", 0x2010},
-            {"ndash", 0x2013},
-            {"mdash", 0x2014},
-            {"lsquo", 0x2018},
-            {"rsquo", 0x2019},
-            {"sbquo", 0x201A},
-            {"ldquo", 0x201C},
-            {"rdquo", 0x201D},
-            {"bdquo", 0x201E},
-            {"laquo", 0xAB},
-            {"raquo", 0xBB},
-            {"lsaquo", 0x2039},
-            {"rsaquo", 0x203A},
-            {"bull", 0x2022},
-            {"hellip", 0x2026},
-            {"middot", 0xB7},
-            {"euro", 0x20AC},
-            {"pound", 0xA3},
-            {"cent", 0xA2},
-            {"yen", 0xA5},
-            {"curren", 0xA4},
-            {"copy", 0xA9},
-            {"reg", 0xAE},
-            {"trade", 0x2122},
-            {"deg", 0xB0},
-            {"times", 0xD7},
-            {"divide", 0xF7},
-            {"plusmn", 0xB1},
-            {"not", 0xAC},
-            {"iexcl", 0xA1},
-            {"iquest", 0xBF},
-            {"sect", 0xA7},
-            {"para", 0xB6},
-            {"micro", 0xB5},
-            {"brvbar", 0xA6},
-            {"ordf", 0xAA},
-            {"ordm", 0xBA},
-            {"sup1", 0xB9},
-            {"sup2", 0xB2},
-            {"sup3", 0xB3},
-            {"frac12", 0xBD},
-            {"frac14", 0xBC},
-            {"frac34", 0xBE},
-            {"uml", 0xA8},
-            {"acute", 0xB4},
-            {"cedil", 0xB8},
-            {"macr", 0xAF},
-            {"szlig", 0xDF},
-            {"aelig", 0xE6},
-            {"AElig", 0xC6},
-            {"oslash", 0xF8},
-            {"Oslash", 0xD8},
-            {"eth", 0xF0},
-            {"ETH", 0xD0},
-            {"thorn", 0xFE},
-            {"THORN", 0xDE},
-            {"oelig", 0x153},
-            {"OElig", 0x152},
-            {"imath", 0x131},
-            {"inodot", 0x131},
-            {"fflig", 0xFB00},
-            {"filig", 0xFB01},
-            {"fllig", 0xFB02},
-            {"sigmaf", 0x3C2},
-        };
-        for (const auto& [n, c] : semplici)
-            t.insert(QString::fromLatin1(n), std::u32string(1, c));
-        const char* greche[] = {"alpha",   "beta", "gamma", "delta",  "epsilon", "zeta", "eta",
-                                "theta",   "iota", "kappa", "lambda", "mu",      "nu",   "xi",
-                                "omicron", "pi",   "rho",   nullptr,  "sigma",   "tau",  "upsilon",
-                                "phi",     "chi",  "psi",   "omega"};
-        for (char32_t k = 0; k < std::size(greche); ++k) {
-            if (!greche[k]) continue;
-            QString n = QString::fromLatin1(greche[k]);
-            t.insert(n, std::u32string(1, 0x3B1 + k));
-            n[0] = n[0].toUpper();
-            t.insert(n, std::u32string(1, 0x391 + k));
+// One layer of percent encoding undone, as a form body is read: "%XX" a byte (a run of them UTF-8, a
+// byte of no UTF-8 character Latin-1), "+" a blank; a "%" that starts no escape stays.
+std::optional<Strato> SenzaPercento(const Strato& s, bool& cambiato) {
+    const size_t n = s.size();
+    const auto escape = [&](size_t i) {
+        return i + 2 < n && s.c[i] == U'%' && cifra(s.c[i + 1], 16) >= 0 && cifra(s.c[i + 2], 16) >= 0;
+    };
+    std::vector<Byte> byte;
+    return Sotto(s, cambiato, [&](size_t i, Strato& d) -> std::optional<size_t> {
+        if (s.c[i] == U'+') {
+            d.aggiungi(U' ', s.da[i], s.a[i]);
+            return i + 1;
         }
-        return t;
-    }();
-    if (const auto trovato = nomi.constFind(nome); trovato != nomi.constEnd()) return *trovato;
-    static const std::pair<const char*, char32_t> accenti[] = {
-        {"acute", 0x301}, {"grave", 0x300}, {"circ", 0x302},  {"uml", 0x308},  {"tilde", 0x303},
-        {"ring", 0x30A},  {"cedil", 0x327}, {"caron", 0x30C}, {"macr", 0x304}, {"breve", 0x306},
-        {"ogon", 0x328},  {"dot", 0x307},   {"dblac", 0x30B}, {"strok", 0x335}};
-    if (nome.size() >= 2 && nome[0].isLetter() && nome[0].unicode() < 0x80)
-        for (const auto& [accento, segno] : accenti)
-            if (QStringView(nome).sliced(1) == QLatin1String(accento))
-                return std::u32string{char32_t(nome[0].unicode()), segno};
-    return std::nullopt;
+        byte.clear();
+        for (; escape(i); i += 3)
+            byte.push_back(
+                {uint8_t(cifra(s.c[i + 1], 16) * 16 + cifra(s.c[i + 2], 16)), s.da[i], s.a[i + 2]});
+        AggiungiByte(d, byte);
+        return i;
+    });
 }
 
-// One layer of HTML character references undone: "&#64;" and "&#x40;" (the ";" may be left out) and
-// "&commat;". Nothing for a reference to no character or to a name not known here; an "&" that starts
-// no reference stays.
+// The named character reference `nome` (without its ";"), or nullptr when HTML knows no such name.
+const RiferimentoHtml* Nominato(std::string_view nome) {
+    const auto fine = std::end(RiferimentiHtml);
+    const auto trovato = std::lower_bound(std::begin(RiferimentiHtml), fine, nome,
+                                          [](const RiferimentoHtml& r, std::string_view cercato) {
+                                              return std::string_view(r.nome) < cercato;
+                                          });
+    return trovato != fine && std::string_view(trovato->nome) == nome ? trovato : nullptr;
+}
+
+// One layer of HTML character references undone as HTML reads them in a text: "&#64;" and "&#x40;" (the
+// ";" may be left out), "&commat;" and every other name HTML knows, and the older names also without
+// their ";" ("&copy2024", "&notit;" as "¬it;"). Nothing for a numeric reference to no character or with
+// more digits than any character needs; an "&" that starts no reference stays, and so does a name HTML
+// does not know, as a browser shows it.
 std::optional<Strato> SenzaRiferimenti(const Strato& s, bool& cambiato) {
     constexpr size_t CifreMassime = 8;
-    constexpr size_t NomeMassimo = 32;
-    Strato d;
+    // The longest name HTML knows, "CounterClockwiseContourIntegral", has 31 letters.
+    constexpr size_t NomeMassimo = 31;
     const size_t n = s.size();
-    for (size_t i = 0; i < n;) {
-        if (s.c[i] != U'&') {
-            d.aggiungi(s.c[i], s.da[i], s.a[i]);
-            ++i;
-            continue;
-        }
+    return Sotto(s, cambiato, [&](size_t i, Strato& d) -> std::optional<size_t> {
+        if (s.c[i] != U'&') return i;
         size_t j = i + 1;
         if (j < n && s.c[j] == U'#') {
             ++j;
@@ -337,41 +236,111 @@ std::optional<Strato> SenzaRiferimenti(const Strato& s, bool& cambiato) {
                 if (j - cifre == CifreMassime) return std::nullopt;
                 punto = punto * char32_t(base) + char32_t(cifra(s.c[j], base));
             }
-            if (j > cifre) {
-                if (!puntoValido(punto)) return std::nullopt;
-                if (j < n && s.c[j] == U';') ++j;
-                d.aggiungi(punto, s.da[i], s.a[j - 1]);
-                cambiato = true;
-                i = j;
-                continue;
-            }
-        } else {
-            QString nome;
-            for (; j < n && j - i <= NomeMassimo && s.c[j] < 0x80 && QChar::isLetterOrNumber(s.c[j]); ++j)
-                nome += QChar(char16_t(s.c[j]));
-            if (!nome.isEmpty() && j < n && s.c[j] == U';') {
-                const std::optional<std::u32string> carattere = Nominato(nome);
-                if (!carattere) return std::nullopt;
-                for (const char32_t c : *carattere)
-                    d.aggiungi(c, s.da[i], s.a[j]);
-                cambiato = true;
-                i = j + 1;
-                continue;
-            }
+            if (j == cifre) return i;
+            if (!puntoValido(punto)) return std::nullopt;
+            if (j < n && s.c[j] == U';') ++j;
+            d.aggiungi(punto, s.da[i], s.a[j - 1]);
+            return j;
         }
-        d.aggiungi(s.c[i], s.da[i], s.a[i]);
-        ++i;
-    }
-    return d;
+        std::string nome;
+        for (; j < n && j - i <= NomeMassimo && s.c[j] < 0x80 && QChar::isLetterOrNumber(s.c[j]); ++j)
+            nome += char(s.c[j]);
+        // The name with its ";", else the longest older name the letters start with.
+        const RiferimentoHtml* riferimento = nullptr;
+        size_t fine = j + 1;
+        if (!nome.empty() && j < n && s.c[j] == U';') riferimento = Nominato(nome);
+        for (size_t lungo = nome.size(); !riferimento && lungo > 0; --lungo) {
+            riferimento = Nominato(std::string_view(nome).substr(0, lungo));
+            if (riferimento && !riferimento->ancheSenzaPuntoEVirgola) riferimento = nullptr;
+            fine = i + 1 + lungo;
+        }
+        if (!riferimento) return i;
+        d.aggiungi(riferimento->primo, s.da[i], s.a[fine - 1]);
+        if (riferimento->secondo) d.aggiungi(riferimento->secondo, s.da[i], s.a[fine - 1]);
+        return fine;
+    });
 }
 
-// A text as it reads: the characters without case, compatibility forms, combining marks, format
-// characters and separators (a character's part of the shown text takes in the marks that follow it);
-// `spazio[k]` tells whether a run of separators stood before character k (k == size(): at the end).
+// One layer of JSON string escapes undone: "\"", "\\", "\/", "\b", "\f", "\n", "\r", "\t" and "\uXXXX"
+// (a character past U+FFFF as its surrogate pair, two of them). Nothing for a "\u" of half a surrogate
+// pair that is not in a pair; a backslash that starts no escape stays.
+std::optional<Strato> SenzaEscapeJson(const Strato& s, bool& cambiato) {
+    const size_t n = s.size();
+    // The UTF-16 unit of the "\uXXXX" at i; -1 when none stands there.
+    const auto unita = [&](size_t i) {
+        if (i + 6 > n || s.c[i] != U'\\' || s.c[i + 1] != U'u') return -1;
+        int valore = 0;
+        for (size_t k = i + 2; k < i + 6; ++k) {
+            const int c = cifra(s.c[k], 16);
+            if (c < 0) return -1;
+            valore = valore * 16 + c;
+        }
+        return valore;
+    };
+    static const std::pair<char32_t, char32_t> semplici[] = {{U'"', U'"'},  {U'\\', U'\\'}, {U'/', U'/'},
+                                                             {U'b', U'\b'}, {U'f', U'\f'},  {U'n', U'\n'},
+                                                             {U'r', U'\r'}, {U't', U'\t'}};
+    return Sotto(s, cambiato, [&](size_t i, Strato& d) -> std::optional<size_t> {
+        if (s.c[i] != U'\\' || i + 1 == n) return i;
+        const auto semplice = std::find_if(std::begin(semplici), std::end(semplici),
+                                           [&](const auto& e) { return e.first == s.c[i + 1]; });
+        if (semplice != std::end(semplici)) {
+            d.aggiungi(semplice->second, s.da[i], s.a[i + 1]);
+            return i + 2;
+        }
+        const int alta = unita(i);
+        if (alta < 0) return i;
+        size_t fine = i + 6;
+        char32_t punto = char32_t(alta);
+        if (QChar::isLowSurrogate(punto)) return std::nullopt;
+        if (QChar::isHighSurrogate(punto)) {
+            const int bassa = unita(fine);
+            if (bassa < 0 || !QChar::isLowSurrogate(char32_t(bassa))) return std::nullopt;
+            punto = QChar::surrogateToUcs4(char16_t(alta), char16_t(bassa));
+            fine += 6;
+        }
+        d.aggiungi(punto, s.da[i], s.a[fine - 1]);
+        return fine;
+    });
+}
+
+// Which characters of `s` belong to a markup tag ("<b>", "</i>", "<br/>", "<a href=...>", "<!-- ... -->"
+// without a ">" inside): a "<" before a letter, "/", "!" or "?", to the first ">" after it with no "<"
+// before that. Empty when `s` holds none.
+std::vector<bool> Marcatori(const Strato& s) {
+    std::vector<bool> marcatore;
+    const size_t n = s.size();
+    const auto apre = [&](size_t i) {
+        const char32_t dopo = s.c[i + 1];
+        return s.c[i] == U'<' &&
+               ((dopo < 0x80 && QChar::isLetter(dopo)) || dopo == U'/' || dopo == U'!' || dopo == U'?');
+    };
+    for (size_t i = 0; i + 1 < n;) {
+        if (!apre(i)) {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < n && s.c[j] != U'<' && s.c[j] != U'>')
+            ++j;
+        if (j == n || s.c[j] == U'<') {
+            // No tag starts before j either: each character is read once.
+            i = j;
+            continue;
+        }
+        if (marcatore.empty()) marcatore.resize(n, false);
+        std::fill(marcatore.begin() + qsizetype(i), marcatore.begin() + qsizetype(j) + 1, true);
+        i = j + 1;
+    }
+    return marcatore;
+}
+
+// A text as it reads: the characters without case (in full: "ß" as "ss"), compatibility forms, combining
+// marks, format characters and separators, and without its markup tags if asked; a character's part of
+// the shown text takes in the marks that follow it.
 struct Piegato {
     std::u32string c;
     std::vector<qsizetype> da, a;
-    std::vector<bool> spazio;
 };
 
 bool segno(char32_t c) {
@@ -380,107 +349,150 @@ bool segno(char32_t c) {
            categoria == QChar::Other_Format;
 }
 
-Piegato Piega(const Strato& s) {
+// Each code point of the compatibility decomposition (NFKD) of `c`, passed to `f`.
+template <typename F> void Scomposto(char32_t c, F&& f) {
+    const QString scomposto = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    for (qsizetype k = 0; k < scomposto.size();) {
+        const auto [punto, lungo] = PuntoDiCodice(scomposto, k);
+        f(punto);
+        k += lungo;
+    }
+}
+
+// Each code point of the full case folding of `c`, passed to `f`.
+template <typename F> void SenzaCaso(char32_t c, F&& f) {
+    const auto fine = std::end(PieghePiene);
+    const auto piena = std::lower_bound(std::begin(PieghePiene), fine, c,
+                                        [](const PiegaturaPiena& p, char32_t x) { return p.carattere < x; });
+    if (piena == fine || piena->carattere != c) {
+        f(QChar::toCaseFolded(c));
+        return;
+    }
+    f(piena->primo);
+    f(piena->secondo);
+    if (piena->terzo) f(piena->terzo);
+}
+
+// `s` as it reads, its markup tags passed over where `marcatore` (Marcatori) marks them; with `marcatore`
+// empty they are read as the characters they are.
+Piegato Piega(const Strato& s, const std::vector<bool>& marcatore) {
     Piegato p;
     p.c.reserve(s.size());
-    bool spazio = false;
-    const auto aggiungi = [&](char32_t c, size_t i) {
+    bool dopoLettera = false;
+    const auto leggi = [&](char32_t c, size_t i) {
         if (separatore(c)) {
-            spazio = true;
+            dopoLettera = false;
         } else if (segno(c)) {
             // A mark belongs to the letter before it: masked with it.
-            if (!spazio && !p.a.empty()) p.a.back() = std::max(p.a.back(), s.a[i]);
+            if (dopoLettera) p.a.back() = std::max(p.a.back(), s.a[i]);
         } else {
-            p.c.push_back(QChar::toCaseFolded(c));
+            p.c.push_back(c);
             p.da.push_back(s.da[i]);
             p.a.push_back(s.a[i]);
-            p.spazio.push_back(spazio);
-            spazio = false;
+            dopoLettera = true;
         }
     };
     for (size_t i = 0; i < s.size(); ++i) {
         const char32_t c = s.c[i];
-        if (c < 0x80 || segno(c)) {
-            aggiungi(c, i);
-            continue;
-        }
-        const QString scomposto = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
-        for (qsizetype k = 0; k < scomposto.size();) {
-            const auto [punto, lungo] = PuntoDiCodice(scomposto, k);
-            aggiungi(punto, i);
-            k += lungo;
+        if (!marcatore.empty() && marcatore[i]) {
+            dopoLettera = false;
+        } else if (c < 0x80) {
+            leggi(c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c, i);
+        } else {
+            // Decomposed, folded, and what folding gave decomposed again ("ᾈ" folds to "ἀι").
+            Scomposto(c, [&](char32_t punto) {
+                SenzaCaso(punto, [&](char32_t piegato) {
+                    if (piegato == punto || piegato < 0x80)
+                        leggi(piegato, i);
+                    else
+                        Scomposto(piegato, [&](char32_t d) { leggi(QChar::toCaseFolded(d), i); });
+                });
+            });
         }
     }
-    p.spazio.push_back(spazio);
     return p;
 }
 
+// The secret as it reads (Piega, its blanks left out, its tags kept) and its borders for the scan (for
+// each of its prefixes, the longest proper prefix that is also a suffix).
+struct Cercato {
+    std::u32string c;
+    std::vector<size_t> bordo;
+
+    explicit Cercato(const QString& segreto) : c(Piega(DaTesto(SenzaFormato(segreto)), {}).c) {
+        bordo.assign(c.size(), 0);
+        for (size_t k = 1, b = 0; k < c.size(); ++k) {
+            while (b > 0 && c[k] != c[b])
+                b = bordo[b - 1];
+            if (c[k] == c[b]) ++b;
+            bordo[k] = b;
+        }
+    }
+};
+
 using Tratto = std::pair<qsizetype, qsizetype>;
 
-// Adds to `tratti` the part of the shown text behind each place where `testo` reads as `segreto`: its
-// characters in a row (Knuth-Morris-Pratt), with a separator where the secret has one of its own.
-void Cerca(const Piegato& testo, const Piegato& segreto, const std::vector<size_t>& spaziSegreto,
-           const std::vector<size_t>& bordo, std::vector<Tratto>& tratti) {
-    const size_t m = segreto.c.size();
+// Adds to `tratti` the part of the shown text behind each place where `testo` reads as the secret: its
+// characters in a row (Knuth-Morris-Pratt), overlapping places each.
+void Cerca(const Piegato& testo, const Cercato& cercato, std::vector<Tratto>& tratti) {
+    const size_t m = cercato.c.size();
     size_t uguali = 0;
     for (size_t i = 0; i < testo.c.size(); ++i) {
-        while (uguali > 0 && testo.c[i] != segreto.c[uguali])
-            uguali = bordo[uguali - 1];
-        if (testo.c[i] == segreto.c[uguali]) ++uguali;
+        while (uguali > 0 && testo.c[i] != cercato.c[uguali])
+            uguali = cercato.bordo[uguali - 1];
+        if (testo.c[i] == cercato.c[uguali]) ++uguali;
         if (uguali < m) continue;
-        const size_t inizio = i + 1 - m;
-        if (std::all_of(spaziSegreto.begin(), spaziSegreto.end(),
-                        [&](size_t k) { return bool(testo.spazio[inizio + k]); }))
-            tratti.push_back({testo.da[inizio], testo.a[i]});
-        uguali = bordo[uguali - 1];
+        tratti.push_back({testo.da[i + 1 - m], testo.a[i]});
+        uguali = cercato.bordo[uguali - 1];
     }
 }
 
-} // namespace
+// Adds to `tratti` the places where the layer `s` reads as the secret: with its markup tags read as the
+// characters they are, and, if it holds any, with them left out.
+void CercaNelloStrato(const Strato& s, const Cercato& cercato, std::vector<Tratto>& tratti) {
+    Cerca(Piega(s, {}), cercato, tratti);
+    if (const std::vector<bool> marcatore = Marcatori(s); !marcatore.empty())
+        Cerca(Piega(s, marcatore), cercato, tratti);
+}
 
-QString SenzaSegreto(const QString& testo, const QString& segreto) {
-    const QString mostrato = SenzaFormato(testo);
-    const Piegato cercato = Piega(DaTesto(SenzaFormato(segreto)));
-    const size_t m = cercato.c.size();
-    if (m == 0) return mostrato;
-    const QString nonVerificato = QString::fromUtf8(TestoGatewayNonVerificato);
-    if (testo.size() > MassimoTestoVerificato) return nonVerificato;
-
-    // Where a blank of the secret's own stands, and the secret's borders (its longest proper prefix that
-    // is also a suffix, for each of its prefixes).
-    std::vector<size_t> spazi;
-    for (size_t k = 0; k <= m; ++k)
-        if (cercato.spazio[k]) spazi.push_back(k);
-    std::vector<size_t> bordo(m, 0);
-    for (size_t k = 1, b = 0; k < m; ++k) {
-        while (b > 0 && cercato.c[k] != cercato.c[b])
-            b = bordo[b - 1];
-        if (cercato.c[k] == cercato.c[b]) ++b;
-        bordo[k] = b;
-    }
-
-    // The text as it is, then with one layer of encoding undone after the other, percent escapes and
-    // character references by turns, until neither changes it any more.
+// The parts of the shown text `mostrato` behind each place where it reads as the secret: as it is, then
+// with one layer of encoding undone after the other, percent escapes, character references and JSON
+// escapes in turn, until none changes it any more. Nothing when it cannot be looked through to its end.
+std::optional<std::vector<Tratto>> Trova(const QString& mostrato, const Cercato& cercato) {
     constexpr int StratiMassimi = 8;
     std::vector<Tratto> tratti;
     Strato strato = DaTesto(mostrato);
-    Cerca(Piega(strato), cercato, spazi, bordo, tratti);
-    for (int passo = 0, fermi = 0; fermi < 2; ++passo) {
-        if (passo == StratiMassimi) return nonVerificato;
+    CercaNelloStrato(strato, cercato, tratti);
+    // Only a pass that changes the text is a layer.
+    for (int tipo = 0, strati = 0, fermi = 0; fermi < 3; tipo = (tipo + 1) % 3) {
         bool cambiato = false;
-        std::optional<Strato> sotto =
-            passo % 2 == 0 ? SenzaPercento(strato, cambiato) : SenzaRiferimenti(strato, cambiato);
-        if (!sotto) return nonVerificato;
+        std::optional<Strato> sotto;
+        switch (tipo) {
+        case 0:
+            sotto = SenzaPercento(strato, cambiato);
+            break;
+        case 1:
+            sotto = SenzaRiferimenti(strato, cambiato);
+            break;
+        default:
+            sotto = SenzaEscapeJson(strato, cambiato);
+            break;
+        }
+        if (!sotto) return std::nullopt;
         if (!cambiato) {
             ++fermi;
             continue;
         }
+        if (++strati > StratiMassimi) return std::nullopt;
         fermi = 0;
         strato = std::move(*sotto);
-        Cerca(Piega(strato), cercato, spazi, bordo, tratti);
+        CercaNelloStrato(strato, cercato, tratti);
     }
+    return tratti;
+}
 
-    // Each run of overlapping places masked once.
+// `mostrato` with each run of overlapping parts `tratti` replaced by one SegretoMascherato.
+QString Mascherato(const QString& mostrato, std::vector<Tratto> tratti) {
     std::sort(tratti.begin(), tratti.end());
     QString senza;
     senza.reserve(mostrato.size());
@@ -498,6 +510,24 @@ QString SenzaSegreto(const QString& testo, const QString& segreto) {
     return senza;
 }
 
+} // namespace
+
+QString SenzaSegreto(const QString& testo, const QString& segreto) {
+    const QString mostrato = SenzaFormato(testo);
+    const Cercato cercato(segreto);
+    if (cercato.c.empty()) return mostrato;
+    const QString nonVerificato = QString::fromUtf8(TestoGatewayNonVerificato);
+    if (testo.size() > MassimoTestoVerificato) return nonVerificato;
+    const std::optional<std::vector<Tratto>> tratti = Trova(mostrato, cercato);
+    if (!tratti) return nonVerificato;
+    if (tratti->empty()) return mostrato;
+    // The mask with what stands around it can read as the secret again (a secret that ends in "*" after
+    // its own start): then the places cannot be shown masked.
+    const QString senza = Mascherato(mostrato, *tratti);
+    const std::optional<std::vector<Tratto>> ancora = Trova(senza, cercato);
+    return ancora && ancora->empty() ? senza : nonVerificato;
+}
+
 QString TestoGatewayMostrato(const QString& testo, const QString& segreto) {
     // Masked before it is cut: a cut first could leave the start of the secret at the end.
     QString mostrato = SuUnaRiga(SenzaSegreto(testo, segreto));
@@ -506,6 +536,8 @@ QString TestoGatewayMostrato(const QString& testo, const QString& segreto) {
         // Not half of a surrogate pair at the end.
         if (mostrato.back().isHighSurrogate()) mostrato.chop(1);
         mostrato += QChar(0x2026);
+        // A cut inside an escape can make the end read otherwise ("&#500;" cut to "&#50", a "2").
+        if (SenzaSegreto(mostrato, segreto) != mostrato) return QString::fromUtf8(TestoGatewayNonVerificato);
     }
     return mostrato;
 }

@@ -19,26 +19,38 @@ inline constexpr const char* TestoGatewayNonVerificato =
 
 // `testo` without its format characters (Unicode category Cf: zero-width spaces, soft hyphens, direction
 // marks, ...), which show nothing or next to nothing, half a surrogate pair replaced by U+FFFD, and with
-// every place that reads as `segreto` replaced by SegretoMascherato. The text is compared with the secret
-// as it is and after each layer of encoding it may carry is undone in turn: percent escapes (bytes of
-// UTF-8, "+" for a blank, as in a form body) and HTML character references (decimal, hexadecimal, named);
-// in every layer without regard to case, with compatibility forms taken as their plain letters (NFKD:
-// full-width letters, ligatures, ...), without combining marks or format characters, and with blanks, line
-// breaks or control characters allowed between any two characters of the secret (a blank of the secret's
-// own stands for a run of one or more), since these all show as blanks. Time and memory are linear in the
-// length of the text.
-// When the text cannot be looked through to the end (longer than MassimoTestoVerificato, an escape that is
-// no UTF-8, a reference to no character or to a name not known here, more layers of encoding than are
-// undone), the result is TestoGatewayNonVerificato and nothing of the text. A secret empty once without its
-// format characters, blanks and marks masks nothing.
+// every place that reads as `segreto` replaced by SegretoMascherato; the rest as it came. The text is
+// compared with the secret as it is and after each layer of encoding it may carry is undone in turn, up to
+// eight layers: percent escapes (bytes of UTF-8, a byte that starts no UTF-8 character as its Latin-1
+// character, "+" for a blank, as in a form body), HTML character references (decimal, hexadecimal, every
+// name HTML knows, the older names also without their ";") and JSON string escapes ("\/", "\"", "\\",
+// "\n", "\uXXXX", ...). In every layer it is read without regard to case (folded in full: "ß" reads as
+// "ss"), with compatibility forms taken as their plain letters (NFKD: full-width letters, ligatures, ...),
+// without combining marks or format characters; blanks, line breaks, control characters and the
+// characters that show as a blank (the Hangul fillers, the blank Braille pattern) may stand between any
+// two characters of the secret, and its own blanks may be left out, since these all show as blanks or as
+// nothing; markup tags ("<b>", "</i>", "<a href=...>", "<!-- -->") between its characters are passed
+// over, as a browser shows them, while the text of a tag is looked through as well. A place found in a
+// decoded layer masks all of what wrote it (the whole escape, the whole tag between). Time and memory
+// are linear in the length of the text.
+// The result is TestoGatewayNonVerificato and nothing of the text when the text cannot be looked through
+// to the end (longer than MassimoTestoVerificato, a numeric reference to no character or of more than
+// eight digits, a "\u" escape of half a surrogate pair not in a pair, more than eight layers of
+// encoding), or when its places cannot be shown masked: the masked text still reads as the secret (the
+// mask with what stands beside it, for a secret with "*" in it). A name HTML does not know is no
+// reference and stays as it came. A secret empty once without its format characters, blanks and marks
+// masks nothing.
 //
 // Out of reach: a gateway that writes the password in other letters (look-alike letters of another
-// alphabet, reversed, spelled out, encoded in a way not undone here) has it already, and no masking of
-// what it sends back can take it away again.
+// alphabet, reversed, spelled out, encoded in a way not undone here: base64, JavaScript's "\x41", ...)
+// has it already, and no masking of what it sends back can take it away again; nor is markup laid out as
+// a browser would (the password split between an attribute and the text, or put together by styles).
 QString SenzaSegreto(const QString& testo, const QString& segreto);
 
 // `testo` without the secret (SenzaSegreto) on one line, then cut to MassimoTestoGateway characters:
 // each run of line breaks (line feed, carriage return, vertical tab, form feed, next line, the line and
 // paragraph separators) becomes one blank and every other control character a blank, so that a message
-// box showing the text stays a few lines high whatever the gateway sends.
+// box showing the text stays a few lines high whatever the gateway sends. A cut text is looked through
+// again, since a cut inside an escape reads otherwise; where it reads as the secret, or cannot be looked
+// through, the result is TestoGatewayNonVerificato.
 QString TestoGatewayMostrato(const QString& testo, const QString& segreto);

@@ -1,7 +1,8 @@
 // What is shown of a text from the bank gateway: the terminal password masked in every form the gateway
-// may echo it in (encoded, in other forms of its letters, with long runs of blanks inside), also where the
-// cut falls inside it and where invisible characters, blanks or line breaks stand between its characters;
-// a text that cannot be looked through not shown at all; and the text kept to one line whatever line
+// may echo it in (encoded, in markup, in other forms of its letters, with long runs of blanks inside or
+// its own blanks left out), also where the cut falls inside it and where invisible characters, blanks or
+// line breaks stand between its characters; a text that cannot be looked through not shown at all, and a
+// text without the password that can be shown as it came; and the text kept to one line whatever line
 // breaks it holds.
 #include "TestoGateway.h"
 
@@ -28,9 +29,14 @@ private slots:
         colonne();
         const QString segreto = "pass word";
         QTest::newRow("the password as it is")
-            << "Password pass word errata" << segreto << "Password ******** errata";
-        QTest::newRow("its blank form-encoded") << "echo: id=T1&password=pass+word&action=1" << segreto
-                                                << "echo: id=T1&password=********&action=1";
+            << "Parola pass word errata" << segreto << "Parola ******** errata";
+        QTest::newRow("its blank form-encoded")
+            << "echo: id=T1&pwd=pass+word&action=1" << segreto << "echo: id=T1&pwd=********&action=1";
+        // A blank of the password's own may be left out, at its ends too.
+        QTest::newRow("the password without its blank") << "Password errata" << segreto << "******** errata";
+        QTest::newRow("a blank before and after the password, left out") << "id=demo-gateway."
+                                                                         << " demo-gateway "
+                                                                         << "id=********.";
         QTest::newRow("its blank percent-encoded") << "echo: pass%20word" << segreto << "echo: ********";
         // The cut falls inside the password: only the mask is cut.
         QTest::newRow("across the 400th character")
@@ -49,6 +55,17 @@ private slots:
         QTest::newRow("the password split by a line break")
             << "echo: pass\nword" << segreto << "echo: ********";
         QTest::newRow("400 characters are not cut") << QString(400, 'z') << segreto << QString(400, 'z');
+        // Each place is masked, also one that begins inside the one before it.
+        QTest::newRow("a second place overlapping the first") << "xababab"
+                                                              << "abab"
+                                                              << "x********";
+        // No password: nothing is masked, and what shows nothing is still left out.
+        QTest::newRow("an empty password") << "Er" + QString(QChar(0x200B)) + "rore 17"
+                                           << ""
+                                           << "Errore 17";
+        QTest::newRow("a password of blanks and invisible characters")
+            << "Er" + QString(QChar(0x200B)) + "rore 17"
+            << " \t" + QString(QChar(0x200B)) << "Errore 17";
 
         // Characters that show nothing, or a break the screen shows as a blank, put inside the password:
         // what shows would read as the password.
@@ -67,6 +84,19 @@ private slots:
             << "echo: d e\t\r\nmo-gate" + QString(QChar(0x2028)) + "  way." << gateway << "echo: ********.";
         QTest::newRow("in capitals, a line break inside")
             << "echo: DEMO-\nGATEWAY" << gateway << "echo: ********";
+        // Characters that show as a blank though Unicode counts them as signs or letters.
+        QTest::newRow("a blank Braille pattern inside the password")
+            << "echo: demo-" + QString(QChar(0x2800)) + "gateway" << gateway << "echo: ********";
+        QTest::newRow("Hangul fillers inside the password")
+            << "echo: de" + QString(QChar(0x3164)) + "mo-gate" + QChar(0xFFA0) + "way" + QChar(0x115F) + "."
+            << gateway << "echo: ********" + QString(QChar(0x115F)) + ".";
+        // Case folded in full: "ß" reads as "ss", "SS" as "ß".
+        QTest::newRow("its ß written SS")
+            << "echo: WEISSBIER7" << QString::fromUtf8("Weißbier7") << "echo: ********";
+        QTest::newRow("its SS written ß") << QString::fromUtf8("echo: straße1") << "STRASSE1"
+                                          << "echo: ********";
+        QTest::newRow("its ss written as the capital ß") << QString::fromUtf8("echo: STRAẞE1") << "strasse1"
+                                                         << "echo: ********";
         QTest::newRow("form-encoded, a line break inside")
             << "echo: pass+\nword" << segreto << "echo: ********";
         QTest::newRow("percent-encoded, a zero-width space inside")
@@ -125,14 +155,75 @@ private slots:
             << QString::fromUtf8("echo: pa\u0301s\u0308s wo\u0302rd1\u20DD") << spazio << "echo: ********";
         QTest::newRow("a named letter with its accent")
             << "echo: p&agrave;ss word1" << spazio << "echo: ********";
+        QTest::newRow("a name of HTML's whole table")
+            << "echo: pass&rarr;word1" << QString::fromUtf8("pass→word1") << "echo: ********";
+        QTest::newRow("an older name without its semicolon")
+            << "echo: &copy2024!" << QString::fromUtf8("©2024") << "echo: ********!";
+        // A percent escape that is no UTF-8 is the Latin-1 character of its byte.
+        QTest::newRow("a percent escape that is no UTF-8")
+            << "echo: p%E0ss word1" << spazio << "echo: ********";
+        QTest::newRow("an è as its Latin-1 byte")
+            << "password=caff%E8123" << QString::fromUtf8("caffè123") << "password=********";
+        QTest::newRow("half a UTF-8 character after it")
+            << "echo: pass word1 %E2%80" << spazio << "echo: ******** %E2%80";
+        // JSON string escapes.
+        const QString gateway = "demo-gateway";
+        QTest::newRow("JSON: an escaped solidus") << "{\"errore\":\"terminale demo\\/gateway\"}"
+                                                  << "demo/gateway"
+                                                  << "{\"errore\":\"terminale ********\"}";
+        QTest::newRow("JSON: an escaped quotation mark") << "{\"e\":\"demo\\\"gateway\"}"
+                                                         << "demo\"gateway"
+                                                         << "{\"e\":\"********\"}";
+        QTest::newRow("JSON: an escaped backslash") << "{\"e\":\"demo\\\\gateway\"}"
+                                                    << "demo\\gateway"
+                                                    << "{\"e\":\"********\"}";
+        QTest::newRow("JSON: a \\u escape inside it") << "demo\\u002dgateway" << gateway << "********";
+        QTest::newRow("JSON: every character a \\u escape")
+            << "\"\\u0064\\u0065\\u006D\\u006F\\u002D\\u0067\\u0061\\u0074\\u0065\\u0077\\u0061\\u0079\""
+            << gateway << "\"********\"";
+        QTest::newRow("JSON: a surrogate pair")
+            << "echo: p\\uD83D\\uDE00ss" << QString::fromUtf8("p😀ss") << "echo: ********";
+        QTest::newRow("JSON escapes, percent-encoded") << "demo%5Cu002Dgateway" << gateway << "********";
+        QTest::newRow("JSON, references and percent escapes inside each other")
+            << "p\\u0026#x25;40ss!" << chiocciola << "********";
+        QTest::newRow("eight layers of encoding, the most undone")
+            << "url=p%2525252525252540ss%21" << chiocciola << "url=********";
+        // Markup tags between its characters are left out, as a browser would show it.
+        QTest::newRow("an empty pair of tags inside it") << "demo-<b></b>gateway" << gateway << "********";
+        QString inTag;
+        for (const QChar c : gateway)
+            inTag += "<i>" + QString(c) + "</i>";
+        QTest::newRow("each character in a tag of its own") << inTag << gateway << "<i>********</i>";
+        QTest::newRow("a tag with attributes and a comment inside it")
+            << "demo<span class=\"x\">-<!-- -->gateway</span>" << gateway << "********</span>";
+        QTest::newRow("tags written as references")
+            << "demo-&lt;b&gt;gateway&lt;/b&gt;" << gateway << "********&lt;/b&gt;";
+        // What reads as a tag may be the password itself.
+        QTest::newRow("the password in angle brackets")
+            << "echo: <demo-gateway>" << gateway << "echo: <********>";
         // What is no encoding stays as it came.
         QTest::newRow("a % and an & that start nothing")
             << "sconto 50% e 10%Z; a=1&b=2; AT & T; &#; &" << spazio
             << "sconto 50% e 10%Z; a=1&b=2; AT & T; &#; &";
         QTest::newRow("encoded text without the password is shown as it came")
             << "Errore%20di%20rete&#33; 50%25" << spazio << "Errore%20di%20rete&#33; 50%25";
+        QTest::newRow("backslashes that start no escape")
+            << "percorso C:\\temp\\x41 \\u12G \\q \\" << spazio << "percorso C:\\temp\\x41 \\u12G \\q \\";
     }
     void thePasswordInAnEncodedForm() { confronta(); }
+
+    // A text without the password, in the encodings a gateway writes its messages in, is shown as it came.
+    void aTextWithoutThePasswordIsShownAsItCame_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("an è as its Latin-1 byte") << "Importo%20non%20valido%3A%20l%27importo%20%E8%20alto";
+        QTest::newRow("a name of HTML's whole table") << "Carta rifiutata &rarr; contattare la banca";
+        QTest::newRow("a name HTML does not know") << "echo: &pippo; &amp_x;";
+        QTest::newRow("eight layers of encoding, the most undone") << "Errore%2525252525252520di%20rete";
+    }
+    void aTextWithoutThePasswordIsShownAsItCame() {
+        QFETCH(QString, testo);
+        QCOMPARE(TestoGatewayMostrato(testo, "pass word1"), testo);
+    }
 
     // Long runs of blanks after the start of the password: the password is found whatever stands between
     // its words, and never shown in the clear.
@@ -156,22 +247,33 @@ private slots:
         QCOMPARE(TestoGatewayMostrato(testo, "pass word1"), mostrato);
     }
 
-    // A text that cannot be looked through to its end is not shown at all.
+    // A text that cannot be looked through to its end, or whose places of the password cannot be shown
+    // masked, is not shown at all.
     void aTextThatCannotBeCheckedIsNotShown_data() {
         QTest::addColumn<QString>("testo");
-        QTest::newRow("longer than the check reads") << QString(MassimoTestoVerificato, 'a') + " pass word1";
-        QTest::newRow("percent escapes that are no UTF-8") << "echo: p%E0ss word1";
-        QTest::newRow("half a UTF-8 character") << "echo: pass word1 %E2%80";
-        QTest::newRow("a reference to no character") << "echo: &#0;pass word1";
-        QTest::newRow("a reference past Unicode") << "echo: &#x110000;";
-        QTest::newRow("a reference to half a surrogate pair") << "echo: &#xD800;";
-        QTest::newRow("a reference with too many digits") << "echo: &#99999999999;";
-        QTest::newRow("a name not known here") << "echo: &pippo;";
-        QTest::newRow("more layers of encoding than are undone") << "echo: p%252525252525252540ss";
+        QTest::addColumn<QString>("segreto");
+        const QString segreto = "pass word1";
+        QTest::newRow("longer than the check reads")
+            << QString(MassimoTestoVerificato, 'a') + " pass word1" << segreto;
+        QTest::newRow("a reference to no character") << "echo: &#0;pass word1" << segreto;
+        QTest::newRow("a reference past Unicode") << "echo: &#x110000;" << segreto;
+        QTest::newRow("a reference to half a surrogate pair") << "echo: &#xD800;" << segreto;
+        QTest::newRow("a reference with too many digits") << "echo: &#99999999999;" << segreto;
+        QTest::newRow("a nine-digit hexadecimal reference") << "echo: &#x100000040;" << segreto;
+        QTest::newRow("a JSON escape of half a surrogate pair") << "echo: \\uD83D\\u0041" << segreto;
+        QTest::newRow("a JSON escape of the low half alone") << "echo: \\uDE00" << segreto;
+        QTest::newRow("more layers of encoding than are undone") << "echo: p%252525252525252540ss" << segreto;
+        // What stands before the mask and the mask read as the password again.
+        QTest::newRow("the password read again in its mask") << "Errore: abab** riprovare"
+                                                             << "ab**";
+        // The cut at the 400th character leaves "&#50", a "2", of "&#500;" (a "G" with its accent).
+        QTest::newRow("the password read in what the cut leaves") << QString(387, 'a') + "pass word&#500;"
+                                                                  << "pass word2";
     }
     void aTextThatCannotBeCheckedIsNotShown() {
         QFETCH(QString, testo);
-        QCOMPARE(TestoGatewayMostrato(testo, "pass word1"), QString::fromUtf8(TestoGatewayNonVerificato));
+        QFETCH(QString, segreto);
+        QCOMPARE(TestoGatewayMostrato(testo, segreto), QString::fromUtf8(TestoGatewayNonVerificato));
         // Without a password to look for there is nothing to hide.
         QCOMPARE(SenzaSegreto(testo, QString(QChar(0x200B))), testo);
     }
