@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks against a private MariaDB server filled with generated articles.
 #   bench/run.sh [ROWS]     (default 50000, two fifths of them contact lenses, two fifths frames)
+# Environment: BENCH_HOST (default 127.0.0.6), BENCH_SOLO (one benchmark's name, e.g. bench_invio: that
+#   one alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-build}
@@ -45,7 +47,7 @@ SQL
 "$root/tools/mariadb.sh" load "$server" "$server/articoli.sql"
 password=$(sed -n 's/^PasswordServer=//p' "$server/impostazioni.ini")
 export ODBCSYSINI="$server/odbc"
-for b in "$root/$build"/bench/bench_*; do
+for b in "$root/$build"/bench/${BENCH_SOLO:-bench_*}; do
   [ -x "$b" ] && [ -f "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$host" "$password"
