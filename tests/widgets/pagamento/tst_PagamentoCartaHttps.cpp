@@ -122,6 +122,16 @@ class TestPagamentoCartaHttps : public QObject {
         return componente(ServerProva::host(), QString::number(gateway->porta()),
                           {tempoMassimoMs, certificato()});
     }
+    // The gateway's own certificate and another one for the same host, made in `altra`, as PEM text; both
+    // empty where they could not be made or read.
+    std::pair<QByteArray, QByteArray> dueCertificati(const QTemporaryDir& altra) const {
+        if (!altra.isValid() ||
+            !ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()).isEmpty())
+            return {};
+        QFile suo(certificato()), altro(altra.filePath("gateway.pem"));
+        if (!suo.open(QIODevice::ReadOnly) || !altro.open(QIODevice::ReadOnly)) return {};
+        return {suo.readAll(), altro.readAll()};
+    }
     void nessunSegreto(const PagamentoCarta& c, const QString& password = Password) {
         for (const QString& m : messaggi)
             QVERIFY2(!m.contains(password), qPrintable(m));
@@ -182,11 +192,8 @@ private slots:
     void theExtraCertificatesFollowTheirFile() {
         gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
         QTemporaryDir altra;
-        QVERIFY(altra.isValid());
-        QCOMPARE(ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()), QString());
-        QFile gatewayPem(certificato()), altroPem(altra.filePath("gateway.pem"));
-        QVERIFY(gatewayPem.open(QIODevice::ReadOnly) && altroPem.open(QIODevice::ReadOnly));
-        const QByteArray suo = gatewayPem.readAll(), altro = altroPem.readAll();
+        const auto [suo, altro] = dueCertificati(altra);
+        QVERIFY(!suo.isEmpty() && !altro.isEmpty());
         const QString file = altra.filePath("fidati.pem");
         const auto scrivi = [&](const QByteArray& pem) {
             QFile f(file);
@@ -223,11 +230,8 @@ private slots:
         QFETCH(int, secondi);
         gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
         QTemporaryDir altra;
-        QVERIFY(altra.isValid());
-        QCOMPARE(ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()), QString());
-        QFile gatewayPem(certificato()), altroPem(altra.filePath("gateway.pem"));
-        QVERIFY(gatewayPem.open(QIODevice::ReadOnly) && altroPem.open(QIODevice::ReadOnly));
-        QByteArray suo = gatewayPem.readAll(), altro = altroPem.readAll();
+        auto [suo, altro] = dueCertificati(altra);
+        QVERIFY(!suo.isEmpty() && !altro.isEmpty());
         // Blank lines after the certificate make the two files the same size.
         const qsizetype byte = std::max(suo.size(), altro.size()) + 1;
         suo.append(byte - suo.size(), '\n');
