@@ -80,9 +80,11 @@ bool scriviAccanto(const QByteArray& destinazione, const QByteArray& byte) {
         return false;
     }
     FileAccanto nuovo;
-    if (!nuovo.crea(destinazione)) return false;
+    if (!nuovo.crea(destinazione) || !nuovo.scrivi(byte)) return false;
+    // The mode is given after the write: a write clears the set-user-ID and set-group-ID bits of the file
+    // unless the process may keep them (CAP_FSETID, root's).
     if (esiste && S_ISREG(prima.st_mode) && ::fchmod(nuovo.fd(), prima.st_mode & 07777) != 0) return false;
-    return nuovo.scrivi(byte) && nuovo.rinomina(destinazione);
+    return nuovo.rinomina(destinazione);
 }
 
 } // namespace

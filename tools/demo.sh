@@ -30,6 +30,8 @@
 #   DEMO_SCHERMO=fmOrdiniConCarta|fmStorico|fmAreaRiservata   (developers, with DEMO_OTTICO) that tool then
 #                                    opens the card-payment screen (which no screen of the product opens),
 #                                    the order history or the customer documents over the home page
+#   DEMO_MESSAGGIO=N                 (developers, with DEMO_OTTICO) that tool then shows a message box of
+#                                    N characters, a run without blanks, over the home page
 # The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
 # names a file that is missing, one has no file name); the catalogue's photos are drawn into the server's
 # rows by tools/foto_catalogo, so that the picture upload can be tried.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -16,9 +17,10 @@ namespace {
 // A message box whose text is shown by a TestoACapo in the place of the box's own label: a word-wrapping
 // label breaks lines only where the text lets it, and a long run without blanks (a gateway's text, an
 // address) would run past the box, and the box past the screen. The label keeps the text (the box's
-// text()) and its look; it is hidden. The box is as wide as the text on one line, up to half the screen
-// (500 pixels at most), and wider, up to what Qt's box allows itself, only where the text would not fit
-// the screen's height.
+// text()) and its look; it is hidden. The box, its window frame included, stays within the screen's
+// available area: it is as wide as the text on one line, up to half the screen (500 pixels at most), and
+// wider, up to what Qt's box allows itself, only where the text would not fit the screen's height; a
+// text that would not fit even then scrolls inside a box as tall as the screen, its buttons below it.
 class BoxMessaggio : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -53,27 +55,36 @@ private:
     void dimensiona() {
         if (!testo_ || !layout()) return;
         const QRect schermo = screen()->availableGeometry();
-        const int morbido = std::min(schermo.width() / 2, 500);
-        const int massimo = schermo.width() <= 1024 ? schermo.width() : std::min(schermo.width() - 480, 1000);
+        // What the box itself may take of the screen: the screen less the window's frame, as far as the
+        // platform knows it (a window manager may frame the window only once it is shown).
+        const QMargins cornice = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QRect spazio = schermo.marginsRemoved(cornice);
+        const int massimo =
+            std::min(spazio.width(),
+                     schermo.width() <= 1024 ? schermo.width() : std::min(schermo.width() - 480, 1000));
+        const int morbido = std::min({schermo.width() / 2, 500, massimo});
         const int attorno = layout()->totalMinimumSize().width() - testo_->minimumSizeHint().width();
         const int naturale = attorno + testo_->sizeHint().width();
         const auto altezza = [this](int l) { return layout()->totalHeightForWidth(l); };
-        int larghezza = std::min(naturale, std::max(morbido, width()));
-        if (altezza(larghezza) > schermo.height())
-            larghezza = std::min(naturale, std::max(larghezza, massimo));
-        const QSize misura(larghezza, altezza(larghezza));
+        int larghezza = std::min({naturale, std::max(morbido, width()), massimo});
+        if (altezza(larghezza) > spazio.height()) larghezza = std::min(naturale, massimo);
+        // Too tall even so: the layout gives the text what the buttons leave of the screen's height.
+        const bool scorre = altezza(larghezza) > spazio.height();
+        testo_->setVerticalScrollBarPolicy(scorre ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        const QSize misura(larghezza, std::min(altezza(larghezza), spazio.height()));
         if (misura == size()) return;
         setFixedSize(misura);
         // Centred over the window it belongs to (the screen without one), as a message box is placed, and
-        // within the screen.
+        // within the screen on every side, its frame included (a window's position is its frame's).
         const QWidget* sopra = parentWidget() ? parentWidget()->window() : nullptr;
         const QPoint centro = sopra ? sopra->geometry().center() : schermo.center();
-        QRect posto(QPoint(), misura);
+        QRect posto(QPoint(), misura.grownBy(cornice));
         posto.moveCenter(centro);
-        posto.moveLeft(std::clamp(posto.left(), schermo.left(),
-                                  std::max(schermo.left(), schermo.right() - posto.width())));
+        posto.moveLeft(
+            std::clamp(posto.left(), schermo.left(),
+                       std::max(schermo.left(), schermo.left() + schermo.width() - posto.width())));
         posto.moveTop(std::clamp(posto.top(), schermo.top(),
-                                 std::max(schermo.top(), schermo.bottom() - posto.height())));
+                                 std::max(schermo.top(), schermo.top() + schermo.height() - posto.height())));
         move(posto.topLeft());
     }
 

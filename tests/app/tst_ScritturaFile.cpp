@@ -73,7 +73,8 @@ private slots:
             QFile::remove(percorso(f));
     }
 
-    // A file replaced keeps its mode bits, whatever a new file would get; a new file gets the usual ones.
+    // A file replaced keeps its mode bits, the set-group-ID and sticky bits among them, whatever a new
+    // file would get; a new file gets the usual ones.
     void aReplacedFileKeepsItsPermissions_data() {
         QTest::addColumn<int>("modo"); // the file's mode before the write; 0: no file
         QTest::addColumn<int>("atteso");
@@ -81,6 +82,8 @@ private slots:
         QTest::newRow("group may read") << 0640 << 0640;
         QTest::newRow("all may write") << 0666 << 0666;
         QTest::newRow("executable") << 0750 << 0750;
+        QTest::newRow("executable with the group's id") << 02755 << 02755;
+        QTest::newRow("sticky") << 01755 << 01755;
         QTest::newRow("no file yet") << 0 << 0644;
     }
     void aReplacedFileKeepsItsPermissions() {

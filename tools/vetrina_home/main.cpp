@@ -3,12 +3,15 @@
 // would, and shows the home page. With DEMO_SCHERMO=fmOrdiniConCarta it then opens the card-payment
 // screen over the home page as the home page's menu opens its screens (no screen of the product opens
 // it), with the real payment component; fmStorico and fmAreaRiservata open the history and the
-// documents the same way (the menu's entries 2 and 4 open them in the product). For screenshots and for
+// documents the same way (the menu's entries 2 and 4 open them in the product). With DEMO_MESSAGGIO=N a
+// message box of the dialogs service then shows over the home page an error text of N characters, a run
+// without blanks after its first line, as a gateway or a driver might give it. For screenshots and for
 // looking at screens the product does not reach; not part of the product.
 #include "AccessoProva.h"
 #include "AperturaDatabase.h"
 #include "Avvio.h"
 #include "BrowserWeb.h"
+#include "Dialoghi.h"
 #include "EtichettaAttiva.h"
 #include "GestioneErrore.h"
 #include "ImpostazioniInstallazione.h"
@@ -72,6 +75,14 @@ int main(int argc, char** argv) {
                     home->Form_Activate();
                     return;
                 }
+            });
+        const int caratteri = qEnvironmentVariableIntValue("DEMO_MESSAGGIO");
+        if (caratteri > 0)
+            QTimer::singleShot(0, [caratteri] {
+                const QString testo =
+                    QStringLiteral("Attenzione, si è verificato un errore:\n") +
+                    QStringLiteral("Errore17TerminaleNonAbilitato").repeated(caratteri / 29 + 1);
+                Servizi::dialoghi().avviso(testo.left(caratteri));
             });
     };
     Main(passi);

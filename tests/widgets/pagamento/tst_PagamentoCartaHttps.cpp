@@ -122,6 +122,16 @@ class TestPagamentoCartaHttps : public QObject {
         return componente(ServerProva::host(), QString::number(gateway->porta()),
                           {tempoMassimoMs, certificato()});
     }
+    // The gateway's own certificate and another one for the same host, made in `altra`, as PEM text; both
+    // empty where they could not be made or read.
+    std::pair<QByteArray, QByteArray> dueCertificati(const QTemporaryDir& altra) const {
+        if (!altra.isValid() ||
+            !ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()).isEmpty())
+            return {};
+        QFile suo(certificato()), altro(altra.filePath("gateway.pem"));
+        if (!suo.open(QIODevice::ReadOnly) || !altro.open(QIODevice::ReadOnly)) return {};
+        return {suo.readAll(), altro.readAll()};
+    }
     void nessunSegreto(const PagamentoCarta& c, const QString& password = Password) {
         for (const QString& m : messaggi)
             QVERIFY2(!m.contains(password), qPrintable(m));
@@ -182,11 +192,8 @@ private slots:
     void theExtraCertificatesFollowTheirFile() {
         gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
         QTemporaryDir altra;
-        QVERIFY(altra.isValid());
-        QCOMPARE(ServerGatewayProva::creaCertificato(altra.path(), ServerProva::host()), QString());
-        QFile gatewayPem(certificato()), altroPem(altra.filePath("gateway.pem"));
-        QVERIFY(gatewayPem.open(QIODevice::ReadOnly) && altroPem.open(QIODevice::ReadOnly));
-        const QByteArray suo = gatewayPem.readAll(), altro = altroPem.readAll();
+        const auto [suo, altro] = dueCertificati(altra);
+        QVERIFY(!suo.isEmpty() && !altro.isEmpty());
         const QString file = altra.filePath("fidati.pem");
         const auto scrivi = [&](const QByteArray& pem) {
             QFile f(file);
@@ -206,6 +213,49 @@ private slots:
         QCOMPARE(paga(), PagamentoCarta::SenzaRisposta);
         scrivi(suo);
         QCOMPARE(paga(), PagamentoCarta::Accettato);
+        QCOMPARE(gateway->richieste.size(), 2);
+    }
+
+    // The file read is told from the one before by its path, size and time of change together: another
+    // certificate of the same size written in its place later, and two files of the same size and time
+    // used in turn, are each read for what they hold.
+    void theExtraCertificatesOfTheSameSizeAreToldApart_data() {
+        QTest::addColumn<QString>("secondo"); // the second payment's file
+        QTest::addColumn<int>("secondi");     // its time of change after the first's
+        QTest::newRow("the same file, written again later") << "fidati.pem" << 60;
+        QTest::newRow("another file of the same time") << "altri.pem" << 0;
+    }
+    void theExtraCertificatesOfTheSameSizeAreToldApart() {
+        QFETCH(QString, secondo);
+        QFETCH(int, secondi);
+        gateway->regola = [](const ServerGatewayProva::Richiesta&) { return risposta(Accetta); };
+        QTemporaryDir altra;
+        auto [suo, altro] = dueCertificati(altra);
+        QVERIFY(!suo.isEmpty() && !altro.isEmpty());
+        // Blank lines after the certificate make the two files the same size.
+        const qsizetype byte = std::max(suo.size(), altro.size()) + 1;
+        suo.append(byte - suo.size(), '\n');
+        altro.append(byte - altro.size(), '\n');
+        const QDateTime ora = QDateTime::currentDateTime().addSecs(-600);
+        const auto scrivi = [&](const QString& nome, const QByteArray& pem, int dopo) {
+            QFile f(altra.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(pem), byte);
+            QVERIFY(f.flush());
+            QVERIFY(f.setFileTime(ora.addSecs(dopo), QFileDevice::FileModificationTime));
+        };
+        const auto paga = [&](const QString& nome) {
+            const PagamentoCartaHttps::Opzioni opzioni{10000, altra.filePath(nome)};
+            return componente(ServerProva::host(), QString::number(gateway->porta()), opzioni)
+                ->eseguiInizializzazione();
+        };
+        scrivi("fidati.pem", suo, 0);
+        QCOMPARE(paga("fidati.pem"), PagamentoCarta::Accettato);
+        scrivi(secondo, altro, secondi);
+        QCOMPARE(QFileInfo(altra.filePath(secondo)).size(), QFileInfo(altra.filePath("fidati.pem")).size());
+        QCOMPARE(paga(secondo), PagamentoCarta::SenzaRisposta);
+        if (secondo == "fidati.pem") scrivi("fidati.pem", suo, 2 * secondi);
+        QCOMPARE(paga("fidati.pem"), PagamentoCarta::Accettato);
         QCOMPARE(gateway->richieste.size(), 2);
     }
 
