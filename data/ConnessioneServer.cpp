@@ -48,8 +48,18 @@ constexpr int32_t NonPreparabile = 1295;
 // nothing more is sent to them, so that the statements that follow (the rest of a screen's loading, a
 // catalogue's own connection) fail at once instead of each waiting as long again. Any answer from a
 // server clears it.
-std::mutex mutexSenzaRisposta;
-std::map<QString, std::pair<std::chrono::steady_clock::time_point, int>> serverSenzaRisposta;
+//
+// Never destroyed: a statement may still be waiting in the driver when the program ends (a photo's
+// fetch left to the process's end, ScaricamentoFoto.cpp), and whatever it does once it wakes, after the
+// static objects are gone, passes through here.
+struct SenzaRisposta {
+    std::mutex m;
+    std::map<QString, std::pair<std::chrono::steady_clock::time_point, int>> server;
+};
+SenzaRisposta& senzaRisposta() {
+    static auto* const s = new SenzaRisposta;
+    return *s;
+}
 
 // The host of a connection string (its SERVER attribute, braces taken off), in lower case.
 QString hostDi(const QString& stringa) {
@@ -85,22 +95,25 @@ bool attesoTuttoIlTempo(const QElapsedTimer& tempo, int secondi) {
 // The server `host` let a wait of `secondi` pass without an answer.
 void segnaSenzaRisposta(const QString& host, int secondi) {
     if (secondi <= 0) return;
-    std::lock_guard lock(mutexSenzaRisposta);
-    serverSenzaRisposta[host] = {std::chrono::steady_clock::now() + std::chrono::seconds(secondi), secondi};
+    SenzaRisposta& s = senzaRisposta();
+    std::lock_guard lock(s.m);
+    s.server[host] = {std::chrono::steady_clock::now() + std::chrono::seconds(secondi), secondi};
 }
 
 void segnaRisposta(const QString& host) {
-    std::lock_guard lock(mutexSenzaRisposta);
-    serverSenzaRisposta.erase(host);
+    SenzaRisposta& s = senzaRisposta();
+    std::lock_guard lock(s.m);
+    s.server.erase(host);
 }
 
 // Throws, at once, while `host` is not waited for again.
 void controllaRisposta(const QString& host) {
-    std::lock_guard lock(mutexSenzaRisposta);
-    const auto it = serverSenzaRisposta.find(host);
-    if (it == serverSenzaRisposta.end()) return;
+    SenzaRisposta& s = senzaRisposta();
+    std::lock_guard lock(s.m);
+    const auto it = s.server.find(host);
+    if (it == s.server.end()) return;
     if (std::chrono::steady_clock::now() >= it->second.first) {
-        serverSenzaRisposta.erase(it);
+        s.server.erase(it);
         return;
     }
     ErroreOdbc e(QString("Il server %1 non ha risposto entro %2 secondi").arg(host).arg(it->second.second),
@@ -383,13 +396,18 @@ void ConnessioneServer::annulla() {
     if (errore && !errore->connessionePersa()) throw *errore;
 }
 
+namespace {
+
+// Whether the server's process list shows the session with its id and the client's address and port.
+const char* const SessionePresente =
+    "SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?";
+
+} // namespace
+
 bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const {
     if (vecchia.id <= 0) return true;
     const auto presente = [&] {
-        return interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?",
-                         {vecchia.id, vecchia.host})
-                   .value(0)
-                   .toLongLong() > 0;
+        return interroga(SessionePresente, {vecchia.id, vecchia.host}).value(0).toLongLong() > 0;
     };
     // The statement opens a connection found lost: only then is the open session known.
     if (!presente()) return true;
@@ -404,7 +422,7 @@ bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const 
     const qint64 limite = qint64(std::max(1, d_->timeOut.comandoSecondi)) * 1000;
     while (presente()) {
         if (attesa.elapsed() >= limite) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
 }
@@ -414,14 +432,25 @@ SessioneSulServer ConnessioneServer::sessioneSulServer() const {
 }
 
 void ConnessioneServer::terminaSessione(const SessioneSulServer& altra) const {
-    if (altra.id <= 0 || altra == d_->sessione) return;
-    // The id is the server's own number, not outside input.
-    try {
-        esegui(QString("KILL CONNECTION %1").arg(altra.id));
-    } catch (const ErroreOdbc& e) {
-        // Gone meanwhile (unknown thread), or not ours to end.
-        if (e.connessionePersa()) throw;
-    }
+    if (altra.id <= 0 || altra.host.isEmpty() || altra == d_->sessione) return;
+    // A server started again numbers its sessions from the start: the id alone may name another
+    // session now, another shop's or this program's own. The session is ended only while the process
+    // list shows it with the client's address and port recorded, asked on the connection that then ends
+    // it, within one run of the server (which never gives an id twice: a restart in between loses this
+    // connection, and both statements are asked again on the next one).
+    conRipresa(false, [&] {
+        IstruzioneOdbc chiede(d_->dbc.get(), d_->timeOut.comandoSecondi);
+        chiede.esegui(SessionePresente, {altra.id, altra.host});
+        if (Recordset(chiede.leggiTutto()).value(0).toLongLong() == 0) return;
+        // The id is the server's own number, not outside input.
+        IstruzioneOdbc termina(d_->dbc.get(), d_->timeOut.comandoSecondi);
+        try {
+            termina.esegui(QString("KILL CONNECTION %1").arg(altra.id), {});
+        } catch (const ErroreOdbc& e) {
+            // Gone meanwhile (unknown thread), or not ours to end.
+            if (e.connessionePersa()) throw;
+        }
+    });
 }
 
 void ConnessioneServer::senzaRiapertura() {

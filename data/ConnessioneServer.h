@@ -109,16 +109,19 @@ public:
     // After a lost connection, so that nothing sent on it can still take effect (a COMMIT held up in the
     // network): opens this connection again if it was found lost, ends the session `vecchia` (of any
     // connection of this account, also one of an earlier run of the program) when the server still keeps
-    // it, and waits until the server has let it go, at most the command time-out. False when it is still
-    // there after the wait. True at once when it is not known (id 0), no longer on the server, or this
-    // connection's own open session. Throws when the server cannot be asked.
+    // it (as terminaSessione does: by its id and host), and waits until the server has let it go from
+    // its process list, at most the command time-out. False when it is still there after the wait. True
+    // at once when it is not known (id 0), no longer on the server, or this connection's own open
+    // session. Throws when the server cannot be asked.
     bool congedaSessione(const SessioneSulServer& vecchia) const;
     // The server's session of the open connection (id 0 when the server did not tell).
     SessioneSulServer sessioneSulServer() const;
     // Ends the session `altra` (of this account) on the server, and the statement it runs, from this
     // connection, without waiting for the server to let it go: a statement that is sending a value ends
-    // with its session as soon as its next write fails. Nothing when `altra` is not known (id 0), is this
-    // connection's own, or is gone already. Throws when this connection fails.
+    // with its session as soon as its next write fails. Only while the server's process list shows a
+    // session with both its id and its host (the client's address and port): after a restart of the
+    // server the id alone may be another session's. Nothing when `altra` is not known (id 0 or no host),
+    // is this connection's own, or is not on the server. Throws when this connection fails.
     void terminaSessione(const SessioneSulServer& altra) const;
     // From now on a lost connection stays lost: the statement that finds it lost throws, and so does
     // every statement after it, none sent again. For a connection whose session another one may end on

@@ -80,10 +80,13 @@ struct ScaricamentoFoto::Lavoro {
     Richiesta richiesta;
     // Under Coda::m.
     bool abbandonato = false;
-    bool superato = false;      // a later request, or an abandonment, passed it over
-    SessioneSulServer sessione; // of the connection its statement runs on, from just before it goes
-    bool contata = false;       // its connection is one of Coda::occupate
-    bool finita = false;        // its thread is done with it
+    bool superato = false; // a later request, or an abandonment, passed it over
+    // Of the connection its statement runs on, from just before it goes; forgotten when that connection
+    // is found lost (a server started again may have given its id to another session).
+    SessioneSulServer sessione;
+    // Its connection, and once it is abandoned its session on the server, is one of Coda::occupate.
+    bool contata = false;
+    bool finita = false; // its thread is done with it
 };
 
 // Shared by the object and the fetches on their way, which outlive it when the screen closes meanwhile.
@@ -92,8 +95,10 @@ struct ScaricamentoFoto::Coda {
     std::mutex m;
     ScaricamentoFoto* destinatario = nullptr; // null once the object is gone
     std::vector<Connessione> libere;          // open and idle
-    // Connections in use by a fetch (until its session is ended on the server) or by an ending, or being
-    // opened: with `libere`, never more than MassimoConnessioni.
+    // Connections in use by a fetch or by an ending, or being opened, and the sessions of abandoned
+    // fetches until they have left the server's process list (a session ended on the server stays there
+    // a while, reading the large value it was sending): with `libere`, never more than
+    // MassimoConnessioni, so that the box never has more sessions than that on the server.
     int occupate = 0;
     std::shared_ptr<Lavoro> voluta;                   // the latest request, waiting for its turn
     std::shared_ptr<Lavoro> inCorso;                  // the fetch of the latest request, until it answers
@@ -200,23 +205,27 @@ struct ScaricamentoFoto::Coda {
     }
 
     // Ends, from `cn` (an idle one, or none: then from one opened here), the statements of the abandoned
-    // fetches. A connection kept idle and found lost (the server restarted, or ended it, meanwhile) is
-    // opened again once: the statement waiting to be ended is ended all the same.
+    // fetches, and waits until the server has let each session go from its process list: until then it
+    // counts as one of the box's. A connection kept idle and found lost (the server restarted, or ended
+    // it, meanwhile) is opened again once: the statement waiting to be ended is ended all the same, if
+    // the server still shows its session (by its id and the client's address and port, never by the id
+    // alone).
     void terminaAbbandonate(const std::shared_ptr<Coda>& se, Connessione cn) {
         bool riusata = bool(cn);
         for (;;) {
             std::shared_ptr<Lavoro> lavoro;
+            SessioneSulServer sessione;
             {
                 std::lock_guard lock(m);
                 if (daTerminare.empty()) break;
                 lavoro = inTermine = daTerminare.back();
+                sessione = lavoro->sessione;
             }
             const Richiesta& r = lavoro->richiesta;
-            bool terminata = false;
+            bool andata = false;
             try {
                 if (!cn) cn = nuovaConnessione(r.stringaConnessione, r.timeOut);
-                cn->terminaSessione(lavoro->sessione);
-                terminata = true;
+                andata = cn->congedaSessione(sessione);
             } catch (const Errore& e) {
                 cn.reset();
                 if (riusata && connessionePersa(e)) {
@@ -232,9 +241,9 @@ struct ScaricamentoFoto::Coda {
             std::lock_guard lock(m);
             inTermine.reset();
             std::erase(daTerminare, lavoro);
-            if (lavoro->contata && (terminata || lavoro->finita)) {
-                // Its session is gone from the server, whatever its client's side still waits for (or
-                // its fetch is done, and has closed its connection).
+            if (lavoro->contata && (andata || lavoro->finita)) {
+                // Its session has left the server (or could not be ended, and its fetch is done and has
+                // closed its connection). Otherwise its fetch counts it off when it is done.
                 lavoro->contata = false;
                 --occupate;
             }
@@ -264,7 +273,13 @@ struct ScaricamentoFoto::Coda {
                 }
                 return BinarioFoto(*cn, r.libero5, r.codice);
             } catch (const ErroreOdbc& e) {
-                if (!riusata || !e.connessionePersa() || abbandonato(lavoro)) throw;
+                if (!riusata || !e.connessionePersa()) throw;
+                {
+                    std::lock_guard lock(m);
+                    if (nonVoluto(lavoro)) throw;
+                    // Its session went with the connection: the id is never to be ended from another.
+                    lavoro.sessione = {};
+                }
                 riusata = false;
                 cn.reset();
             }
@@ -300,20 +315,20 @@ struct ScaricamentoFoto::Coda {
         Connessione via;
         std::unique_lock lock(m);
         lavoro.finita = true;
-        if (lavoro.abbandonato && lavoro.sessione.id > 0) {
-            // Its session is being ended, or was, or no longer needs to be (closing it ends it): closed.
-            // One being ended is counted off by its ending.
+        if (lavoro.abbandonato && inTermine.get() == &lavoro) {
+            // Being ended: closed, and counted off by its ending once the server has let it go.
             via = std::move(cn);
-            if (inTermine.get() != &lavoro) {
-                std::erase_if(daTerminare, [&](const auto& l) { return l.get() == &lavoro; });
-                if (lavoro.contata) {
-                    lavoro.contata = false;
-                    --occupate;
-                }
-            }
         } else {
-            lavoro.contata = false;
-            via = rendi(std::move(cn));
+            // Not to be ended any more: its statement is done, its connection kept for the next request
+            // when it is still open; or its connection was found lost (its session is never ended from
+            // another connection then), or its ending could not end it.
+            std::erase_if(daTerminare, [&](const auto& l) { return l.get() == &lavoro; });
+            if (lavoro.contata) {
+                lavoro.contata = false;
+                via = rendi(std::move(cn));
+            } else {
+                via = std::move(cn);
+            }
             if (!lavoro.abbandonato) {
                 inCorso.reset();
                 ScaricamentoFoto* d = applicazioneFinita || lavoro.superato ? nullptr : destinatario;

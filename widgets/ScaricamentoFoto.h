@@ -31,11 +31,14 @@ class QTimer;
 // waits behind the photo of a row passed, nor shares the network with it. Rows passed at a held key's
 // pace thus end no fetch each, and cost the server no connection each.
 //
-// A box holds at most `MassimoConnessioni` server connections at once, kept open between requests: the
-// one its fetches run on, and the one that ends the statement of a fetch abandoned, which the next
-// request then runs on at once (a session ended on the server no longer counts, whatever its client's
-// side still waits for). A fetch still on its way `AttesaPrimaDiTerminareMs` after the latest request
-// gets the second one opened beside it, so that ending it never waits for a login.
+// A box holds at most `MassimoConnessioni` sessions on the server at once, its connections kept open
+// between requests: the one its fetches run on, and the one that ends the statement of a fetch
+// abandoned, which the next request then runs on once the session ended has left the server's process
+// list (ended while it sends a large value, a session stays there until the server has read the value
+// whole, and counts until then). A fetch still on its way `AttesaPrimaDiTerminareMs` after the latest
+// request gets the second one opened beside it, so that ending it never waits for a login. A session is
+// ended only while the server shows it with the id and the client's address and port recorded, and the
+// session of a connection found lost is never ended (a server started again gives its ids anew).
 //
 // Each answer comes back on the thread that made the object, as `arrivata`, with the number of its
 // request. Nothing comes back once the object is gone; its fetch on its way is then abandoned too.

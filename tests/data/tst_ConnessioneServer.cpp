@@ -312,9 +312,10 @@ private slots:
         QVERIFY(c->congedaSessione(inviante)); // nothing left to end
     }
 
-    // A statement under way whose session another connection ends: it throws soon, long before it would
-    // have ended by itself; a connection that opens again by itself runs it once more on a new session,
-    // one set senzaRiapertura does not, and its next statement throws at once.
+    // A statement under way whose session another connection ends (by its id and host: the id with another
+    // host, or with none, ends nothing): it throws soon, long before it would have ended by itself; a
+    // connection that opens again by itself runs it once more on a new session, one set senzaRiapertura
+    // does not, and its next statement throws at once.
     void aStatementWhoseSessionIsEndedElsewhere_data() {
         QTest::addColumn<bool>("riapribile");
         QTest::newRow("opened again by itself") << true;
@@ -327,14 +328,16 @@ private slots:
         if (!riapribile) c->senzaRiapertura();
         const ConnessioneServer::SessioneSulServer sessione = c->sessioneSulServer();
         QVERIFY(sessione.id > 0);
-        // The session other than `esclusa` that waits in the statement, or 0.
-        const auto inAttesa = [&](qint64 esclusa) {
+        // The session other than `esclusa` that waits in the statement (id 0 when none).
+        const auto sessioneInAttesa = [&](qint64 esclusa) -> ConnessioneServer::SessioneSulServer {
             const Recordset rs =
-                cn->interroga("SELECT ID FROM information_schema.PROCESSLIST WHERE ID <> ? AND "
+                cn->interroga("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID <> ? AND "
                               "INFO = 'SELECT SLEEP(30)'",
                               {esclusa});
-            return rs.eof() ? 0 : rs.value(0).toLongLong();
+            if (rs.eof()) return {};
+            return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST")};
         };
+        const auto inAttesa = [&](qint64 esclusa) { return sessioneInAttesa(esclusa).id; };
         std::atomic<bool> finita{false};
         QString esito;
         std::thread filo([&] {
@@ -342,12 +345,19 @@ private slots:
             finita = true;
         });
         QTRY_COMPARE_WITH_TIMEOUT(inAttesa(0), sessione.id, 10000);
+        // Its id with another host, or with none, ends nothing: after a restart of the server the id
+        // alone may be another session's.
+        cn->terminaSessione({sessione.id, "10.9.8.7:4321"});
+        cn->terminaSessione({sessione.id, {}});
+        QTest::qWait(200);
+        QCOMPARE(inAttesa(0), sessione.id);
+        QVERIFY(!finita);
         cn->terminaSessione(sessione);
         if (riapribile) {
             // Sent again on a session of its own; ended too, so that the test does not wait for it.
             QTRY_VERIFY_WITH_TIMEOUT(inAttesa(sessione.id) > 0, 10000);
             QVERIFY(!finita);
-            cn->terminaSessione({inAttesa(sessione.id), {}});
+            cn->terminaSessione(sessioneInAttesa(sessione.id));
         }
         QTRY_VERIFY_WITH_TIMEOUT(finita.load(), 10000);
         filo.join();

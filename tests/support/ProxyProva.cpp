@@ -134,6 +134,11 @@ void ProxyProva::ciclo() {
                 Coppia nuova;
                 nuova.cliente = cliente;
                 nuova.server = server;
+                if (modo_ == Modo::TrattieniNuova) {
+                    modo_ = Modo::Inoltra;
+                    nuova.congelata = true;
+                    ++nuove_;
+                }
                 s_->coppie.push_back(nuova);
             } else {
                 if (server >= 0) close(server);
@@ -152,10 +157,21 @@ void ProxyProva::ciclo() {
                     break;
                 }
                 const bool commit = lato == 0 && QByteArray::fromRawData(buffer.data(), n).contains(Commit);
+                if (lato == 0 && osservando_ &&
+                    QByteArray::fromRawData(buffer.data(), n).contains(osservato_))
+                    ++osservati_;
                 const Modo m = modo_;
                 if (commit && m == Modo::TagliaCommit) {
                     modo_ = Modo::Inoltra;
                     c.chiudi();
+                    break;
+                }
+                if (lato == 0 && m == Modo::TrattieniComando &&
+                    QByteArray::fromRawData(buffer.data(), n).contains(comando_)) {
+                    modo_ = Modo::Inoltra;
+                    c.congelata = true;
+                    c.trattenuto = QByteArray(buffer.data(), n);
+                    ++comandi_;
                     break;
                 }
                 if (commit && (m == Modo::TrattieniCommit || m == Modo::TrattieniCommitPoiBlocca)) {

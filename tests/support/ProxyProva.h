@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -28,6 +29,12 @@
 //   - TrattieniRisposta: the same for the next answer of more than `SogliaRisposta` bytes, the bytes that
 //     cross that many held back too (not even they reach the client): a small value, which the server
 //     has sent whole into the network's buffers and is done with, held up on its way to the client.
+//   - TrattieniNuova: the next connection accepted is frozen from the start, its way to the server open
+//     (the server waits for its login), until `sciogli`: a login held up in the network. Once it is held
+//     the mode becomes Inoltra.
+//   - TrattieniComando (set by `trattieniComando`): the next bytes a client sends that hold the given
+//     text are held back, and their connection frozen in both directions, until `sciogli`: a statement
+//     held up in the network. Once it is held the mode becomes Inoltra.
 // After a cut or a hold the proxy relays normally again, new connections included (but after
 // TrattieniCommitPoiBlocca).
 class ProxyProva {
@@ -40,7 +47,9 @@ public:
         TrattieniCommitPoiBlocca,
         Blocca,
         TrattieniGrande,
-        TrattieniRisposta
+        TrattieniRisposta,
+        TrattieniNuova,
+        TrattieniComando
     };
     static constexpr qint64 SogliaGrande = 1024 * 1024;
     static constexpr qint64 SogliaRisposta = 8 * 1024;
@@ -53,6 +62,11 @@ public:
 
     bool inAscolto() const;
     void imposta(Modo modo) { modo_ = modo; }
+    // The mode TrattieniComando, for the next bytes a client sends that hold `testo`.
+    void trattieniComando(const QByteArray& testo) {
+        comando_ = testo;
+        modo_ = Modo::TrattieniComando;
+    }
     // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
     void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }
     // Sends the COMMITs held back to the server and relays their connections again, and the
@@ -70,6 +84,17 @@ public:
     int grandiTrattenute() const { return grandi_; }
     // Answers held back so far (TrattieniRisposta).
     int risposteTrattenute() const { return risposte_; }
+    // New connections held back so far (TrattieniNuova).
+    int nuoveTrattenute() const { return nuove_; }
+    // Statements held back so far (TrattieniComando).
+    int comandiTrattenuti() const { return comandi_; }
+    // From now on counts the bytes clients send that hold `testo` (a statement's text or a parameter's
+    // value), whatever the mode: `osservati`. Called once, before the traffic it counts.
+    void osserva(const QByteArray& testo) {
+        osservato_ = testo;
+        osservando_ = true;
+    }
+    int osservati() const { return osservati_; }
     // Runs `azione` in the relay's own thread each time a COMMIT it relays at once is about to reach the
     // server. Set while no COMMIT is on its way.
     void primaDelCommit(std::function<void()> azione) { primaDelCommit_ = std::move(azione); }
@@ -88,6 +113,12 @@ private:
     std::atomic<int> trattenuti_{0};
     std::atomic<int> grandi_{0};
     std::atomic<int> risposte_{0};
+    std::atomic<int> nuove_{0};
+    std::atomic<int> comandi_{0};
+    QByteArray comando_; // written before the mode that reads it
+    std::atomic<bool> osservando_{false};
+    QByteArray osservato_; // written before osservando_
+    std::atomic<int> osservati_{0};
     std::function<void()> primaDelCommit_;
     std::thread filo_;
 };

@@ -1,8 +1,12 @@
 // The worker of a photo box on the tests' server: a large photo comes back decoded at the size asked,
 // whatever its format, so that the screen's thread only shows it; a fetch abandoned has its statement
-// ended on the server, also when the connection kept for ending it was lost meanwhile; a connection kept
-// ready and lost meanwhile does not cost the next photo; requests made faster than their photos come
-// hold no more than two connections on the server, open few, and the last one's photo comes.
+// ended on the server, also when the connection kept for ending it was lost meanwhile, and a session is
+// ended only while the server shows it with its host, never another's that a restarted server gave its
+// id; a connection kept ready and lost meanwhile does not cost the next photo; requests made faster than
+// their photos come, at a held key's pace or stepped by hand, hold no more than two sessions on the
+// server (those ended and still listed, and logins and endings held up in the network, included), open
+// few, and the last one's photo comes; a fetch passed over before its statement went never sends it, and
+// one passed over on its way answers nothing.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ProxyProva.h"
@@ -88,7 +92,13 @@ class TestScaricamentoFoto : public QObject {
         std::shared_ptr<ConnessioneServer> cn;
         ProxyProva proxy{ServerProva::indirizzoProxy(), ServerProva::host()};
         std::unique_ptr<ScaricamentoFoto> arrivo = std::make_unique<ScaricamentoFoto>();
-        QSignalSpy arrivate{arrivo.get(), &ScaricamentoFoto::arrivata};
+        QList<ScaricamentoFoto::Risposta> arrivate;
+        GrandeTrattenuta() {
+            QObject::connect(arrivo.get(), &ScaricamentoFoto::arrivata,
+                             [this](const ScaricamentoFoto::Risposta& r) { arrivate << r; });
+        }
+        GrandeTrattenuta(const GrandeTrattenuta&) = delete;
+        GrandeTrattenuta& operator=(const GrandeTrattenuta&) = delete;
     };
     // Asks for the photo of `g`; false when its relay could not listen.
     bool chiediTrattenuta(GrandeTrattenuta& g) const {
@@ -105,6 +115,64 @@ class TestScaricamentoFoto : public QObject {
         QTest::qWait(300);
         QCOMPARE(g.arrivate.count(), 0);
         QVERIFY(!QFile::exists(ambiente->percorso("temp_foto.jpg")));
+    }
+
+    // A small photo stored as `libero5` of the article FOTO: its bytes.
+    static QByteArray piccola(const ConnessioneServer& cn, const QString& libero5) {
+        const QByteArray byte = FotoRossaDiRumore({80, 60}, "JPG");
+        cn.esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', ?, ?)",
+                  {libero5, byte});
+        return byte;
+    }
+    // The request `numero` of the photo `libero5` through the tests' relay.
+    ScaricamentoFoto::Richiesta attraverso(quint64 numero, const QString& libero5) const {
+        ScaricamentoFoto::Richiesta r = richiesta(numero, attraversoIlProxy());
+        r.libero5 = libero5;
+        return r;
+    }
+
+    // The server's session `id` with its host, as the process list shows it (id 0 when it is not there).
+    static ConnessioneServer::SessioneSulServer sessione(const ConnessioneServer& cn, qint64 id) {
+        const Recordset rs =
+            cn.interroga("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = ?", {id});
+        if (rs.eof()) return {};
+        return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST")};
+    }
+
+    // The most sessions of the client's account that the server listed at once (logins under way
+    // included) while it lived, but those of the test's own named in `escluse`: counted from a thread of
+    // the test's own, on a connection of its own, as often as the server answers.
+    class MassimoSessioni {
+    public:
+        explicit MassimoSessioni(QList<qint64> escluse) : conta_(ServerProva::connessione()) {
+            sql_ = "SELECT count(*) FROM information_schema.PROCESSLIST WHERE USER IN ('dblucenta', "
+                   "'unauthenticated user') AND ID <> CONNECTION_ID()";
+            for (const qint64 id : escluse)
+                sql_ += QString(" AND ID <> %1").arg(id);
+            filo_ = std::thread([this] {
+                while (!fine_) {
+                    massimo_ = std::max(massimo_.load(), int(conta_->interroga(sql_).value(0).toLongLong()));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            });
+        }
+        ~MassimoSessioni() { ferma(); }
+        int ferma() {
+            fine_ = true;
+            if (filo_.joinable()) filo_.join();
+            return massimo_;
+        }
+        int massimo() const { return massimo_; }
+
+    private:
+        std::shared_ptr<ConnessioneServer> conta_;
+        QString sql_;
+        std::atomic<bool> fine_{false};
+        std::atomic<int> massimo_{0};
+        std::thread filo_;
+    };
+    static qint64 connessioniAperte(const ConnessioneServer& cn) {
+        return cn.interroga("SHOW GLOBAL STATUS LIKE 'Connections'").value(1).toLongLong();
     }
 
     // The sessions of the client's account on the server but the test's own `cn` (and those named in
@@ -199,7 +267,7 @@ private slots:
             g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn, "!Sleep").size() == 1, 20000);
         const qint64 fetch = sessioniDelCliente(*cn, "!Sleep").first();
         QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn, "Sleep").size(), 1, 10000);
-        cn->terminaSessione({sessioniDelCliente(*cn, "Sleep").first(), {}});
+        cn->terminaSessione(sessione(*cn, sessioniDelCliente(*cn, "Sleep").first()));
         QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>{fetch}, 10000);
 
         g.arrivo->abbandona();
@@ -209,39 +277,250 @@ private slots:
         nienteDopoIlRilascio(g);
     }
 
-    // Thirty row changes 30 ms apart, each (or each but every third, a row without a photo, which
-    // abandons the photo on its way) a request for a large photo that takes longer than that to come, as
-    // a held key makes them: the box never holds more than two sessions on the server, opens a few
-    // connections in all (not one a row), and the last request's photo comes, after no other answer.
+    // A server started again numbers its sessions anew, and gives the ids of the box's sessions to others
+    // (here sessions of the test's own, as another shop's or the program's own would be): abandoning the
+    // fetch then ends none of them. The fetch is held up in the network across the restart, its connection
+    // not yet known lost; or it had found its kept connection lost and was logging in again, held up in
+    // the network, when it was abandoned.
+    void aSessionGivenTheSameIdAfterARestartIsNeverEnded_data() {
+        QTest::addColumn<bool>("inViaggio");
+        QTest::newRow("a fetch held up across the restart") << true;
+        QTest::newRow("a kept connection lost, its new login held up") << false;
+    }
+    void aSessionGivenTheSameIdAfterARestartIsNeverEnded() {
+        QFETCH(bool, inViaggio);
+        // Started again first, so that the ids are few, and the next start gives them again soon.
+        QCOMPARE(ServerProva::riavvia(), QString());
+        GrandeTrattenuta g;
+        if (inViaggio) {
+            QVERIFY(chiediTrattenuta(g));
+            QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1, 20000);
+        } else {
+            g.cn = ServerProva::connessione();
+            piccola(*g.cn, "foto2.img");
+            QVERIFY(g.proxy.inAscolto());
+            g.arrivo->chiedi(attraverso(1, "foto2.img"));
+            QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 20000);
+            QVERIFY(g.arrivate.first().trovata);
+            g.arrivate.clear();
+            QVERIFY(QFile::remove(ambiente->percorso("temp_foto.jpg")));
+        }
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        QList<qint64> delBox;
+        QTRY_VERIFY_WITH_TIMEOUT(!(delBox = sessioniDelCliente(*g.cn)).isEmpty(), 10000);
+
+        QCOMPARE(ServerProva::riavvia(), QString());
+        // Sessions of the test's own, until each id of the box's is given again (those given before the
+        // first of the test's are the server's own).
+        std::vector<std::shared_ptr<ConnessioneServer>> altre;
+        for (int i = 0; i < 200; ++i) {
+            auto c = ServerProva::connessione();
+            const qint64 id = c->sessioneSulServer().id;
+            if (delBox.contains(id)) altre.push_back(c);
+            if (id >= delBox.last()) break;
+        }
+        QVERIFY2(!altre.empty(), qPrintable(QString("the box's sessions %1").arg(delBox.last())));
+
+        if (!inViaggio) {
+            // The kept connection is found lost by the next request, whose new login is held up.
+            g.proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+            g.arrivo->chiedi(attraverso(2, "foto2.img"));
+            QTRY_COMPARE_WITH_TIMEOUT(g.proxy.nuoveTrattenute(), 1, 20000);
+        }
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        g.arrivo->abbandona();
+        QTest::qWait(1000);
+        for (const auto& c : altre) {
+            QCOMPARE(c->interroga("SELECT 1").value(0).toInt(), 1);
+            QCOMPARE(c->riaperture(), 0);
+        }
+        nienteDopoIlRilascio(g);
+    }
+
+    // The ending of an abandoned fetch held up in the network (its KILL held at the relay): the box
+    // holds its two sessions, the fetch's, still on the server, and the ending's, and opens none for the
+    // request after it, which runs once the ending has got through and the fetch's session has left the
+    // server.
+    void anEndingHeldUpTakesNoThirdSession() {
+        GrandeTrattenuta g;
+        QVERIFY(chiediTrattenuta(g));
+        const QByteArray seconda = piccola(*g.cn, "foto2.img");
+        // The fetch on its way, and the box's second connection kept ready beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*g.cn).size() == 2,
+                                 20000);
+        MassimoSessioni sessioni({g.cn->sessioneSulServer().id});
+        const qint64 primaAperte = connessioniAperte(*g.cn);
+        g.proxy.trattieniComando("KILL");
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        g.arrivo->chiedi(attraverso(8, "foto2.img"));
+        QTRY_COMPARE_WITH_TIMEOUT(g.proxy.comandiTrattenuti(), 1, 10000);
+        QTest::qWait(500);
+        QCOMPARE(g.arrivate.count(), 0);
+        QCOMPARE(connessioniAperte(*g.cn) - primaAperte, 0);
+        QVERIFY2(sessioni.massimo() <= ScaricamentoFoto::MassimoConnessioni,
+                 qPrintable(QString::number(sessioni.massimo())));
+
+        g.proxy.sciogli();
+        QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 30000);
+        QCOMPARE(g.arrivate.first().numero, quint64(8));
+        QVERIFY(g.arrivate.first().trovata);
+        QCOMPARE(g.arrivate.first().foto.size(), QSize(80, 60));
+        QFile scritto(ambiente->percorso("temp_foto.jpg"));
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        QCOMPARE(scritto.readAll(), seconda);
+        const int massimo = sessioni.ferma();
+        QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
+        QCOMPARE(connessioniAperte(*g.cn) - primaAperte, 0);
+    }
+
+    // A fetch whose login is held up in the network is passed over, after a pause or at a held key's
+    // pace: once its login gets through it sends no statement (the relay sees none for its photo) and
+    // answers nothing. Meanwhile its session counts as one of the box's two: the request after a pause
+    // runs on the other, and no third is opened beside that one while it is on its way.
+    void aFetchPassedOverBeforeItsStatementNeverSendsIt_data() {
+        QTest::addColumn<bool>("ritmoDiTasto");
+        QTest::newRow("after a pause") << false;
+        QTest::newRow("at a held key's pace") << true;
+    }
+    void aFetchPassedOverBeforeItsStatementNeverSendsIt() {
+        QFETCH(bool, ritmoDiTasto);
+        const auto cn = ServerProva::connessione();
+        piccola(*cn, "foto1.img");
+        const QByteArray seconda = piccola(*cn, "foto2.img");
+        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto3.img', ?)",
+                   {FotoRossaDiRumore({6000, 4000}, "JPG")});
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        proxy.osserva("foto1.img");
+        ScaricamentoFoto arrivo;
+        QList<ScaricamentoFoto::Risposta> venute;
+        connect(&arrivo, &ScaricamentoFoto::arrivata,
+                [&](const ScaricamentoFoto::Risposta& r) { venute << r; });
+        MassimoSessioni sessioni({cn->sessioneSulServer().id});
+        const qint64 primaAperte = connessioniAperte(*cn);
+
+        proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+        arrivo.chiedi(attraverso(1, "foto1.img"));
+        quint64 numero = 2;
+        if (!ritmoDiTasto) {
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.nuoveTrattenute(), 1, 10000);
+            QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+            // A large photo, held on its way: the time for a second connection beside it passes.
+            proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+            arrivo.chiedi(attraverso(numero, "foto3.img"));
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.grandiTrattenute(), 1, 20000);
+            QTest::qWait(5 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+            QCOMPARE(connessioniAperte(*cn) - primaAperte, 2);
+            QVERIFY2(sessioni.massimo() <= ScaricamentoFoto::MassimoConnessioni,
+                     qPrintable(QString::number(sessioni.massimo())));
+            proxy.sciogli();
+        } else {
+            // The key held until the login has got through and an answer came.
+            bool sciolta = false;
+            for (int premute = 0; venute.isEmpty() && premute < 300; ++premute) {
+                QTest::qWait(30);
+                if (!venute.isEmpty()) break;
+                if (!sciolta && proxy.nuoveTrattenute() == 1 && premute >= 3) {
+                    proxy.sciogli();
+                    sciolta = true;
+                }
+                arrivo.chiedi(attraverso(++numero, "foto2.img"));
+            }
+            QVERIFY(sciolta);
+        }
+        // An answer posted just before the next press may come too (the box's user drops it by its number).
+        QTRY_VERIFY_WITH_TIMEOUT(!venute.isEmpty() && venute.last().numero == numero, 30000);
+        QTest::qWait(300);
+        QCOMPARE(venute.last().numero, numero);
+        for (const ScaricamentoFoto::Risposta& r : venute) {
+            QVERIFY(r.numero >= 2);
+            QVERIFY(r.trovata && !r.errore);
+        }
+        QCOMPARE(proxy.osservati(), 0);
+        if (ritmoDiTasto) {
+            QFile scritto(ambiente->percorso("temp_foto.jpg"));
+            QVERIFY(scritto.open(QIODevice::ReadOnly));
+            QCOMPARE(scritto.readAll(), seconda);
+        }
+        const int massimo = sessioni.ferma();
+        QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
+    }
+
+    // A large photo on its way (held up in the network after its first megabyte) is passed over at a held
+    // key's pace by small ones, and let go while the key is still held: it comes whole, and is neither
+    // answered nor written; the request the key stopped at is the only answer.
+    void aFetchPassedOverOnItsWayAnswersNothing() {
+        GrandeTrattenuta g;
+        g.cn = memorizzata(FotoRossaDiRumore({6000, 4000}, "JPG"));
+        const QByteArray seconda = piccola(*g.cn, "foto2.img");
+        QVERIFY(g.proxy.inAscolto());
+        // A first photo, so that the box keeps a connection ready and the large photo's statement goes
+        // at once.
+        g.arrivo->chiedi(attraverso(1, "foto2.img"));
+        QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 20000);
+        g.arrivate.clear();
+        QVERIFY(QFile::remove(ambiente->percorso("temp_foto.jpg")));
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+
+        g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+        g.arrivo->chiedi(attraverso(2, "foto.img"));
+        quint64 numero = 2;
+        bool sciolta = false;
+        for (int premute = 0; g.arrivate.isEmpty() && premute < 300; ++premute) {
+            QTest::qWait(30);
+            if (!g.arrivate.isEmpty()) break;
+            if (!sciolta && g.proxy.grandiTrattenute() == 1) {
+                g.proxy.sciogli();
+                sciolta = true;
+            }
+            g.arrivo->chiedi(attraverso(++numero, "foto2.img"));
+        }
+        QVERIFY(sciolta);
+        // An answer posted just before the next press may come too (the box's user drops it by its number).
+        QTRY_VERIFY_WITH_TIMEOUT(!g.arrivate.isEmpty() && g.arrivate.last().numero == numero, 30000);
+        QTest::qWait(300);
+        QCOMPARE(g.arrivate.last().numero, numero);
+        for (const ScaricamentoFoto::Risposta& r : g.arrivate) {
+            QVERIFY(r.numero > 2);
+            QVERIFY(r.trovata && !r.errore);
+            QCOMPARE(r.foto.size(), QSize(80, 60));
+        }
+        QFile scritto(ambiente->percorso("temp_foto.jpg"));
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        QCOMPARE(scritto.readAll(), seconda);
+    }
+
+    // Row changes faster than their photos come, each (or each but every third, a row without a photo,
+    // which abandons the photo on its way) a request for a large photo: thirty 30 ms apart, as a held key
+    // makes them, or sixteen stepped by hand, 80 and 150 ms apart, over photos so large that a session
+    // ended while it sends one stays on the server's process list a while. The box never holds more than
+    // two sessions on the server, those ended and still listed included, opens a few connections in all
+    // (not one a row), and the last request's photo comes, after no other answer.
     void requestsFasterThanTheirPhotosHoldTwoConnectionsAtMost_data() {
         QTest::addColumn<bool>("senzaFoto");
-        QTest::newRow("every row with a photo") << false;
-        QTest::newRow("every third row without one") << true;
+        QTest::addColumn<int>("passoMs");
+        QTest::addColumn<int>("richieste");
+        QTest::addColumn<bool>("grandissima"); // an uncompressed picture of 4000 x 3000 (36 MB)
+        QTest::newRow("every row with a photo") << false << 30 << 30 << false;
+        QTest::newRow("every third row without one") << true << 30 << 30 << false;
+        QTest::newRow("stepped by hand, 80 ms apart") << false << 80 << 16 << true;
+        QTest::newRow("stepped by hand, 150 ms apart") << false << 150 << 16 << true;
     }
     void requestsFasterThanTheirPhotosHoldTwoConnectionsAtMost() {
         QFETCH(bool, senzaFoto);
-        const QByteArray byte = FotoRossaDiRumore({4000, 3000}, "JPG");
+        QFETCH(int, passoMs);
+        QFETCH(int, richieste);
+        QFETCH(bool, grandissima);
+        const QByteArray byte =
+            grandissima ? FotoRossaDiRumore({4000, 3000}, "BMP") : FotoRossaDiRumore({4000, 3000}, "JPG");
+        // Three rows' photos in turn: stored once each.
+        const auto nome = [](int i) { return QString("foto%1.img").arg((i - 1) % 3 + 1); };
         const auto cn = ServerProva::connessione();
-        const int richieste = 30;
-        for (int i = 1; i <= richieste; ++i)
+        for (int i = 1; i <= 3; ++i)
             cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', ?, ?)",
-                       {QString("foto%1.img").arg(i), byte});
-        const auto connessioniAperte = [&] {
-            return cn->interroga("SHOW GLOBAL STATUS LIKE 'Connections'").value(1).toLongLong();
-        };
-        // The sessions of the box, counted from a thread of the test's own, on a connection of its own.
-        const auto conta = ServerProva::connessione();
-        std::atomic<bool> fine{false};
-        std::atomic<int> massimo{0};
-        const qint64 idTest = cn->sessioneSulServer().id;
-        const qint64 primaAperte = connessioniAperte();
-        std::thread contatore([&] {
-            while (!fine) {
-                const int n = int(sessioniDelCliente(*conta, {}, {idTest}).size());
-                massimo = std::max(massimo.load(), n);
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            }
-        });
+                       {nome(i), byte});
+        MassimoSessioni sessioni({cn->sessioneSulServer().id});
+        const qint64 primaAperte = connessioniAperte(*cn);
 
         ScaricamentoFoto arrivo;
         QList<quint64> venute;
@@ -253,39 +532,47 @@ private slots:
         for (int i = 1; i <= richieste; ++i) {
             if (senzaFoto && i % 3 == 1) {
                 arrivo.abbandona();
-                QTest::qWait(30);
+                QTest::qWait(passoMs);
                 continue;
             }
             ScaricamentoFoto::Richiesta r = richiesta(quint64(i));
-            r.libero5 = QString("foto%1.img").arg(i);
+            r.libero5 = nome(i);
             arrivo.chiedi(r);
-            QTest::qWait(30);
+            QTest::qWait(passoMs);
         }
         const bool venuta = QTest::qWaitFor([&] { return ultima.has_value(); }, 60000);
         QTest::qWait(300);
-        fine = true;
-        contatore.join();
+        const int massimo = sessioni.ferma();
         QVERIFY(venuta);
         QVERIFY2(!ultima->errore, qPrintable(ultima->errore ? ultima->errore->descrizione : QString()));
         QVERIFY(ultima->trovata);
         QCOMPARE(ultima->foto.size(), QSize(400, 300));
         QCOMPARE(venute.last(), quint64(richieste));
         QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
-        const qint64 aperte = connessioniAperte() - primaAperte;
-        QVERIFY2(aperte <= 4, qPrintable(QString("%1 connections opened").arg(aperte)));
+        // At a held key's pace rows cost no connection each; stepped by hand, a row whose photo is
+        // ended on its way costs the one the photo came on.
+        const qint64 aperte = connessioniAperte(*cn) - primaAperte;
+        const int massimeAperte = passoMs < ScaricamentoFoto::AttesaPrimaDiTerminareMs ? 4 : richieste + 1;
+        QVERIFY2(aperte <= massimeAperte, qPrintable(QString("%1 connections opened").arg(aperte)));
     }
 
-    // The connection kept ready for the next request is lost meanwhile (here its session is ended on the
-    // server): the next photo comes all the same, on a new connection, with no error.
+    // The connections kept ready for the next request are lost meanwhile (here their sessions are ended on
+    // the server): the next photo comes all the same, on a new connection, with no error. The box keeps
+    // one, or two when the first photo took longer than a held key's pace to come (a busy machine).
     void aConnectionKeptReadyAndLostDoesNotCostTheNextPhoto() {
         const QByteArray byte = FotoRossaDiRumore({80, 60}, "JPG");
         const auto cn = memorizzata(byte);
         ScaricamentoFoto arrivo;
         const ScaricamentoFoto::Risposta prima = risposta(arrivo, richiesta(1));
         QVERIFY(prima.trovata && !prima.errore);
+        // The second one, if any, is opened beside the fetch: it may still be logging in.
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sessioniDelCliente(*cn, "!Sleep").isEmpty(), 10000);
         const QList<qint64> pronte = sessioniDelCliente(*cn);
-        QCOMPARE(pronte.size(), 1);
-        cn->terminaSessione({pronte.first(), {}});
+        QVERIFY2(!pronte.isEmpty() && pronte.size() <= ScaricamentoFoto::MassimoConnessioni,
+                 qPrintable(QString::number(pronte.size())));
+        for (const qint64 id : pronte)
+            cn->terminaSessione(sessione(*cn, id));
         QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>(), 10000);
         const ScaricamentoFoto::Risposta seconda = risposta(arrivo, richiesta(2));
         QCOMPARE(seconda.numero, quint64(2));
