@@ -28,8 +28,9 @@ using SessioneSulServer = ConnessioneServer::SessioneSulServer;
 // thread is left to the process's end instead, which comes once the session, and with it the local
 // database, is closed (Sessione closes with the application, before main returns). A fetch that wakes
 // meanwhile finds its box gone, and with it its request abandoned: it writes no file, decodes nothing
-// and posts nothing; it touches only what its own shared state and the driver hold, none of which the
-// program's end undoes (the driver's environment is never freed). A box that outlives the application (a
+// and posts nothing; it touches only what its own shared state, the connections' common state and the
+// driver hold, none of which the program's end undoes (this file's and ConnessioneServer's are never
+// destroyed, the driver's environment is never freed). A box that outlives the application (a
 // screen never destroyed) has its fetches abandoned when the application ends, for the same reason.
 QThreadPool& fili() {
     static QThreadPool* const pool = [] {
