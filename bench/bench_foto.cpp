@@ -11,10 +11,14 @@
 // other photo asked. And a held key: 60 row changes 30 ms apart over rows whose photos are the large JPEG
 // (each slower to come than the next change), with the window's longest stall from the first change to
 // the last row's photo on show, the most server connections open at once for the photo box (its
-// sessions on the server's process list, read from a thread of the benchmark's own as often as the server
-// answers), and the time from the last change to its photo on show against that photo asked alone (the
-// box at rest). Times are the best of several runs each; a figure held to a limit (the window's
-// longest stall, the next row's photo) is the worst run's, since its limit holds for every row change.
+// sessions on the server's process list, those ended and still listed and its logins under way included,
+// read from a thread of the benchmark's own as often as the server answers), and the time from the last
+// change to its photo on show against that photo asked alone (the box at rest). And rows stepped by hand:
+// 16 row changes 80 ms apart and 400 ms apart (each change ends the fetch on its way at once, its session
+// killed), over the same rows and over rows whose photos are the BMP, with the same three figures; the
+// held key and the steps run one loop, of their pace and count. Times are the best of several runs each;
+// a figure held to a limit (the window's longest stall, the next row's photo, the connections) is the
+// worst run's, since its limit holds for every row change.
 // Started by bench/run.sh, which prepares the server.
 //   bench_foto HOST PASSWORD
 #include "CallFoto.h"
@@ -30,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QList>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +44,7 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -95,15 +101,17 @@ qint64 cambioRiga(FotoArticolo& foto, const QString& libero5, const QString& cod
 }
 
 // The most sessions that the account of `stringa` holds on the server at once, but the benchmark's own
-// (`propria`), read from a thread of its own on a connection of its own while it lives.
+// (`propria`, and the one it reads them on), read from a thread of its own on a connection of its own
+// while it lives: those ended and still listed (Killed) included, and the logins under way (not yet of
+// any account, 'unauthenticated user'; on the benchmark's server, only the photo box logs in meanwhile).
 class ContaSessioni {
 public:
     ContaSessioni(const QString& stringa, ConnessioneServer::TimeOut t, qint64 propria) {
         cn_.apri(stringa, t);
         filo_ = std::thread([this, propria] {
-            const QString sql = QString("SELECT count(*) FROM information_schema.PROCESSLIST WHERE USER = "
-                                        "SUBSTRING_INDEX(CURRENT_USER(), '@', 1) AND ID <> CONNECTION_ID() "
-                                        "AND ID <> %1")
+            const QString sql = QString("SELECT count(*) FROM information_schema.PROCESSLIST WHERE USER IN "
+                                        "(SUBSTRING_INDEX(CURRENT_USER(), '@', 1), 'unauthenticated user') "
+                                        "AND ID <> CONNECTION_ID() AND ID <> %1")
                                     .arg(propria);
             while (!fine_) {
                 massimo_ = std::max(massimo_.load(), int(cn_.interroga(sql).value(0).toLongLong()));
@@ -157,6 +165,70 @@ struct Estremi {
         if (migliore < 0 || ns < migliore) migliore = ns;
     }
 };
+
+// A row of the catalogue and its photo.
+struct RigaFoto {
+    QString libero5, codice;
+};
+
+// What `CambiAPasso` measured: the window's longest stall from the first change to the last row's photo
+// on show, the time from the last change to its photo on show and that photo asked alone (in
+// nanoseconds, the worst and the best of the runs), and the most sessions of the box on the server at
+// once in any run.
+struct CambiMisurati {
+    Estremi fermo, ultima, sola;
+    int sessioni = 0;
+    bool fotoInMostra = true; // every run ended with the last row's photo on show
+};
+
+// `giri` runs, in turns with the last row's photo asked alone (the box at rest), of `cambi` row changes of
+// `foto` `passoMs` apart over `righe` (the k-th change to the k-th row, over and over), the event loop
+// running between them as the window's does, then until the last row's photo is on show. The box's
+// sessions are counted from a thread of the benchmark's own (ContaSessioni), but for the session `s`.
+CambiMisurati CambiAPasso(FotoArticolo& foto, Sessione& s, const QList<RigaFoto>& righe, int cambi,
+                          int passoMs, int giri) {
+    const auto riga = [&](int k) -> const RigaFoto& { return righe[k % righe.size()]; };
+    CambiMisurati m;
+    for (int g = 0; g < giri; ++g) {
+        foto.nonDisponibile(false);
+        pausa(2000);
+        qint64 fermo = 0;
+        m.sola.aggiungi(cambioRiga(foto, riga(cambi - 1).libero5, riga(cambi - 1).codice, fermo));
+        foto.nonDisponibile(false);
+        pausa(2000);
+        {
+            ContaSessioni conta(s.Cn->stringaConnessione(), s.Cn->timeOut(), s.Cn->sessioneSulServer().id);
+            Battito battito;
+            QElapsedTimer dallUltimo;
+            for (int k = 0; k < cambi; ++k) {
+                if (k > 0) pausa(passoMs);
+                dallUltimo.start();
+                foto.mostraArticolo(riga(k).libero5, riga(k).codice);
+            }
+            finoAllaFoto(foto);
+            battito.turno();
+            m.ultima.aggiungi(dallUltimo.nsecsElapsed());
+            m.fermo.aggiungi(battito.bloccato);
+            m.sessioni = std::max(m.sessioni, conta.massimo());
+        }
+        if (foto.foto().isNull()) m.fotoInMostra = false;
+    }
+    return m;
+}
+
+// The lines of a CambiAPasso; `obiettivo` follows the ratio of the last change to that photo alone.
+void StampaCambiAPasso(const CambiMisurati& m, const char* obiettivo) {
+    std::printf(
+        "  the window's longest stall              %8.3f s (target: at most 0.1 s; %.3f s in the best)\n",
+        m.fermo.peggiore / 1e9, m.fermo.migliore / 1e9);
+    std::printf("  server connections open at once         %8d (target: at most 2)\n", m.sessioni);
+    std::printf("  the last change to its photo on show    %8.3f s (%.3f s in the best)\n",
+                m.ultima.peggiore / 1e9, m.ultima.migliore / 1e9);
+    std::printf("  that photo asked alone                  %8.3f s in the worst (%.3f s in the best), ratio "
+                "%.2f worst to worst%s\n",
+                m.sola.peggiore / 1e9, m.sola.migliore / 1e9,
+                double(m.ultima.peggiore) / double(m.sola.peggiore), obiettivo);
+}
 
 } // namespace
 
@@ -221,42 +293,24 @@ int main(int argc, char** argv) {
         }
 
         // A held key over rows whose photos are the large JPEG, against the last row's photo asked alone;
-        // in turns.
-        const int nomiTasto = 6, cambiTasto = 60, giriTasto = 3;
-        for (int i = 0; i < nomiTasto; ++i)
-            s.Cn->esegui(inserisci,
-                         {QString("FOTO-BENCH-T%1").arg(i), QString("foto-bench-t%1.jpg").arg(i), jpeg});
-        const auto nomeTasto = [](int k) { return QString("foto-bench-t%1.jpg").arg(k % nomiTasto); };
-        const auto codiceTasto = [](int k) { return QString("FOTO-BENCH-T%1").arg(k % nomiTasto); };
-        Estremi fermoTasto, ultimaTasto, ultimaSola;
-        int connessioniTasto = 0;
-        for (int g = 0; g < giriTasto; ++g) {
-            foto.nonDisponibile(false);
-            pausa(2000);
-            qint64 fermo = 0;
-            ultimaSola.aggiungi(
-                cambioRiga(foto, nomeTasto(cambiTasto - 1), codiceTasto(cambiTasto - 1), fermo));
-            foto.nonDisponibile(false);
-            pausa(2000);
-            {
-                ContaSessioni conta(s.Cn->stringaConnessione(), s.Cn->timeOut(),
-                                    s.Cn->sessioneSulServer().id);
-                Battito battito;
-                QElapsedTimer dallUltimo;
-                for (int k = 0; k < cambiTasto; ++k) {
-                    if (k > 0) pausa(30);
-                    dallUltimo.start();
-                    foto.mostraArticolo(nomeTasto(k), codiceTasto(k));
-                }
-                finoAllaFoto(foto);
-                battito.turno();
-                ultimaTasto.aggiungi(dallUltimo.nsecsElapsed());
-                fermoTasto.aggiungi(battito.bloccato);
-                connessioniTasto = std::max(connessioniTasto, conta.massimo());
-            }
-            if (foto.foto().isNull()) return 1;
+        // in turns. Then rows stepped by hand over the same rows, and over rows whose photos are the BMP.
+        const int nomiTasto = 6, cambiTasto = 60, cambiMano = 16, giriTasto = 3;
+        QList<RigaFoto> righeJpeg, righeBmp;
+        for (int i = 0; i < nomiTasto; ++i) {
+            righeJpeg.append({QString("foto-bench-t%1.jpg").arg(i), QString("FOTO-BENCH-T%1").arg(i)});
+            s.Cn->esegui(inserisci, {righeJpeg.back().codice, righeJpeg.back().libero5, jpeg});
         }
-        s.Cn->esegui("DELETE FROM lc_articoli_foto WHERE codice LIKE 'FOTO-BENCH-T%'");
+        s.Cn->esegui(inserisci, {QString("FOTO-BENCH-BMP2"), QString("foto-bench-2.bmp"), bmp});
+        righeBmp = {{"foto-bench.bmp", "FOTO-BENCH-BMP"}, {"foto-bench-2.bmp", "FOTO-BENCH-BMP2"}};
+        const auto tasto = CambiAPasso(foto, s, righeJpeg, cambiTasto, 30, giriTasto);
+        const auto mano80 = CambiAPasso(foto, s, righeJpeg, cambiMano, 80, giriTasto);
+        const auto mano400 = CambiAPasso(foto, s, righeJpeg, cambiMano, 400, giriTasto);
+        const auto mano80Bmp = CambiAPasso(foto, s, righeBmp, cambiMano, 80, giriTasto);
+        const auto mano400Bmp = CambiAPasso(foto, s, righeBmp, cambiMano, 400, giriTasto);
+        s.Cn->esegui(
+            "DELETE FROM lc_articoli_foto WHERE codice LIKE 'FOTO-BENCH-T%' OR codice = 'FOTO-BENCH-BMP2'");
+        for (const auto* c : {&tasto, &mano80, &mano400, &mano80Bmp, &mano400Bmp})
+            if (!c->fotoInMostra) return 1;
 
         const qint64 cliente = MigliorTempoClienteMariadb(
             host, password, "SELECT binario FROM lc_articoli_foto WHERE codice = 'FOTO-BENCH'", giri, true,
@@ -286,22 +340,22 @@ int main(int argc, char** argv) {
             solo.peggiore / 1e9, giri, solo.migliore / 1e9);
         std::printf(
             "  while the large one is on its way       %8.3f s in the worst of %d runs (%.3f s in the "
-            "best), ratio %.2f (target: as if no other photo were asked)\n",
+            "best), ratio %.2f (after the large one's ended session has left the server)\n",
             dopoGrande.peggiore / 1e9, giri, dopoGrande.migliore / 1e9,
             double(dopoGrande.peggiore) / double(solo.peggiore));
         std::printf("held key, %d row changes 30 ms apart over photos of %.1f MB, worst of %d runs:\n",
                     cambiTasto, jpeg.size() / 1048576.0, giriTasto);
-        std::printf(
-            "  the window's longest stall              %8.3f s (target: at most 0.1 s; %.3f s in the best)\n",
-            fermoTasto.peggiore / 1e9, fermoTasto.migliore / 1e9);
-        std::printf("  server connections open at once         %8d (target: at most 2)\n", connessioniTasto);
-        std::printf("  the last change to its photo on show    %8.3f s (%.3f s in the best)\n",
-                    ultimaTasto.peggiore / 1e9, ultimaTasto.migliore / 1e9);
-        std::printf(
-            "  that photo asked alone                  %8.3f s in the worst (%.3f s in the best), ratio "
-            "%.2f worst to worst (target: at most 1.1)\n",
-            ultimaSola.peggiore / 1e9, ultimaSola.migliore / 1e9,
-            double(ultimaTasto.peggiore) / double(ultimaSola.peggiore));
+        StampaCambiAPasso(tasto, " (target: at most 1.1)");
+        for (const auto& [c, passo, byte, formato] :
+             {std::tuple(&mano80, 80, jpeg.size(), "JPEG"), std::tuple(&mano400, 400, jpeg.size(), "JPEG"),
+              std::tuple(&mano80Bmp, 80, bmp.size(), "BMP"),
+              std::tuple(&mano400Bmp, 400, bmp.size(), "BMP")}) {
+            std::printf(
+                "rows stepped by hand, %d row changes %d ms apart over photos of %.1f MB (%s), worst of "
+                "%d runs:\n",
+                cambiMano, passo, byte / 1048576.0, formato, giriTasto);
+            StampaCambiAPasso(*c, "");
+        }
         return 0;
     });
 }
