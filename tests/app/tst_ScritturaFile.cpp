@@ -1,17 +1,22 @@
 // A file written whole through a new file beside it: a file replaced keeps the permissions it had (not
 // those a new file would get from the process's umask), and a write that fails once the new file exists
-// (here the process's file size limit) leaves the earlier file as it was and nothing beside it.
+// (here the process's file size limit) leaves the earlier file as it was and nothing beside it. The
+// permissions are kept also by a process that is not root's (which may not keep the set-group-ID bit of
+// a file it writes to): run as root, the test runs them once more as the user nobody.
 #include "Errore.h"
 #include "ScritturaFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +108,21 @@ private slots:
         QCOMPARE(contenuto(file), QByteArray("dopo"));
         QCOMPARE(int(permessi(file)), atteso);
         QCOMPARE(fileNellaCartella(), QStringList{"export.xls"});
+    }
+
+    // The same, in a process of another user than root's: this test's own, as nobody (setpriv).
+    void aReplacedFileKeepsItsPermissionsForAnotherUser() {
+        if (::geteuid() != 0) QSKIP("not root: the test above ran as another user already");
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty()) QSKIP("no setpriv on this system");
+        QProcess altro;
+        altro.setProcessChannelMode(QProcess::MergedChannels);
+        altro.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                              QCoreApplication::applicationFilePath(), "aReplacedFileKeepsItsPermissions"});
+        QVERIFY(altro.waitForFinished(60000));
+        const QByteArray uscita = altro.readAll();
+        QVERIFY2(altro.exitStatus() == QProcess::NormalExit && altro.exitCode() == 0, uscita.constData());
+        QVERIFY2(uscita.contains("executable with the group's id"), uscita.constData());
     }
 
     // The write fails after the new file beside exists and holds part of the bytes: the earlier file
