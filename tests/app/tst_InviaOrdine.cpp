@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(amb->dialoghi.mostrati()[1].pulsanti, Dialoghi::Pulsanti::Ok);
         QCOMPARE(amb->dialoghi.mostrati()[1].icona, Dialoghi::Icona::Informazione);
 
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QCOMPARE(int(sessione().TotalePezziCarrello), 0);
         QCOMPARE(home->quantita, QString("( 0pz )"));
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
@@ -79,7 +79,7 @@ private slots:
         amb->dialoghi.rispondi(Dialoghi::Risposta::No);
         ComandoInviaOrdine("", "CONTRASSEGNO", &vista);
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
-        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(RigheCarrello(), 1);
         QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::Domanda)});
         QCOMPARE(vista.chiamate, QStringList());
     }
@@ -219,7 +219,7 @@ private slots:
         preparaCarrello(caso == 2 ? QList<RigaProva>{} : QList<RigaProva>{montatura(), cartoneSoluzioni()});
         if (caso == 0 || caso == 3) sessione().Connesso = false;
         if (caso == 1 || caso == 3) sessione().ModalitaAmministratore = true;
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
 
         QVERIFY(!InviaOrdine("nota", "CONTRASSEGNO", &vista));
 
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Nessuna);
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QCOMPARE(vista.chiamate, QStringList());
         QCOMPARE(home->quantita, QString("(non scritta)"));
     }
@@ -249,14 +249,14 @@ private slots:
         QCOMPARE(ServerProva::eseguiComeAmministratore("DELIMITER //\n" + trigger + " //\nDELIMITER ;\n"),
                  QString());
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         const int16_t pezzi = sessione().TotalePezziCarrello;
 
         QVERIFY(!InviaOrdine("nota dell'ordine", "CONTRASSEGNO", &vista));
 
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QCOMPARE(sessione().TotalePezziCarrello, pezzi);
         QCOMPARE(home->quantita, QString("(non scritta)"));
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
     }
 
     // The second F10 arrives while the question is open, then while the sending panel paints, then while
@@ -324,7 +324,7 @@ private slots:
         QFETCH(bool, discoPieno);
         QFETCH(QString, motivo);
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         const QString file = amb->percorso("locale.db");
         if (discoPieno)
             DiscoPieno::imposta(file, DiscoPieno::Dove::Giornale);
@@ -336,7 +336,7 @@ private slots:
         DiscoPieno::togli();
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         unRapportoCon(motivo);
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
         QVERIFY(nessunInvioInSospeso());
@@ -368,11 +368,11 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
 
         DiscoPieno::togli();
-        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(RigheCarrello(), 2);
         amb->dialoghi.azzera();
         QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
         QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QCOMPARE(home->quantita, QString("( 0pz )"));
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QVERIFY(nessunInvioInSospeso());
@@ -394,7 +394,7 @@ private slots:
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         attraverso(proxy);
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         proxy.imposta(modo);
 
         const bool esito = InviaOrdine("", "CONTRASSEGNO", &vista);
@@ -404,7 +404,7 @@ private slots:
         if (registrato) {
             QCOMPARE(contaServer("lc_ordine_corpo"), 2);
             QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
-            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(RigheCarrello(), 0);
             QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-", "vuoto", "chiudi"}));
             return;
         }
@@ -418,7 +418,7 @@ private slots:
                          "Gli articoli sono rimasti nel carrello: inviare di nuovo l'ordine più tardi."),
                  qPrintable(avviso));
         QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
         QVERIFY(nessunInvioInSospeso());
 
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
     }
 
     // The COMMIT goes out and its answer never comes: the window waits the command time-out once, and
@@ -446,7 +446,7 @@ private slots:
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         attraverso(proxy);
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         const qint64 limite = qint64(sessione().Cn->timeOut().comandoSecondi) * 1000;
         proxy.imposta(modo);
 
@@ -464,7 +464,7 @@ private slots:
                      messaggio(MessaggiInvio::EsitoIncerto, numero).section('(', 0, 0)) &&
                      amb->dialoghi.ultimo().contains("non ha risposto entro 2 secondi"),
                  qPrintable(amb->dialoghi.ultimo()));
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QCOMPARE(recordInSospeso(), QString("2"));
 
         const bool torna = modo == ProxyProva::Modo::TrattieniCommitPoiBlocca;
@@ -482,7 +482,7 @@ private slots:
 
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QVERIFY(nessunInvioInSospeso());
         if (torna) {
             QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
@@ -512,7 +512,7 @@ private slots:
         QVERIFY2(amb->dialoghi.ultimo().startsWith(incerto) &&
                      amb->dialoghi.ultimo().contains(" numero " + QString::number(numero) + " "),
                  qPrintable(amb->dialoghi.ultimo()));
-        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(RigheCarrello(), 2);
 
         amb->dialoghi.azzera();
         QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
@@ -523,7 +523,7 @@ private slots:
         amb->dialoghi.azzera();
         QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
         QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
     }
 
@@ -561,7 +561,7 @@ private slots:
 
         QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), inviato);
 
-        QCOMPARE(righeCarrello(), qint64(righeRestanti));
+        QCOMPARE(RigheCarrello(), qint64(righeRestanti));
         if (inviato) {
             QCOMPARE(contaServer("lc_ordine_corpo"), 2);
             QCOMPARE(sessione().DbLocale->interroga("SELECT codice FROM Carrello").text("codice"),
@@ -599,7 +599,7 @@ private slots:
                  QStringList{QString::fromUtf8(MessaggiInvio::TotaliNonCalcolabili) + "Overflow"});
         QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
-        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(RigheCarrello(), 2);
         QCOMPARE(vista.chiamate, QStringList());
     }
 
@@ -609,13 +609,13 @@ private slots:
                      "ALTER TABLE lc_articoli CHANGE COLUMN PEZZI_CARTONE pezzi_altrove INT NULL;"),
                  QString());
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
 
         QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
 
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         unRapportoCon("pezzi_cartone");
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
     }
@@ -660,7 +660,7 @@ private slots:
         QCOMPARE(contaServer("lc_ordine_testa"), 1);
         QCOMPARE(contaServer("lc_ordine_corpo"), 2);
         QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QVERIFY(nessunInvioInSospeso());
     }
 
@@ -693,7 +693,7 @@ private slots:
                     .arg(volte)),
             QString());
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
 
         QCOMPARE(InviaOrdine("", "CONTRASSEGNO", &vista), inviato);
 
@@ -706,12 +706,12 @@ private slots:
             QCOMPARE(contaServer("lc_ordine_testa"), 1);
             QCOMPARE(contaServer("lc_ordine_corpo"), 2);
             QCOMPARE(amb->dialoghi.testi(), QStringList{trasmesso(numeroOrdine())});
-            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(RigheCarrello(), 0);
             return;
         }
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QVERIFY(nessunInvioInSospeso());
         serverOccupato("Deadlock found");
     }
@@ -726,7 +726,7 @@ private slots:
             [] { ServerProva::eseguiComeAmministratore("SET GLOBAL innodb_lock_wait_timeout = 50;"); });
         sessione().Cn = ServerProva::connessione(); // a session that takes the new wait
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         auto altra = ServerProva::sessioneApparte(R"(
             START TRANSACTION;
             SELECT count(*) FROM lc_ordine_testa WHERE id >= 0 FOR UPDATE;
@@ -742,7 +742,7 @@ private slots:
         QVERIFY(altra->waitForFinished(30000));
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
         QCOMPARE(contaServer("lc_ordine_corpo"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QVERIFY(nessunInvioInSospeso());
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
         serverOccupato("Lock wait timeout exceeded");
@@ -775,7 +775,7 @@ private slots:
         }
         QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::NotaTroppoLunga)});
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
-        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(RigheCarrello(), 1);
     }
 };
 

@@ -391,7 +391,7 @@ private slots:
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         attraverso(proxy);
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         proxy.imposta(taglio);
         proxy.rifiutaNuove(true);
         QVERIFY(!InviaOrdine(NotaOrdine, "CONTRASSEGNO", &vista));
@@ -426,7 +426,7 @@ private slots:
         if (suo) {
             QCOMPARE(esito, false);
             QCOMPARE(amb->dialoghi.testi(), QStringList{messaggio(MessaggiInvio::RigheTolte, numero)});
-            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(RigheCarrello(), 0);
             QCOMPARE(contaServer("lc_ordine_testa"), 1);
             return;
         }
@@ -434,7 +434,7 @@ private slots:
         if (alLogin) {
             QCOMPARE(amb->dialoghi.testi(),
                      QStringList{messaggio(MessaggiInvio::NonRegistratoProssimoInvio, numero)});
-            QCOMPARE(istantaneaCarrello(), prima);
+            QCOMPARE(IstantaneaCarrello(), prima);
             QCOMPARE(contaServer("lc_ordine_testa"), 1);
             return;
         }
@@ -450,7 +450,7 @@ private slots:
                                  {nuovo})
                      .text("c"),
                  QString("8012345678901,SOL12"));
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
     }
 
     // A send that carries the lines of an earlier order found not registered (900), whose own COMMIT answer
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(testi[0], messaggio(MessaggiInvio::NonRegistratoNuovoOrdine, 900));
         if (chiedibile) {
             QCOMPARE(testi[1], trasmesso(numero));
-            QCOMPARE(righeCarrello(), 0);
+            QCOMPARE(RigheCarrello(), 0);
             QVERIFY(nessunInvioInSospeso());
             return;
         }
@@ -575,7 +575,7 @@ private slots:
             QCOMPARE(ServerProva::eseguiComeAmministratore("DELIMITER //\n" + trigger + " //\nDELIMITER ;\n"),
                      QString());
         preparaCarrello({montatura(), cartoneSoluzioni()});
-        const QStringList prima = istantaneaCarrello();
+        const QStringList prima = IstantaneaCarrello();
         QCOMPARE(DatabaseLocaleProva::esegui(amb->percorso("locale.db"),
                                              "INSERT INTO InvioInSospeso (numero, codice_cliente, id_riga, "
                                              "riga) SELECT 900, 'RSS001', ID, "
@@ -589,7 +589,7 @@ private slots:
         QVERIFY2(testi[0].startsWith(primoMessaggio), qPrintable(testi[0]));
         QCOMPARE(testi[1], messaggio(MessaggiInvio::NonRegistratoProssimoInvio, 900));
         QCOMPARE(contaServer("lc_ordine_testa"), 0);
-        QCOMPARE(istantaneaCarrello(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QVERIFY(nessunInvioInSospeso());
     }
 

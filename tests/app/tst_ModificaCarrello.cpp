@@ -5,6 +5,7 @@
 #include "AggiornaRigaCarrello.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
+#include "CarrelloProva.h"
 #include "DatabaseLocaleProva.h"
 #include "EliminaRigaCarrello.h"
 #include "PaginaInizialeFinta.h"
@@ -57,14 +58,6 @@ class TestModificaCarrello : public QObject {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             r << rs.textOrEmpty("Quantita") + " " + (rs.isNull("altro2") ? "NULL" : rs.text("altro2")) + " " +
                      importo(rs, "totale_acquisto");
-        return r;
-    }
-    QStringList istantanea() {
-        Recordset rs = sessione().DbLocale->interroga("SELECT * FROM Carrello ORDER BY ID");
-        QStringList r;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                r << rs.fieldName(c) + "=" + (rs.value(c).isValid() ? rs.value(c).toString() : "NULL");
         return r;
     }
 
@@ -186,14 +179,14 @@ private slots:
         r.variazione = "-6";
         r.altro3 = "nota";
         prepara({r}, "(1,'TUTTI','GENERE','LAC',NULL,NULL,1,99,'-',1,0)");
-        const QStringList prima = istantanea();
+        const QStringList prima = IstantaneaCarrello();
 
         QVERIFY(!AggiornaRigaCarrello(1, testo, "altra nota"));
 
         QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggioQuantitaErrata)});
         QCOMPARE(amb->dialoghi.mostrati().first().icona, Dialoghi::Icona::Esclamazione);
         QCOMPARE(amb->dialoghi.mostrati().first().pulsanti, Dialoghi::Pulsanti::Ok);
-        QCOMPARE(istantanea(), prima);
+        QCOMPARE(IstantaneaCarrello(), prima);
         QCOMPARE(home->quantita, QString("(non scritta)"));
     }
 

@@ -23,6 +23,17 @@ inline QString UltimaRigaCarrello() {
     return r.join(QStringLiteral(" | "));
 }
 
+// Every column of every cart row, in the rows' order, as "name=value" ("NULL" for Null).
+inline QStringList IstantaneaCarrello() {
+    Recordset rs = sessione().DbLocale->interroga(QStringLiteral("SELECT * FROM Carrello ORDER BY ID"));
+    QStringList r;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            r << rs.fieldName(c) + QLatin1Char('=') +
+                     (rs.value(c).isValid() ? rs.value(c).toString() : QStringLiteral("NULL"));
+    return r;
+}
+
 // How many rows the cart holds.
 inline qint64 RigheCarrello() {
     return sessione()

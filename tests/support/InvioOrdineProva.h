@@ -8,6 +8,7 @@
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
 #include "Avvio.h"
+#include "CarrelloProva.h"
 #include "DatabaseLocale.h"
 #include "DatabaseLocaleProva.h"
 #include "DiscoPieno.h"
@@ -113,18 +114,6 @@ protected:
     }
     qint64 contaServer(const QString& tabella) {
         return server->interroga("SELECT count(*) FROM " + tabella).value(0).toLongLong();
-    }
-    qint64 righeCarrello() {
-        return sessione().DbLocale->interroga("SELECT count(*) FROM Carrello").value(0).toLongLong();
-    }
-    // Every column of every cart line, in order.
-    QStringList istantaneaCarrello() {
-        Recordset rs = sessione().DbLocale->interroga("SELECT * FROM Carrello ORDER BY ID");
-        QStringList r;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                r << rs.fieldName(c) + "=" + (rs.value(c).isValid() ? rs.value(c).toString() : "NULL");
-        return r;
     }
     QString trasmesso(qint64 numero) {
         return QString::fromUtf8(MessaggiInvio::Trasmesso) + QString::number(numero);

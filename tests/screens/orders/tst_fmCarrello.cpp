@@ -8,6 +8,7 @@
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "Avvio.h"
+#include "CarrelloProva.h"
 #include "CasellaCombinata.h"
 #include "ColoriVb.h"
 #include "Controlli.h"
@@ -142,9 +143,6 @@ class TestFmCarrello : public QObject {
             r << celle.join(" | ");
         }
         return r;
-    }
-    qint64 righeCarrello() {
-        return sessione().DbLocale->interroga("SELECT count(*) FROM Carrello").value(0).toLongLong();
     }
     qint64 testate() {
         return server->interroga("SELECT count(*) FROM lc_ordine_testa").value(0).toLongLong();
@@ -538,7 +536,7 @@ private slots:
         QCOMPARE(sessione().ModalitaConfidenziale, confidenziale);
         if (testoDelFuoco != "-") QCOMPARE(campo->text(), testoDelFuoco);
         if (!pannello || atteso == "chiuso") QVERIFY(schermo->griglia()->isEnabled());
-        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(RigheCarrello(), 1);
         QCOMPARE(testate(), 0);
     }
 
@@ -608,13 +606,13 @@ private slots:
 
         amb->dialoghi.rispondi(Dialoghi::Risposta::No);
         clic("lbTastiMenu_2");
-        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(RigheCarrello(), 2);
 
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         clic("imgMenu_2");
         QCOMPARE(amb->dialoghi.testi(), QStringList(2, "Confermi l'eliminazione dell'articolo: LENTE A2"));
         QCOMPARE(amb->dialoghi.mostrati().last().icona, Dialoghi::Icona::Domanda);
-        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(RigheCarrello(), 1);
         QCOMPARE(prezziCarrello(), prezzi(QStringList{"10 40 0"}));
         QCOMPARE(griglia(), QStringList{"LENTE A1 | 4 | PZ | € 10,00 | € 40,00 | "});
         QCOMPARE(testo("lbTotaliPz"), QString("4"));
@@ -627,7 +625,7 @@ private slots:
         apri();
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         schermo->imgMenu_Click(2);
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QVERIFY(schermo->griglia()->isHidden());
         QVERIFY(trova("lbTastiMenu_1")->isHidden());
         QCOMPARE(totali(), QStringList(6, "0"));
@@ -641,12 +639,12 @@ private slots:
         sessione().CarrelloDaRicalcolare = true; // as a catalogue left it: emptying does not touch it
         amb->dialoghi.rispondi(Dialoghi::Risposta::No);
         clic("lbTastiMenu_3");
-        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(RigheCarrello(), 2);
         amb->dialoghi.rispondi(Dialoghi::Risposta::Si);
         clic("imgMenu_3");
         QCOMPARE(amb->dialoghi.testi(),
                  QStringList(2, "Confermi l'eliminazione di tutti gli articoli nel carrello?"));
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QVERIFY(schermo->griglia()->isHidden());
         QCOMPARE(schermo->righe().recordCount(), 0);
         QCOMPARE(totali(), QStringList(6, "0"));
@@ -929,7 +927,7 @@ private slots:
                                                      QString::fromUtf8(MessaggiInvio::Trasmesso) +
                                                          QString::number(numero) + messaggio}));
         QCOMPARE(amb->dialoghi.mostrati().last().icona, icona);
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QCOMPARE(home->quantita, QString("( 0pz )"));
         QVERIFY(schermo->isHidden());
         QCOMPARE(home->chiamate, QStringList({"oscura-", "menu+"}));
@@ -1097,7 +1095,7 @@ private slots:
         tasto(Qt::Key_F10);
         QCOMPARE(alMessaggio, QStringList({atteso, atteso}));
         QCOMPARE(inAttesa(), atteso);
-        QCOMPARE(righeCarrello(), 2);
+        QCOMPARE(RigheCarrello(), 2);
 
         proxy.rifiutaNuove(false);
         amb->dialoghi.azzera();
@@ -1106,7 +1104,7 @@ private slots:
         QCOMPARE(amb->dialoghi.testi(),
                  QStringList({QString::fromUtf8(MessaggiInvio::Domanda),
                               QString::fromUtf8(MessaggiInvio::RigheTolte).arg(numero)}));
-        QCOMPARE(righeCarrello(), 0);
+        QCOMPARE(RigheCarrello(), 0);
         QCOMPARE(testate(), 1);
         QVERIFY(!schermo->isHidden());
         QVERIFY(schermo->griglia()->isHidden());
@@ -1123,7 +1121,7 @@ private slots:
         tasto(Qt::Key_F10);
         QCOMPARE(amb->dialoghi.testi(), QStringList{QString::fromUtf8(MessaggiInvio::Domanda)});
         QCOMPARE(testate(), 0);
-        QCOMPARE(righeCarrello(), 1);
+        QCOMPARE(RigheCarrello(), 1);
         QVERIFY(schermo->isVisible());
         QVERIFY(pannelloAperto());
     }
