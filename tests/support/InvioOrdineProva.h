@@ -4,6 +4,7 @@
 // the tests' server with the articles the carts name (its order tables emptied before each test), the
 // session of optician RSS001 connected to it, and the ways a test reads what the send left on the server
 // and in the local database.
+#include "AccessoProva.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "ApriCarrello.h"
@@ -221,14 +222,7 @@ protected:
                      "UPDATE lc_articoli SET PEZZI_CARTONE = 12 WHERE CODICE = 'SOL12';"
                      "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
                  QString());
-        auto& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = "RSS001";
-        s.MagazzinoOttico = 1;
-        s.SpesaTrasportoOttico = 7.50;
-        s.SpesaContrassegnoOttico = 5.99;
-        s.connIni.sede = "N";
+        SessioneOtticoProva();
     }
     void chiudiCaso() {
         DiscoPieno::togli();

@@ -5,6 +5,7 @@
 // its stepper, prices and update, and the sending through the menu and F10 (also two quick F10s); the
 // lines of an order in flight, shown waiting (also the selected one, also at once after a send whose
 // outcome is not known).
+#include "AccessoProva.h"
 #include "AmbienteProva.h"
 #include "AperturaDatabase.h"
 #include "Avvio.h"
@@ -203,15 +204,8 @@ private slots:
         QCOMPARE(ServerProva::eseguiComeAmministratore(
                      "DELETE FROM lc_ordine_corpo; DELETE FROM lc_ordine_testa;"),
                  QString());
-        auto& s = sessione();
-        s.Cn = ServerProva::connessione();
-        s.Connesso = true;
-        s.CodiceCliente = "RSS001";
-        s.MagazzinoOttico = 1;
-        s.SpesaTrasportoOttico = 7.50;
-        s.SpesaContrassegnoOttico = 5.99;
-        s.PagamentoOnline = true;
-        s.connIni.sede = "N";
+        SessioneOtticoProva();
+        sessione().PagamentoOnline = true;
     }
     void cleanup() {
         schermo.reset();
