@@ -265,8 +265,8 @@ bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, cons
         const std::optional<QJsonObject> tenuti = valoriTenuti(record.textOrEmpty("testata"));
         if (!tenuti) return false;
         const auto avvio = tenuti->find(QLatin1String(AvvioServer));
-        confronto = avvio != tenuti->end() ? &Confronto : &ConfrontoPrecedente;
         if (avvio != tenuti->end()) {
+            confronto = &Confronto;
             // The server has not started again since the send: it gave the number to nobody else.
             const std::optional<qint64> allInvio = avvioTenuto(avvio.value());
             const std::optional<qint64> ora = allInvio ? avvioServer(cn) : std::nullopt;
