@@ -122,13 +122,13 @@ struct ValoriOrdine {
     QList<QVariantList> righe;
 
     // The same values by column name, with the order's note `nota` (Null when empty), the order's date
-    // `data` as the server set it and the server's start `avvio`, as the record of the order in flight
-    // keeps them.
+    // `data` as the server set it and the run of the server `esecuzione` the order was written in, as the
+    // record of the order in flight keeps them.
     InviiInSospeso::OrdineInviato inviato(const QString& nota, const QVariant& data,
-                                          std::optional<qint64> avvio) const {
+                                          const EsecuzioneServer& esecuzione) const {
         InviiInSospeso::OrdineInviato o;
         o.dataOrdine = data;
-        o.avvioServer = avvio;
+        o.esecuzione = esecuzione;
         for (int c = 0; c < ColonneTestata.size(); ++c)
             o.testata.insert(ColonneTestata[c], testata[c]);
         o.testata.insert("note_cliente", nota.isEmpty() ? QVariant() : QVariant(nota));
@@ -178,15 +178,16 @@ QString colonneEValori(const QStringList& colonne) {
 }
 
 // What one writing of the order gave: the order number (0 when the header insert changed no row), the
-// order's date as the server set it and the instant the server had started.
+// order's date as the server set it and the run of the server it was written in, read after the writing.
 struct OrdineScritto {
     qint64 numero = 0;
     QVariant data;
-    std::optional<qint64> avvio;
+    EsecuzioneServer esecuzione;
 };
 
 // Writes the header, its note and one line per cart line on `cn` (inside the caller's transaction), then
-// reads back, in the same transaction, the date the server gave the header and the server's start.
+// reads back, in the same transaction, the date the server gave the header and the server's run (a lost
+// connection throws, as any statement of the send does).
 OrdineScritto scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, const QString& nota) {
     const qint64 inserite =
         cn.esegui("Insert into lc_ordine_testa " + colonneEValori(ColonneTestata), ordine.testata);
@@ -207,7 +208,7 @@ OrdineScritto scriviOrdine(ConnessioneServer& cn, const ValoriOrdine& ordine, co
 
     // What tells this order from one given its number again after a crash (InviiInSospeso::ordineDelRecord).
     const Recordset data = cn.interroga("Select data_ordine from lc_ordine_testa where id = ?", {numero});
-    return {numero, data.recordCount() == 1 ? data.value(0) : QVariant(), InviiInSospeso::avvioServer(cn)};
+    return {numero, data.recordCount() == 1 ? data.value(0) : QVariant(), cn.leggiEsecuzione()};
 }
 
 // The server's own numbers for a statement that waited for another's locks: chosen to end a deadlock (the
@@ -524,8 +525,13 @@ bool InviaOrdine(const QString& notaOrdine, const QString& pagamento, VistaCarre
             // The record of the order in flight is committed before the server's commit, so that a
             // client ended from here on finds it at its next start. A local database that cannot take
             // it stops the send while nothing stands on the server.
-            invio = InvioInSospeso{numero, s.CodiceCliente, cn->sessioneSulServer()};
-            InviiInSospeso::registra(db, invio, righe, ordine.inviato(nota, scritto.data, scritto.avvio));
+            // The sending session is on the run read after the writing: the record keeps that reading, taken
+            // when the server had been up longest.
+            ConnessioneServer::SessioneSulServer inviante = cn->sessioneSulServer();
+            inviante.esecuzione = scritto.esecuzione;
+            invio = InvioInSospeso{numero, s.CodiceCliente, inviante};
+            InviiInSospeso::registra(db, invio, righe,
+                                     ordine.inviato(nota, scritto.data, scritto.esecuzione));
             recordScritto = true;
             // The removal of the lines and of the record is made ready before the commit as well, and
             // committed after it.

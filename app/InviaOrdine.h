@@ -33,16 +33,16 @@ inline constexpr int LimiteNotaOrdineByte = ByteColonnaText;
 //     carton for a "CARTONE" line in any letter case), unitario = acquisto_variaz, Totale =
 //     totale_acquisto_variaz, the state, disponibile = altro1 and note_cliente = altro3 (Null when
 //     Null), MagazzinoOttico.
-// Then the header's data_ordine, which the server set, and the instant the server started are read back
-// in the same transaction. Before the server's commit the record of the order in flight (InvioInSospeso:
-// the order number, the optician, the server's session of the connection, the IDs and contents of the
-// lines sent, the values written, that date and that start) is committed
-// in the local database, and the removal of exactly the lines sent, with the record's, is made ready in
-// a second local transaction, after checking that those lines are still as they were read; a line
-// another copy of the client added meanwhile stays. Any failure up to here (the record refused by a
-// full or read-only local database, a query for the carton pieces) rolls the order back, drops the
-// record, leaves the cart as it was, hides the sending panel and is reported once under "InviaOrdine"
-// (a cart changed meanwhile gets the message above instead).
+// Then the header's data_ordine, which the server set, and the run of the server (its identity, its start
+// and how long it had been up: EsecuzioneServer) are read back in the same transaction. Before the server's
+// commit the record of the order in flight (InvioInSospeso: the order number, the optician, the server's
+// session of the connection, the IDs and contents of the lines sent, the values written, that date and that
+// run) is committed in the local database, and the removal of exactly the lines sent, with the record's, is
+// made ready in a second local transaction, after checking that those lines are still as they were read; a
+// line another copy of the client added meanwhile stays. Any failure up to here (the record refused by a full
+// or read-only local database, a query for the carton pieces) rolls the order back, drops the record, leaves
+// the cart as it was, hides the sending panel and is reported once under "InviaOrdine" (a cart changed
+// meanwhile gets the message above instead).
 //
 // Each statement of the order runs in that one transaction; when the server ends it to break a deadlock
 // (its whole work rolled back) the order is written again, up to five times in all. A deadlock met every

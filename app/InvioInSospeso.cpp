@@ -1,7 +1,6 @@
 #include "InvioInSospeso.h"
 
 #include "DatabaseLocale.h"
-#include "ErroreOdbc.h"
 #include "Recordset.h"
 
 #include <QDateTime>
@@ -9,7 +8,6 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include <cstdlib>
 #include <optional>
 
 namespace InviiInSospeso {
@@ -50,12 +48,13 @@ const ValoriConfrontati ConfrontoPrecedente{
     {"codice_articolo", "fornitore", "descrizione", "Quantita", "udm", "tot_pezzi"}};
 const QStringList ColonneRigaAntica{"codice_articolo", "fornitore", "descrizione", "Quantita", "udm"};
 const char* const DataOrdine = "data_ordine";
-// The server's start at the send: whole seconds since 1970, or Null when the server did not tell. A
-// record that holds this key was written by this version, and holds every value Confronto names.
+// The run of the server the order was written in: its start (whole seconds since 1970), its uptime then
+// (seconds) and its identity, each Null when the server did not tell. A record that holds the start's key
+// holds every value Confronto names; one written by the version before holds the start alone, which
+// cannot tell its run from a later one.
 const char* const AvvioServer = "avvio_server";
-// Two readings of one running server's start agree to the second; one second more allows for a server
-// whose clock and uptime are not read at the same instant.
-constexpr qint64 ScartoAvvioSecondi = 1;
+const char* const AttivaDaServer = "attiva_da_server";
+const char* const IdentitaServer = "identita_server";
 const QSet<QString> Importi{"totale",  "imposta", "totale_ivato", "spesa_trasporto", "spesa_contrassegno",
                             "unitario"};
 const QSet<QString> Interi{"pezzi", "magazzino", "quantita", "tot_pezzi"};
@@ -114,10 +113,23 @@ bool dataCheDistingue(const QJsonValue& data) {
     return d.isValid() && d.time() != QTime(0, 0);
 }
 
-// The server's start that a record keeps: nothing when it was not read at the send.
-std::optional<qint64> avvioTenuto(const QJsonValue& v) {
+std::optional<qint64> secondiTenuti(const QJsonValue& v) {
     if (!v.isDouble()) return std::nullopt;
     return qint64(v.toDouble());
+}
+
+// The run of the server that the kept header values `tenuti` name: unknown where they keep nothing.
+EsecuzioneServer esecuzioneTenuta(const QJsonObject& tenuti) {
+    EsecuzioneServer e;
+    e.avvio = secondiTenuti(tenuti.value(QLatin1String(AvvioServer)));
+    e.attivaDa = secondiTenuti(tenuti.value(QLatin1String(AttivaDaServer)));
+    const QJsonValue identita = tenuti.value(QLatin1String(IdentitaServer));
+    if (identita.isString()) e.identita = identita.toString();
+    return e;
+}
+
+QJsonValue secondiDaTenere(const std::optional<qint64>& v) {
+    return v ? QJsonValue(double(*v)) : QJsonValue(QJsonValue::Null);
 }
 
 // The columns `colonne` of `valori` in the form they are kept.
@@ -213,8 +225,11 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
     if (noto) {
         QJsonObject o = forma(inviato.testata, ColonneTestata);
         o.insert(DataOrdine, formaData(inviato.dataOrdine));
-        o.insert(AvvioServer, inviato.avvioServer ? QJsonValue(double(*inviato.avvioServer))
-                                                  : QJsonValue(QJsonValue::Null));
+        const EsecuzioneServer& e = inviato.esecuzione;
+        o.insert(AvvioServer, secondiDaTenere(e.avvio));
+        o.insert(AttivaDaServer, secondiDaTenere(e.attivaDa));
+        o.insert(IdentitaServer,
+                 e.identita.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(e.identita));
         testata = json(o);
     }
     db.transazione(
@@ -229,26 +244,6 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe,
                            noto ? QVariant(json(forma(inviato.righe[r], ColonneRiga))) : QVariant()});
         },
         true);
-}
-
-std::optional<qint64> avvioServer(const ConnessioneServer& cn) {
-    // One statement, so that the clock and the uptime are read at the same instant: a server's uptime is
-    // counted from its start in whole seconds, up to the statement's own time. MySQL 5.7 and later keep
-    // their status in performance_schema.
-    for (const char* tabella : {"information_schema.GLOBAL_STATUS", "performance_schema.global_status"}) {
-        try {
-            const Recordset rs = cn.interroga(QString("SELECT UNIX_TIMESTAMP() - VARIABLE_VALUE FROM %1 "
-                                                      "WHERE UPPER(VARIABLE_NAME) = 'UPTIME'")
-                                                  .arg(QLatin1String(tabella)));
-            if (rs.recordCount() != 1 || rs.value(0).isNull()) continue;
-            bool numero = false;
-            const double avvio = rs.value(0).toDouble(&numero);
-            if (numero && avvio > 0) return qint64(avvio);
-        } catch (const ErroreOdbc& e) {
-            if (e.connessionePersa()) throw;
-        }
-    }
-    return std::nullopt;
 }
 
 bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, const InvioInSospeso& invio) {
@@ -267,10 +262,11 @@ bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, cons
         const auto avvio = tenuti->find(QLatin1String(AvvioServer));
         if (avvio != tenuti->end()) {
             confronto = &Confronto;
-            // The server has not started again since the send: it gave the number to nobody else.
-            const std::optional<qint64> allInvio = avvioTenuto(avvio.value());
-            const std::optional<qint64> ora = allInvio ? avvioServer(cn) : std::nullopt;
-            if (allInvio && ora && std::abs(*ora - *allInvio) <= ScartoAvvioSecondi) return true;
+            // The server's run is the one of the send: it gave the number to nobody else.
+            const EsecuzioneServer allInvio = esecuzioneTenuta(*tenuti);
+            if (allInvio.avvio && !allInvio.identita.isEmpty() &&
+                allInvio.confronta(cn.leggiEsecuzione()) == EsecuzioneServer::Confronto::Stessa)
+                return true;
         }
         const QJsonValue data = tenuti->value(QLatin1String(DataOrdine));
         if (dataCheDistingue(data) && formaData(testata.value(DataOrdine)) != data) return false;
@@ -296,12 +292,15 @@ QList<InvioInSospeso> leggi(const DatabaseLocale& db) {
     QList<InvioInSospeso> invii;
     if (!haTabella(db)) return invii;
     Recordset rs = db.interroga("Select numero, min(codice_cliente) as codice_cliente, min(id_sessione) as "
-                                "id_sessione, min(host_sessione) as host_sessione from InvioInSospeso "
-                                "group by numero order by min(rowid)");
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                                "id_sessione, min(host_sessione) as host_sessione, min(testata) as testata "
+                                "from InvioInSospeso group by numero order by min(rowid)");
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const std::optional<QJsonObject> tenuti = valoriTenuti(rs.textOrEmpty("testata"));
         invii.append({rs.value("numero").toLongLong(),
                       rs.textOrEmpty("codice_cliente"),
-                      {rs.value("id_sessione").toLongLong(), rs.textOrEmpty("host_sessione")}});
+                      {rs.value("id_sessione").toLongLong(), rs.textOrEmpty("host_sessione"),
+                       tenuti ? esecuzioneTenuta(*tenuti) : EsecuzioneServer()}});
+    }
     return invii;
 }
 

@@ -188,16 +188,34 @@ OdbcHandle connetti(const QString& stringa, const QString& host, ConnessioneServ
     return std::move(tentativo->dbc);
 }
 
-// The session of the connection `dbc` on the server; empty when the server does not tell.
+// The session of the connection `dbc` on the server, with the run of the server; what the server does
+// not tell stays unknown. One statement where the server allows it.
 SessioneSulServer sessioneDi(SQLHDBC dbc, int timeoutSecondi) {
-    try {
+    const auto interroga = [&](const QString& sql) {
         IstruzioneOdbc i(dbc, timeoutSecondi);
-        i.esegui("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()", {});
-        const Recordset rs(i.leggiTutto());
-        if (rs.recordCount() == 1) return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST")};
+        i.esegui(sql, {});
+        return Recordset(i.leggiTutto());
+    };
+    SessioneSulServer s;
+    try {
+        const Recordset rs =
+            interroga(QString("SELECT p.ID, p.HOST, %1 FROM information_schema.PROCESSLIST p, "
+                              "information_schema.GLOBAL_STATUS s WHERE p.ID = CONNECTION_ID() AND "
+                              "UPPER(s.VARIABLE_NAME) = 'UPTIME'")
+                          .arg(QLatin1String(EsecuzioneServer::LettoColonne)));
+        if (rs.recordCount() == 1)
+            return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), EsecuzioneServer::daRiga(rs, 2)};
     } catch (const Errore&) {
     }
-    return {};
+    try {
+        const Recordset rs =
+            interroga("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()");
+        if (rs.recordCount() == 1) s = {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), {}};
+        s.esecuzione = EsecuzioneServer::leggi(interroga);
+    } catch (const Errore&) {
+        // A connection lost at once: its next statement finds it so.
+    }
+    return s;
 }
 
 void chiudiHandle(OdbcHandle& dbc) {
@@ -404,23 +422,60 @@ const char* const SessionePresente =
 
 } // namespace
 
+// Whether the server lists the session `altra` as another than this connection's own, within the run of
+// the server this connection is on, and (with `termina`) ends it when it is known to be of that run: one
+// check, then the KILL, on the connection opened again first if it was found lost. No: not known, not
+// listed, this connection's own, or of another run (gone with it). NonTerminabile: listed, but of a run
+// that cannot be told from this one: neither ended nor taken for gone.
+ConnessioneServer::Elencata ConnessioneServer::terminaSeElencata(const SessioneSulServer& altra,
+                                                                 bool termina) const {
+    if (altra.id <= 0 || altra.host.isEmpty()) return Elencata::No;
+    return conRipresa(!termina, [&] {
+        // Known only once the connection is open: a lost one has been opened again by now.
+        const auto confronto = altra.esecuzione.confronta(d_->sessione.esecuzione);
+        if (confronto == EsecuzioneServer::Confronto::Altra) return Elencata::No;
+        // The connection's own id and host on the server: either this very session, or one of an earlier
+        // run that had them, and is gone since this one lists them.
+        if (altra.id == d_->sessione.id && altra.host == d_->sessione.host) return Elencata::No;
+        qint64 elencate = 0;
+        try {
+            IstruzioneOdbc chiede(d_->dbc.get(), d_->timeOut.comandoSecondi);
+            chiede.esegui(SessionePresente, {altra.id, altra.host});
+            elencate = Recordset(chiede.leggiTutto()).value(0).toLongLong();
+        } catch (ErroreOdbc& e) {
+            // Nothing ended yet: the check may be asked again on a new connection.
+            e.inviata = false;
+            throw;
+        }
+        if (elencate == 0) return Elencata::No;
+        if (confronto != EsecuzioneServer::Confronto::Stessa) return Elencata::NonTerminabile;
+        if (!termina) return Elencata::Terminata;
+        // The id is the server's own number, not outside input.
+        IstruzioneOdbc fine(d_->dbc.get(), d_->timeOut.comandoSecondi);
+        try {
+            fine.esegui(QString("KILL CONNECTION %1").arg(altra.id), {});
+        } catch (const ErroreOdbc& e) {
+            // Gone meanwhile (unknown thread), or not ours to end.
+            if (e.connessionePersa()) throw;
+        }
+        return Elencata::Terminata;
+    });
+}
+
 bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const {
     if (vecchia.id <= 0) return true;
-    const auto presente = [&] {
-        return interroga(SessionePresente, {vecchia.id, vecchia.host}).value(0).toLongLong() > 0;
-    };
-    // The statement opens a connection found lost: only then is the open session known.
-    if (!presente()) return true;
-    if (vecchia == d_->sessione) return true;
-    try {
-        terminaSessione(vecchia);
-    } catch (const ErroreOdbc&) {
-        // The wait below asks the server again.
+    switch (terminaSeElencata(vecchia, true)) {
+    case Elencata::No:
+        return true;
+    case Elencata::NonTerminabile:
+        return false;
+    case Elencata::Terminata:
+        break;
     }
     QElapsedTimer attesa;
     attesa.start();
     const qint64 limite = qint64(std::max(1, d_->timeOut.comandoSecondi)) * 1000;
-    while (presente()) {
+    while (terminaSeElencata(vecchia, false) != Elencata::No) {
         if (attesa.elapsed() >= limite) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -431,26 +486,16 @@ SessioneSulServer ConnessioneServer::sessioneSulServer() const {
     return d_->sessione;
 }
 
+EsecuzioneServer ConnessioneServer::esecuzione() const {
+    return d_->sessione.esecuzione;
+}
+
+EsecuzioneServer ConnessioneServer::leggiEsecuzione() const {
+    return EsecuzioneServer::leggi([this](const QString& sql) { return interroga(sql); });
+}
+
 void ConnessioneServer::terminaSessione(const SessioneSulServer& altra) const {
-    if (altra.id <= 0 || altra.host.isEmpty() || altra == d_->sessione) return;
-    // A server started again numbers its sessions from the start: the id alone may name another
-    // session now, another shop's or this program's own. The session is ended only while the process
-    // list shows it with the client's address and port recorded, asked on the connection that then ends
-    // it, within one run of the server (which never gives an id twice: a restart in between loses this
-    // connection, and both statements are asked again on the next one).
-    conRipresa(false, [&] {
-        IstruzioneOdbc chiede(d_->dbc.get(), d_->timeOut.comandoSecondi);
-        chiede.esegui(SessionePresente, {altra.id, altra.host});
-        if (Recordset(chiede.leggiTutto()).value(0).toLongLong() == 0) return;
-        // The id is the server's own number, not outside input.
-        IstruzioneOdbc termina(d_->dbc.get(), d_->timeOut.comandoSecondi);
-        try {
-            termina.esegui(QString("KILL CONNECTION %1").arg(altra.id), {});
-        } catch (const ErroreOdbc& e) {
-            // Gone meanwhile (unknown thread), or not ours to end.
-            if (e.connessionePersa()) throw;
-        }
-    });
+    terminaSeElencata(altra, true);
 }
 
 void ConnessioneServer::senzaRiapertura() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErroreOdbc.h"
+#include "EsecuzioneServer.h"
 #include "Recordset.h"
 
 #include <QString>
@@ -40,11 +41,14 @@ class IstruzioneOdbc;
 class ConnessioneServer {
 public:
     // The server's session of one connection, as the server's process list names it: its id and the
-    // client's address and port. The pair stays unique also across a restart of the server. Id 0: not
-    // known.
+    // client's address and port, and the run of the server it is on (the connection's, read when it
+    // opened). Within one run the id names one session; a server started again gives its ids anew, and
+    // a new connection may come from the address and port of an old one (freed behind a relay or NAT), so
+    // only the run tells the old session from a new one with the same id and host. Id 0: not known.
     struct SessioneSulServer {
         qint64 id = 0;
         QString host;
+        EsecuzioneServer esecuzione;
         bool operator==(const SessioneSulServer&) const = default;
     };
 
@@ -109,19 +113,30 @@ public:
     // After a lost connection, so that nothing sent on it can still take effect (a COMMIT held up in the
     // network): opens this connection again if it was found lost, ends the session `vecchia` (of any
     // connection of this account, also one of an earlier run of the program) when the server still keeps
-    // it (as terminaSessione does: by its id and host), and waits until the server has let it go from
-    // its process list, at most the command time-out. False when it is still there after the wait. True
-    // at once when it is not known (id 0), no longer on the server, or this connection's own open
-    // session. Throws when the server cannot be asked.
+    // it (as terminaSessione does: one check of the process list, then the KILL), and waits until the
+    // server has let it go from its process list, at most the command time-out. True at once when it is
+    // not known (id 0), not on the server, this connection's own open session, or of another run than
+    // this connection's (it ended with its run). False when it is still there after the wait, and at
+    // once when it is listed but cannot be told of this connection's run (its run read within
+    // EsecuzioneServer::MargineSecondi of the server's start, or not read): it is not ended then. Throws
+    // when the server cannot be asked.
     bool congedaSessione(const SessioneSulServer& vecchia) const;
-    // The server's session of the open connection (id 0 when the server did not tell).
+    // The server's session of the open connection (id 0 when the server did not tell), with its run.
     SessioneSulServer sessioneSulServer() const;
+    // The run of the server this connection was opened on, read when it opened.
+    EsecuzioneServer esecuzione() const;
+    // The run of the server as it tells it now, on this connection (opened again first if it was found
+    // lost). Throws when the connection is lost; a server that does not tell a value leaves it unknown.
+    EsecuzioneServer leggiEsecuzione() const;
     // Ends the session `altra` (of this account) on the server, and the statement it runs, from this
     // connection, without waiting for the server to let it go: a statement that is sending a value ends
-    // with its session as soon as its next write fails. Only while the server's process list shows a
-    // session with both its id and its host (the client's address and port): after a restart of the
-    // server the id alone may be another session's. Nothing when `altra` is not known (id 0 or no host),
-    // is this connection's own, or is not on the server. Throws when this connection fails.
+    // with its session as soon as its next write fails. It sends one check, whether the server's process
+    // list shows a session with both its id and its host (the client's address and port), and then the
+    // KILL, and only when `altra` is known to be of the run of the server this connection is on
+    // (EsecuzioneServer::Confronto::Stessa): after a restart of the server the id and host may be another
+    // session's. Nothing when `altra` is not known (id 0 or no host), is this connection's own, is of
+    // another run or cannot be told of this one, or is not on the server. Throws when this connection
+    // fails.
     void terminaSessione(const SessioneSulServer& altra) const;
     // From now on a lost connection stays lost: the statement that finds it lost throws, and so does
     // every statement after it, none sent again. For a connection whose session another one may end on
@@ -140,6 +155,8 @@ private:
     void riapri() const;
     void segnaSePersa(const ErroreOdbc& e) const;
     std::optional<ErroreOdbc> terminaTransazione(short fine);
+    enum class Elencata { No, Terminata, NonTerminabile };
+    Elencata terminaSeElencata(const SessioneSulServer& altra, bool termina) const;
 
     std::unique_ptr<Impl> d_;
     QString stringa_;

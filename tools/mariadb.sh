@@ -9,6 +9,12 @@
 #                                     order's number to another); `veloce` (the tests' run, which never
 #                                     kills its server) commits without flushing and writes pages once
 #   tools/mariadb.sh stop DIR         stop it and wait until it is gone
+#   tools/mariadb.sh kill DIR         end it at once, as a crash does (nothing flushed), and wait until it is gone
+#
+# MARIADB_OROLOGIO_AVVIO=N (seconds since 1970), for start: the server's clock reads that instant as the
+# server starts and goes on at a tenth of the pace (libfaketime), so that a server started so, and then
+# started so again, tells the same start, and an uptime of 0 for the first seconds, whatever the machine's
+# pace; the tests only.
 #   tools/mariadb.sh load DIR FILE... recreate the database dblucenta from the schema, then load FILEs
 #
 # DIR/impostazioni.ini receives the passwords of the two accounts (dblucenta and administrator), readable
@@ -17,7 +23,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmd=${1:?start|stop|load}
+cmd=${1:?start|stop|kill|load}
 dir=${2:?state folder}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
@@ -76,7 +82,12 @@ start() {
   fi
   echo "$host" > "$dir/host"
   echo "$modo" > "$dir/modo"
-  mariadbd --no-defaults --datadir="$datadir" --socket="$sock" --port=3306 --bind-address="$host" \
+  local orologio=()
+  if [ -n "${MARIADB_OROLOGIO_AVVIO:-}" ]; then
+    orologio=(env LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 DONT_FAKE_MONOTONIC=1
+      "FAKETIME=@$(date -d "@$MARIADB_OROLOGIO_AVVIO" '+%Y-%m-%d %H:%M:%S') x0.1")
+  fi
+  "${orologio[@]}" mariadbd --no-defaults --datadir="$datadir" --socket="$sock" --port=3306 --bind-address="$host" \
     "${user[@]}" --skip-log-bin --pid-file="$pidfile" --log-error="$dir/error.log" \
     "${durata[@]}" --tmpdir="$dir/tmp" --skip-name-resolve \
     --max-allowed-packet=256M --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
@@ -135,6 +146,19 @@ stop() {
   rm -f "$pidfile"
 }
 
+crash() {
+  if running; then
+    local pid
+    pid=$(cat "$pidfile")
+    kill -9 "$pid" 2>/dev/null || true
+    for _ in $(seq 1 300); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+  fi
+  rm -f "$pidfile"
+}
+
 load() {
   { echo "DROP DATABASE IF EXISTS dblucenta; CREATE DATABASE dblucenta CHARACTER SET utf8mb4; USE dblucenta;"
     cat "$root/db/dblucenta.sql"
@@ -145,6 +169,7 @@ load() {
 case "$cmd" in
   start) start "${3:-127.0.0.3}" "${4:-durevole}" ;;
   stop) stop ;;
+  kill) crash ;;
   load) shift 2; load "$@" ;;
-  *) echo "usage: $0 start|stop|load DIR ..." >&2; exit 2 ;;
+  *) echo "usage: $0 start|stop|kill|load DIR ..." >&2; exit 2 ;;
 esac

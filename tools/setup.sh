@@ -16,6 +16,8 @@ packages=(
   # The accessibility tests under tools/con-atspi.sh: a session bus and AT-SPI's accessibility bus.
   dbus-daemon at-spi2-core
   python3-xlrd
+  # The tests only: a server started again with its clock set back to the second of an earlier start.
+  libfaketime
   openssl
   fonts-dejavu-core
   # The benchmarks only: MariaDB's C library (the fetch's reference) and X DAMAGE (the start-up's watch).

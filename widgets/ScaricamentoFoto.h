@@ -37,8 +37,10 @@ class QTimer;
 // list (ended while it sends a large value, a session stays there until the server has read the value
 // whole, and counts until then). A fetch still on its way `AttesaPrimaDiTerminareMs` after the latest
 // request gets the second one opened beside it, so that ending it never waits for a login. A session is
-// ended only while the server shows it with the id and the client's address and port recorded, and the
-// session of a connection found lost is never ended (a server started again gives its ids anew).
+// ended only while the server shows it with the id and the client's address and port recorded, and only on
+// the run of the server it was recorded on (a server started again gives its ids anew, and a connection
+// may come again from an old one's address and port); the session of a connection found lost is never
+// ended.
 //
 // Each answer comes back on the thread that made the object, as `arrivata`, with the number of its
 // request. Nothing comes back once the object is gone; its fetch on its way is then abandoned too.

@@ -620,6 +620,32 @@ private slots:
         QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
     }
 
+    // The connection lost inside the send, as the order's date or the server's run is read back: the
+    // send stops there, reported once, with nothing on the server, no order in flight and the cart as it
+    // was.
+    void aConnectionLostInsideTheSendStopsIt_data() {
+        QTest::addColumn<QByteArray>("statement");
+        QTest::newRow("the order's date") << QByteArray("Select data_ordine");
+        QTest::newRow("the server's run") << QByteArray("'UPTIME'");
+    }
+    void aConnectionLostInsideTheSendStopsIt() {
+        QFETCH(QByteArray, statement);
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const QStringList prima = IstantaneaCarrello();
+        proxy.tagliaComando(statement);
+
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+
+        unRapportoCon("Lost connection");
+        QCOMPARE(contaServer("lc_ordine_testa"), 0);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 0);
+        QCOMPARE(IstantaneaCarrello(), prima);
+        QVERIFY(nessunInvioInSospeso());
+        QCOMPARE(vista.chiamate, QStringList({"invio+", "invio-"}));
+    }
+
     // A server busy with another session's locks. Chosen to end a deadlock (the other session holds the
     // order lines' table and then wants the header the send has just written, as in InnoDB's own example,
     // and weighs more), the send is written again and goes through once, with no message but the success.

@@ -23,9 +23,20 @@ struct AltraStazione {
     double trasporto = 7.50;  // the optician's transport fee at its send
 };
 
+// What becomes of the tests' server between the cut send and its settling.
+enum class DopoIlTaglio {
+    Niente,        // it runs on
+    Riavvio,       // stopped and started again, after a few seconds up
+    CrashAllAvvio, // started again just before the send (its uptime 0 at the send), then killed and started
+                   // again within the second of that start: the new run reads the start of the one before
+    AltroServer,   // another server answers at its address (its server_id another; the same start), the
+                   // cut session gone
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(AltraStazione)
+Q_DECLARE_METATYPE(DopoIlTaglio)
 
 class TestInvioInSospeso : public ProvaInvioOrdine {
     Q_OBJECT
@@ -208,25 +219,27 @@ private slots:
     void anOrderInFlightIsKnownByWhatWasSent_data() {
         QTest::addColumn<ProxyProva::Modo>("taglio");
         QTest::addColumn<QString>("primaDellInvio"); // run on the server before the send
-        QTest::addColumn<bool>("riavvio");           // the server is started again after the cut
+        QTest::addColumn<DopoIlTaglio>("dopo");      // what becomes of the server after the cut
         QTest::addColumn<AltraStazione>("altra");    // then sends under the number, in the same second
         QTest::addColumn<QString>("sulServer");      // run on the server after that; %1 the order's number
         QTest::addColumn<QString>("nelRecord");      // run on the local file after the cut
         QTest::addColumn<bool>("suo");               // the order under that number is the one sent
         QTest::addColumn<bool>("alLogin");           // settled by the login, else by an F10
+        QTest::addColumn<QString>("nota");           // the order's note as typed
         struct Riga {
             ProxyProva::Modo taglio = ProxyProva::Modo::TagliaDopoCommit;
-            bool riavvio = false;
+            DopoIlTaglio dopo = DopoIlTaglio::Niente;
             QString sulServer{};
             bool suo = true;
             bool alLogin = false;
             QString nelRecord{};
             QString primaDellInvio{};
             AltraStazione altra{};
+            QString nota = NotaOrdine;
         };
         const auto riga = [](const char* nome, const Riga& r) {
-            QTest::newRow(nome) << r.taglio << r.primaDellInvio << r.riavvio << r.altra << r.sulServer
-                                << r.nelRecord << r.suo << r.alLogin;
+            QTest::newRow(nome) << r.taglio << r.primaDellInvio << r.dopo << r.altra << r.sulServer
+                                << r.nelRecord << r.suo << r.alLogin << r.nota;
         };
         const QString primaRiga =
             "(SELECT min(id) FROM (SELECT id FROM lc_ordine_corpo WHERE id_ordine = %1) r)";
@@ -269,18 +282,20 @@ private slots:
         riga("dated again at a change of state, at the login", {.sulServer = datataDiNuovo, .alLogin = true});
 
         // A restart, and the order sent durable: its date and all the client wrote are as sent.
-        riga("a restart, the order whole", {.riavvio = true});
-        riga("a restart, the order whole, at the login", {.riavvio = true, .alLogin = true});
-        riga("a restart, then the header's state", {.riavvio = true, .sulServer = avanti});
+        riga("a restart, the order whole", {.dopo = DopoIlTaglio::Riavvio});
+        riga("a restart, the order whole, at the login", {.dopo = DopoIlTaglio::Riavvio, .alLogin = true});
+        riga("a restart, then the header's state", {.dopo = DopoIlTaglio::Riavvio, .sulServer = avanti});
         // What the distributor changes of the client's values across a restart makes the lines go again.
-        riga("a restart, then a line's quantity", {.riavvio = true, .sulServer = quantita, .suo = false});
-        riga("a restart, then dated again", {.riavvio = true, .sulServer = datataDiNuovo, .suo = false});
+        riga("a restart, then a line's quantity",
+             {.dopo = DopoIlTaglio::Riavvio, .sulServer = quantita, .suo = false});
+        riga("a restart, then dated again",
+             {.dopo = DopoIlTaglio::Riavvio, .sulServer = datataDiNuovo, .suo = false});
 
         // A restart, the COMMIT lost, and another station's order under the number in the same second.
         const AltraStazione stessa{.righe = {montatura(), cartoneSoluzioni()}, .nota = NotaOrdine};
         const auto altra = [&](const char* nome, AltraStazione a, bool suo = false, bool alLogin = false) {
             riga(nome, {.taglio = ProxyProva::Modo::TagliaCommit,
-                        .riavvio = true,
+                        .dopo = DopoIlTaglio::Riavvio,
                         .suo = suo,
                         .alLogin = alLogin,
                         .altra = std::move(a)});
@@ -314,6 +329,38 @@ private slots:
         // What no comparison can tell apart: the same cart with the same note.
         altra("another station's identical cart, the same note", stessa, true);
 
+        // The server killed and started again within a second of its own start, which it had just passed
+        // at the send: its new run may read the start kept, and only what the order holds tells.
+        riga("killed at its start, another station's different cart",
+             {.taglio = ProxyProva::Modo::TagliaCommit,
+              .dopo = DopoIlTaglio::CrashAllAvvio,
+              .suo = false,
+              .altra = {.righe = {lente}, .nota = NotaOrdine}});
+        // Another server behind the address, started in the same second: another run all the same.
+        riga("another server at the address, another station's different cart",
+             {.taglio = ProxyProva::Modo::TagliaCommit,
+              .dopo = DopoIlTaglio::AltroServer,
+              .suo = false,
+              .altra = {.righe = {lente}, .nota = NotaOrdine}});
+        riga("another server at the address, the order whole", {.dopo = DopoIlTaglio::AltroServer});
+        riga("another server at the address, then a line's quantity",
+             {.dopo = DopoIlTaglio::AltroServer, .sulServer = quantita, .suo = false});
+
+        // What the client wrote, compared after a restart: the order's note as the server holds it (Null
+        // when none was typed, trimmed), and each line's availability and note.
+        riga("a restart, the order whole, sent without a note", {.dopo = DopoIlTaglio::Riavvio, .nota = ""});
+        riga("a restart, the order whole, a note typed with blanks around it",
+             {.dopo = DopoIlTaglio::Riavvio, .nota = "  consegna al mattino \t"});
+        riga("a restart, then a line's availability",
+             {.dopo = DopoIlTaglio::Riavvio,
+              .sulServer = "UPDATE lc_ordine_corpo SET disponibile = 'S' WHERE id = " + primaRiga + ";",
+              .suo = false});
+        riga("a restart, then a line's note",
+             {.dopo = DopoIlTaglio::Riavvio,
+              .sulServer =
+                  "UPDATE lc_ordine_corpo SET note_cliente = 'montare subito' WHERE id = " + primaRiga + ";",
+              .suo = false});
+
         // The start not read at the send, or not kept (a record of the version before): the date and the
         // client's values.
         const QString senzaAvvio =
@@ -324,9 +371,10 @@ private slots:
         riga("the start not read, a line's quantity",
              {.sulServer = quantita, .suo = false, .nelRecord = avvioNonLetto});
         riga("a restart, the start not read, the header's state",
-             {.riavvio = true, .sulServer = avanti, .nelRecord = avvioNonLetto});
-        riga("a restart, the start not read, a line's quantity",
-             {.riavvio = true, .sulServer = quantita, .suo = false, .nelRecord = avvioNonLetto});
+             {.dopo = DopoIlTaglio::Riavvio, .sulServer = avanti, .nelRecord = avvioNonLetto});
+        riga(
+            "a restart, the start not read, a line's quantity",
+            {.dopo = DopoIlTaglio::Riavvio, .sulServer = quantita, .suo = false, .nelRecord = avvioNonLetto});
         riga("a record without the start, the header's state",
              {.sulServer = avanti, .nelRecord = senzaAvvio});
         riga("a record without the start, a line's quantity",
@@ -336,18 +384,18 @@ private slots:
 
         // The content compared whole.
         riga("a restart, then one line more on the server",
-             {.riavvio = true,
+             {.dopo = DopoIlTaglio::Riavvio,
               .sulServer = "INSERT INTO lc_ordine_corpo (id_ordine, Genere, fornitore, codice_articolo, "
                            "descrizione, Quantita, udm, tot_pezzi, unitario, Totale, stato, magazzino) "
                            "VALUES (%1, 'Contattologia', 'Lenti & Co', 'LAC9', 'Lente mensile', 3, 'PZ', 3, "
                            "10, 30, 'DA EVADERE', 1);",
               .suo = false});
         riga("a restart, a record lacking the pieces",
-             {.riavvio = true,
+             {.dopo = DopoIlTaglio::Riavvio,
               .suo = false,
               .nelRecord = "UPDATE InvioInSospeso SET testata = json_remove(testata, '$.pezzi');"});
         riga("a restart, a record lacking a line's unit price",
-             {.riavvio = true,
+             {.dopo = DopoIlTaglio::Riavvio,
               .suo = false,
               .nelRecord = "UPDATE InvioInSospeso SET inviata = json_remove(inviata, '$.unitario') "
                            "WHERE id_riga = 1;"});
@@ -365,42 +413,102 @@ private slots:
              {.sulServer = avanti, .nelRecord = versionePrima});
         riga("a record of the version before, a line's quantity",
              {.sulServer = quantita, .suo = false, .nelRecord = versionePrima});
+        riga("a record of the version before, a line's pieces",
+             {.sulServer =
+                  "UPDATE lc_ordine_corpo SET tot_pezzi = tot_pezzi + 1 WHERE id = " + primaRiga + ";",
+              .suo = false,
+              .nelRecord = versionePrima});
+        riga("a record of the version before, the header's total",
+             {.sulServer = "UPDATE lc_ordine_testa SET totale = totale + 1 WHERE id = %1;",
+              .suo = false,
+              .nelRecord = versionePrima});
+        // A record that keeps the start alone (the server's identity and its uptime at the send not kept)
+        // cannot tell its run from a later one: what the client wrote.
+        const QString soloAvvio = "UPDATE InvioInSospeso SET testata = json_remove(testata, "
+                                  "'$.attiva_da_server', '$.identita_server');";
+        riga("a record that keeps the start alone, the header's state",
+             {.sulServer = avanti, .nelRecord = soloAvvio});
+        riga("a record that keeps the start alone, a line's quantity",
+             {.sulServer = quantita, .suo = false, .nelRecord = soloAvvio});
         const QString soloGiorno =
             "ALTER TABLE lc_ordine_testa MODIFY data_ordine DATE NULL DEFAULT (curdate());";
         riga("no time of day, a restart, the header's state",
-             {.riavvio = true, .sulServer = avanti, .primaDellInvio = soloGiorno});
-        riga("no time of day, a restart, a line's quantity",
-             {.riavvio = true, .sulServer = quantita, .suo = false, .primaDellInvio = soloGiorno});
+             {.dopo = DopoIlTaglio::Riavvio, .sulServer = avanti, .primaDellInvio = soloGiorno});
+        riga("no time of day, a restart, a line's quantity", {.dopo = DopoIlTaglio::Riavvio,
+                                                              .sulServer = quantita,
+                                                              .suo = false,
+                                                              .primaDellInvio = soloGiorno});
         riga(
             "no date, a restart, the header's state",
-            {.riavvio = true,
+            {.dopo = DopoIlTaglio::Riavvio,
              .sulServer = avanti,
              .primaDellInvio = "ALTER TABLE lc_ordine_testa MODIFY data_ordine DATETIME NULL DEFAULT NULL;"});
     }
     void anOrderInFlightIsKnownByWhatWasSent() {
         QFETCH(ProxyProva::Modo, taglio);
         QFETCH(QString, primaDellInvio);
-        QFETCH(bool, riavvio);
+        QFETCH(DopoIlTaglio, dopo);
         QFETCH(AltraStazione, altra);
         QFETCH(QString, sulServer);
         QFETCH(QString, nelRecord);
         QFETCH(bool, suo);
         QFETCH(bool, alLogin);
+        QFETCH(QString, nota);
         if (!primaDellInvio.isEmpty())
             QCOMPARE(ServerProva::eseguiComeAmministratore(primaDellInvio), QString());
+        const qint64 serverId = server->interroga("SELECT @@server_id").value(0).toLongLong();
+        const auto stessoServer = qScopeGuard([&] {
+            if (dopo == DopoIlTaglio::AltroServer)
+                ServerProva::eseguiComeAmministratore(QString("SET GLOBAL server_id = %1;").arg(serverId));
+            if (dopo == DopoIlTaglio::CrashAllAvvio) ServerProva::riavvia(); // its clock right again
+        });
+        // The server's start as the crash's row has it: its clock set to read it again at the start after
+        // the crash.
+        const qint64 avvio = QDateTime::currentSecsSinceEpoch();
+        if (dopo == DopoIlTaglio::CrashAllAvvio) {
+            QCOMPARE(ServerProva::riavvia(false, avvio), QString());
+            server->interroga("SELECT 1"); // its connection opened again, on the new run
+        } else if (dopo == DopoIlTaglio::Niente)
+            // A server up for a while at the send, whose later runs read another start.
+            QTRY_VERIFY_WITH_TIMEOUT(contatoreServer("Uptime") >= EsecuzioneServer::MargineSecondi, 10000);
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         attraverso(proxy);
         preparaCarrello({montatura(), cartoneSoluzioni()});
         const QStringList prima = IstantaneaCarrello();
         proxy.imposta(taglio);
         proxy.rifiutaNuove(true);
-        QVERIFY(!InviaOrdine(NotaOrdine, "CONTRASSEGNO", &vista));
+        QVERIFY(!InviaOrdine(nota, "CONTRASSEGNO", &vista));
         QCOMPARE(recordInSospeso(), QString("2"));
         const qint64 numero = numeroInSospeso();
         QVERIFY(numero > 0);
-        if (riavvio) {
+        switch (dopo) {
+        case DopoIlTaglio::Niente:
+            break;
+        case DopoIlTaglio::Riavvio:
             riavviaServer();
             if (QTest::currentTestFailed()) return;
+            break;
+        case DopoIlTaglio::CrashAllAvvio:
+            // Within the second of its start: its clock reads that start again as it starts.
+            QCOMPARE(ServerProva::riavvia(true, avvio), QString());
+            break;
+        case DopoIlTaglio::AltroServer: {
+            QCOMPARE(ServerProva::eseguiComeAmministratore(
+                         "SET GLOBAL server_id = " + QString::number(serverId + 1) + ";"),
+                     QString());
+            // The cut session is gone, its transaction dropped with it.
+            const qint64 inviante = DatabaseLocaleProva::valore(amb->percorso("locale.db"),
+                                                                "SELECT max(id_sessione) FROM InvioInSospeso")
+                                        .toLongLong();
+            QTRY_COMPARE_WITH_TIMEOUT(
+                server
+                    ->interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ?",
+                                {inviante})
+                    .value(0)
+                    .toLongLong(),
+                0LL, 10000);
+            break;
+        }
         }
         if (!altra.righe.isEmpty()) {
             inviaDaAltraStazione(altra, numero);
@@ -419,7 +527,7 @@ private slots:
         proxy.rifiutaNuove(false);
         amb->dialoghi.azzera();
         const bool esito =
-            alLogin ? SistemaInviiInSospeso(nullptr) : InviaOrdine(NotaOrdine, "CONTRASSEGNO", &vista);
+            alLogin ? SistemaInviiInSospeso(nullptr) : InviaOrdine(nota, "CONTRASSEGNO", &vista);
 
         QVERIFY(nessunInvioInSospeso());
         QCOMPARE(ordineSulServer(numero), sottoIlNumero);

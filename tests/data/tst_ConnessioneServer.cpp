@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -335,7 +337,7 @@ private slots:
                               "INFO = 'SELECT SLEEP(30)'",
                               {esclusa});
             if (rs.eof()) return {};
-            return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST")};
+            return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), cn->esecuzione()};
         };
         const auto inAttesa = [&](qint64 esclusa) { return sessioneInAttesa(esclusa).id; };
         std::atomic<bool> finita{false};
@@ -347,8 +349,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(inAttesa(0), sessione.id, 10000);
         // Its id with another host, or with none, ends nothing: after a restart of the server the id
         // alone may be another session's.
-        cn->terminaSessione({sessione.id, "10.9.8.7:4321"});
-        cn->terminaSessione({sessione.id, {}});
+        cn->terminaSessione({sessione.id, "10.9.8.7:4321", sessione.esecuzione});
+        cn->terminaSessione({sessione.id, {}, sessione.esecuzione});
         QTest::qWait(200);
         QCOMPARE(inAttesa(0), sessione.id);
         QVERIFY(!finita);
@@ -372,6 +374,210 @@ private slots:
         // A session gone already, or unknown, is no error.
         cn->terminaSessione(sessione);
         cn->terminaSessione({});
+    }
+    // The run of the server a connection is on is read when it opens: the server's own identity and the
+    // start that its clock and its uptime tell, which the connection's session carries; read again on
+    // that run it tells the same server and start, up for longer, and the same run.
+    void aConnectionKnowsTheRunOfTheServerItIsOn() {
+        const Recordset server = cn->interroga("SELECT @@server_id, @@hostname, @@port, UNIX_TIMESTAMP() - "
+                                               "VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE "
+                                               "VARIABLE_NAME = 'UPTIME'");
+        const EsecuzioneServer aperta = cn->esecuzione();
+        QCOMPARE(aperta.identita, QString("%1/%2/%3")
+                                      .arg(server.value(0).toString(), server.value(1).toString(),
+                                           server.value(2).toString()));
+        QCOMPARE(aperta.avvio, std::optional<qint64>(qint64(server.value(3).toDouble())));
+        QVERIFY(aperta.attivaDa && *aperta.attivaDa >= EsecuzioneServer::MargineSecondi);
+        QCOMPARE(cn->sessioneSulServer().esecuzione, aperta);
+        const EsecuzioneServer ora = cn->leggiEsecuzione();
+        QCOMPARE(ora.identita, aperta.identita);
+        QCOMPARE(ora.avvio, aperta.avvio);
+        QVERIFY(*ora.attivaDa >= *aperta.attivaDa);
+        QCOMPARE(aperta.confronta(ora), EsecuzioneServer::Confronto::Stessa);
+    }
+
+    // A session is ended only on the run of the server it was recorded on. The server lists a session by
+    // its id and host (address and port); recorded with the run it is on it is ended, by terminaSessione
+    // and by congedaSessione; recorded on a run before a restart (a server started again gives its ids
+    // anew, and a connection may come again from the address and port of an old one) or on another server
+    // it is not, and congedaSessione takes it for gone with its run; recorded on a run that cannot be told
+    // from this one (read within the margin of the server's start, or not read) it is not ended either,
+    // and congedaSessione says so at once.
+    void aSessionIsEndedOnlyOnTheRunItWasRecordedOn_data() {
+        QTest::addColumn<QString>("registrata"); // the run the record of the session carries
+        QTest::addColumn<bool>("terminata");
+        QTest::addColumn<bool>("congedata");
+        QTest::newRow("this run") << "questa" << true << true;
+        QTest::newRow("a run before a restart") << "prima del riavvio" << false << true;
+        QTest::newRow("another server at the address") << "altro server" << false << true;
+        QTest::newRow("a run read just after the start") << "appena avviato" << false << false;
+        QTest::newRow("a run not read") << "nessuna" << false << false;
+    }
+    void aSessionIsEndedOnlyOnTheRunItWasRecordedOn() {
+        QFETCH(QString, registrata);
+        QFETCH(bool, terminata);
+        QFETCH(bool, congedata);
+        const EsecuzioneServer prima = cn->esecuzione();
+        if (registrata == "prima del riavvio") QCOMPARE(ServerProva::riavvia(), QString());
+        auto altra = ServerProva::connessione();
+        if (registrata == "prima del riavvio")
+            QCOMPARE(prima.confronta(altra->esecuzione()), EsecuzioneServer::Confronto::Altra);
+        // The record of the session of `altra` as it is now, its run as the row has it.
+        const auto registro = [&] {
+            ConnessioneServer::SessioneSulServer s = altra->sessioneSulServer();
+            if (registrata == "prima del riavvio") {
+                s.esecuzione = prima;
+            } else if (registrata == "altro server") {
+                s.esecuzione.identita = "99/" + s.esecuzione.identita.section('/', 1);
+            } else if (registrata == "appena avviato") {
+                s.esecuzione.attivaDa = 0;
+            } else if (registrata == "nessuna") {
+                s.esecuzione = {};
+            }
+            return s;
+        };
+        // Whether the session of `altra` was ended: its next statement finds the connection lost and opens
+        // it again.
+        const auto finita = [&] {
+            const int prima = altra->riaperture();
+            conta(*altra, "prova");
+            return altra->riaperture() > prima;
+        };
+        const ConnessioneServer::SessioneSulServer sessione = registro();
+        QVERIFY(sessione.id > 0 && !sessione.host.isEmpty());
+        cn->terminaSessione(sessione);
+        QCOMPARE(finita(), terminata);
+        bool congedaDice = !congedata;
+        QCOMPARE(errore([&] { congedaDice = cn->congedaSessione(registro()); }), QString());
+        QCOMPARE(congedaDice, congedata);
+        QCOMPARE(finita(), terminata);
+    }
+
+    // Ending a session sends one check of the server's process list and then the KILL, nothing in
+    // between: a program that ends meanwhile does not wait for its endings, and the KILL is what ends the
+    // session. Only then does the ending wait for the session to leave the list.
+    void aSessionIsEndedWithOneCheckAndTheKill() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        auto fine = attraverso({10, 10});
+        auto altra = ServerProva::connessione();
+        const ConnessioneServer::SessioneSulServer sessione = altra->sessioneSulServer();
+        proxy.osserva("information_schema.PROCESSLIST WHERE ID");
+        proxy.trattieniComando("KILL CONNECTION");
+        std::atomic<bool> finito{false};
+        bool congedata = false;
+        QString esito;
+        std::thread filo([&] {
+            esito = errore([&] { congedata = fine->congedaSessione(sessione); });
+            finito = true;
+        });
+        const auto attesa = qScopeGuard([&] {
+            proxy.sciogli();
+            if (filo.joinable()) filo.join();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(proxy.comandiTrattenuti(), 1, 10000);
+        const int controlli = proxy.osservati();
+        proxy.sciogli();
+        QTRY_VERIFY_WITH_TIMEOUT(finito.load(), 10000);
+        filo.join();
+        QCOMPARE(controlli, 1);
+        QCOMPARE(esito, QString());
+        QVERIFY(congedata);
+        QCOMPARE(altra->interroga("SELECT 1").value(0).toInt(), 1);
+        QCOMPARE(altra->riaperture(), 1);
+    }
+
+    // A session the server still lists once the whole wait has passed is not told gone: the KILL did not
+    // end it (here, an account that may list every session but end none but its own).
+    void aSessionStillListedAfterTheWaitIsNotToldGone() {
+        const QString password = "osserva-" + QString::number(QRandomGenerator::global()->generate());
+        QCOMPARE(
+            ServerProva::eseguiComeAmministratore(QString("DROP USER IF EXISTS 'osservatore'@'%';"
+                                                          "CREATE USER 'osservatore'@'%' IDENTIFIED BY '%1';"
+                                                          "GRANT PROCESS ON *.* TO 'osservatore'@'%';"
+                                                          "GRANT SELECT ON dblucenta.* TO 'osservatore'@'%';")
+                                                      .arg(password)),
+            QString());
+        const auto via = qScopeGuard(
+            [] { ServerProva::eseguiComeAmministratore("DROP USER IF EXISTS 'osservatore'@'%';"); });
+        ConnessioneServer osservatore;
+        QCOMPARE(errore([&] {
+                     osservatore.apri(CostruisciStringaConnessione(ServerProva::host(), "dblucenta",
+                                                                   "osservatore", password),
+                                      {10, 1});
+                 }),
+                 QString());
+        const ConnessioneServer::SessioneSulServer sessione = cn->sessioneSulServer();
+        QElapsedTimer t;
+        t.start();
+        bool congedata = true;
+        QCOMPARE(errore([&] { congedata = osservatore.congedaSessione(sessione); }), QString());
+        QVERIFY(!congedata);
+        QVERIFY2(t.elapsed() >= 900, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(conta(*cn, "prova"), 0);
+        QCOMPARE(cn->riaperture(), 0);
+    }
+
+    // A server marked as not answering (a statement waited the whole time-out: what is asked of it fails
+    // at once) is asked again as soon as any answer comes from it: a statement that was on its way and
+    // ends, one that the server refuses, or a login that was on its way.
+    void anAnswerFromTheServerEndsItsSilence_data() {
+        QTest::addColumn<QString>("inViaggio"); // the statement on its way; empty: a login on its way
+        QTest::newRow("a statement done") << "SELECT GET_LOCK('in_viaggio', 30)";
+        QTest::newRow("a statement refused")
+            << "SELECT IF(GET_LOCK('in_viaggio', 30), (SELECT t FROM prova), 0)";
+        QTest::newRow("a login") << QString();
+    }
+    void anAnswerFromTheServerEndsItsSilence() {
+        QFETCH(QString, inViaggio);
+        cn->esegui("INSERT INTO prova (t) VALUES ('una'), ('due')");
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        auto ferma = attraverso({20, 2});
+        std::unique_ptr<ConnessioneServer> altra;
+        if (!inViaggio.isEmpty()) {
+            altra = attraverso({20, 20});
+            QCOMPARE(cn->interroga("SELECT GET_LOCK('in_viaggio', 0)").value(0).toInt(), 1);
+        } else {
+            proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+        }
+        std::atomic<bool> finito{false};
+        std::thread filo([&] {
+            errore([&] {
+                if (altra)
+                    altra->interroga(inViaggio);
+                else
+                    altra = attraverso({20, 20});
+            });
+            finito = true;
+        });
+        const auto attesa = qScopeGuard([&] {
+            proxy.sciogli();
+            cn->interroga("SELECT RELEASE_LOCK('in_viaggio')");
+            if (filo.joinable()) filo.join();
+        });
+        if (altra) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                cn->interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE STATE LIKE '%lock%'")
+                    .value(0)
+                    .toInt(),
+                1, 10000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.nuoveTrattenute(), 1, 10000);
+        }
+        proxy.trattieniComando("'ferma'");
+        QVERIFY(!errore([&] { ferma->interroga("SELECT 'ferma'"); }).isEmpty());
+        QElapsedTimer silenzio;
+        silenzio.start();
+        QVERIFY(errore([&] { attraverso({20, 2}); }).contains("non ha risposto entro 2 secondi"));
+        // The answer.
+        if (inViaggio.isEmpty())
+            proxy.sciogli();
+        else
+            cn->interroga("SELECT RELEASE_LOCK('in_viaggio')");
+        QTRY_VERIFY_WITH_TIMEOUT(finito.load(), 10000);
+        filo.join();
+        QVERIFY(altra);
+        QCOMPARE(errore([&] { QCOMPARE(conta(*attraverso({20, 2}), "prova"), 2); }), QString());
+        QVERIFY2(silenzio.elapsed() < 1500, qPrintable(QString::number(silenzio.elapsed())));
     }
 };
 

@@ -24,6 +24,32 @@ sockaddr_in indirizzoDi(const QString& ip) {
     return a;
 }
 
+// What `n` bytes a client sent say: the bytes themselves and, after them, the payload of each whole
+// compressed packet among them, inflated (the client's connection string turns on the compressed protocol:
+// a statement long enough to shrink goes as a zlib stream behind a 7-byte header of its lengths).
+QByteArray inChiaro(const char* dati, qsizetype n) {
+    QByteArray testo(dati, n);
+    const auto lunghezza = [&](qsizetype da) {
+        const auto b = [&](int k) { return quint32(quint8(dati[da + k])); };
+        return b(0) | b(1) << 8 | b(2) << 16;
+    };
+    for (qsizetype da = 0; da + 7 <= n;) {
+        const quint32 compresso = lunghezza(da), intero = lunghezza(da + 4);
+        if (da + 7 + qsizetype(compresso) > n) break;
+        if (intero != 0 && compresso >= 2 && quint8(dati[da + 7]) == 0x78) {
+            QByteArray z(4, '\0');
+            z[0] = char(intero >> 24);
+            z[1] = char(intero >> 16);
+            z[2] = char(intero >> 8);
+            z[3] = char(intero);
+            z.append(dati + da + 7, compresso);
+            testo += qUncompress(z);
+        }
+        da += 7 + compresso;
+    }
+    return testo;
+}
+
 bool inviaTutto(int fd, const char* dati, qsizetype n) {
     while (n > 0) {
         const ssize_t scritti = send(fd, dati, size_t(n), MSG_NOSIGNAL);
@@ -156,18 +182,21 @@ void ProxyProva::ciclo() {
                     c.chiudi();
                     break;
                 }
-                const bool commit = lato == 0 && QByteArray::fromRawData(buffer.data(), n).contains(Commit);
-                if (lato == 0 && osservando_ &&
-                    QByteArray::fromRawData(buffer.data(), n).contains(osservato_))
-                    ++osservati_;
+                const QByteArray chiaro = lato == 0 ? inChiaro(buffer.data(), n) : QByteArray();
+                const bool commit = lato == 0 && chiaro.contains(Commit);
+                if (lato == 0 && osservando_ && chiaro.contains(osservato_)) ++osservati_;
                 const Modo m = modo_;
                 if (commit && m == Modo::TagliaCommit) {
                     modo_ = Modo::Inoltra;
                     c.chiudi();
                     break;
                 }
-                if (lato == 0 && m == Modo::TrattieniComando &&
-                    QByteArray::fromRawData(buffer.data(), n).contains(comando_)) {
+                if (lato == 0 && m == Modo::TagliaComando && chiaro.contains(comando_)) {
+                    modo_ = Modo::Inoltra;
+                    c.chiudi();
+                    break;
+                }
+                if (lato == 0 && m == Modo::TrattieniComando && chiaro.contains(comando_)) {
                     modo_ = Modo::Inoltra;
                     c.congelata = true;
                     c.trattenuto = QByteArray(buffer.data(), n);

@@ -35,6 +35,8 @@
 //   - TrattieniComando (set by `trattieniComando`): the next bytes a client sends that hold the given
 //     text are held back, and their connection frozen in both directions, until `sciogli`: a statement
 //     held up in the network. Once it is held the mode becomes Inoltra.
+//   - TagliaComando (set by `tagliaComando`): the next bytes a client sends that hold the given text are
+//     thrown away and their connection cut: a connection lost as that statement goes. Then Inoltra.
 // After a cut or a hold the proxy relays normally again, new connections included (but after
 // TrattieniCommitPoiBlocca).
 class ProxyProva {
@@ -49,7 +51,8 @@ public:
         TrattieniGrande,
         TrattieniRisposta,
         TrattieniNuova,
-        TrattieniComando
+        TrattieniComando,
+        TagliaComando
     };
     static constexpr qint64 SogliaGrande = 1024 * 1024;
     static constexpr qint64 SogliaRisposta = 8 * 1024;
@@ -66,6 +69,11 @@ public:
     void trattieniComando(const QByteArray& testo) {
         comando_ = testo;
         modo_ = Modo::TrattieniComando;
+    }
+    // The mode TagliaComando, for the next bytes a client sends that hold `testo`.
+    void tagliaComando(const QByteArray& testo) {
+        comando_ = testo;
+        modo_ = Modo::TagliaComando;
     }
     // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
     void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }

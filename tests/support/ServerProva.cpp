@@ -1,6 +1,7 @@
 #include "ServerProva.h"
 
 #include "Avvio.h"
+#include "EsecuzioneServer.h"
 #include "ProfiloPrivato.h"
 
 #include <QFile>
@@ -68,11 +69,16 @@ QString ServerProva::modo() {
     return m.isEmpty() ? QStringLiteral("durevole") : m;
 }
 
-QString ServerProva::riavvia() {
+QString ServerProva::riavvia(bool dopoUnCrash, std::optional<qint64> orologio) {
     const QString script = cartellaSorgenti() + "/tools/mariadb.sh";
-    for (const QStringList& argomenti :
-         {QStringList{"stop", cartella()}, QStringList{"start", cartella(), host(), modo()}}) {
+    for (const QStringList& argomenti : {QStringList{dopoUnCrash ? "kill" : "stop", cartella()},
+                                         QStringList{"start", cartella(), host(), modo()}}) {
         QProcess p;
+        if (orologio) {
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert("MARIADB_OROLOGIO_AVVIO", QString::number(*orologio));
+            p.setProcessEnvironment(ambiente);
+        }
         p.start(script, argomenti);
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return "tools/mariadb.sh " + argomenti.first() + ": " +
@@ -97,6 +103,13 @@ QString ServerProva::ricrea(const QString& sqlAggiuntivo) {
     sql += schema.readAll();
     sql += "\n";
     sql += sqlAggiuntivo.toUtf8();
+    // The server up for the margin after which a later run of it reads another start: the sessions and
+    // orders of the test are then known on their run (a test that needs a server just started starts
+    // it again itself).
+    sql += QString("\nSELECT SLEEP(GREATEST(0, %1 - VARIABLE_VALUE)) FROM information_schema.GLOBAL_STATUS "
+                   "WHERE VARIABLE_NAME = 'UPTIME';\n")
+               .arg(EsecuzioneServer::MargineSecondi)
+               .toUtf8();
     return client(sql);
 }
 

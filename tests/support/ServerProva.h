@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The tests' private MariaDB server, started for the run by tools/mariadb.sh (its state folder is in
 // PRAXILO_TEST_SERVER_DIR). Tests recreate the database dblucenta from db/dblucenta.sql and add their
@@ -30,11 +31,16 @@ QString modo();
 
 // Stops the tests' server and starts it again on the same data and in the same mode, waiting until it
 // answers: every connection open to it is lost. Empty on success, otherwise what went wrong. Every
-// server test holds the run's server lock, so no other test sees the server away.
-QString riavvia();
+// server test holds the run's server lock, so no other test sees the server away. `dopoUnCrash`: the server
+// is ended at once, as a crash ends it (what its log had not flushed is lost), and started again at once.
+// `orologio` (seconds since 1970): the server's clock reads that instant as it starts again, and goes on at
+// a tenth of the pace: a server started so, and then started so again, tells the same start, and an uptime
+// of 0 for its first ten seconds (a server started again within the second of its earlier start). The
+// next riavvia without it gives the server its own clock again.
+QString riavvia(bool dopoUnCrash = false, std::optional<qint64> orologio = {});
 
-// Drops and recreates dblucenta from the schema, then runs `sqlAggiuntivo` in it. Empty on success,
-// otherwise what the server said.
+// Drops and recreates dblucenta from the schema, then runs `sqlAggiuntivo` in it, and returns once the
+// server has been up for EsecuzioneServer::MargineSecondi. Empty on success, otherwise what the server said.
 QString ricrea(const QString& sqlAggiuntivo = {});
 // Runs SQL in dblucenta as the server's administrator (triggers, grants, ...). Empty on success.
 QString eseguiComeAmministratore(const QString& sql);

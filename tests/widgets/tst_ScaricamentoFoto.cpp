@@ -131,12 +131,13 @@ class TestScaricamentoFoto : public QObject {
         return r;
     }
 
-    // The server's session `id` with its host, as the process list shows it (id 0 when it is not there).
+    // The server's session `id` with its host, as the process list shows it, on the run of `cn` (id 0 when
+    // it is not there).
     static ConnessioneServer::SessioneSulServer sessione(const ConnessioneServer& cn, qint64 id) {
         const Recordset rs =
             cn.interroga("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = ?", {id});
         if (rs.eof()) return {};
-        return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST")};
+        return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), cn.esecuzione()};
     }
 
     // The most sessions of the client's account that the server listed at once (logins under way
