@@ -23,7 +23,9 @@ namespace {
 // text that would not fit even then scrolls inside a box as tall as the screen, its buttons below it.
 class BoxMessaggio : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    // `cornice`: the window's frame, where it is known ahead.
+    BoxMessaggio(QWidget* genitore, std::optional<QMargins> cornice)
+        : QMessageBox(genitore), cornice_(cornice) {}
 
     // Once the box's layout is whole: the icon and the buttons lay it out again.
     void mostraACapo() {
@@ -57,7 +59,8 @@ private:
         const QRect schermo = screen()->availableGeometry();
         // What the box itself may take of the screen: the screen less the window's frame, as far as the
         // platform knows it (a window manager may frame the window only once it is shown).
-        const QMargins cornice = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QMargins cornice =
+            cornice_.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins());
         const QRect spazio = schermo.marginsRemoved(cornice);
         const int massimo =
             std::min(spazio.width(),
@@ -88,6 +91,7 @@ private:
         move(posto.topLeft());
     }
 
+    std::optional<QMargins> cornice_;
     TestoACapo* testo_ = nullptr;
 };
 
@@ -95,7 +99,7 @@ private:
 
 Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Pulsanti pulsanti, Icona icona,
                                          const QString& titolo) {
-    BoxMessaggio box(QApplication::activeWindow());
+    BoxMessaggio box(QApplication::activeWindow(), cornice_);
     box.setWindowTitle(titolo);
     box.setText(testo);
     switch (icona) {

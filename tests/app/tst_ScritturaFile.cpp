@@ -1,8 +1,10 @@
-// A file written whole through a new file beside it: a file replaced keeps the permissions it had (not
-// those a new file would get from the process's umask), and a write that fails once the new file exists
-// (here the process's file size limit) leaves the earlier file as it was and nothing beside it. The
-// permissions are kept also by a process that is not root's (which may not keep the set-group-ID bit of
-// a file it writes to): run as root, the test runs them once more as the user nobody.
+// A file written whole through a new file beside it: the new file is its owner's alone until it is
+// written whole; a file replaced then keeps the permissions it had (not those a new file would get from
+// the process's umask), a new one gets those; a write that fails once the new file exists (the process's
+// file size limit, a flush or a close that fails) leaves the earlier file as it was and nothing beside
+// it. The permissions are kept also by a process that is not root's (which may not keep the set-group-ID
+// bit of a file it writes to): run as root, the test runs them once more as the user nobody.
+#include "ChiamateFile.h"
 #include "Errore.h"
 #include "ScritturaFile.h"
 
@@ -13,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,7 +58,62 @@ private:
     bool attivo_ = false;
 };
 
+// The widest mode the file beside had from its creation to its last write, seen through the calls of
+// the write made while the object lives.
+class ModoDuranteLaScrittura {
+public:
+    ModoDuranteLaScrittura() : sostituzione_(chiamate()) { visto_ = 0; }
+    mode_t visto() const { return visto_; }
+
+private:
+    static void guarda(int fd) {
+        struct stat s {};
+        if (::fstat(fd, &s) == 0) visto_ |= s.st_mode & 07777;
+    }
+    static ChiamateFile chiamate() {
+        ChiamateFile c = ChiamateFile::diSistema();
+        c.open = [](const char* percorso, int flag, mode_t modo) {
+            const int fd = ChiamateFile::diSistema().open(percorso, flag, modo);
+            if (fd >= 0) guarda(fd);
+            return fd;
+        };
+        c.write = [](int fd, const void* byte, size_t quanti) {
+            guarda(fd);
+            return ChiamateFile::diSistema().write(fd, byte, quanti);
+        };
+        return c;
+    }
+    static inline mode_t visto_ = 0;
+    ChiamateFileDiProva sostituzione_;
+};
+
+// What makes a write fail once the file beside exists.
+enum class Guasto {
+    Dimensione, // the process's file size limit, past which a write fails (EFBIG)
+    SuDisco,    // the flush to the disk reports a write-back error (EIO)
+    Chiusura,   // the close reports it (EIO), the file closed all the same
+};
+
+// The system's calls, but for the one that `guasto` makes fail.
+ChiamateFile chiamateConGuasto(Guasto guasto) {
+    ChiamateFile c = ChiamateFile::diSistema();
+    if (guasto == Guasto::SuDisco)
+        c.fsync = [](int) {
+            errno = EIO;
+            return -1;
+        };
+    if (guasto == Guasto::Chiusura)
+        c.close = [](int fd) {
+            ChiamateFile::diSistema().close(fd);
+            errno = EIO;
+            return -1;
+        };
+    return c;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Guasto)
 
 class TestScritturaFile : public QObject {
     Q_OBJECT
@@ -74,26 +133,33 @@ private slots:
     }
     void cleanupTestCase() { ::umask(umaskPrima); }
     void cleanup() {
+        ::umask(022);
         for (const QString& f : fileNellaCartella())
             QFile::remove(percorso(f));
     }
 
-    // A file replaced keeps its mode bits, the set-group-ID and sticky bits among them, whatever a new
-    // file would get; a new file gets the usual ones.
+    // While it is written the file beside may be read by its owner alone. Then a file replaced keeps its
+    // mode bits, the set-group-ID and sticky bits among them, whatever a new file would get; a new file
+    // gets those of the process's umask.
     void aReplacedFileKeepsItsPermissions_data() {
-        QTest::addColumn<int>("modo"); // the file's mode before the write; 0: no file
+        QTest::addColumn<int>("modo");     // the file's mode before the write; 0: no file
+        QTest::addColumn<int>("maschera"); // the process's umask
         QTest::addColumn<int>("atteso");
-        QTest::newRow("owner only") << 0600 << 0600;
-        QTest::newRow("group may read") << 0640 << 0640;
-        QTest::newRow("all may write") << 0666 << 0666;
-        QTest::newRow("executable") << 0750 << 0750;
-        QTest::newRow("executable with the group's id") << 02755 << 02755;
-        QTest::newRow("sticky") << 01755 << 01755;
-        QTest::newRow("no file yet") << 0 << 0644;
+        QTest::newRow("owner only") << 0600 << 022 << 0600;
+        QTest::newRow("group may read") << 0640 << 022 << 0640;
+        QTest::newRow("all may write") << 0666 << 022 << 0666;
+        QTest::newRow("executable") << 0750 << 022 << 0750;
+        QTest::newRow("executable with the group's id") << 02755 << 022 << 02755;
+        QTest::newRow("sticky") << 01755 << 022 << 01755;
+        QTest::newRow("no file yet") << 0 << 022 << 0644;
+        QTest::newRow("no file yet, the group may write") << 0 << 002 << 0664;
+        QTest::newRow("no file yet, owner only") << 0 << 077 << 0600;
     }
     void aReplacedFileKeepsItsPermissions() {
         QFETCH(int, modo);
+        QFETCH(int, maschera);
         QFETCH(int, atteso);
+        ::umask(mode_t(maschera));
         const QString file = percorso("export.xls");
         if (modo != 0) {
             QFile f(file);
@@ -103,8 +169,10 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(modo)), 0);
         }
 
+        ModoDuranteLaScrittura durante;
         QVERIFY(ScriviFileAccanto(file, "dopo"));
 
+        QCOMPARE(int(durante.visto()), 0600);
         QCOMPARE(contenuto(file), QByteArray("dopo"));
         QCOMPARE(int(permessi(file)), atteso);
         QCOMPARE(fileNellaCartella(), QStringList{"export.xls"});
@@ -125,16 +193,22 @@ private slots:
         QVERIFY2(uscita.contains("executable with the group's id"), uscita.constData());
     }
 
-    // The write fails after the new file beside exists and holds part of the bytes: the earlier file
-    // keeps its content, no new file is left beside it, and the reason is told (Errore 75 from the
-    // throwing form).
+    // The write fails after the new file beside exists and holds part or all of the bytes: the earlier
+    // file keeps its content, no new file is left beside it, and the system's reason is told (Errore 75
+    // from the throwing form).
     void aWriteThatFailsLeavesNothingBeside_data() {
+        QTest::addColumn<Guasto>("guasto");
         QTest::addColumn<bool>("conFilePrima");
-        QTest::newRow("over an earlier file") << true;
-        QTest::newRow("no earlier file") << false;
+        QTest::addColumn<int>("errore"); // the system's error told
+        QTest::newRow("over an earlier file") << Guasto::Dimensione << true << EFBIG;
+        QTest::newRow("no earlier file") << Guasto::Dimensione << false << EFBIG;
+        QTest::newRow("a flush that fails, over an earlier file") << Guasto::SuDisco << true << EIO;
+        QTest::newRow("a close that fails, over an earlier file") << Guasto::Chiusura << true << EIO;
     }
     void aWriteThatFailsLeavesNothingBeside() {
+        QFETCH(Guasto, guasto);
         QFETCH(bool, conFilePrima);
+        QFETCH(int, errore);
         const QString file = percorso("temp_foto.jpg");
         if (conFilePrima) QVERIFY(ScriviFileAccanto(file, "foto di prima"));
         const QStringList prima = fileNellaCartella();
@@ -143,8 +217,14 @@ private slots:
         QString motivo;
         int numero = 0;
         {
-            LimiteFile limite(64 * 1024);
-            QVERIFY(limite.attivo());
+            std::optional<LimiteFile> limite;
+            std::optional<ChiamateFileDiProva> chiamate;
+            if (guasto == Guasto::Dimensione) {
+                limite.emplace(64 * 1024);
+                QVERIFY(limite->attivo());
+            } else {
+                chiamate.emplace(chiamateConGuasto(guasto));
+            }
             QVERIFY(!ScriviFileAccanto(file, grande, &motivo));
             try {
                 ScriviFileIntero(file, grande);
@@ -153,7 +233,7 @@ private slots:
             }
         }
 
-        QVERIFY(!motivo.isEmpty());
+        QCOMPARE(motivo, qt_error_string(errore));
         QCOMPARE(numero, 75);
         QCOMPARE(fileNellaCartella(), prima);
         if (conFilePrima) QCOMPARE(contenuto(file), QByteArray("foto di prima"));

@@ -120,10 +120,11 @@ private slots:
     // none): the box, its frame included, stays within the screen and shows its Ok button there; it is as
     // wide as the soft width (half the screen, 500 pixels at most) allows, and as wide as the screen where
     // the text would not fit its height so; a text that would not fit even then scrolls inside a box as
-    // tall as the screen. Centred where it was placed but within the screen; nothing painted beside the
-    // text, the icon and the buttons; the run wrapped wherever the line ends, every line within the text's
-    // width; every character painted where the text does not scroll; what the box says, what it shows and
-    // what the shop copies of it is the text as given.
+    // tall as the screen; the screen's height being what the window's frame leaves of it (a window
+    // manager's frame, given to the box, that takes half of it). Centred where it was placed but within
+    // the screen; nothing painted beside the text, the icon and the buttons; the run wrapped wherever the
+    // line ends, every line within the text's width; every character painted where the text does not
+    // scroll; what the box says, what it shows and what the shop copies of it is the text as given.
     void aTextWithoutBlanksWrapsWithinTheScreen_data() {
         QTest::addColumn<QString>("schermo");
         QTest::addColumn<Finestra>("finestra");
@@ -131,10 +132,13 @@ private slots:
         QTest::addColumn<Larghezza>("larghezza");
         QTest::addColumn<bool>("scorre");
         QTest::addColumn<bool>("critica"); // with the error icon
+        // The frame a window manager puts around the box, its top-left where the box is placed; none:
+        // the platform's own.
+        QTest::addColumn<QMargins>("cornice");
         const QString parola = QString("Errore17TerminaleNonAbilitato").repeated(420);
         const auto riga = [](const char* nome, const char* schermo, Finestra f, const QString& testo,
-                             Larghezza l, bool scorre, bool critica = false) {
-            QTest::newRow(nome) << QString(schermo) << f << testo << l << scorre << critica;
+                             Larghezza l, bool scorre, bool critica = false, QMargins cornice = {}) {
+            QTest::newRow(nome) << QString(schermo) << f << testo << l << scorre << critica << cornice;
         };
         const Finestra nessuna = Finestra::Nessuna, centro = Finestra::AlCentro,
                        bordo = Finestra::AlBordoDestro;
@@ -157,6 +161,10 @@ private slots:
         riga("800x600: a window at the right edge", "800x600", bordo, parola.left(400), morbida, false);
         riga("800x600: 12,000 characters and the error icon", "800x600", centro, parola.left(12000), intera,
              true, true);
+        riga("800x600, a frame 150 pixels high above and below: 1,400 characters", "800x600", centro,
+             parola.left(1400), intera, false, false, QMargins(2, 150, 2, 150));
+        riga("800x600, a frame 150 pixels high above and below: 3,200 characters", "800x600", centro,
+             parola.left(3200), intera, true, false, QMargins(2, 150, 2, 150));
         riga("1024x768: 400 characters", "1024x768", centro, parola.left(400), morbida, false);
         riga("1024x768: 6,000 characters", "1024x768", centro, parola.left(6000), intera, false);
         riga("1024x768: 12,000 characters", "1024x768", centro, parola.left(12000), intera, true);
@@ -171,6 +179,7 @@ private slots:
         QFETCH(Larghezza, larghezza);
         QFETCH(bool, scorre);
         QFETCH(bool, critica);
+        QFETCH(QMargins, cornice);
         QScreen* suo = nullptr;
         for (QScreen* s : QGuiApplication::screens())
             if (s->name() == schermo) suo = s;
@@ -188,7 +197,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&sotto));
             QCOMPARE(sotto.screen(), suo);
         }
-        DialoghiQt d;
+        DialoghiQt d(cornice.isNull() ? std::nullopt : std::optional(cornice));
         QString detto, mostrato, copiato, suSchermo;
         QRect box, pulsante;
         QPoint centroSotto = area.center();
@@ -199,10 +208,12 @@ private slots:
         allaComparsa([&](QWidget* w) {
             auto* b = qobject_cast<QMessageBox*>(w);
             QVERIFY(b);
-            // The box as it stays once its layout has settled.
+            // The box as it stays once its layout has settled, in its frame (a window's position is its
+            // frame's).
             QTest::qWait(200);
             detto = b->text();
-            box = b->frameGeometry();
+            box = QRect(b->frameGeometry().topLeft(),
+                        b->size().grownBy(cornice.isNull() ? b->windowHandle()->frameMargins() : cornice));
             larga = b->width();
             suSchermo = b->screen()->name();
             if (b->parentWidget()) centroSotto = b->parentWidget()->window()->geometry().center();
