@@ -177,6 +177,8 @@ private slots:
             << "echo: p%E0ss word1" << spazio << "echo: ********";
         QTest::newRow("an è as its Latin-1 byte")
             << "password=caff%E8123" << QString::fromUtf8("caffè123") << "password=********";
+        QTest::newRow("an è as its Latin-1 byte, last")
+            << "password=caff%E8" << QString::fromUtf8("caffè") << "password=********";
         QTest::newRow("half a UTF-8 character after it")
             << "echo: pass word1 %E2%80" << spazio << "echo: ******** %E2%80";
         // JSON string escapes.
@@ -231,6 +233,8 @@ private slots:
         QTest::newRow("an è as its Latin-1 byte") << "Importo%20non%20valido%3A%20l%27importo%20%E8%20alto";
         QTest::newRow("a name of HTML's whole table") << "Carta rifiutata &rarr; contattare la banca";
         QTest::newRow("a name HTML does not know") << "echo: &pippo; &amp_x;";
+        // "&Abreve" is a name HTML knows only with its ";": without it, no "Ă".
+        QTest::newRow("a newer name without its semicolon") << "echo: p&Abrevess word1";
         QTest::newRow("eight layers of encoding, the most undone") << "Errore%2525252525252520di%20rete";
     }
     void aTextWithoutThePasswordIsShownAsItCame() {
