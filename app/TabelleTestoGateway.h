@@ -1,5 +1,6 @@
 // Written by tools/tabelle_testo_gateway.py from the standard library of Python 3.11
-// (html.entities.html5; str.casefold, Unicode 14.0.0). Do not edit: run the script again.
+// (html.entities.html5; str.casefold, Unicode 14.0.0) and from Unicode 14.0.0's DerivedCoreProperties.txt
+// (Default_Ignorable_Code_Point, written out in the script). Do not edit: run the script again.
 #pragma once
 
 // A named character reference of HTML: its name without the ";", the one or two characters it stands
@@ -2183,4 +2184,19 @@ inline constexpr PiegaturaPiena PieghePiene[] = {
     {0xFB04, 0x66, 0x66, 0x6C},    {0xFB05, 0x73, 0x74, 0},       {0xFB06, 0x73, 0x74, 0},
     {0xFB13, 0x574, 0x576, 0},     {0xFB14, 0x574, 0x565, 0},     {0xFB15, 0x574, 0x56B, 0},
     {0xFB16, 0x57E, 0x576, 0},     {0xFB17, 0x574, 0x56D, 0},
+};
+
+// A range of code points, both ends in it.
+struct IntervalloPunti {
+    char32_t primo, ultimo;
+};
+
+// The 4174 code points Unicode marks Default_Ignorable_Code_Point, assigned or not
+// (format characters, variation selectors, the Hangul fillers, code points kept for more of them), in
+// the order of their code points: a program that cannot show one is to show nothing for it.
+inline constexpr IntervalloPunti IgnorabiliPredefiniti[] = {
+    {0xAD, 0xAD},       {0x34F, 0x34F},     {0x61C, 0x61C},   {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };

@@ -57,8 +57,20 @@ bool separatore(char32_t c) {
     }
 }
 
-// `testo` without its format characters (Unicode category Cf), and with the replacement character for
-// half a surrogate pair: the text that is shown, and that the secret is looked for in.
+// What shows as nothing, `categoria` its Unicode category: the format characters (Cf) and every other code
+// point Unicode marks Default_Ignorable_Code_Point, assigned or not (variation selectors, the code points
+// kept for more format characters, which Qt draws as nothing), but for the Hangul fillers, which show as a
+// blank (separatore).
+bool senzaAspetto(char32_t c, QChar::Category categoria) {
+    if (categoria == QChar::Other_Format) return true;
+    if (c < IgnorabiliPredefiniti[0].primo) return false;
+    const auto dopo = std::upper_bound(std::begin(IgnorabiliPredefiniti), std::end(IgnorabiliPredefiniti), c,
+                                       [](char32_t x, const IntervalloPunti& r) { return x < r.primo; });
+    return c <= std::prev(dopo)->ultimo && !separatore(c);
+}
+
+// `testo` without what shows as nothing (senzaAspetto), and with the replacement character for half a
+// surrogate pair: the text that is shown, and that the secret is looked for in.
 QString SenzaFormato(const QString& testo) {
     QString senza;
     senza.reserve(testo.size());
@@ -67,7 +79,7 @@ QString SenzaFormato(const QString& testo) {
         const QChar::Category categoria = QChar::category(c);
         if (categoria == QChar::Other_Surrogate)
             senza += QChar::ReplacementCharacter;
-        else if (categoria != QChar::Other_Format)
+        else if (!senzaAspetto(c, categoria))
             senza += QStringView(testo).sliced(i, lungo);
         i += lungo;
     }
@@ -336,7 +348,7 @@ std::vector<bool> Marcatori(const Strato& s) {
 }
 
 // A text as it reads: the characters without case (in full: "ß" as "ss"), compatibility forms, combining
-// marks, format characters and separators, and without its markup tags if asked; a character's part of
+// marks, what shows as nothing and separators, and without its markup tags if asked; a character's part of
 // the shown text takes in the marks that follow it.
 struct Piegato {
     std::u32string c;
@@ -346,7 +358,7 @@ struct Piegato {
 bool segno(char32_t c) {
     const QChar::Category categoria = QChar::category(c);
     return categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_Enclosing ||
-           categoria == QChar::Other_Format;
+           senzaAspetto(c, categoria);
 }
 
 // Each code point of the compatibility decomposition (NFKD) of `c`, passed to `f`.

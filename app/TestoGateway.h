@@ -17,16 +17,19 @@ inline constexpr const char* TestoGatewayNonVerificato =
     "Il testo del sito di pagamento non viene mostrato perché non è stato possibile verificare che non "
     "contenga la password del terminale.";
 
-// `testo` without its format characters (Unicode category Cf: zero-width spaces, soft hyphens, direction
-// marks, ...), which show nothing or next to nothing, half a surrogate pair replaced by U+FFFD, and with
-// every place that reads as `segreto` replaced by SegretoMascherato; the rest as it came. The text is
+// `testo` without what shows as nothing: its format characters (Unicode category Cf: zero-width spaces,
+// soft hyphens, direction marks, ...) and every other code point Unicode marks Default_Ignorable_Code_Point,
+// assigned or not (variation selectors, the combining grapheme joiner, the code points kept for more
+// format characters: U+2065, U+FFF0 to U+FFF8, U+E0000 to U+E0FFF), but for the Hangul fillers, which
+// show as a blank; with half a surrogate pair replaced by U+FFFD, and with every place that reads as
+// `segreto` replaced by SegretoMascherato; the rest as it came. The text is
 // compared with the secret as it is and after each layer of encoding it may carry is undone in turn, up to
 // eight layers: percent escapes (bytes of UTF-8, a byte that starts no UTF-8 character as its Latin-1
 // character, "+" for a blank, as in a form body), HTML character references (decimal, hexadecimal, every
 // name HTML knows, the older names also without their ";") and JSON string escapes ("\/", "\"", "\\",
 // "\n", "\uXXXX", ...). In every layer it is read without regard to case (folded in full: "ß" reads as
 // "ss"), with compatibility forms taken as their plain letters (NFKD: full-width letters, ligatures, ...),
-// without combining marks or format characters; blanks, line breaks, control characters and the
+// without combining marks or what shows as nothing; blanks, line breaks, control characters and the
 // characters that show as a blank (the Hangul fillers, the blank Braille pattern) may stand between any
 // two characters of the secret, and its own blanks may be left out, since these all show as blanks or as
 // nothing; markup tags ("<b>", "</i>", "<a href=...>", "<!-- -->") between its characters are passed
@@ -38,7 +41,7 @@ inline constexpr const char* TestoGatewayNonVerificato =
 // eight digits, a "\u" escape of half a surrogate pair not in a pair, more than eight layers of
 // encoding), or when its places cannot be shown masked: the masked text still reads as the secret (the
 // mask with what stands beside it, for a secret with "*" in it). A name HTML does not know is no
-// reference and stays as it came. A secret empty once without its format characters, blanks and marks
+// reference and stays as it came. A secret empty once without what shows as nothing, blanks and marks
 // masks nothing.
 //
 // Out of reach: a gateway that writes the password in other letters (look-alike letters of another

@@ -78,6 +78,17 @@ private slots:
         QTest::newRow("a format character after each of its characters")
             << "echo: " + QString("demo-gateway").split("").join(QChar(0x2060)) << gateway
             << "echo: ********";
+        // Code points kept for more format characters, not assigned yet, and variation selectors show as
+        // nothing too.
+        QTest::newRow("a code point kept for format characters after each of its characters")
+            << "echo: " + QString("demo-gateway").split("").join(QChar(0xFFF8)) << gateway
+            << "echo: ********";
+        for (const char32_t c :
+             {U'\x2065', U'\xE0000', U'\xE0002', U'\xE0080', U'\xE01F0', U'\xE0FFF', U'\xFE0F'}) {
+            const QString nulla = QString::fromUcs4(&c, 1);
+            QTest::addRow("U+%04X inside the password and in the text", unsigned(c))
+                << "Er" + nulla + "rore: demo-" + nulla + "gateway" << gateway << "Errore: ********";
+        }
         QTest::newRow("a line feed inside the password")
             << "echo: de\nmo-gateway" << gateway << "echo: ********";
         QTest::newRow("blanks, tabs and line breaks inside it")
@@ -141,6 +152,8 @@ private slots:
         QTest::newRow("a reference without its semicolon")
             << "echo: p&#64ss!" << chiocciola << "echo: ********";
         QTest::newRow("a blank as a reference") << "echo: pass&nbsp;word1" << spazio << "echo: ********";
+        QTest::newRow("a code point kept for format characters inside it, as a reference")
+            << "echo: pass&#xE0080;word1" << spazio << "echo: ********";
         QTest::newRow("references, percent-encoded") << "p%26%2364%3Bss!" << chiocciola << "********";
         QTest::newRow("percent escapes written as references") << "p&#37;40ss!" << chiocciola << "********";
         QTest::newRow("full-width letters")
@@ -164,6 +177,8 @@ private slots:
             << "echo: p%E0ss word1" << spazio << "echo: ********";
         QTest::newRow("an è as its Latin-1 byte")
             << "password=caff%E8123" << QString::fromUtf8("caffè123") << "password=********";
+        QTest::newRow("an è as its Latin-1 byte, last")
+            << "password=caff%E8" << QString::fromUtf8("caffè") << "password=********";
         QTest::newRow("half a UTF-8 character after it")
             << "echo: pass word1 %E2%80" << spazio << "echo: ******** %E2%80";
         // JSON string escapes.
@@ -218,6 +233,8 @@ private slots:
         QTest::newRow("an è as its Latin-1 byte") << "Importo%20non%20valido%3A%20l%27importo%20%E8%20alto";
         QTest::newRow("a name of HTML's whole table") << "Carta rifiutata &rarr; contattare la banca";
         QTest::newRow("a name HTML does not know") << "echo: &pippo; &amp_x;";
+        // "&Abreve" is a name HTML knows only with its ";": without it, no "Ă".
+        QTest::newRow("a newer name without its semicolon") << "echo: p&Abrevess word1";
         QTest::newRow("eight layers of encoding, the most undone") << "Errore%2525252525252520di%20rete";
     }
     void aTextWithoutThePasswordIsShownAsItCame() {
