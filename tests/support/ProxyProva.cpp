@@ -168,7 +168,10 @@ void ProxyProva::ciclo() {
                 s_->coppie.push_back(nuova);
             } else {
                 if (server >= 0) close(server);
-                if (cliente >= 0) close(cliente);
+                if (cliente >= 0) {
+                    close(cliente);
+                    ++chiuse_;
+                }
             }
         }
         for (size_t j = 0; j < quale.size(); ++j) {
@@ -241,6 +244,6 @@ void ProxyProva::ciclo() {
                 }
             }
         }
-        std::erase_if(s_->coppie, [](const Coppia& c) { return c.cliente < 0; });
+        chiuse_ += int(std::erase_if(s_->coppie, [](const Coppia& c) { return c.cliente < 0; }));
     }
 }

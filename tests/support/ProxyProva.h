@@ -96,6 +96,8 @@ public:
     int nuoveTrattenute() const { return nuove_; }
     // Statements held back so far (TrattieniComando).
     int comandiTrattenuti() const { return comandi_; }
+    // Connections closed so far: refused (rifiutaNuove), cut, or ended by either side.
+    int chiuse() const { return chiuse_; }
     // From now on counts the bytes clients send that hold `testo` (a statement's text or a parameter's
     // value), whatever the mode: `osservati`. Called once, before the traffic it counts.
     void osserva(const QByteArray& testo) {
@@ -123,6 +125,7 @@ private:
     std::atomic<int> risposte_{0};
     std::atomic<int> nuove_{0};
     std::atomic<int> comandi_{0};
+    std::atomic<int> chiuse_{0};
     QByteArray comando_; // written before the mode that reads it
     std::atomic<bool> osservando_{false};
     QByteArray osservato_; // written before osservando_

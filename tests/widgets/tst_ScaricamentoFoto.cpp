@@ -5,8 +5,9 @@
 // id; a connection kept ready and lost meanwhile does not cost the next photo; requests made faster than
 // their photos come, at a held key's pace or stepped by hand, hold no more than two sessions on the
 // server (those ended and still listed, and logins and endings held up in the network, included), open
-// few, and the last one's photo comes; a fetch passed over before its statement went never sends it, and
-// one passed over on its way answers nothing.
+// few, and the last one's photo comes; a session the box still has counts until it has gone, and once, and
+// a fetch done before it could be ended is ended by nobody; a fetch passed over before its statement went
+// never sends it, and one passed over on its way answers nothing.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ProxyProva.h"
@@ -44,6 +45,18 @@ QByteArray FotoRossaDiRumore(QSize misura, const char* formato) {
 
 class TestScaricamentoFoto : public QObject {
     Q_OBJECT
+
+public:
+    // What the box still has on the server before its next photo (aSessionCountsUntilItHasLeft).
+    enum class Prima {
+        AccessoDopoPersa,    // a fetch passed over logging in again, its kept connection lost
+        DueAccessi,          // two fetches passed over while logging in
+        TerminazioneMancata, // a fetch on its way that its ending could not end
+        FinitaInAttesa,      // a fetch abandoned and done before a connection was free to end it
+    };
+    Q_ENUM(Prima)
+
+private:
     std::unique_ptr<AmbienteProva> ambiente;
 
     // The answer of `arrivo` to `richiesta`; a default one (numero 0) when none came within a minute.
@@ -341,19 +354,44 @@ private slots:
     // The ending of an abandoned fetch held up in the network (its KILL held at the relay): the box
     // holds its two sessions, the fetch's, still on the server, and the ending's, and opens none for the
     // request after it, which runs once the ending has got through and the fetch's session has left the
-    // server.
+    // server. The box's first fetch; or one after a fetch abandoned and ended, whose thread (its
+    // connection held at the relay) is done only after its ending has counted it off.
+    void anEndingHeldUpTakesNoThirdSession_data() {
+        QTest::addColumn<bool>("dopoUnaTerminata");
+        QTest::newRow("the first fetch") << false;
+        QTest::newRow("after a fetch ended, done after its ending") << true;
+    }
     void anEndingHeldUpTakesNoThirdSession() {
+        QFETCH(bool, dopoUnaTerminata);
         GrandeTrattenuta g;
         QVERIFY(chiediTrattenuta(g));
         const QByteArray seconda = piccola(*g.cn, "foto2.img");
+        quint64 numero = 7;
+        if (dopoUnaTerminata) {
+            QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*g.cn).size() == 2,
+                                     20000);
+            const qint64 fetch = sessioniDelCliente(*g.cn, "!Sleep").first();
+            g.arrivo->abbandona();
+            QTRY_VERIFY_WITH_TIMEOUT(!sessioniDelCliente(*g.cn).contains(fetch), 10000);
+            // Its turn comes once the ending has counted the fetch off.
+            g.arrivo->chiedi(attraverso(++numero, "foto2.img"));
+            QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 20000);
+            g.arrivate.clear();
+            const int chiuse = g.proxy.chiuse();
+            g.proxy.sciogli();
+            QTRY_COMPARE_WITH_TIMEOUT(g.proxy.chiuse(), chiuse + 1, 10000);
+            g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+            g.arrivo->chiedi(attraverso(++numero, "foto.img"));
+        }
         // The fetch on its way, and the box's second connection kept ready beside it.
-        QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*g.cn).size() == 2,
+        QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == (dopoUnaTerminata ? 2 : 1) &&
+                                     sessioniDelCliente(*g.cn).size() == 2,
                                  20000);
         MassimoSessioni sessioni({g.cn->sessioneSulServer().id});
         const qint64 primaAperte = connessioniAperte(*g.cn);
         g.proxy.trattieniComando("KILL");
         QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
-        g.arrivo->chiedi(attraverso(8, "foto2.img"));
+        g.arrivo->chiedi(attraverso(++numero, "foto2.img"));
         QTRY_COMPARE_WITH_TIMEOUT(g.proxy.comandiTrattenuti(), 1, 10000);
         QTest::qWait(500);
         QCOMPARE(g.arrivate.count(), 0);
@@ -363,7 +401,7 @@ private slots:
 
         g.proxy.sciogli();
         QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 30000);
-        QCOMPARE(g.arrivate.first().numero, quint64(8));
+        QCOMPARE(g.arrivate.first().numero, numero);
         QVERIFY(g.arrivate.first().trovata);
         QCOMPARE(g.arrivate.first().foto.size(), QSize(80, 60));
         QFile scritto(ambiente->percorso("temp_foto.jpg"));
@@ -372,6 +410,149 @@ private slots:
         const int massimo = sessioni.ferma();
         QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
         QCOMPARE(connessioniAperte(*g.cn) - primaAperte, 0);
+    }
+
+    // What the box still has on the server, in a row's own way, when its next photo comes: a large one,
+    // held on its way, the time for a second connection beside it passing. A fetch passed over while
+    // logging in (also again, its kept connection found lost) counts as one of the two until its login is
+    // done, and a fetch its ending could not end until it is done: the photo runs on a connection the box
+    // keeps idle, or on one it opens when it keeps none, and none is opened beside it. A fetch abandoned
+    // and done before a connection was free to end it is ended by nobody: nothing is asked of the server
+    // to end it, its connection kept for the next photo. The photo comes; those passed over answer nothing.
+    void aSessionCountsUntilItHasLeft_data() {
+        QTest::addColumn<Prima>("prima");
+        QTest::newRow("a kept connection lost, the new login held up, passed over")
+            << Prima::AccessoDopoPersa;
+        QTest::newRow("two fetches passed over while logging in") << Prima::DueAccessi;
+        QTest::newRow("a fetch its ending could not end") << Prima::TerminazioneMancata;
+        QTest::newRow("a fetch abandoned and done before it could be ended") << Prima::FinitaInAttesa;
+    }
+    void aSessionCountsUntilItHasLeft() {
+        QFETCH(Prima, prima);
+        const auto cn = ServerProva::connessione();
+        piccola(*cn, "foto1.img");
+        piccola(*cn, "foto2.img");
+        cn->esegui("INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto3.img', ?)",
+                   {FotoRossaDiRumore({6000, 4000}, "JPG")});
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        // The box asks the server's process list for its own session once logged in, and for a session
+        // it ends.
+        proxy.osserva("PROCESSLIST");
+        ScaricamentoFoto arrivo;
+        QList<ScaricamentoFoto::Risposta> venute;
+        connect(&arrivo, &ScaricamentoFoto::arrivata,
+                [&](const ScaricamentoFoto::Risposta& r) { venute << r; });
+        quint64 numero = 0;
+        QList<quint64> attese; // the requests that answer
+        int daAprire = 0;      // connections the photo opens: one when the box keeps none idle
+        const auto chiedi = [&](const char* libero5) { arrivo.chiedi(attraverso(++numero, libero5)); };
+        const auto pausa = [] { QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs); };
+        const auto inCorso = [&] {
+            return cn
+                ->interroga("SELECT count(*) FROM information_schema.PROCESSLIST WHERE "
+                            "INFO LIKE 'Select binario from lc_articoli_foto%'")
+                .value(0)
+                .toLongLong();
+        };
+
+        switch (prima) {
+        case Prima::AccessoDopoPersa:
+            // The connections kept after a first photo are lost; the next fetch finds its own lost, and
+            // logs in again, held up; a request after a pause passes it over, and runs on the other.
+            chiedi("foto1.img");
+            attese << numero;
+            QTRY_COMPARE_WITH_TIMEOUT(venute.count(), 1, 20000);
+            pausa();
+            QTRY_VERIFY_WITH_TIMEOUT(sessioniDelCliente(*cn, "!Sleep").isEmpty(), 10000);
+            for (const qint64 id : sessioniDelCliente(*cn))
+                cn->terminaSessione(sessione(*cn, id));
+            QTRY_COMPARE_WITH_TIMEOUT(sessioniDelCliente(*cn), QList<qint64>(), 10000);
+            proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+            chiedi("foto1.img");
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.nuoveTrattenute(), 1, 10000);
+            pausa();
+            chiedi("foto2.img");
+            attese << numero;
+            QTRY_COMPARE_WITH_TIMEOUT(venute.count(), 2, 20000);
+            break;
+        case Prima::DueAccessi:
+            proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+            chiedi("foto1.img");
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.nuoveTrattenute(), 1, 10000);
+            // No second connection can be opened beside it: the request after a pause logs in too.
+            proxy.rifiutaNuove(true);
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.chiuse(), 1, 10000);
+            proxy.rifiutaNuove(false);
+            proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+            chiedi("foto2.img");
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.nuoveTrattenute(), 2, 10000);
+            pausa();
+            arrivo.abbandona();
+            proxy.sciogli();
+            break;
+        case Prima::TerminazioneMancata: {
+            proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+            chiedi("foto3.img");
+            QTRY_VERIFY_WITH_TIMEOUT(proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn).size() == 2,
+                                     20000);
+            // The connection kept beside it is lost, and no new one is to be had.
+            const int chiuse = proxy.chiuse();
+            cn->terminaSessione(sessione(*cn, sessioniDelCliente(*cn, "Sleep").first()));
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.chiuse(), chiuse + 1, 10000);
+            proxy.rifiutaNuove(true);
+            arrivo.abbandona();
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.chiuse(), chiuse + 2, 10000);
+            proxy.rifiutaNuove(false);
+            QCOMPARE(inCorso(), 1LL);
+            daAprire = 1;
+            break;
+        }
+        case Prima::FinitaInAttesa: {
+            // A fetch passed over while logging in holds one of the two; the other one's statement waits
+            // for the table, and is abandoned meanwhile.
+            proxy.imposta(ProxyProva::Modo::TrattieniNuova);
+            chiedi("foto1.img");
+            QTRY_COMPARE_WITH_TIMEOUT(proxy.nuoveTrattenute(), 1, 10000);
+            cn->esegui("LOCK TABLES lc_articoli_foto WRITE");
+            pausa();
+            chiedi("foto2.img");
+            QTRY_COMPARE_WITH_TIMEOUT(inCorso(), 1LL, 10000);
+            pausa();
+            arrivo.abbandona();
+            const int chieste = proxy.osservati();
+            cn->esegui("UNLOCK TABLES");
+            QTRY_COMPARE_WITH_TIMEOUT(inCorso(), 0LL, 10000);
+            QTest::qWait(300);
+            QCOMPARE(proxy.osservati(), chieste);
+            break;
+        }
+        }
+
+        // A login held up in the network is on no list the tests' account can read: the connections the
+        // server accepted count it.
+        MassimoSessioni sessioni({cn->sessioneSulServer().id});
+        const qint64 primaAperte = connessioniAperte(*cn);
+        const int grandi = proxy.grandiTrattenute();
+        proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+        chiedi("foto3.img");
+        attese << numero;
+        QTRY_COMPARE_WITH_TIMEOUT(proxy.grandiTrattenute(), grandi + 1, 20000);
+        QTest::qWait(5 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        QVERIFY2(sessioni.massimo() <= ScaricamentoFoto::MassimoConnessioni,
+                 qPrintable(QString::number(sessioni.massimo())));
+        QCOMPARE(connessioniAperte(*cn) - primaAperte, qint64(daAprire));
+        proxy.sciogli();
+        QTRY_VERIFY_WITH_TIMEOUT(!venute.isEmpty() && venute.last().numero == numero, 30000);
+        QTest::qWait(300);
+        const int massimo = sessioni.ferma();
+        QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
+        QList<quint64> numeri;
+        for (const ScaricamentoFoto::Risposta& r : venute) {
+            numeri << r.numero;
+            QVERIFY(r.trovata && !r.errore);
+        }
+        QCOMPARE(numeri, attese);
     }
 
     // A fetch whose login is held up in the network is passed over, after a pause or at a held key's
