@@ -5,6 +5,7 @@
 #include "FormatoItaliano.h"
 #include "PagamentoCarta.h"
 #include "Sessione.h"
+#include "TestoGateway.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -91,12 +92,11 @@ QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina)
     const auto nascosto = [](char32_t c) {
         switch (QChar::category(c)) {
         case QChar::Other_Control:
-        case QChar::Other_Format:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
             return true;
         default:
-            return false;
+            return NonSiVede(c);
         }
     };
     if (idPagamento.isEmpty() || idPagamento.size() > MassimoIdPagamento || !idPagamento.isValidUtf16() ||

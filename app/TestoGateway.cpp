@@ -524,6 +524,10 @@ QString Mascherato(const QString& mostrato, std::vector<Tratto> tratti) {
 
 } // namespace
 
+bool NonSiVede(char32_t c) {
+    return senzaAspetto(c, QChar::category(c));
+}
+
 QString SenzaSegreto(const QString& testo, const QString& segreto) {
     const QString mostrato = SenzaFormato(testo);
     const Cercato cercato(segreto);

@@ -50,6 +50,10 @@ inline constexpr const char* TestoGatewayNonVerificato =
 // a browser would (the password split between an attribute and the text, or put together by styles).
 QString SenzaSegreto(const QString& testo, const QString& segreto);
 
+// Whether `c` shows as nothing: a format character (Cf) or any other code point that Unicode marks
+// Default_Ignorable_Code_Point, assigned or not, but for the Hangul fillers, which show as a blank.
+bool NonSiVede(char32_t c);
+
 // `testo` without the secret (SenzaSegreto) on one line, then cut to MassimoTestoGateway characters:
 // each run of line breaks (line feed, carriage return, vertical tab, form feed, next line, the line and
 // paragraph separators) becomes one blank and every other control character a blank, so that a message

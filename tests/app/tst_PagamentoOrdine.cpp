@@ -199,6 +199,11 @@ private slots:
         QTest::newRow("id too long") << QString(MassimoIdPagamento + 1, 'A') << pagina << id;
         QTest::newRow("10 MB id") << QString(10 << 20, '9') << pagina << id;
         QTest::newRow("id with a line break") << "88\n12" << pagina << id;
+        // Characters that show as nothing: a format character, and code points Unicode keeps for more.
+        for (const char32_t nulla : {U'\u200B', U'\uFFF8', U'\U000E0080'})
+            QTest::newRow(qPrintable(
+                ("id with U+" + QString::number(uint(nulla), 16).toUpper().rightJustified(4, '0'))))
+                << "88" + QString::fromUcs4(&nulla, 1) + "12" << pagina << id;
         QTest::newRow("page too long")
             << "1"
             << "https://b.example/" + QString(MassimoPaginaPagamento - 17, 'p') << pag;
