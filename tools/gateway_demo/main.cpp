@@ -6,8 +6,10 @@
 // output without the terminal password. With GATEWAY_DEMO_RIFIUTO_LUNGO=S in its environment it refuses
 // every initialisation with an error text that repeats the terminal password and runs to ten kilobytes, as a
 // faulty gateway might, to show what the client shows of it; with GATEWAY_DEMO_RIFIUTO_SENZA_SPAZI=S the
-// error text has no blank at all, the terminal password inside it split by a zero-width space. Not part
-// of the product.
+// error text has no blank at all, the terminal password inside it split by a zero-width space; with
+// GATEWAY_DEMO_RIFIUTO_INVISIBILI=S it is a short one that names the terminal password with U+FFF8, a code
+// point Unicode keeps for format characters and draws as nothing, between every two of its letters. Not
+// part of the product.
 //   gateway_demo HOST PORT CERTIFICATE.pem KEY.key
 #include "ServerGatewayProva.h"
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     int numero = 0;
 
     const bool senzaSpazi = qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_SENZA_SPAZI") == QLatin1String("S");
+    const bool invisibili = qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_INVISIBILI") == QLatin1String("S");
     const bool rifiutoLungo =
         senzaSpazi || qEnvironmentVariable("GATEWAY_DEMO_RIFIUTO_LUNGO") == QLatin1String("S");
     ServerGatewayProva inizializzazione;
@@ -40,7 +43,13 @@ int main(int argc, char** argv) {
         ServerGatewayProva::Risposta risposta;
         bool ok = false;
         const double importo = r.campo("amt").toDouble(&ok);
-        if (senzaSpazi) {
+        if (invisibili) {
+            QStringList lettere;
+            for (const QChar c : r.campo("password"))
+                lettere << QString(c);
+            risposta.corpo =
+                "error=" + QUrl::toPercentEncoding("Errore terminale [" + lettere.join(QChar(0xFFF8)) + "]");
+        } else if (senzaSpazi) {
             const QString password = r.campo("password");
             risposta.corpo =
                 "error=" + QUrl::toPercentEncoding("ErroreTerminale" + r.campo("id") + "NonValido" +
@@ -60,7 +69,9 @@ int main(int argc, char** argv) {
         }
         std::printf("gateway_demo: terminale %s ordine %s importo %s -> %s\n", qPrintable(r.campo("id")),
                     qPrintable(r.campo("trackid")), qPrintable(r.campo("amt")),
-                    rifiutoLungo ? "error=(10 kB)" : risposta.corpo.constData());
+                    rifiutoLungo ? "error=(10 kB)"
+                    : invisibili ? "error=(the terminal password, unseen characters between its letters)"
+                                 : risposta.corpo.constData());
         std::fflush(stdout);
         return risposta;
     };
