@@ -486,10 +486,6 @@ SessioneSulServer ConnessioneServer::sessioneSulServer() const {
     return d_->sessione;
 }
 
-EsecuzioneServer ConnessioneServer::esecuzione() const {
-    return d_->sessione.esecuzione;
-}
-
 EsecuzioneServer ConnessioneServer::leggiEsecuzione() const {
     return EsecuzioneServer::leggi([this](const QString& sql) { return interroga(sql); });
 }

@@ -123,8 +123,6 @@ public:
     bool congedaSessione(const SessioneSulServer& vecchia) const;
     // The server's session of the open connection (id 0 when the server did not tell), with its run.
     SessioneSulServer sessioneSulServer() const;
-    // The run of the server this connection was opened on, read when it opened.
-    EsecuzioneServer esecuzione() const;
     // The run of the server as it tells it now, on this connection (opened again first if it was found
     // lost). Throws when the connection is lost; a server that does not tell a value leaves it unknown.
     EsecuzioneServer leggiEsecuzione() const;

@@ -337,7 +337,7 @@ private slots:
                               "INFO = 'SELECT SLEEP(30)'",
                               {esclusa});
             if (rs.eof()) return {};
-            return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), cn->esecuzione()};
+            return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), cn->sessioneSulServer().esecuzione};
         };
         const auto inAttesa = [&](qint64 esclusa) { return sessioneInAttesa(esclusa).id; };
         std::atomic<bool> finita{false};
@@ -382,7 +382,7 @@ private slots:
         const Recordset server = cn->interroga("SELECT @@server_id, @@hostname, @@port, UNIX_TIMESTAMP() - "
                                                "VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE "
                                                "VARIABLE_NAME = 'UPTIME'");
-        const EsecuzioneServer aperta = cn->esecuzione();
+        const EsecuzioneServer aperta = cn->sessioneSulServer().esecuzione;
         QCOMPARE(aperta.identita, QString("%1/%2/%3")
                                       .arg(server.value(0).toString(), server.value(1).toString(),
                                            server.value(2).toString()));
@@ -417,11 +417,12 @@ private slots:
         QFETCH(QString, registrata);
         QFETCH(bool, terminata);
         QFETCH(bool, congedata);
-        const EsecuzioneServer prima = cn->esecuzione();
+        const EsecuzioneServer prima = cn->sessioneSulServer().esecuzione;
         if (registrata == "prima del riavvio") QCOMPARE(ServerProva::riavvia(), QString());
         auto altra = ServerProva::connessione();
         if (registrata == "prima del riavvio")
-            QCOMPARE(prima.confronta(altra->esecuzione()), EsecuzioneServer::Confronto::Altra);
+            QCOMPARE(prima.confronta(altra->sessioneSulServer().esecuzione),
+                     EsecuzioneServer::Confronto::Altra);
         // The record of the session of `altra` as it is now, its run as the row has it.
         const auto registro = [&] {
             ConnessioneServer::SessioneSulServer s = altra->sessioneSulServer();

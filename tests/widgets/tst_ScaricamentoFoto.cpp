@@ -150,7 +150,7 @@ private:
         const Recordset rs =
             cn.interroga("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE ID = ?", {id});
         if (rs.eof()) return {};
-        return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), cn.esecuzione()};
+        return {rs.value(0).toLongLong(), rs.textOrEmpty("HOST"), cn.sessioneSulServer().esecuzione};
     }
 
     // The most sessions of the client's account that the server listed at once (logins under way
