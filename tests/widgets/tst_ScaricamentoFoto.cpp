@@ -7,7 +7,9 @@
 // server (those ended and still listed, and logins and endings held up in the network, included), open
 // few, and the last one's photo comes; a session the box still has counts until it has gone, and once, and
 // a fetch done before it could be ended is ended by nobody; a fetch passed over before its statement went
-// never sends it, and one passed over on its way answers nothing.
+// never sends it, and one passed over on its way answers nothing; a fetch passed over by a later request
+// is ended within two sessions, also after a restart of the server that its kept connections sat idle
+// across; no connection the box may keep is closed, and the next photo runs on one it kept.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ProxyProva.h"
@@ -55,6 +57,13 @@ public:
         FinitaInAttesa,      // a fetch abandoned and done before a connection was free to end it
     };
     Q_ENUM(Prima)
+    // What the box did before the next photo (theNextPhotoRunsOnAKeptConnection).
+    enum class Dopo {
+        Foto,          // a photo
+        FotoNulla,     // a photo whose bytes are Null: an error not of the connection
+        FotoTerminata, // a photo abandoned on its way and ended
+    };
+    Q_ENUM(Dopo)
 
 private:
     std::unique_ptr<AmbienteProva> ambiente;
@@ -203,6 +212,16 @@ private:
         else if (!comando.isEmpty())
             sql += " AND COMMAND = '" + comando + "'";
         Recordset rs = cn.interroga(sql + " ORDER BY ID");
+        QList<qint64> id;
+        for (; !rs.eof(); rs.moveNext())
+            id << rs.value(0).toLongLong();
+        return id;
+    }
+
+    // The sessions on the server whose statement is a photo's fetch.
+    static QList<qint64> sessioniDellaFoto(const ConnessioneServer& cn) {
+        Recordset rs = cn.interroga("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                    "'Select binario from lc_articoli_foto%' ORDER BY ID");
         QList<qint64> id;
         for (; !rs.eof(); rs.moveNext())
             id << rs.value(0).toLongLong();
@@ -410,6 +429,70 @@ private slots:
         const int massimo = sessioni.ferma();
         QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
         QCOMPARE(connessioniAperte(*g.cn) - primaAperte, 0);
+    }
+
+    // A large photo on its way (the server sending it, the relay holding it) is passed over by a request
+    // after a pause, itself for a large photo held on its way, while the box keeps the two connections of
+    // a first photo idle: the fetch passed over is ended on the server (its session leaves the process
+    // list while the relay still holds it), the later photo comes, and the box never holds more than two
+    // sessions there, the one opened beside the later photo included. Also when the server was started
+    // again while those connections sat idle: the fetch and its ending each find theirs lost only as they
+    // use it, and the ending's, opened again, ends the fetch all the same.
+    void aFetchPassedOverIsEndedWithinTwoSessions_data() {
+        QTest::addColumn<bool>("riavvio");
+        QTest::newRow("its connections kept idle") << false;
+        QTest::newRow("its connections kept idle across a restart of the server") << true;
+    }
+    void aFetchPassedOverIsEndedWithinTwoSessions() {
+        QFETCH(bool, riavvio);
+        GrandeTrattenuta g;
+        QVERIFY(chiediTrattenuta(g));
+        const auto& cn = g.cn;
+        // The first photo takes longer than a held key's pace: the box keeps its connection and the one
+        // opened beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn).size() == 2,
+                                 20000);
+        g.proxy.sciogli();
+        QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 30000);
+        QVERIFY(g.arrivate.first().trovata);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sessioniDelCliente(*cn, "!Sleep").isEmpty() && sessioniDelCliente(*cn).size() == 2, 10000);
+        if (riavvio) {
+            QCOMPARE(ServerProva::riavvia(), QString());
+            // Up for the margin past which a later run reads another start: the session the fetch opens
+            // now is known on its run (a session of a server just started is never ended).
+            QTRY_VERIFY_WITH_TIMEOUT(
+                cn->interroga("SHOW GLOBAL STATUS LIKE 'Uptime'").value(1).toLongLong() >=
+                    EsecuzioneServer::MargineSecondi,
+                10000);
+        }
+        MassimoSessioni sessioni({cn->sessioneSulServer().id});
+
+        g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+        g.arrivo->chiedi(attraverso(8, "foto.img"));
+        QList<qint64> fetch;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            g.proxy.grandiTrattenute() == 2 && (fetch = sessioniDellaFoto(*cn)).size() == 1, 20000);
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+        g.arrivo->chiedi(attraverso(9, "foto.img"));
+        // The later photo on its way, held, the time for a second connection beside it passing.
+        QTRY_COMPARE_WITH_TIMEOUT(g.proxy.grandiTrattenute(), 3, 20000);
+        QTest::qWait(5 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        const bool terminata = !sessioniDelCliente(*cn).contains(fetch.first());
+        QVERIFY2(sessioni.massimo() <= ScaricamentoFoto::MassimoConnessioni && terminata,
+                 qPrintable(QString("%1 sessions at most, the fetch passed over %2")
+                                .arg(sessioni.massimo())
+                                .arg(terminata ? "ended" : "still on the server")));
+
+        g.proxy.sciogli();
+        QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 2, 30000);
+        QCOMPARE(g.arrivate.last().numero, quint64(9));
+        QVERIFY(g.arrivate.last().trovata && !g.arrivate.last().errore);
+        QTest::qWait(300);
+        QCOMPARE(g.arrivate.count(), 2);
+        const int massimo = sessioni.ferma();
+        QVERIFY2(massimo <= ScaricamentoFoto::MassimoConnessioni, qPrintable(QString::number(massimo)));
     }
 
     // What the box still has on the server, in a row's own way, when its next photo comes: a large one,
@@ -761,6 +844,96 @@ private slots:
         QVERIFY2(!seconda.errore, qPrintable(seconda.errore ? seconda.errore->descrizione : QString()));
         QVERIFY(seconda.trovata);
         QCOMPARE(seconda.foto.size(), QSize(80, 60));
+    }
+
+    // The box closes no connection it may keep: the session a photo ran on stays on the server once it
+    // has come, after a photo and after a photo whose error is not the connection's (its bytes Null);
+    // after a photo abandoned on its way (the relay holding it), the connection kept beside it ends it
+    // with no login and stays. The next photo then runs on a session the box kept. A photo's session is
+    // seen while its statement waits for the table, locked by the test.
+    void theNextPhotoRunsOnAKeptConnection_data() {
+        QTest::addColumn<Dopo>("dopo");
+        QTest::newRow("after a photo") << Dopo::Foto;
+        QTest::newRow("after a photo whose bytes are Null") << Dopo::FotoNulla;
+        QTest::newRow("after a photo abandoned and ended") << Dopo::FotoTerminata;
+    }
+    void theNextPhotoRunsOnAKeptConnection() {
+        QFETCH(Dopo, dopo);
+        GrandeTrattenuta g;
+        g.cn = ServerProva::connessione();
+        const auto& cn = g.cn;
+        piccola(*cn, "foto2.img");
+        QVERIFY(g.proxy.inAscolto());
+        // The photo `libero5` asked as request `numero`: the session its statement runs on (0 when none
+        // or more than one was seen).
+        const auto sessioneDellaFoto = [&](quint64 numero, const char* libero5) -> qint64 {
+            cn->esegui("LOCK TABLES lc_articoli_foto WRITE");
+            g.arrivo->chiedi(attraverso(numero, libero5));
+            QList<qint64> foto;
+            const bool vista =
+                QTest::qWaitFor([&] { return !(foto = sessioniDellaFoto(*cn)).isEmpty(); }, 10000);
+            cn->esegui("UNLOCK TABLES");
+            return vista && foto.size() == 1 ? foto.first() : 0;
+        };
+        qint64 daTenere = 0; // the session the box keeps before the next photo
+        switch (dopo) {
+        case Dopo::Foto:
+            daTenere = sessioneDellaFoto(1, "foto2.img");
+            QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 20000);
+            QVERIFY(g.arrivate.first().trovata && !g.arrivate.first().errore);
+            break;
+        case Dopo::FotoNulla:
+            cn->esegui(
+                "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'nulla.img', NULL)");
+            daTenere = sessioneDellaFoto(1, "nulla.img");
+            QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 20000);
+            QVERIFY(g.arrivate.first().errore);
+            break;
+        case Dopo::FotoTerminata: {
+            cn->esegui(
+                "INSERT INTO lc_articoli_foto (codice, libero5, binario) VALUES ('FOTO', 'foto.img', ?)",
+                {FotoRossaDiRumore({6000, 4000}, "JPG")});
+            g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
+            g.arrivo->chiedi(attraverso(1, "foto.img"));
+            QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 &&
+                                         sessioniDelCliente(*cn, "Sleep").size() == 1 &&
+                                         sessioniDelCliente(*cn).size() == 2,
+                                     20000);
+            const qint64 fetch = sessioniDelCliente(*cn, "!Sleep").first();
+            daTenere = sessioniDelCliente(*cn, "Sleep").first();
+            const qint64 primaAperte = connessioniAperte(*cn);
+            g.arrivo->abbandona();
+            QTRY_VERIFY_WITH_TIMEOUT(!sessioniDelCliente(*cn).contains(fetch), 10000);
+            QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+            QCOMPARE(connessioniAperte(*cn) - primaAperte, 0);
+            break;
+        }
+        }
+        QVERIFY(daTenere > 0);
+        g.arrivate.clear();
+        // What the box keeps, a second connection opened beside a photo slower than a held key's pace
+        // included.
+        QTest::qWait(2 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
+        QList<qint64> tenute;
+        QTRY_VERIFY_WITH_TIMEOUT(sessioniDelCliente(*cn, "!Sleep").isEmpty() &&
+                                     (tenute = sessioniDelCliente(*cn)).contains(daTenere),
+                                 10000);
+        const qint64 seguente = sessioneDellaFoto(2, "foto2.img");
+        const auto ids = [](const QList<qint64>& id) {
+            QStringList testo;
+            for (const qint64 i : id)
+                testo << QString::number(i);
+            return testo.join(' ');
+        };
+        QVERIFY2(
+            tenute.contains(seguente),
+            qPrintable(
+                QString("the next photo on session %1, the box kept %2").arg(seguente).arg(ids(tenute))));
+        QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 20000);
+        QCOMPARE(g.arrivate.first().numero, quint64(2));
+        QVERIFY(g.arrivate.first().trovata && !g.arrivate.first().errore);
+        QCOMPARE(g.arrivate.first().foto.size(), QSize(80, 60));
+        g.proxy.sciogli();
     }
 };
 
