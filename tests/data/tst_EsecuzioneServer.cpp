@@ -1,13 +1,38 @@
 // How a run of the server read earlier stands to the run read now: the same only when both tell the same
-// server and the same start, and the earlier reading was taken when the server had been up long enough
-// that a server started again since reads a later start; another when either differs; otherwise not told.
+// server process (host name and port) and the same start, and the earlier reading was taken when the
+// server had been up long enough that a server started again since reads a later start; another when
+// either differs; not told when the earlier reading was young; nothing to compare when a reading lacks the
+// process or the start. The server_id, a setting, plays no part.
 #include "EsecuzioneServer.h"
+#include "Recordset.h"
+#include "TabellaDati.h"
 
 #include <QtTest>
+#include <memory>
 
 using Confronto = EsecuzioneServer::Confronto;
 
 Q_DECLARE_METATYPE(EsecuzioneServer)
+
+namespace {
+
+// One row of five text cells as a server gives them, "~" for Null.
+Recordset riga(const QStringList& celle) {
+    QVector<TabellaDati::Colonna> colonne;
+    for (int c = 0; c < celle.size(); ++c)
+        colonne.append({QString("c%1").arg(c), TabellaDati::Tipo::Testo});
+    auto t = std::make_shared<TabellaDati>(colonne);
+    for (const QString& cella : celle) {
+        const QByteArray b = cella.toUtf8();
+        if (cella == "~")
+            t->cellaNulla();
+        else
+            t->cella(b.constData(), b.size());
+    }
+    return Recordset(t);
+}
+
+} // namespace
 
 class TestEsecuzioneServer : public QObject {
     Q_OBJECT
@@ -35,26 +60,73 @@ private slots:
         QTest::newRow("another server, the same start")
             << run(3600) << run(3600, "2/lucenta-db2/3306") << Confronto::Altra;
         QTest::newRow("another port") << run(3600) << run(3600, "1/lucenta-db/3307") << Confronto::Altra;
+        QTest::newRow("another host name, the same server_id")
+            << run(3600) << run(3600, "1/lucenta-db2/3306") << Confronto::Altra;
+        // SET GLOBAL server_id on the running server: the same process.
+        QTest::newRow("the server_id changed")
+            << run(3600) << run(7200, "7/lucenta-db/3306") << Confronto::Stessa;
+        QTest::newRow("the server_id untold") << run(3600, "/lucenta-db/3306") << ora << Confronto::Stessa;
         QTest::newRow("another server, its start untold")
             << EsecuzioneServer{server, {}, {}} << EsecuzioneServer{"2/lucenta-db2/3306", {}, {}}
             << Confronto::Altra;
         QTest::newRow("the identity untold then")
-            << EsecuzioneServer{{}, avvio, 3600} << ora << Confronto::Incerta;
+            << EsecuzioneServer{{}, avvio, 3600} << ora << Confronto::Ignota;
         QTest::newRow("the identity untold now")
-            << run(3600) << EsecuzioneServer{{}, avvio, 3600} << Confronto::Incerta;
+            << run(3600) << EsecuzioneServer{{}, avvio, 3600} << Confronto::Ignota;
+        // As a record of the version before keeps a server that answered Null for its identity.
+        QTest::newRow("an identity of Nulls then") << run(3600, "//") << ora << Confronto::Ignota;
+        QTest::newRow("the host name untold now") << run(3600) << run(7200, "1//3306") << Confronto::Ignota;
         QTest::newRow("the start untold then")
-            << EsecuzioneServer{server, {}, {}} << ora << Confronto::Incerta;
+            << EsecuzioneServer{server, {}, {}} << ora << Confronto::Ignota;
         QTest::newRow("the start untold now")
-            << run(3600) << EsecuzioneServer{server, {}, {}} << Confronto::Incerta;
+            << run(3600) << EsecuzioneServer{server, {}, {}} << Confronto::Ignota;
         QTest::newRow("the uptime untold then")
             << EsecuzioneServer{server, avvio, {}} << ora << Confronto::Incerta;
-        QTest::newRow("nothing read") << EsecuzioneServer{} << EsecuzioneServer{} << Confronto::Incerta;
+        QTest::newRow("nothing read") << EsecuzioneServer{} << EsecuzioneServer{} << Confronto::Ignota;
     }
     void aRunIsTheSameOnlyWhenItCanBe() {
         QFETCH(EsecuzioneServer, prima);
         QFETCH(EsecuzioneServer, ora);
         QFETCH(Confronto, atteso);
         QCOMPARE(prima.confronta(ora), atteso);
+    }
+
+    // What a server tells of itself, as a row of its server_id, host name, port, start and uptime: a
+    // value it answers Null for is not told, and a host name or port untold leaves the process untold.
+    void aRunIsReadFromWhatTheServerTells_data() {
+        QTest::addColumn<QStringList>("celle");
+        QTest::addColumn<QString>("identita");
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<QString>("idServer");
+        QTest::addColumn<bool>("avvioNoto");
+        QTest::newRow("all told") << QStringList{"1", "lucenta-db", "3306", "1797000000", "60"}
+                                  << "1/lucenta-db/3306"
+                                  << "lucenta-db/3306"
+                                  << "1" << true;
+        QTest::newRow("Null for the identity") << QStringList{"~", "~", "~", "1797000000", "60"} << ""
+                                               << ""
+                                               << "" << true;
+        QTest::newRow("Null for the host name") << QStringList{"1", "~", "3306", "1797000000", "60"} << ""
+                                                << ""
+                                                << "" << true;
+        QTest::newRow("Null for the server_id")
+            << QStringList{"~", "lucenta-db", "3306", "~", "~"} << "/lucenta-db/3306"
+            << "lucenta-db/3306"
+            << "" << false;
+    }
+    void aRunIsReadFromWhatTheServerTells() {
+        QFETCH(QStringList, celle);
+        QFETCH(QString, identita);
+        QFETCH(QString, processo);
+        QFETCH(QString, idServer);
+        QFETCH(bool, avvioNoto);
+        const EsecuzioneServer e = EsecuzioneServer::daRiga(riga(celle), 0);
+        QCOMPARE(e.identita, identita);
+        QCOMPARE(e.processo(), processo);
+        QCOMPARE(e.idServer(), idServer);
+        QCOMPARE(bool(e.avvio), avvioNoto);
+        // Two readings of a server that tells no process are never the same server.
+        if (processo.isEmpty()) QCOMPARE(e.confronta(e), Confronto::Ignota);
     }
 };
 
