@@ -3,6 +3,7 @@
 // server had been up long enough that a server started again since reads a later start; another when
 // either differs; not told when the earlier reading was young; nothing to compare when a reading lacks the
 // process or the start. The server_id, a setting, plays no part.
+#include "ErroreOdbc.h"
 #include "EsecuzioneServer.h"
 #include "Recordset.h"
 #include "TabellaDati.h"
@@ -127,6 +128,66 @@ private slots:
         QCOMPARE(bool(e.avvio), avvioNoto);
         // Two readings of a server that tells no process are never the same server.
         if (processo.isEmpty()) QCOMPARE(e.confronta(e), Confronto::Ignota);
+    }
+
+    // The run read with other columns in one statement: a server that refuses the form with its status
+    // (its status tables not readable, as behind some proxies), or even its identity, still answers the
+    // columns, the run then told as far as it can; the form that answered is tried first the next time,
+    // so that such a server costs one statement a reading; a lost connection is thrown at once.
+    void theRunIsReadWithWhatTheServerAnswers_data() {
+        QTest::addColumn<QStringList>("rifiutate"); // what a statement the server refuses holds
+        QTest::addColumn<int>("forma");             // the form that answers
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<bool>("avvioNoto");
+        QTest::newRow("everything answered") << QStringList{} << 0 << "lucenta-db/3306" << true;
+        QTest::newRow("the status in performance_schema")
+            << QStringList{"information_schema.GLOBAL_STATUS"} << 1 << "lucenta-db/3306" << true;
+        QTest::newRow("no status") << QStringList{"STATUS", "status"} << 2 << "lucenta-db/3306" << false;
+        QTest::newRow("no status, no host name")
+            << QStringList{"STATUS", "status", "@@hostname"} << 3 << "" << false;
+    }
+    void theRunIsReadWithWhatTheServerAnswers() {
+        QFETCH(QStringList, rifiutate);
+        QFETCH(int, forma);
+        QFETCH(QString, processo);
+        QFETCH(bool, avvioNoto);
+        QStringList inviate;
+        const auto interroga = [&](const QString& sql) {
+            inviate << sql;
+            for (const QString& r : rifiutate)
+                if (sql.contains(r)) throw ErroreOdbc("Access denied", "42000", 1227);
+            QStringList celle{"1", "42"};
+            if (sql.contains("VARIABLE_VALUE"))
+                celle << QStringList{"1", "lucenta-db", "3306", "1797000000", "60"};
+            else if (sql.contains("@@hostname"))
+                celle << QStringList{"1", "lucenta-db", "3306"};
+            return riga(celle);
+        };
+        int prova = 0;
+        const auto [rs, e] = EsecuzioneServer::leggiCon(interroga, "?, CONNECTION_ID()", &prova);
+        QCOMPARE(prova, forma);
+        QCOMPARE(inviate.size(), forma + 1);
+        QVERIFY(inviate.last().startsWith("SELECT ?, CONNECTION_ID()"));
+        QCOMPARE(rs.value(1).toInt(), 42);
+        QCOMPARE(e.processo(), processo);
+        QCOMPARE(bool(e.avvio), avvioNoto);
+        inviate.clear();
+        EsecuzioneServer::leggiCon(interroga, "?, CONNECTION_ID()", &prova);
+        QCOMPARE(inviate.size(), 1);
+
+        const auto persa = [&](const QString& sql) -> Recordset {
+            inviate << sql;
+            throw ErroreOdbc("Lost connection to server during query", "08S01", 2013);
+        };
+        inviate.clear();
+        bool lanciata = false;
+        try {
+            EsecuzioneServer::leggiCon(persa, "?, CONNECTION_ID()", &prova);
+        } catch (const ErroreOdbc& errore) {
+            lanciata = errore.connessionePersa();
+        }
+        QVERIFY(lanciata);
+        QCOMPARE(inviate.size(), 1);
     }
 };
 
