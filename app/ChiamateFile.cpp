@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +13,8 @@ const ChiamateFile sistema{
     ::write,
     ::fsync,
     ::fchmod,
+    ::fsetxattr,
+    ::fremovexattr,
     ::close,
     ::rename,
 };

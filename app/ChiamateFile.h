@@ -10,6 +10,8 @@ struct ChiamateFile {
     ssize_t (*write)(int fd, const void* byte, size_t quanti);
     int (*fsync)(int fd);
     int (*fchmod)(int fd, mode_t modo);
+    int (*fsetxattr)(int fd, const char* nome, const void* valore, size_t quanti, int flag);
+    int (*fremovexattr)(int fd, const char* nome);
     int (*close)(int fd);
     int (*rename)(const char* da, const char* a);
 

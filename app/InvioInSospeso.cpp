@@ -263,9 +263,12 @@ bool ordineDelRecord(const ConnessioneServer& cn, const DatabaseLocale& db, cons
         if (avvio != tenuti->end()) {
             confronto = &Confronto;
             // The server's run is the one of the send: it gave the number to nobody else.
+            // A server_id changed since (a setting, which may change on a running server) leaves the
+            // number to be compared by content.
             const EsecuzioneServer allInvio = esecuzioneTenuta(*tenuti);
-            if (allInvio.avvio && !allInvio.identita.isEmpty() &&
-                allInvio.confronta(cn.leggiEsecuzione()) == EsecuzioneServer::Confronto::Stessa)
+            const EsecuzioneServer ora = cn.leggiEsecuzione();
+            if (allInvio.confronta(ora) == EsecuzioneServer::Confronto::Stessa &&
+                !allInvio.idServer().isEmpty() && allInvio.idServer() == ora.idServer())
                 return true;
         }
         const QJsonValue data = tenuti->value(QLatin1String(DataOrdine));

@@ -58,12 +58,12 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe, 
 // had not yet made durable), or another server behind the same address (a replica promoted, which lacks
 // the last commits), may have given the number of an order whose COMMIT was lost to another order,
 // another station's of the same optician among them. So, for the same optician:
-//   - the server tells now the run the record keeps, and it can be told from any later one
-//     (EsecuzioneServer::Confronto::Stessa: the same identity and start, the server up at least
-//     EsecuzioneServer::MargineSecondi at the send): the order under the number is the one sent, whatever
-//     has been done to it since;
-//   - otherwise (another server, another start, a run that cannot be told, or a record that keeps none:
-//     written by an earlier version): the order is the one sent only when its date is the one kept (where
+//   - the server tells now, on `cn` just shown alive, the run the record keeps, and it can be told from
+//     any later one (EsecuzioneServer::Confronto::Stessa: the same process, host name and port, and start,
+//     the server up at least EsecuzioneServer::MargineSecondi at the send), with the same server_id: the
+//     order under the number is the one sent, whatever has been done to it since;
+//   - otherwise (another server, another start, a run that cannot be told, a server_id changed since, or a
+//     record that keeps no run: written by an earlier version): the order is the one sent only when its date is the one kept (where
 //     the date can tell: it holds a time of day) and what the client alone wrote is as sent: the header's
 //     values, the state excepted, and the lines, as many and in the same order (by their id on the
 //     server), each with the same values. A record of an earlier version compares what it kept; one that

@@ -77,8 +77,10 @@ bool PaginaPagamentoSicura(const QString& pagina);
 
 // What the gateway gave back on an accepted initialisation, checked before the page is opened: the
 // refusal to show, or empty when the browser may open it. The payment id must be 1 to
-// MassimoIdPagamento characters of valid UTF-16 without control or format characters (Unicode
-// categories Cc, Cf) or line and paragraph separators; the page a safe one (PaginaPagamentoSicura) of at
+// MassimoIdPagamento characters of valid UTF-16 without a character that shows nothing or breaks the
+// line: control characters (Cc), format characters (Cf), every other code point Unicode marks
+// Default_Ignorable_Code_Point, assigned or not (NonSiVede; the Hangul fillers, which show as a blank,
+// pass), and the line and paragraph separators. The page must be a safe one (PaginaPagamentoSicura) of at
 // most MassimoPaginaPagamento characters.
 QString ControllaEsitoGateway(const QString& idPagamento, const QString& pagina);
 

@@ -7,39 +7,45 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-// The process's umask, read without changing it where the system tells it (Linux 4.7 and later); else
-// changed for a moment to one that lets no one else read a file made meanwhile, and given back.
-mode_t maschera() {
-    if (FILE* stato = std::fopen("/proc/self/status", "re")) {
-        char riga[256];
-        unsigned int letta = 0;
-        bool trovata = false;
-        while (!trovata && std::fgets(riga, sizeof riga, stato))
-            trovata = std::sscanf(riga, "Umask: %o", &letta) == 1;
-        std::fclose(stato);
-        if (trovata) return mode_t(letta) & 0777;
+// The extended attribute that holds a file's access ACL, in the system's own form, the same for every
+// file system that has ACLs: absent where a file has no entry beyond its mode bits.
+constexpr const char* aclAccesso = "system.posix_acl_access";
+
+// The access ACL of the file `percorso` itself (not of what a link there points to), in the system's
+// form: empty when it has no entry beyond its mode bits or its file system no ACLs; nullopt with errno
+// set when it cannot be read.
+std::optional<QByteArray> aclDi(const QByteArray& percorso) {
+    for (;;) {
+        ssize_t quanti = ::lgetxattr(percorso.constData(), aclAccesso, nullptr, 0);
+        if (quanti >= 0) {
+            QByteArray acl(qsizetype(quanti), Qt::Uninitialized);
+            quanti = ::lgetxattr(percorso.constData(), aclAccesso, acl.data(), size_t(acl.size()));
+            if (quanti >= 0) return acl.left(qsizetype(quanti));
+        }
+        if (errno == ENODATA || errno == ENOTSUP) return QByteArray();
+        // ERANGE: the ACL grew between the two reads.
+        if (errno != ERANGE) return std::nullopt;
     }
-    const mode_t vera = ::umask(077);
-    ::umask(vera);
-    return vera;
 }
 
-// A file created beside the name, never an existing one nor through a link at its name, readable and
-// writable by its owner alone; closed and removed when it is not renamed into place.
+// A file created beside the name, never an existing one nor through a link at its name; closed and
+// removed when it is not renamed into place.
 class FileAccanto {
 public:
-    // False with errno set when no new file could be made.
-    bool crea(const QByteArray& destinazione) {
+    // Creates it with the open mode `modo`, less what the process's umask or the folder's default ACL
+    // takes from a new file. False with errno set when no new file could be made.
+    bool crea(const QByteArray& destinazione, mode_t modo) {
         for (int tentativo = 0; tentativo < 100; ++tentativo) {
             nome_ = destinazione + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-            fd_ = chiamate_.open(nome_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            fd_ = chiamate_.open(nome_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
             if (fd_ >= 0) return true;
             if (errno != EEXIST) break;
         }
@@ -59,10 +65,21 @@ public:
         }
         return true;
     }
-    bool daiModo(mode_t modo) { return chiamate_.fchmod(fd_, modo) == 0; }
-    // Closes the file, on the disk first, and gives it the name `destinazione`, which then names it
-    // whatever it named before (a file, a link). A failed flush or close is a failed write: the system
-    // tells a write-back error once, to the first call that asks.
+    // Gives it the access ACL `acl` (the system's form; empty: no entry beyond the mode bits, so none of
+    // the folder's default ACL either), then the mode `modo` (07777 bits), which sets the bits that the
+    // ACL leaves alone (set-user-ID, set-group-ID, sticky).
+    bool daiPermessi(const QByteArray& acl, mode_t modo) {
+        if (acl.isEmpty()) {
+            if (chiamate_.fremovexattr(fd_, aclAccesso) != 0 && errno != ENODATA && errno != ENOTSUP)
+                return false;
+        } else if (chiamate_.fsetxattr(fd_, aclAccesso, acl.constData(), size_t(acl.size()), 0) != 0) {
+            return false;
+        }
+        return chiamate_.fchmod(fd_, modo) == 0;
+    }
+    // Closes the file, on the disk first (its content with its permissions), and gives it the name
+    // `destinazione`, which then names it whatever it named before (a file, a link). A failed flush or
+    // close is a failed write: the system tells a write-back error once, to the first call that asks.
     bool rinomina(const QByteArray& destinazione) {
         if (chiamate_.fsync(fd_) != 0) return false;
         const int chiuso = chiamate_.close(fd_);
@@ -99,14 +116,19 @@ bool scriviAccanto(const QByteArray& destinazione, const QByteArray& byte) {
         errno = EISDIR;
         return false;
     }
-    // The mode the file ends with: the earlier file's, or the one the process gives a new file (0666 less
-    // its umask). Until it is given the file beside is its owner's alone.
-    const mode_t modo = esiste && S_ISREG(prima.st_mode) ? prima.st_mode & 07777 : 0666 & ~maschera();
+    const bool sostituisce = esiste && S_ISREG(prima.st_mode);
+    std::optional<QByteArray> acl;
+    if (sostituisce && !(acl = aclDi(destinazione))) return false;
+    // A new file is created with what the system gives a new file in the folder (0666 less the umask,
+    // or as the folder's default ACL says), which it keeps: never more readable while it is written than
+    // once whole. One that replaces a file is its owner's alone until it is written, then gets the
+    // earlier file's ACL and mode: after the last write, which clears the set-user-ID and set-group-ID
+    // bits unless the process may keep them (CAP_FSETID, root's), and before the flush, which takes them
+    // to the disk with the content before the file takes the name.
     FileAccanto nuovo;
-    if (!nuovo.crea(destinazione) || !nuovo.scrivi(byte)) return false;
-    // The mode is given after the write: a write clears the set-user-ID and set-group-ID bits of the file
-    // unless the process may keep them (CAP_FSETID, root's).
-    return nuovo.daiModo(modo) && nuovo.rinomina(destinazione);
+    if (!nuovo.crea(destinazione, sostituisce ? 0600 : 0666) || !nuovo.scrivi(byte)) return false;
+    if (sostituisce && !nuovo.daiPermessi(*acl, prima.st_mode & 07777)) return false;
+    return nuovo.rinomina(destinazione);
 }
 
 } // namespace

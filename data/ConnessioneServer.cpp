@@ -23,7 +23,9 @@ struct ConnessioneServer::Impl {
     TimeOut timeOut;
     QString host; // the connection string's server, read once at the opening
     int riaperture = 0;
-    SessioneSulServer sessione; // of the open connection
+    SessioneSulServer sessione;    // of the open connection
+    QElapsedTimer esecuzioneLetta; // since the run of `sessione` was read
+    int formaEsecuzione = 0;       // the form of the statement reading the run that the server answered
 };
 
 ConnessioneServer::TimeOut ConnessioneServer::TimeOut::entroComando() const {
@@ -232,6 +234,7 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     d_->host = hostDi(stringaConnessione);
     d_->dbc = connetti(stringaConnessione, d_->host, timeOut);
     d_->sessione = sessioneDi(d_->dbc.get(), timeOut.comandoSecondi);
+    d_->esecuzioneLetta.start();
     d_->aperta = true;
     d_->persa = false;
 }
@@ -261,6 +264,7 @@ void ConnessioneServer::riapri() const {
     const TimeOut t = d_->timeOut.entroComando();
     d_->dbc = connetti(stringa_, d_->host, t);
     d_->sessione = sessioneDi(d_->dbc.get(), t.comandoSecondi);
+    d_->esecuzioneLetta.start();
     d_->persa = false;
     ++d_->riaperture;
 }
@@ -416,39 +420,53 @@ void ConnessioneServer::annulla() {
 
 namespace {
 
-// Whether the server's process list shows the session with its id and the client's address and port.
+// Whether the server's process list shows the session with its id and the client's address and port, and
+// the id of the session that asks, read with the run of the server in one statement.
 const char* const SessionePresente =
-    "SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?";
+    "(SELECT count(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND HOST = ?), CONNECTION_ID()";
 
 } // namespace
 
-// Whether the server lists the session `altra` as another than this connection's own, within the run of
-// the server this connection is on, and (with `termina`) ends it when it is known to be of that run: one
-// check, then the KILL, on the connection opened again first if it was found lost. No: not known, not
-// listed, this connection's own, or of another run (gone with it). NonTerminabile: listed, but of a run
-// that cannot be told from this one: neither ended nor taken for gone.
+// Whether the server lists the session `altra` as another than this connection's own, and (with
+// `termina`) ends it when it is known to be of the run of the server that the check itself reads: one
+// check, then the KILL, on the connection opened again first if it was found lost (a connection that has
+// outlived the run it was opened on shows it here, when the check fails on it). No: not known, not
+// listed, this connection's own, or of another run (gone with it, and what the server lists with its id
+// and host is another session). NonTerminabile: listed, but recorded within the margin of the server's
+// start, so that it cannot be told from a session of another run started in the same second: neither
+// ended nor taken for gone. A session whose run is not known (the server does not tell it, or the record
+// keeps none) is ended by its id and host alone.
 ConnessioneServer::Elencata ConnessioneServer::terminaSeElencata(const SessioneSulServer& altra,
                                                                  bool termina) const {
     if (altra.id <= 0 || altra.host.isEmpty()) return Elencata::No;
     return conRipresa(!termina, [&] {
-        // Known only once the connection is open: a lost one has been opened again by now.
-        const auto confronto = altra.esecuzione.confronta(d_->sessione.esecuzione);
-        if (confronto == EsecuzioneServer::Confronto::Altra) return Elencata::No;
-        // The connection's own id and host on the server: either this very session, or one of an earlier
-        // run that had them, and is gone since this one lists them.
-        if (altra.id == d_->sessione.id && altra.host == d_->sessione.host) return Elencata::No;
-        qint64 elencate = 0;
+        std::pair<Recordset, EsecuzioneServer> letto;
         try {
-            IstruzioneOdbc chiede(d_->dbc.get(), d_->timeOut.comandoSecondi);
-            chiede.esegui(SessionePresente, {altra.id, altra.host});
-            elencate = Recordset(chiede.leggiTutto()).value(0).toLongLong();
+            letto = EsecuzioneServer::leggiCon(
+                [&](const QString& sql) {
+                    IstruzioneOdbc chiede(d_->dbc.get(), d_->timeOut.comandoSecondi);
+                    chiede.esegui(sql, {altra.id, altra.host});
+                    return Recordset(chiede.leggiTutto());
+                },
+                SessionePresente, &d_->formaEsecuzione);
         } catch (ErroreOdbc& e) {
             // Nothing ended yet: the check may be asked again on a new connection.
             e.inviata = false;
             throw;
         }
-        if (elencate == 0) return Elencata::No;
-        if (confronto != EsecuzioneServer::Confronto::Stessa) return Elencata::NonTerminabile;
+        const Recordset& rs = letto.first;
+        if (rs.recordCount() != 1 || rs.value(0).toLongLong() == 0) return Elencata::No;
+        // This connection's own session, which the check has just shown alive.
+        if (rs.value(1).toLongLong() == altra.id && altra.host == d_->sessione.host) return Elencata::No;
+        switch (altra.esecuzione.confronta(letto.second)) {
+        case EsecuzioneServer::Confronto::Altra:
+            return Elencata::No;
+        case EsecuzioneServer::Confronto::Incerta:
+            return Elencata::NonTerminabile;
+        case EsecuzioneServer::Confronto::Stessa:
+        case EsecuzioneServer::Confronto::Ignota:
+            break;
+        }
         if (!termina) return Elencata::Terminata;
         // The id is the server's own number, not outside input.
         IstruzioneOdbc fine(d_->dbc.get(), d_->timeOut.comandoSecondi);
@@ -483,6 +501,34 @@ bool ConnessioneServer::congedaSessione(const SessioneSulServer& vecchia) const 
 }
 
 SessioneSulServer ConnessioneServer::sessioneSulServer() const {
+    return d_->sessione;
+}
+
+SessioneSulServer ConnessioneServer::sessioneDaRegistrare() const {
+    const EsecuzioneServer& e = d_->sessione.esecuzione;
+    const bool giovane = e.avvio && e.attivaDa && *e.attivaDa < EsecuzioneServer::MargineSecondi;
+    // Read again only once the server may have been up the margin since; until then a reading would
+    // be as young.
+    if (giovane && d_->aperta && !d_->persa &&
+        d_->esecuzioneLetta.elapsed() >= (EsecuzioneServer::MargineSecondi - *e.attivaDa) * 1000) {
+        try {
+            const EsecuzioneServer ora = EsecuzioneServer::leggiCon(
+                                             [&](const QString& sql) {
+                                                 IstruzioneOdbc i(d_->dbc.get(), d_->timeOut.comandoSecondi);
+                                                 i.esegui(sql, {});
+                                                 return Recordset(i.leggiTutto());
+                                             },
+                                             {}, &d_->formaEsecuzione)
+                                             .second;
+            d_->esecuzioneLetta.start();
+            // Read on this very connection, which cannot outlive its run: the same run, now older.
+            if (ora.processo() == e.processo() && ora.avvio == e.avvio) d_->sessione.esecuzione = ora;
+        } catch (const ErroreOdbc& errore) {
+            segnaSePersa(errore);
+            if (errore.connessionePersa()) throw;
+        } catch (const Errore&) {
+        }
+    }
     return d_->sessione;
 }
 

@@ -41,10 +41,11 @@ class IstruzioneOdbc;
 class ConnessioneServer {
 public:
     // The server's session of one connection, as the server's process list names it: its id and the
-    // client's address and port, and the run of the server it is on (the connection's, read when it
-    // opened). Within one run the id names one session; a server started again gives its ids anew, and
-    // a new connection may come from the address and port of an old one (freed behind a relay or NAT), so
-    // only the run tells the old session from a new one with the same id and host. Id 0: not known.
+    // client's address and port, and the run of the server it is on (read when the connection opened, or
+    // later on it: sessioneDaRegistrare). Within one run the id names one session; a server started again
+    // gives its ids anew, and a new connection may come from the address and port of an old one (freed
+    // behind a relay or NAT), so only the run tells the old session from a new one with the same id and
+    // host. Id 0: not known.
     struct SessioneSulServer {
         qint64 id = 0;
         QString host;
@@ -111,30 +112,39 @@ public:
     qint64 ultimoIdInserito() const;
 
     // After a lost connection, so that nothing sent on it can still take effect (a COMMIT held up in the
-    // network): opens this connection again if it was found lost, ends the session `vecchia` (of any
-    // connection of this account, also one of an earlier run of the program) when the server still keeps
-    // it (as terminaSessione does: one check of the process list, then the KILL), and waits until the
-    // server has let it go from its process list, at most the command time-out. True at once when it is
-    // not known (id 0), not on the server, this connection's own open session, or of another run than
-    // this connection's (it ended with its run). False when it is still there after the wait, and at
-    // once when it is listed but cannot be told of this connection's run (its run read within
-    // EsecuzioneServer::MargineSecondi of the server's start, or not read): it is not ended then. Throws
-    // when the server cannot be asked.
+    // network): ends the session `vecchia` (of any connection of this account, also one of an earlier run
+    // of the program) when the server still keeps it, as terminaSessione does, and waits until the server
+    // has let it go from its process list, at most the command time-out. True at once when it is not known
+    // (id 0), not on the server, this connection's own open session, or of another run than the one the
+    // check reads (it ended with its run). False when it is still there after the wait, and at once when
+    // it is listed but was recorded within EsecuzioneServer::MargineSecondi of the server's start (it
+    // cannot be told from a session of a run started again in the same second): it is not ended then.
+    // Throws when the server cannot be asked.
     bool congedaSessione(const SessioneSulServer& vecchia) const;
-    // The server's session of the open connection (id 0 when the server did not tell), with its run.
+    // The server's session of the open connection (id 0 when the server did not tell), with the run read
+    // when it opened.
     SessioneSulServer sessioneSulServer() const;
+    // The same, for a record by which the session is to be ended later: when the run was read within
+    // EsecuzioneServer::MargineSecondi of the server's start and the server may have been up that long
+    // since, it is read again first on this connection (a connection never outlives its run, so it is the
+    // same run, now older), so that a session recorded on a connection opened early can be ended. Throws
+    // when the connection is found lost meanwhile.
+    SessioneSulServer sessioneDaRegistrare() const;
     // The run of the server as it tells it now, on this connection (opened again first if it was found
     // lost). Throws when the connection is lost; a server that does not tell a value leaves it unknown.
     EsecuzioneServer leggiEsecuzione() const;
     // Ends the session `altra` (of this account) on the server, and the statement it runs, from this
     // connection, without waiting for the server to let it go: a statement that is sending a value ends
-    // with its session as soon as its next write fails. It sends one check, whether the server's process
-    // list shows a session with both its id and its host (the client's address and port), and then the
-    // KILL, and only when `altra` is known to be of the run of the server this connection is on
-    // (EsecuzioneServer::Confronto::Stessa): after a restart of the server the id and host may be another
-    // session's. Nothing when `altra` is not known (id 0 or no host), is this connection's own, is of
-    // another run or cannot be told of this one, or is not on the server. Throws when this connection
-    // fails.
+    // with its session as soon as its next write fails. It sends one statement, which reads whether the
+    // server's process list shows a session with both its id and its host (the client's address and port)
+    // together with the server's run at that moment, and then the KILL, when `altra` is of that run
+    // (EsecuzioneServer::Confronto::Stessa: the same process, host name and port, and the same start; a
+    // changed server_id does not matter) or its run is not known on either side (Ignota: ended by its id
+    // and host alone). Nothing when `altra` is not known (id 0 or no host), is this connection's own, is of
+    // another run (after a restart of the server its id and host may be another session's) or was recorded
+    // within the margin of the server's start, or is not on the server. A connection that outlived the run
+    // it was opened on finds itself lost with the check, and asks again on a new connection. Throws when
+    // this connection fails.
     void terminaSessione(const SessioneSulServer& altra) const;
     // From now on a lost connection stays lost: the statement that finds it lost throws, and so does
     // every statement after it, none sent again. For a connection whose session another one may end on

@@ -3,17 +3,30 @@
 #include "ErroreOdbc.h"
 #include "Recordset.h"
 
+#include <algorithm>
 #include <cmath>
 
 const char* const EsecuzioneServer::LettoColonne =
     "@@server_id, @@hostname, @@port, UNIX_TIMESTAMP() - s.VARIABLE_VALUE, s.VARIABLE_VALUE";
 
+QString EsecuzioneServer::processo() const {
+    // A record of an earlier version may keep "//" for a server that told nothing.
+    const QString host = identita.section('/', 1, 1), porta = identita.section('/', 2);
+    if (host.isEmpty() || porta.isEmpty()) return {};
+    return host + "/" + porta;
+}
+
+QString EsecuzioneServer::idServer() const {
+    if (identita.isEmpty()) return {};
+    return identita.section('/', 0, 0);
+}
+
 EsecuzioneServer::Confronto EsecuzioneServer::confronta(const EsecuzioneServer& ora) const {
-    if (!identita.isEmpty() && !ora.identita.isEmpty() && identita != ora.identita) return Confronto::Altra;
+    const QString qui = processo(), la = ora.processo();
+    if (!qui.isEmpty() && !la.isEmpty() && qui != la) return Confronto::Altra;
     if (avvio && ora.avvio && *avvio != *ora.avvio) return Confronto::Altra;
-    if (identita.isEmpty() || ora.identita.isEmpty() || !avvio || !ora.avvio || !attivaDa ||
-        *attivaDa < MargineSecondi)
-        return Confronto::Incerta;
+    if (qui.isEmpty() || la.isEmpty() || !avvio || !ora.avvio) return Confronto::Ignota;
+    if (!attivaDa || *attivaDa < MargineSecondi) return Confronto::Incerta;
     return Confronto::Stessa;
 }
 
@@ -28,14 +41,41 @@ std::optional<qint64> secondi(const Recordset& rs, int colonna) {
     return qint64(std::llround(d));
 }
 
+// The value of `colonna` as text; empty when Null.
+QString testo(const Recordset& rs, int colonna) {
+    const QVariant v = rs.value(colonna);
+    return !v.isValid() || v.isNull() ? QString() : v.toString().trimmed();
+}
+
+// The forms of the statement that reads the run with `colonne` before it, the most telling first: with
+// the server's status (MySQL 5.7 and later keep it in performance_schema), with its identity alone, with
+// neither. With each, how many of its columns read the run.
+constexpr int Forme = 4;
+std::pair<QString, int> forma(int f, const QString& colonne) {
+    const QString prima = colonne.isEmpty() ? QString() : colonne + ", ";
+    const QString conStato = "SELECT " + prima + EsecuzioneServer::LettoColonne +
+                             " FROM %1 s WHERE UPPER(s.VARIABLE_NAME) = 'UPTIME'";
+    switch (f) {
+    case 0:
+        return {conStato.arg("information_schema.GLOBAL_STATUS"), 5};
+    case 1:
+        return {conStato.arg("performance_schema.global_status"), 5};
+    case 2:
+        return {"SELECT " + prima + "@@server_id, @@hostname, @@port", 3};
+    default:
+        return {colonne.isEmpty() ? QString() : "SELECT " + colonne, 0};
+    }
+}
+
 } // namespace
 
 EsecuzioneServer EsecuzioneServer::daRiga(const Recordset& rs, int prima) {
     EsecuzioneServer e;
     if (rs.recordCount() != 1 || rs.fieldCount() < prima + 3) return e;
-    e.identita =
-        QString("%1/%2/%3")
-            .arg(rs.value(prima).toString(), rs.value(prima + 1).toString(), rs.value(prima + 2).toString());
+    const QString host = testo(rs, prima + 1), porta = testo(rs, prima + 2);
+    // A process is told by its host name and its port together; a server that keeps either to itself
+    // tells none.
+    if (!host.isEmpty() && !porta.isEmpty()) e.identita = testo(rs, prima) + "/" + host + "/" + porta;
     if (rs.fieldCount() >= prima + 5) {
         const std::optional<qint64> avvio = secondi(rs, prima + 3);
         const std::optional<qint64> attiva = secondi(rs, prima + 4);
@@ -47,20 +87,37 @@ EsecuzioneServer EsecuzioneServer::daRiga(const Recordset& rs, int prima) {
     return e;
 }
 
-EsecuzioneServer EsecuzioneServer::leggi(const std::function<Recordset(const QString&)>& interroga) {
-    // MySQL 5.7 and later keep their status in performance_schema; a server whose status cannot be read
-    // still tells who it is.
-    const QString conStato = QString("SELECT %1 FROM %2 s WHERE UPPER(s.VARIABLE_NAME) = 'UPTIME'");
-    for (const QString& sql : {conStato.arg(LettoColonne, "information_schema.GLOBAL_STATUS"),
-                               conStato.arg(LettoColonne, "performance_schema.global_status"),
-                               QString("SELECT @@server_id, @@hostname, @@port")}) {
+std::pair<Recordset, EsecuzioneServer>
+EsecuzioneServer::leggiCon(const std::function<Recordset(const QString&)>& interroga, const QString& colonne,
+                           int* prova) {
+    const int prima = prova ? std::clamp(*prova, 0, Forme - 1) : 0;
+    for (int f = prima;; ++f) {
+        const auto [sql, colonneEsecuzione] = forma(f, colonne);
+        if (sql.isEmpty()) return {};
         try {
-            const EsecuzioneServer e = daRiga(interroga(sql), 0);
-            if (!e.identita.isEmpty()) return e;
+            Recordset rs = interroga(sql);
+            // A status that has no uptime gives no row: the next form tells what it can.
+            if (rs.recordCount() == 1 || f == Forme - 1) {
+                if (prova) *prova = f;
+                EsecuzioneServer e = colonneEsecuzione > 0 ? daRiga(rs, rs.fieldCount() - colonneEsecuzione)
+                                                           : EsecuzioneServer();
+                if (rs.recordCount() == 1) rs.moveFirst();
+                return {std::move(rs), std::move(e)};
+            }
         } catch (const ErroreOdbc& e) {
-            if (e.connessionePersa()) throw;
+            if (e.connessionePersa() || f == Forme - 1) throw;
         } catch (const Errore&) {
+            if (f == Forme - 1) throw;
         }
+    }
+}
+
+EsecuzioneServer EsecuzioneServer::leggi(const std::function<Recordset(const QString&)>& interroga) {
+    try {
+        return leggiCon(interroga, {}, nullptr).second;
+    } catch (const ErroreOdbc& e) {
+        if (e.connessionePersa()) throw;
+    } catch (const Errore&) {
     }
     return {};
 }

@@ -18,6 +18,8 @@ packages=(
   python3-xlrd
   # The tests only: a server started again with its clock set back to the second of an earlier start.
   libfaketime
+  # The tests only: setfacl and getfacl, to give a folder a default ACL and a file an ACL of its own.
+  acl
   openssl
   fonts-dejavu-core
   # The benchmarks only: MariaDB's C library (the fetch's reference) and X DAMAGE (the start-up's watch).

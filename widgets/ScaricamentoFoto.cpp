@@ -265,12 +265,15 @@ struct ScaricamentoFoto::Coda {
         for (;;) {
             try {
                 if (!cn) cn = nuovaConnessione(r.stringaConnessione, r.timeOut);
+                // Read off the lock: on a connection opened in the server's first seconds, this reads
+                // the server's run again, so that the session can be ended.
+                const SessioneSulServer sessione = cn->sessioneDaRegistrare();
                 {
                     // Just before the statement goes: once its session is known here, abandoning the
                     // fetch ends it on the server, whenever the statement reaches it.
                     std::lock_guard lock(m);
                     if (nonVoluto(lavoro)) return std::nullopt;
-                    lavoro.sessione = cn->sessioneSulServer();
+                    lavoro.sessione = sessione;
                 }
                 return BinarioFoto(*cn, r.libero5, r.codice);
             } catch (const ErroreOdbc& e) {

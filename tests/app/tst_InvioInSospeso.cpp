@@ -226,6 +226,8 @@ private slots:
         QTest::addColumn<bool>("suo");               // the order under that number is the one sent
         QTest::addColumn<bool>("alLogin");           // settled by the login, else by an F10
         QTest::addColumn<QString>("nota");           // the order's note as typed
+        QTest::addColumn<bool>("apertaAllAvvio");    // the send's connection opened as the server started
+        QTest::addColumn<bool>("attesaDopo");        // settled once the server's new run is up the margin
         struct Riga {
             ProxyProva::Modo taglio = ProxyProva::Modo::TagliaDopoCommit;
             DopoIlTaglio dopo = DopoIlTaglio::Niente;
@@ -236,10 +238,13 @@ private slots:
             QString primaDellInvio{};
             AltraStazione altra{};
             QString nota = NotaOrdine;
+            bool apertaAllAvvio = false;
+            bool attesaDopo = false;
         };
         const auto riga = [](const char* nome, const Riga& r) {
             QTest::newRow(nome) << r.taglio << r.primaDellInvio << r.dopo << r.altra << r.sulServer
-                                << r.nelRecord << r.suo << r.alLogin << r.nota;
+                                << r.nelRecord << r.suo << r.alLogin << r.nota << r.apertaAllAvvio
+                                << r.attesaDopo;
         };
         const QString primaRiga =
             "(SELECT min(id) FROM (SELECT id FROM lc_ordine_corpo WHERE id_ordine = %1) r)";
@@ -336,6 +341,19 @@ private slots:
               .dopo = DopoIlTaglio::CrashAllAvvio,
               .suo = false,
               .altra = {.righe = {lente}, .nota = NotaOrdine}});
+        // The same, settled once the new run has been up the margin: the run kept, read at the send just
+        // after a start, still cannot be told from this one, however long this one has been up.
+        riga("killed at its start, another station's different cart, settled later",
+             {.taglio = ProxyProva::Modo::TagliaCommit,
+              .dopo = DopoIlTaglio::CrashAllAvvio,
+              .suo = false,
+              .altra = {.righe = {lente}, .nota = NotaOrdine},
+              .attesaDopo = true});
+        // The send's connection opened as the server started, the order sent once the server had been up
+        // the margin: the record keeps the run read in the send, which tells, so that the order under the
+        // number is the one sent whatever the distributor did to it.
+        riga("a connection opened at the server's start, then a line's quantity",
+             {.sulServer = quantita, .apertaAllAvvio = true});
         // Another server behind the address, started in the same second: another run all the same.
         riga("another server at the address, another station's different cart",
              {.taglio = ProxyProva::Modo::TagliaCommit,
@@ -454,18 +472,21 @@ private slots:
         QFETCH(bool, suo);
         QFETCH(bool, alLogin);
         QFETCH(QString, nota);
+        QFETCH(bool, apertaAllAvvio);
+        QFETCH(bool, attesaDopo);
         if (!primaDellInvio.isEmpty())
             QCOMPARE(ServerProva::eseguiComeAmministratore(primaDellInvio), QString());
         const qint64 serverId = server->interroga("SELECT @@server_id").value(0).toLongLong();
         const auto stessoServer = qScopeGuard([&] {
             if (dopo == DopoIlTaglio::AltroServer)
                 ServerProva::eseguiComeAmministratore(QString("SET GLOBAL server_id = %1;").arg(serverId));
-            if (dopo == DopoIlTaglio::CrashAllAvvio) ServerProva::riavvia(); // its clock right again
+            if (dopo == DopoIlTaglio::CrashAllAvvio || apertaAllAvvio)
+                ServerProva::riavvia(); // its clock right again
         });
         // The server's start as the crash's row has it: its clock set to read it again at the start after
         // the crash.
         const qint64 avvio = QDateTime::currentSecsSinceEpoch();
-        if (dopo == DopoIlTaglio::CrashAllAvvio) {
+        if (dopo == DopoIlTaglio::CrashAllAvvio || apertaAllAvvio) {
             QCOMPARE(ServerProva::riavvia(false, avvio), QString());
             server->interroga("SELECT 1"); // its connection opened again, on the new run
         } else if (dopo == DopoIlTaglio::Niente)
@@ -473,6 +494,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(contatoreServer("Uptime") >= EsecuzioneServer::MargineSecondi, 10000);
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         attraverso(proxy);
+        if (apertaAllAvvio) {
+            const EsecuzioneServer aperta = sessione().Cn->sessioneSulServer().esecuzione;
+            QVERIFY(aperta.attivaDa && *aperta.attivaDa < EsecuzioneServer::MargineSecondi);
+            // At a tenth of the pace: twenty seconds.
+            QTRY_VERIFY_WITH_TIMEOUT(contatoreServer("Uptime") >= EsecuzioneServer::MargineSecondi, 60000);
+        }
         preparaCarrello({montatura(), cartoneSoluzioni()});
         const QStringList prima = IstantaneaCarrello();
         proxy.imposta(taglio);
@@ -522,6 +549,8 @@ private slots:
             QCOMPARE(DatabaseLocaleProva::esegui(amb->percorso("locale.db"), nelRecord), QString());
         const QStringList sottoIlNumero = ordineSulServer(numero);
         QVERIFY(!sottoIlNumero.isEmpty());
+        if (attesaDopo)
+            QTRY_VERIFY_WITH_TIMEOUT(contatoreServer("Uptime") >= EsecuzioneServer::MargineSecondi, 60000);
 
         proxy.imposta(ProxyProva::Modo::Inoltra);
         proxy.rifiutaNuove(false);
@@ -601,6 +630,66 @@ private slots:
         // The lines wait with the new order's record.
         QCOMPARE(InviiInSospeso::righeInAttesa(*sessione().DbLocale),
                  (QMap<qint64, qint64>{{1, numero}, {2, numero}}));
+    }
+
+    // A COMMIT held up in the network while the order is settled: the session that sent it, still listed,
+    // is ended on the run of the server as the check reads it, so that the COMMIT arriving late finds
+    // nobody to commit, and the lines go once. Settled by another copy of the client on the same local
+    // database, whose connection was opened before a restart of the server and has stayed idle since (it
+    // learns of the restart only as it checks); or after the server_id was changed on the running server,
+    // a setting that tells no process from another.
+    void aCommitHeldUpIsSettledOnTheServerAsItIsNow_data() {
+        QTest::addColumn<bool>("copiaAperta");
+        QTest::newRow("a copy's connection opened before a restart") << true;
+        QTest::newRow("the server_id changed meanwhile") << false;
+    }
+    void aCommitHeldUpIsSettledOnTheServerAsItIsNow() {
+        QFETCH(bool, copiaAperta);
+        const qint64 serverId = server->interroga("SELECT @@server_id").value(0).toLongLong();
+        const auto stessoServer = qScopeGuard([&] {
+            ServerProva::eseguiComeAmministratore(QString("SET GLOBAL server_id = %1;").arg(serverId));
+        });
+        std::shared_ptr<ConnessioneServer> copia;
+        if (copiaAperta) {
+            copia = std::make_shared<ConnessioneServer>();
+            copia->apri(ServerProva::stringaConnessione(), {10, 2});
+            riavviaServer();
+            if (QTest::currentTestFailed()) return;
+            QTRY_VERIFY_WITH_TIMEOUT(contatoreServer("Uptime") >= EsecuzioneServer::MargineSecondi, 10000);
+        }
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        attraverso(proxy);
+        preparaCarrello({montatura(), cartoneSoluzioni()});
+        const qint64 limite = qint64(sessione().Cn->timeOut().comandoSecondi) * 1000;
+        proxy.imposta(ProxyProva::Modo::TrattieniCommit);
+        QVERIFY(!InviaOrdine("", "CONTRASSEGNO", &vista));
+        QCOMPARE(proxy.commitTrattenuti(), 1);
+        const qint64 numero = numeroInSospeso();
+        QVERIFY(numero > 0);
+        QCOMPARE(recordInSospeso(), QString("2"));
+
+        if (copiaAperta)
+            // The other copy's F10.
+            sessione().Cn = copia;
+        else
+            QCOMPARE(ServerProva::eseguiComeAmministratore(
+                         QString("SET GLOBAL server_id = %1;").arg(serverId + 1)),
+                     QString());
+        // The relay's address, which let the COMMIT wait the whole time-out, is asked again after it.
+        QTest::qWait(int(limite) + 200);
+        amb->dialoghi.azzera();
+        QVERIFY(InviaOrdine("", "CONTRASSEGNO", &vista));
+        proxy.sciogli();
+        QTRY_COMPARE_WITH_TIMEOUT(proxy.commitSciolti(), 1, 15000);
+
+        QCOMPARE(contaServer("lc_ordine_testa"), 1);
+        QCOMPARE(contaServer("lc_ordine_corpo"), 2);
+        const qint64 nuovo = numeroOrdine();
+        QVERIFY(nuovo != numero);
+        QCOMPARE(amb->dialoghi.testi(),
+                 QStringList({messaggio(MessaggiInvio::NonRegistratoNuovoOrdine, numero), trasmesso(nuovo)}));
+        QCOMPARE(RigheCarrello(), 0);
+        QVERIFY(nessunInvioInSospeso());
     }
 
     // The relay's address is free once the relay has gone, also when the tests' server was started again

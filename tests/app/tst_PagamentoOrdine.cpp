@@ -199,8 +199,13 @@ private slots:
         QTest::newRow("id too long") << QString(MassimoIdPagamento + 1, 'A') << pagina << id;
         QTest::newRow("10 MB id") << QString(10 << 20, '9') << pagina << id;
         QTest::newRow("id with a line break") << "88\n12" << pagina << id;
-        // Characters that show as nothing: a format character, and code points Unicode keeps for more.
-        for (const char32_t nulla : {U'\u200B', U'\uFFF8', U'\U000E0080'})
+        // Characters that show as nothing: format characters, also those Unicode does not mark
+        // Default_Ignorable (U+FFF9, the prepended concatenation marks, ...), code points Unicode keeps for
+        // more, and the Default_Ignorable code points of other categories (the combining grapheme joiner,
+        // a Khmer inherent vowel, a Mongolian free variation selector).
+        for (const char32_t nulla :
+             {U'\u200B', U'\uFFF8', U'\U000E0080', U'\uFFF9', U'\uFFFB', U'\u0600', U'\u06DD', U'\u070F',
+              U'\u08E2', U'\U000110BD', U'\U000110CD', U'\u034F', U'\u17B5', U'\u180F'})
             QTest::newRow(qPrintable(
                 ("id with U+" + QString::number(uint(nulla), 16).toUpper().rightJustified(4, '0'))))
                 << "88" + QString::fromUcs4(&nulla, 1) + "12" << pagina << id;

@@ -1,9 +1,12 @@
-// A file written whole through a new file beside it: the new file is its owner's alone until it is
-// written whole; a file replaced then keeps the permissions it had (not those a new file would get from
-// the process's umask), a new one gets those; a write that fails once the new file exists (the process's
-// file size limit, a flush or a close that fails) leaves the earlier file as it was and nothing beside
-// it. The permissions are kept also by a process that is not root's (which may not keep the set-group-ID
-// bit of a file it writes to): run as root, the test runs them once more as the user nobody.
+// A file written whole through a new file beside it: a new file gets what the system gives a new file in
+// its folder (the process's umask, or the folder's default ACL), and is never more readable on its way
+// than that; a file replaced keeps the permissions it had, its mode and its own ACL entries (not those a
+// new file would get), the file beside its owner's alone until it is written; a write that fails once the
+// new file exists (the process's file size limit, a flush or a close that fails, permissions that cannot
+// be given) leaves the earlier file as it was and nothing beside it; no write changes the process's
+// umask, nor calls umask() at all. The permissions are kept also by a process that is not root's (which
+// may not keep the set-group-ID bit of a file it writes to): run as root, the test runs them once more
+// as the user nobody. The ACLs are seen where the tests' temporary folder has them (setfacl, getfacl).
 #include "ChiamateFile.h"
 #include "Errore.h"
 #include "ScritturaFile.h"
@@ -15,12 +18,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The calls to umask() made by this process (the tests' own among them) since the count was last set.
+std::atomic<int> chiamateUmask{0};
+
+} // namespace
+
+// The system's umask(), counted: every call of the program's own code comes here.
+extern "C" mode_t umask(mode_t maschera) noexcept {
+    ++chiamateUmask;
+    return mode_t(::syscall(SYS_umask, maschera));
+}
 
 namespace {
 
@@ -33,6 +53,34 @@ mode_t permessi(const QString& percorso) {
 QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(non letto)");
+}
+
+// What the program `programma` writes on `argomenti`; nullopt when it does not run or ends in failure.
+std::optional<QByteArray> esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+// The access ACL of the file, as getfacl tells it (numeric ids, with the entries the mask makes less
+// effective); "(non letta)" when getfacl cannot tell it.
+QByteArray acl(const QString& percorso) {
+    return esegui("getfacl", {"--omit-header", "--numeric", "--absolute-names", "--", percorso})
+        .value_or("(non letta)");
+}
+
+constexpr const char* senzaAcl =
+    "the tests' temporary folder has no ACLs (setfacl fails there), or no setfacl or getfacl is here";
+
+// The process's umask, read without changing it; -1 where the system does not tell it so.
+int umaskDelProcesso() {
+    QFile stato("/proc/self/status");
+    if (!stato.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& riga : stato.readAll().split('\n'))
+        if (riga.startsWith("Umask:")) return riga.mid(6).trimmed().toInt(nullptr, 8);
+    return -1;
 }
 
 // Holds the process's file size limit at `byte` (writes past it fail with EFBIG instead of a signal)
@@ -92,6 +140,8 @@ enum class Guasto {
     Dimensione, // the process's file size limit, past which a write fails (EFBIG)
     SuDisco,    // the flush to the disk reports a write-back error (EIO)
     Chiusura,   // the close reports it (EIO), the file closed all the same
+    Modo,       // the mode cannot be given (EPERM)
+    Acl,        // the access ACL can be neither given nor taken away (EIO)
 };
 
 // The system's calls, but for the one that `guasto` makes fail.
@@ -108,6 +158,21 @@ ChiamateFile chiamateConGuasto(Guasto guasto) {
             errno = EIO;
             return -1;
         };
+    if (guasto == Guasto::Modo)
+        c.fchmod = [](int, mode_t) {
+            errno = EPERM;
+            return -1;
+        };
+    if (guasto == Guasto::Acl) {
+        c.fsetxattr = [](int, const char*, const void*, size_t, int) {
+            errno = EIO;
+            return -1;
+        };
+        c.fremovexattr = [](int, const char*) {
+            errno = EIO;
+            return -1;
+        };
+    }
     return c;
 }
 
@@ -119,10 +184,12 @@ class TestScritturaFile : public QObject {
     Q_OBJECT
     QTemporaryDir cartella;
     mode_t umaskPrima = 0;
+    bool conAcl = false; // the temporary folder's file system has ACLs, and setfacl and getfacl are here
 
     QString percorso(const QString& nome) const { return cartella.filePath(nome); }
-    QStringList fileNellaCartella() const {
-        return QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList fileNellaCartella(const QString& dove = {}) const {
+        return QDir(dove.isEmpty() ? cartella.path() : dove)
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
 private slots:
@@ -130,12 +197,19 @@ private slots:
         QVERIFY(cartella.isValid());
         // A new file gets 0644 from here, so that one that keeps another mode shows it kept it.
         umaskPrima = ::umask(022);
+        const QString prova = percorso("prova acl");
+        QVERIFY(QFile(prova).open(QIODevice::WriteOnly));
+        conAcl =
+            esegui("setfacl", {"-m", "u:65534:r--", "--", prova}) && acl(prova).contains("user:65534:r--");
+        QVERIFY(QFile::remove(prova));
     }
     void cleanupTestCase() { ::umask(umaskPrima); }
     void cleanup() {
         ::umask(022);
         for (const QString& f : fileNellaCartella())
             QFile::remove(percorso(f));
+        for (const QString& d : QDir(cartella.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(percorso(d)).removeRecursively();
     }
 
     // While it is written the file beside may be read by its owner alone. Then a file replaced keeps its
@@ -172,10 +246,125 @@ private slots:
         ModoDuranteLaScrittura durante;
         QVERIFY(ScriviFileAccanto(file, "dopo"));
 
-        QCOMPARE(int(durante.visto()), 0600);
         QCOMPARE(contenuto(file), QByteArray("dopo"));
         QCOMPARE(int(permessi(file)), atteso);
+        // Never more readable on its way than once whole: a new file has its mode from its creation, the
+        // file beside one replaced is its owner's alone until written.
+        QCOMPARE(int(durante.visto() & ~mode_t(atteso)), 0);
+        QCOMPARE(int(durante.visto()), modo != 0 ? 0600 : atteso);
         QCOMPARE(fileNellaCartella(), QStringList{"export.xls"});
+    }
+
+    // A new file gets what the system gives any new file in its folder, as one that `touch` creates
+    // there: where the folder has a default ACL, that ACL decides (the umask does not apply), the mask
+    // included. On its way it is never more readable than that.
+    void aNewFileGetsWhatItsFolderGivesANewFile_data() {
+        QTest::addColumn<QString>("aclCartella"); // the folder's default ACL (setfacl -d -m); empty: none
+        QTest::addColumn<int>("atteso");          // the mode a new file gets there, the umask 022
+        QTest::newRow("a private folder") << "u::rw-,g::---,o::---" << 0600;
+        QTest::newRow("a shared folder, a named group may write")
+            << "u::rwx,g::r-x,g:4242:rw-,m::rwx,o::r-x" << 0664;
+        QTest::newRow("no default ACL") << QString() << 0644;
+    }
+    void aNewFileGetsWhatItsFolderGivesANewFile() {
+        QFETCH(QString, aclCartella);
+        QFETCH(int, atteso);
+        if (!conAcl && !aclCartella.isEmpty()) QSKIP(senzaAcl);
+        const QString dentro = percorso("esportazioni");
+        QVERIFY(QDir().mkdir(dentro));
+        if (!aclCartella.isEmpty()) QVERIFY(esegui("setfacl", {"-d", "-m", aclCartella, "--", dentro}));
+        const QString diTouch = dentro + "/di touch.xls";
+        QVERIFY(esegui("touch", {"--", diTouch}));
+        const QString file = dentro + "/export.xls";
+
+        ModoDuranteLaScrittura durante;
+        QVERIFY(ScriviFileAccanto(file, "dopo"));
+
+        QCOMPARE(contenuto(file), QByteArray("dopo"));
+        QCOMPARE(int(permessi(diTouch)), atteso);
+        QCOMPARE(int(permessi(file)), atteso);
+        if (conAcl) {
+            QVERIFY(!acl(diTouch).startsWith('('));
+            QCOMPARE(acl(file), acl(diTouch));
+        }
+        QCOMPARE(int(durante.visto() & ~permessi(file)), 0);
+        QCOMPARE(fileNellaCartella(dentro), (QStringList{"di touch.xls", "export.xls"}));
+    }
+
+    // A file replaced keeps its own access ACL, whatever the folder's default ACL would give a new file:
+    // its named entries and its mask, none added where it had none beyond its mode, its set-group-ID bit.
+    // The file beside is its owner's alone until written.
+    void aReplacedFileKeepsItsAcl_data() {
+        QTest::addColumn<QString>("aclFile");     // the earlier file's whole ACL (setfacl --set)
+        QTest::addColumn<int>("bitInPiu");        // given to the earlier file after its ACL
+        QTest::addColumn<QString>("aclCartella"); // the folder's default ACL, given after the earlier file
+        const QString diGruppo = "u::rw-,g::---,g:4242:rw-,m::rw-,o::---";
+        QTest::newRow("a named user may read") << "u::rw-,u:65534:r--,g::r--,m::r--,o::---" << 0 << QString();
+        QTest::newRow("a named user may read, the folder's default ACL for a group")
+            << "u::rw-,u:65534:r--,g::r--,m::r--,o::---" << 0 << diGruppo;
+        QTest::newRow("none but its mode, the folder's default ACL for a group")
+            << "u::rw-,g::r--,o::---" << 0 << diGruppo;
+        QTest::newRow("a named group may write, with the set-group-ID bit")
+            << "u::rwx,g::r-x,g:4242:rwx,m::rwx,o::---" << 02000 << QString();
+    }
+    void aReplacedFileKeepsItsAcl() {
+        QFETCH(QString, aclFile);
+        QFETCH(int, bitInPiu);
+        QFETCH(QString, aclCartella);
+        if (!conAcl) QSKIP(senzaAcl);
+        const QString dentro = percorso("documenti");
+        QVERIFY(QDir().mkdir(dentro));
+        const QString file = dentro + "/documento.pdf";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("prima");
+        }
+        QVERIFY(esegui("setfacl", {"--set", aclFile, "--", file}));
+        if (bitInPiu != 0)
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), permessi(file) | mode_t(bitInPiu)), 0);
+        if (!aclCartella.isEmpty()) QVERIFY(esegui("setfacl", {"-d", "-m", aclCartella, "--", dentro}));
+        const QByteArray aclPrima = acl(file);
+        const mode_t modoPrima = permessi(file);
+        QVERIFY(!aclPrima.startsWith('('));
+
+        ModoDuranteLaScrittura durante;
+        QVERIFY(ScriviFileAccanto(file, "dopo"));
+
+        QCOMPARE(contenuto(file), QByteArray("dopo"));
+        QCOMPARE(acl(file), aclPrima);
+        QCOMPARE(int(permessi(file)), int(modoPrima));
+        QCOMPARE(int(durante.visto()), 0600);
+        QCOMPARE(fileNellaCartella(dentro), QStringList{"documento.pdf"});
+    }
+
+    // Files written at once from several threads (the window's and the photos' workers), each of them
+    // new: each gets the mode of the process's umask, which no write changes, nor even reads through
+    // umask() (which tells it only by changing it).
+    void theUmaskIsLeftAlone() {
+        ::umask(027);
+        chiamateUmask = 0;
+        constexpr int fili = 4;
+        constexpr int perFilo = 25;
+        std::atomic<int> scritti{0};
+        std::vector<std::thread> lavori;
+        for (int f = 0; f < fili; ++f)
+            lavori.emplace_back([this, f, &scritti] {
+                for (int i = 0; i < perFilo; ++i)
+                    if (ScriviFileAccanto(percorso(QString("foto_%1_%2.jpg").arg(f).arg(i)), "foto"))
+                        ++scritti;
+            });
+        for (std::thread& t : lavori)
+            t.join();
+
+        QCOMPARE(chiamateUmask.load(), 0);
+        QCOMPARE(scritti.load(), fili * perFilo);
+        const int maschera = umaskDelProcesso();
+        if (maschera >= 0) QCOMPARE(maschera, 027);
+        const QStringList scritte = fileNellaCartella();
+        QCOMPARE(scritte.size(), fili * perFilo);
+        for (const QString& f : scritte)
+            QVERIFY2(permessi(percorso(f)) == 0640, qPrintable(f));
     }
 
     // The same, in a process of another user than root's: this test's own, as nobody (setpriv).
@@ -199,18 +388,32 @@ private slots:
     void aWriteThatFailsLeavesNothingBeside_data() {
         QTest::addColumn<Guasto>("guasto");
         QTest::addColumn<bool>("conFilePrima");
-        QTest::addColumn<int>("errore"); // the system's error told
-        QTest::newRow("over an earlier file") << Guasto::Dimensione << true << EFBIG;
-        QTest::newRow("no earlier file") << Guasto::Dimensione << false << EFBIG;
-        QTest::newRow("a flush that fails, over an earlier file") << Guasto::SuDisco << true << EIO;
-        QTest::newRow("a close that fails, over an earlier file") << Guasto::Chiusura << true << EIO;
+        QTest::addColumn<QString>("aclPrima"); // an entry the earlier file's ACL is given (setfacl -m)
+        QTest::addColumn<int>("errore");       // the system's error told
+        QTest::newRow("over an earlier file") << Guasto::Dimensione << true << QString() << EFBIG;
+        QTest::newRow("no earlier file") << Guasto::Dimensione << false << QString() << EFBIG;
+        QTest::newRow("a flush that fails, over an earlier file")
+            << Guasto::SuDisco << true << QString() << EIO;
+        QTest::newRow("a close that fails, over an earlier file")
+            << Guasto::Chiusura << true << QString() << EIO;
+        QTest::newRow("a mode that cannot be given, over an earlier file")
+            << Guasto::Modo << true << QString() << EPERM;
+        QTest::newRow("an ACL that cannot be given, over an earlier file with one")
+            << Guasto::Acl << true << QString("u:65534:r--") << EIO;
+        QTest::newRow("an ACL that cannot be taken away, over an earlier file without one")
+            << Guasto::Acl << true << QString() << EIO;
     }
     void aWriteThatFailsLeavesNothingBeside() {
         QFETCH(Guasto, guasto);
         QFETCH(bool, conFilePrima);
+        QFETCH(QString, aclPrima);
         QFETCH(int, errore);
+        if (!conAcl && !aclPrima.isEmpty()) QSKIP(senzaAcl);
         const QString file = percorso("temp_foto.jpg");
         if (conFilePrima) QVERIFY(ScriviFileAccanto(file, "foto di prima"));
+        if (!aclPrima.isEmpty()) QVERIFY(esegui("setfacl", {"-m", aclPrima, "--", file}));
+        const QByteArray aclDiPrima = acl(file);
+        const mode_t modoPrima = permessi(file);
         const QStringList prima = fileNellaCartella();
         const QByteArray grande(256 * 1024, 'x');
 
@@ -236,7 +439,14 @@ private slots:
         QCOMPARE(motivo, qt_error_string(errore));
         QCOMPARE(numero, 75);
         QCOMPARE(fileNellaCartella(), prima);
-        if (conFilePrima) QCOMPARE(contenuto(file), QByteArray("foto di prima"));
+        if (conFilePrima) {
+            QCOMPARE(contenuto(file), QByteArray("foto di prima"));
+            QCOMPARE(int(permessi(file)), int(modoPrima));
+            if (conAcl) {
+                QVERIFY(!aclDiPrima.startsWith('('));
+                QCOMPARE(acl(file), aclDiPrima);
+            }
+        }
         // Once the limit is gone the same write goes through.
         QVERIFY(ScriviFileAccanto(file, grande));
         QCOMPARE(contenuto(file), grande);

@@ -2,9 +2,11 @@
 // may echo it in (encoded, in markup, in other forms of its letters, with long runs of blanks inside or
 // its own blanks left out), also where the cut falls inside it and where invisible characters, blanks or
 // line breaks stand between its characters; a text that cannot be looked through not shown at all, and a
-// text without the password that can be shown as it came; and the text kept to one line whatever line
-// breaks it holds.
+// text without the password that can be shown as it came; the text kept to one line whatever line
+// breaks it holds; and the generated table of the code points that show nothing, read back.
 #include "TestoGateway.h"
+
+#include "TabelleTestoGateway.h"
 
 #include <QtTest>
 
@@ -83,11 +85,25 @@ private slots:
         QTest::newRow("a code point kept for format characters after each of its characters")
             << "echo: " + QString("demo-gateway").split("").join(QChar(0xFFF8)) << gateway
             << "echo: ********";
-        for (const char32_t c :
-             {U'\x2065', U'\xE0000', U'\xE0002', U'\xE0080', U'\xE01F0', U'\xE0FFF', U'\xFE0F'}) {
+        // So do the Default_Ignorable code points of other categories: the combining grapheme joiner, the
+        // Khmer inherent vowels, the Mongolian free variation selectors.
+        for (const char32_t c : {U'\x2065', U'\xE0000', U'\xE0002', U'\xE0080', U'\xE01F0', U'\xE0FFF',
+                                 U'\xFE0F', U'\x34F', U'\x17B4', U'\x17B5', U'\x180B', U'\x180F'}) {
             const QString nulla = QString::fromUcs4(&c, 1);
             QTest::addRow("U+%04X inside the password and in the text", unsigned(c))
                 << "Er" + nulla + "rore: demo-" + nulla + "gateway" << gateway << "Errore: ********";
+        }
+        // Format characters that Unicode does not mark Default_Ignorable (the prepended concatenation
+        // marks, the interlinear annotation characters, the Egyptian hieroglyph format controls) are
+        // left out all the same.
+        for (const char32_t c :
+             {U'\x600', U'\x605', U'\x6DD', U'\x70F', U'\x890', U'\x891', U'\x8E2', U'\xFFF9', U'\xFFFA',
+              U'\xFFFB', U'\x110BD', U'\x110CD', U'\x13430', U'\x13438'}) {
+            const QString formato = QString::fromUcs4(&c, 1);
+            QTest::addRow("format character U+%04X between the password's letters and in the text",
+                          unsigned(c))
+                << "Er" + formato + "rore: d" + formato + "emo-gate" + formato + "way" << gateway
+                << "Errore: ********";
         }
         QTest::newRow("a line feed inside the password")
             << "echo: de\nmo-gateway" << gateway << "echo: ********";
@@ -293,6 +309,43 @@ private slots:
         QCOMPARE(TestoGatewayMostrato(testo, segreto), QString::fromUtf8(TestoGatewayNonVerificato));
         // Without a password to look for there is nothing to hide.
         QCOMPARE(SenzaSegreto(testo, QString(QChar(0x200B))), testo);
+    }
+
+    // The generated table of the code points that show nothing, read back. Unicode 14.0.0 marks 4,174
+    // code points Default_Ignorable_Code_Point; the ranges come in the order of their code points, apart
+    // (adjacent ones joined), so that a range left out or ended early changes the total.
+    void theTableOfWhatShowsNothingHolds4174CodePoints() {
+        qint64 quanti = 0;
+        const IntervalloPunti* prima = nullptr;
+        for (const IntervalloPunti& r : IgnorabiliPredefiniti) {
+            QVERIFY2(r.primo <= r.ultimo, qPrintable(QString::number(uint(r.primo), 16)));
+            if (prima) QVERIFY2(r.primo > prima->ultimo + 1, qPrintable(QString::number(uint(r.primo), 16)));
+            quanti += qint64(r.ultimo) - qint64(r.primo) + 1;
+            prima = &r;
+        }
+        QCOMPARE(quanti, qint64(4174));
+    }
+
+    // Each range of the table: every code point of it shows nothing, but the Hangul fillers, which show
+    // as a blank; the code points just outside it show, where they are no format characters.
+    void eachRangeOfWhatShowsNothing_data() {
+        QTest::addColumn<uint>("primo");
+        QTest::addColumn<uint>("ultimo");
+        for (const IntervalloPunti& r : IgnorabiliPredefiniti)
+            QTest::addRow("U+%04X to U+%04X", uint(r.primo), uint(r.ultimo))
+                << uint(r.primo) << uint(r.ultimo);
+    }
+    void eachRangeOfWhatShowsNothing() {
+        QFETCH(uint, primo);
+        QFETCH(uint, ultimo);
+        const auto riempitivo = [](char32_t c) {
+            return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+        };
+        for (char32_t c = primo; c <= ultimo; ++c)
+            QVERIFY2(NonSiVede(c) != riempitivo(c), qPrintable(QString::number(uint(c), 16)));
+        for (const char32_t fuori : {char32_t(primo - 1), char32_t(ultimo + 1)})
+            if (QChar::category(fuori) != QChar::Other_Format)
+                QVERIFY2(!NonSiVede(fuori), qPrintable(QString::number(uint(fuori), 16)));
     }
 
     void whatIsShownOfAGatewayText() { confronta(); }

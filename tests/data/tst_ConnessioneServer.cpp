@@ -8,6 +8,7 @@
 #include "Valuta.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -396,22 +397,25 @@ private slots:
         QCOMPARE(aperta.confronta(ora), EsecuzioneServer::Confronto::Stessa);
     }
 
-    // A session is ended only on the run of the server it was recorded on. The server lists a session by
-    // its id and host (address and port); recorded with the run it is on it is ended, by terminaSessione
-    // and by congedaSessione; recorded on a run before a restart (a server started again gives its ids
-    // anew, and a connection may come again from the address and port of an old one) or on another server
-    // it is not, and congedaSessione takes it for gone with its run; recorded on a run that cannot be told
-    // from this one (read within the margin of the server's start, or not read) it is not ended either,
-    // and congedaSessione says so at once.
+    // A session is ended only on the run of the server it was recorded on, as the check itself reads it.
+    // The server lists a session by its id and host (address and port); recorded with the run it is on it
+    // is ended, by terminaSessione and by congedaSessione, also when the server_id was changed meanwhile
+    // (a setting of the running process: SET GLOBAL server_id); recorded on a run before a restart (a
+    // server started again gives its ids anew, and a connection may come again from the address and port
+    // of an old one) or on another server process it is not, and congedaSessione takes it for gone with
+    // its run; recorded within the margin of the server's start it cannot be told from a session of a run
+    // started in the same second: it is not ended, and congedaSessione says so at once. Recorded with no
+    // run (a server that tells none, a record of an earlier version) it is ended by its id and host.
     void aSessionIsEndedOnlyOnTheRunItWasRecordedOn_data() {
         QTest::addColumn<QString>("registrata"); // the run the record of the session carries
         QTest::addColumn<bool>("terminata");
         QTest::addColumn<bool>("congedata");
         QTest::newRow("this run") << "questa" << true << true;
+        QTest::newRow("the server_id changed since") << "altro server_id" << true << true;
         QTest::newRow("a run before a restart") << "prima del riavvio" << false << true;
         QTest::newRow("another server at the address") << "altro server" << false << true;
         QTest::newRow("a run read just after the start") << "appena avviato" << false << false;
-        QTest::newRow("a run not read") << "nessuna" << false << false;
+        QTest::newRow("a run not read") << "nessuna" << true << true;
     }
     void aSessionIsEndedOnlyOnTheRunItWasRecordedOn() {
         QFETCH(QString, registrata);
@@ -428,8 +432,11 @@ private slots:
             ConnessioneServer::SessioneSulServer s = altra->sessioneSulServer();
             if (registrata == "prima del riavvio") {
                 s.esecuzione = prima;
-            } else if (registrata == "altro server") {
+            } else if (registrata == "altro server_id") {
                 s.esecuzione.identita = "99/" + s.esecuzione.identita.section('/', 1);
+            } else if (registrata == "altro server") {
+                s.esecuzione.identita =
+                    s.esecuzione.idServer() + "/altro-host/" + s.esecuzione.identita.section('/', 2);
             } else if (registrata == "appena avviato") {
                 s.esecuzione.attivaDa = 0;
             } else if (registrata == "nessuna") {
@@ -452,6 +459,63 @@ private slots:
         QCOMPARE(errore([&] { congedaDice = cn->congedaSessione(registro()); }), QString());
         QCOMPARE(congedaDice, congedata);
         QCOMPARE(finita(), terminata);
+    }
+
+    // A connection left open across a restart of the server, idle, does not know it until it sends
+    // something: ending a session of the new run, still listed, it finds itself lost with the check, asks
+    // again on a new connection, and ends the session. Both endings, terminaSessione and
+    // congedaSessione.
+    void aConnectionOpenedBeforeARestartEndsASessionOfTheNewRun_data() {
+        QTest::addColumn<bool>("congeda");
+        QTest::newRow("terminaSessione") << false;
+        QTest::newRow("congedaSessione") << true;
+    }
+    void aConnectionOpenedBeforeARestartEndsASessionOfTheNewRun() {
+        QFETCH(bool, congeda);
+        auto vecchia = ServerProva::connessione();
+        QCOMPARE(ServerProva::riavvia(), QString());
+        // The session recorded once the new run has been up the margin: it can be told from any other.
+        QTRY_VERIFY_WITH_TIMEOUT(*cn->leggiEsecuzione().attivaDa >= EsecuzioneServer::MargineSecondi, 10000);
+        auto altra = ServerProva::connessione();
+        const ConnessioneServer::SessioneSulServer sessione = altra->sessioneSulServer();
+        QCOMPARE(vecchia->sessioneSulServer().esecuzione.confronta(sessione.esecuzione),
+                 EsecuzioneServer::Confronto::Altra);
+        bool congedata = false;
+        if (congeda)
+            QCOMPARE(errore([&] { congedata = vecchia->congedaSessione(sessione); }), QString());
+        else
+            QCOMPARE(errore([&] { vecchia->terminaSessione(sessione); }), QString());
+        QCOMPARE(vecchia->riaperture(), 1);
+        if (congeda) QVERIFY(congedata);
+        const int prima = altra->riaperture();
+        conta(*altra, "prova");
+        QCOMPARE(altra->riaperture(), prima + 1);
+    }
+
+    // A connection opened within the margin of the server's start reads the run again once the server
+    // has been up the margin, so that a session recorded on it later can be ended; recorded while still
+    // young, it cannot be.
+    void aSessionRecordedLaterOnAConnectionOpenedAtTheStartIsEnded() {
+        const auto orologioVero = qScopeGuard([] { ServerProva::riavvia(); });
+        // Its clock at a tenth of the pace: an uptime of 0 for its first ten seconds.
+        QCOMPARE(ServerProva::riavvia(false, QDateTime::currentSecsSinceEpoch()), QString());
+        auto presto = ServerProva::connessione();
+        const ConnessioneServer::SessioneSulServer giovane = presto->sessioneDaRegistrare();
+        QVERIFY(giovane.esecuzione.attivaDa &&
+                *giovane.esecuzione.attivaDa < EsecuzioneServer::MargineSecondi);
+        QVERIFY(!cn->congedaSessione(giovane));
+        QCOMPARE(presto->riaperture(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(*cn->leggiEsecuzione().attivaDa >= EsecuzioneServer::MargineSecondi, 60000);
+        const ConnessioneServer::SessioneSulServer matura = presto->sessioneDaRegistrare();
+        QCOMPARE(matura.id, giovane.id);
+        QCOMPARE(matura.esecuzione.avvio, giovane.esecuzione.avvio);
+        QVERIFY(*matura.esecuzione.attivaDa >= EsecuzioneServer::MargineSecondi);
+        QCOMPARE(presto->sessioneSulServer(), matura);
+        bool congedata = false;
+        QCOMPARE(errore([&] { congedata = cn->congedaSessione(matura); }), QString());
+        QVERIFY(congedata);
+        conta(*presto, "prova");
+        QCOMPARE(presto->riaperture(), 1);
     }
 
     // Ending a session sends one check of the server's process list and then the KILL, nothing in

@@ -1,13 +1,39 @@
 // How a run of the server read earlier stands to the run read now: the same only when both tell the same
-// server and the same start, and the earlier reading was taken when the server had been up long enough
-// that a server started again since reads a later start; another when either differs; otherwise not told.
+// server process (host name and port) and the same start, and the earlier reading was taken when the
+// server had been up long enough that a server started again since reads a later start; another when
+// either differs; not told when the earlier reading was young; nothing to compare when a reading lacks the
+// process or the start. The server_id, a setting, plays no part.
+#include "ErroreOdbc.h"
 #include "EsecuzioneServer.h"
+#include "Recordset.h"
+#include "TabellaDati.h"
 
 #include <QtTest>
+#include <memory>
 
 using Confronto = EsecuzioneServer::Confronto;
 
 Q_DECLARE_METATYPE(EsecuzioneServer)
+
+namespace {
+
+// One row of five text cells as a server gives them, "~" for Null.
+Recordset riga(const QStringList& celle) {
+    QVector<TabellaDati::Colonna> colonne;
+    for (int c = 0; c < celle.size(); ++c)
+        colonne.append({QString("c%1").arg(c), TabellaDati::Tipo::Testo});
+    auto t = std::make_shared<TabellaDati>(colonne);
+    for (const QString& cella : celle) {
+        const QByteArray b = cella.toUtf8();
+        if (cella == "~")
+            t->cellaNulla();
+        else
+            t->cella(b.constData(), b.size());
+    }
+    return Recordset(t);
+}
+
+} // namespace
 
 class TestEsecuzioneServer : public QObject {
     Q_OBJECT
@@ -35,26 +61,133 @@ private slots:
         QTest::newRow("another server, the same start")
             << run(3600) << run(3600, "2/lucenta-db2/3306") << Confronto::Altra;
         QTest::newRow("another port") << run(3600) << run(3600, "1/lucenta-db/3307") << Confronto::Altra;
+        QTest::newRow("another host name, the same server_id")
+            << run(3600) << run(3600, "1/lucenta-db2/3306") << Confronto::Altra;
+        // SET GLOBAL server_id on the running server: the same process.
+        QTest::newRow("the server_id changed")
+            << run(3600) << run(7200, "7/lucenta-db/3306") << Confronto::Stessa;
+        QTest::newRow("the server_id untold") << run(3600, "/lucenta-db/3306") << ora << Confronto::Stessa;
         QTest::newRow("another server, its start untold")
             << EsecuzioneServer{server, {}, {}} << EsecuzioneServer{"2/lucenta-db2/3306", {}, {}}
             << Confronto::Altra;
         QTest::newRow("the identity untold then")
-            << EsecuzioneServer{{}, avvio, 3600} << ora << Confronto::Incerta;
+            << EsecuzioneServer{{}, avvio, 3600} << ora << Confronto::Ignota;
         QTest::newRow("the identity untold now")
-            << run(3600) << EsecuzioneServer{{}, avvio, 3600} << Confronto::Incerta;
+            << run(3600) << EsecuzioneServer{{}, avvio, 3600} << Confronto::Ignota;
+        // As a record of the version before keeps a server that answered Null for its identity.
+        QTest::newRow("an identity of Nulls then") << run(3600, "//") << ora << Confronto::Ignota;
+        QTest::newRow("the host name untold now") << run(3600) << run(7200, "1//3306") << Confronto::Ignota;
         QTest::newRow("the start untold then")
-            << EsecuzioneServer{server, {}, {}} << ora << Confronto::Incerta;
+            << EsecuzioneServer{server, {}, {}} << ora << Confronto::Ignota;
         QTest::newRow("the start untold now")
-            << run(3600) << EsecuzioneServer{server, {}, {}} << Confronto::Incerta;
+            << run(3600) << EsecuzioneServer{server, {}, {}} << Confronto::Ignota;
         QTest::newRow("the uptime untold then")
             << EsecuzioneServer{server, avvio, {}} << ora << Confronto::Incerta;
-        QTest::newRow("nothing read") << EsecuzioneServer{} << EsecuzioneServer{} << Confronto::Incerta;
+        QTest::newRow("nothing read") << EsecuzioneServer{} << EsecuzioneServer{} << Confronto::Ignota;
     }
     void aRunIsTheSameOnlyWhenItCanBe() {
         QFETCH(EsecuzioneServer, prima);
         QFETCH(EsecuzioneServer, ora);
         QFETCH(Confronto, atteso);
         QCOMPARE(prima.confronta(ora), atteso);
+    }
+
+    // What a server tells of itself, as a row of its server_id, host name, port, start and uptime: a
+    // value it answers Null for is not told, and a host name or port untold leaves the process untold.
+    void aRunIsReadFromWhatTheServerTells_data() {
+        QTest::addColumn<QStringList>("celle");
+        QTest::addColumn<QString>("identita");
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<QString>("idServer");
+        QTest::addColumn<bool>("avvioNoto");
+        QTest::newRow("all told") << QStringList{"1", "lucenta-db", "3306", "1797000000", "60"}
+                                  << "1/lucenta-db/3306"
+                                  << "lucenta-db/3306"
+                                  << "1" << true;
+        QTest::newRow("Null for the identity") << QStringList{"~", "~", "~", "1797000000", "60"} << ""
+                                               << ""
+                                               << "" << true;
+        QTest::newRow("Null for the host name") << QStringList{"1", "~", "3306", "1797000000", "60"} << ""
+                                                << ""
+                                                << "" << true;
+        QTest::newRow("Null for the server_id")
+            << QStringList{"~", "lucenta-db", "3306", "~", "~"} << "/lucenta-db/3306"
+            << "lucenta-db/3306"
+            << "" << false;
+    }
+    void aRunIsReadFromWhatTheServerTells() {
+        QFETCH(QStringList, celle);
+        QFETCH(QString, identita);
+        QFETCH(QString, processo);
+        QFETCH(QString, idServer);
+        QFETCH(bool, avvioNoto);
+        const EsecuzioneServer e = EsecuzioneServer::daRiga(riga(celle), 0);
+        QCOMPARE(e.identita, identita);
+        QCOMPARE(e.processo(), processo);
+        QCOMPARE(e.idServer(), idServer);
+        QCOMPARE(bool(e.avvio), avvioNoto);
+        // Two readings of a server that tells no process are never the same server.
+        if (processo.isEmpty()) QCOMPARE(e.confronta(e), Confronto::Ignota);
+    }
+
+    // The run read with other columns in one statement: a server that refuses the form with its status
+    // (its status tables not readable, as behind some proxies), or even its identity, still answers the
+    // columns, the run then told as far as it can; the form that answered is tried first the next time,
+    // so that such a server costs one statement a reading; a lost connection is thrown at once.
+    void theRunIsReadWithWhatTheServerAnswers_data() {
+        QTest::addColumn<QStringList>("rifiutate"); // what a statement the server refuses holds
+        QTest::addColumn<int>("forma");             // the form that answers
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<bool>("avvioNoto");
+        QTest::newRow("everything answered") << QStringList{} << 0 << "lucenta-db/3306" << true;
+        QTest::newRow("the status in performance_schema")
+            << QStringList{"information_schema.GLOBAL_STATUS"} << 1 << "lucenta-db/3306" << true;
+        QTest::newRow("no status") << QStringList{"STATUS", "status"} << 2 << "lucenta-db/3306" << false;
+        QTest::newRow("no status, no host name")
+            << QStringList{"STATUS", "status", "@@hostname"} << 3 << "" << false;
+    }
+    void theRunIsReadWithWhatTheServerAnswers() {
+        QFETCH(QStringList, rifiutate);
+        QFETCH(int, forma);
+        QFETCH(QString, processo);
+        QFETCH(bool, avvioNoto);
+        QStringList inviate;
+        const auto interroga = [&](const QString& sql) {
+            inviate << sql;
+            for (const QString& r : rifiutate)
+                if (sql.contains(r)) throw ErroreOdbc("Access denied", "42000", 1227);
+            QStringList celle{"1", "42"};
+            if (sql.contains("VARIABLE_VALUE"))
+                celle << QStringList{"1", "lucenta-db", "3306", "1797000000", "60"};
+            else if (sql.contains("@@hostname"))
+                celle << QStringList{"1", "lucenta-db", "3306"};
+            return riga(celle);
+        };
+        int prova = 0;
+        const auto [rs, e] = EsecuzioneServer::leggiCon(interroga, "?, CONNECTION_ID()", &prova);
+        QCOMPARE(prova, forma);
+        QCOMPARE(inviate.size(), forma + 1);
+        QVERIFY(inviate.last().startsWith("SELECT ?, CONNECTION_ID()"));
+        QCOMPARE(rs.value(1).toInt(), 42);
+        QCOMPARE(e.processo(), processo);
+        QCOMPARE(bool(e.avvio), avvioNoto);
+        inviate.clear();
+        EsecuzioneServer::leggiCon(interroga, "?, CONNECTION_ID()", &prova);
+        QCOMPARE(inviate.size(), 1);
+
+        const auto persa = [&](const QString& sql) -> Recordset {
+            inviate << sql;
+            throw ErroreOdbc("Lost connection to server during query", "08S01", 2013);
+        };
+        inviate.clear();
+        bool lanciata = false;
+        try {
+            EsecuzioneServer::leggiCon(persa, "?, CONNECTION_ID()", &prova);
+        } catch (const ErroreOdbc& errore) {
+            lanciata = errore.connessionePersa();
+        }
+        QVERIFY(lanciata);
+        QCOMPARE(inviate.size(), 1);
     }
 };
 
