@@ -478,12 +478,11 @@ private slots:
         g.arrivo->chiedi(attraverso(9, "foto.img"));
         // The later photo on its way, held, the time for a second connection beside it passing.
         QTRY_COMPARE_WITH_TIMEOUT(g.proxy.grandiTrattenute(), 3, 20000);
-        QTest::qWait(5 * ScaricamentoFoto::AttesaPrimaDiTerminareMs);
-        const bool terminata = !sessioniDelCliente(*cn).contains(fetch.first());
-        QVERIFY2(sessioni.massimo() <= ScaricamentoFoto::MassimoConnessioni && terminata,
-                 qPrintable(QString("%1 sessions at most, the fetch passed over %2")
-                                .arg(sessioni.massimo())
-                                .arg(terminata ? "ended" : "still on the server")));
+        // Ended while the relay still holds what it was sending, however long the ending takes here.
+        QTRY_VERIFY2_WITH_TIMEOUT(!sessioniDelCliente(*cn).contains(fetch.first()),
+                                  "the fetch passed over still on the server", 10000);
+        QVERIFY2(sessioni.massimo() <= ScaricamentoFoto::MassimoConnessioni,
+                 qPrintable(QString("%1 sessions at most").arg(sessioni.massimo())));
 
         g.proxy.sciogli();
         QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 2, 30000);
