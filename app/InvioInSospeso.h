@@ -63,11 +63,12 @@ void registra(DatabaseLocale& db, const InvioInSospeso& invio, Recordset righe, 
 //     the server up at least EsecuzioneServer::MargineSecondi at the send), with the same server_id: the
 //     order under the number is the one sent, whatever has been done to it since;
 //   - otherwise (another server, another start, a run that cannot be told, a server_id changed since, or a
-//     record that keeps no run: written by an earlier version): the order is the one sent only when its date is the one kept (where
-//     the date can tell: it holds a time of day) and what the client alone wrote is as sent: the header's
-//     values, the state excepted, and the lines, as many and in the same order (by their id on the
-//     server), each with the same values. A record of an earlier version compares what it kept; one that
-//     kept no header values compares the lines' article, supplier, description, quantity and unit.
+//     record that keeps no run: written by an earlier version): the order is the one sent only when its
+//     date is the one kept (where the date can tell: it holds a time of day) and what the client alone
+//     wrote is as sent: the header's values, the state excepted, and the lines, as many and in the same
+//     order (by their id on the server), each with the same values. A record of an earlier version
+//     compares what it kept; one that kept no header values compares the lines' article, supplier,
+//     description, quantity and unit.
 // What no comparison can tell apart is another station's cart identical in every value the client writes,
 // its note included, inserted in the very second of the lost commit by a server started again: it is
 // taken for the order sent. A record whose kept values cannot be read (not a JSON object, or one lacking a
