@@ -1,12 +1,15 @@
 // A file written whole through a new file beside it: a new file gets what the system gives a new file in
 // its folder (the process's umask, or the folder's default ACL), and is never more readable on its way
 // than that; a file replaced keeps the permissions it had, its mode and its own ACL entries (not those a
-// new file would get), the file beside its owner's alone until it is written; a write that fails once the
-// new file exists (the process's file size limit, a flush or a close that fails, permissions that cannot
-// be given) leaves the earlier file as it was and nothing beside it; no write changes the process's
-// umask, nor calls umask() at all. The permissions are kept also by a process that is not root's (which
-// may not keep the set-group-ID bit of a file it writes to): run as root, the test runs them once more
-// as the user nobody. The ACLs are seen where the tests' temporary folder has them (setfacl, getfacl).
+// new file would get), the file beside its owner's alone until it is written, and is replaced all the
+// same where its file system has no ACLs or refuses to take one away (the writer's calls made to answer
+// so), unless the file beside got entries of the folder's default ACL; a write that fails (an ACL that
+// cannot be read, or once the new file exists the process's file size limit, a flush or a close that
+// fails, permissions that cannot be given) leaves the earlier file as it was and nothing beside it; no
+// write changes the process's umask, nor calls umask() at all. The permissions are kept also by a process
+// that is not root's (which may not keep the set-group-ID bit of a file it writes to): run as root, the test
+// runs them once more as the user nobody. The ACLs are seen where the tests' temporary folder has them
+// (setfacl, getfacl).
 #include "ChiamateFile.h"
 #include "Errore.h"
 #include "ScritturaFile.h"
@@ -506,9 +509,9 @@ private slots:
         QVERIFY2(uscita.contains("executable with the group's id"), uscita.constData());
     }
 
-    // The write fails after the new file beside exists and holds part or all of the bytes: the earlier
-    // file keeps its content, no new file is left beside it, and the system's reason is told (Errore 75
-    // from the throwing form).
+    // The write fails after the new file beside exists and holds part or all of the bytes, or where an
+    // ACL it must keep or take away cannot be read: the earlier file keeps its content, no new file is
+    // left beside it, and the system's reason is told (Errore 75 from the throwing form).
     void aWriteThatFailsLeavesNothingBeside_data() {
         QTest::addColumn<Guasto>("guasto");
         QTest::addColumn<bool>("conFilePrima");
