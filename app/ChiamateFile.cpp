@@ -13,6 +13,8 @@ const ChiamateFile sistema{
     ::write,
     ::fsync,
     ::fchmod,
+    ::lgetxattr,
+    ::fgetxattr,
     ::fsetxattr,
     ::fremovexattr,
     ::close,

@@ -10,6 +10,8 @@ struct ChiamateFile {
     ssize_t (*write)(int fd, const void* byte, size_t quanti);
     int (*fsync)(int fd);
     int (*fchmod)(int fd, mode_t modo);
+    ssize_t (*lgetxattr)(const char* percorso, const char* nome, void* valore, size_t quanti);
+    ssize_t (*fgetxattr)(int fd, const char* nome, void* valore, size_t quanti);
     int (*fsetxattr)(int fd, const char* nome, const void* valore, size_t quanti, int flag);
     int (*fremovexattr)(int fd, const char* nome);
     int (*close)(int fd);

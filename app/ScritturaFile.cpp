@@ -23,11 +23,12 @@ constexpr const char* aclAccesso = "system.posix_acl_access";
 // form: empty when it has no entry beyond its mode bits or its file system no ACLs; nullopt with errno
 // set when it cannot be read.
 std::optional<QByteArray> aclDi(const QByteArray& percorso) {
+    const ChiamateFile& chiamate = ChiamateFile::correnti();
     for (;;) {
-        ssize_t quanti = ::lgetxattr(percorso.constData(), aclAccesso, nullptr, 0);
+        ssize_t quanti = chiamate.lgetxattr(percorso.constData(), aclAccesso, nullptr, 0);
         if (quanti >= 0) {
             QByteArray acl(qsizetype(quanti), Qt::Uninitialized);
-            quanti = ::lgetxattr(percorso.constData(), aclAccesso, acl.data(), size_t(acl.size()));
+            quanti = chiamate.lgetxattr(percorso.constData(), aclAccesso, acl.data(), size_t(acl.size()));
             if (quanti >= 0) return acl.left(qsizetype(quanti));
         }
         if (errno == ENODATA || errno == ENOTSUP) return QByteArray();
@@ -67,11 +68,14 @@ public:
     }
     // Gives it the access ACL `acl` (the system's form; empty: no entry beyond the mode bits, so none of
     // the folder's default ACL either), then the mode `modo` (07777 bits), which sets the bits that the
-    // ACL leaves alone (set-user-ID, set-group-ID, sticky).
+    // ACL leaves alone (set-user-ID, set-group-ID, sticky). An ACL is taken away only where the file has
+    // one, which only the folder's default ACL gives it, and one that cannot be taken away is a failure
+    // (its entries are not the earlier file's); elsewhere nothing is asked of a file system that has no
+    // ACLs or refuses to take one away (a mount with read-only extended attributes).
     bool daiPermessi(const QByteArray& acl, mode_t modo) {
         if (acl.isEmpty()) {
-            if (chiamate_.fremovexattr(fd_, aclAccesso) != 0 && errno != ENODATA && errno != ENOTSUP)
-                return false;
+            const std::optional<bool> conAcl = haAcl();
+            if (!conAcl || (*conAcl && chiamate_.fremovexattr(fd_, aclAccesso) != 0)) return false;
         } else if (chiamate_.fsetxattr(fd_, aclAccesso, acl.constData(), size_t(acl.size()), 0) != 0) {
             return false;
         }
@@ -96,6 +100,14 @@ public:
     }
 
 private:
+    // Whether it has an access ACL; false too where its file system has no ACLs, nullopt with errno set
+    // when that cannot be told.
+    std::optional<bool> haAcl() const {
+        if (chiamate_.fgetxattr(fd_, aclAccesso, nullptr, 0) >= 0) return true;
+        if (errno == ENODATA || errno == ENOTSUP) return false;
+        return std::nullopt;
+    }
+
     const ChiamateFile& chiamate_ = ChiamateFile::correnti();
     QByteArray nome_;
     int fd_ = -1;

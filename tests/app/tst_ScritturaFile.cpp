@@ -1,12 +1,15 @@
 // A file written whole through a new file beside it: a new file gets what the system gives a new file in
 // its folder (the process's umask, or the folder's default ACL), and is never more readable on its way
 // than that; a file replaced keeps the permissions it had, its mode and its own ACL entries (not those a
-// new file would get), the file beside its owner's alone until it is written; a write that fails once the
-// new file exists (the process's file size limit, a flush or a close that fails, permissions that cannot
-// be given) leaves the earlier file as it was and nothing beside it; no write changes the process's
-// umask, nor calls umask() at all. The permissions are kept also by a process that is not root's (which
-// may not keep the set-group-ID bit of a file it writes to): run as root, the test runs them once more
-// as the user nobody. The ACLs are seen where the tests' temporary folder has them (setfacl, getfacl).
+// new file would get), the file beside its owner's alone until it is written, and is replaced all the
+// same where its file system has no ACLs or refuses to take one away (the writer's calls made to answer
+// so), unless the file beside got entries of the folder's default ACL; a write that fails (an ACL that
+// cannot be read, or once the new file exists the process's file size limit, a flush or a close that
+// fails, permissions that cannot be given) leaves the earlier file as it was and nothing beside it; no
+// write changes the process's umask, nor calls umask() at all. The permissions are kept also by a process
+// that is not root's (which may not keep the set-group-ID bit of a file it writes to): run as root, the test
+// runs them once more as the user nobody. The ACLs are seen where the tests' temporary folder has them
+// (setfacl, getfacl).
 #include "ChiamateFile.h"
 #include "Errore.h"
 #include "ScritturaFile.h"
@@ -21,6 +24,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -141,8 +145,19 @@ enum class Guasto {
     SuDisco,    // the flush to the disk reports a write-back error (EIO)
     Chiusura,   // the close reports it (EIO), the file closed all the same
     Modo,       // the mode cannot be given (EPERM)
-    Acl,        // the access ACL can be neither given nor taken away (EIO)
+    Acl,        // the access ACL can be neither given nor taken away (EIO), the file beside has one
+    AclDiPrima, // the earlier file's access ACL cannot be read (EIO)
+    AclAccanto, // whether the file beside has an access ACL cannot be read (EIO)
 };
+
+// An access ACL that a folder's default ACL gives a new file, in the system's form (version 2, then tag,
+// permissions and id of each entry, little-endian): u::rw-, g::---, g:4242:rw-, m::rw-, o::---.
+const QByteArray aclEreditata = QByteArray::fromHex("02000000"
+                                                    "01000600ffffffff"
+                                                    "04000000ffffffff"
+                                                    "0800060092100000"
+                                                    "10000600ffffffff"
+                                                    "20000000ffffffff");
 
 // The system's calls, but for the one that `guasto` makes fail.
 ChiamateFile chiamateConGuasto(Guasto guasto) {
@@ -164,6 +179,15 @@ ChiamateFile chiamateConGuasto(Guasto guasto) {
             return -1;
         };
     if (guasto == Guasto::Acl) {
+        c.fgetxattr = [](int, const char*, void* valore, size_t quanti) -> ssize_t {
+            if (quanti == 0) return aclEreditata.size();
+            if (quanti < size_t(aclEreditata.size())) {
+                errno = ERANGE;
+                return -1;
+            }
+            std::memcpy(valore, aclEreditata.constData(), size_t(aclEreditata.size()));
+            return aclEreditata.size();
+        };
         c.fsetxattr = [](int, const char*, const void*, size_t, int) {
             errno = EIO;
             return -1;
@@ -173,8 +197,56 @@ ChiamateFile chiamateConGuasto(Guasto guasto) {
             return -1;
         };
     }
+    if (guasto == Guasto::AclDiPrima)
+        c.lgetxattr = [](const char*, const char*, void*, size_t) -> ssize_t {
+            errno = EIO;
+            return -1;
+        };
+    if (guasto == Guasto::AclAccanto)
+        c.fgetxattr = [](int, const char*, void*, size_t) -> ssize_t {
+            errno = EIO;
+            return -1;
+        };
     return c;
 }
+
+// The system's calls, but for those that read an ACL (the earlier file's, the file beside's) or give
+// one, which answer `lettura`, and the one that takes the file beside's away, which answers `rimozione`
+// (errno values; 0: the system's answer), for the life of the object.
+class AclDelFileSystem {
+public:
+    AclDelFileSystem(int lettura, int rimozione) : sostituzione_(chiamate(lettura, rimozione)) {}
+
+private:
+    static ChiamateFile chiamate(int lettura, int rimozione) {
+        lettura_ = lettura;
+        rimozione_ = rimozione;
+        ChiamateFile c = ChiamateFile::diSistema();
+        if (lettura != 0) {
+            c.lgetxattr = [](const char*, const char*, void*, size_t) -> ssize_t {
+                errno = lettura_;
+                return -1;
+            };
+            c.fgetxattr = [](int, const char*, void*, size_t) -> ssize_t {
+                errno = lettura_;
+                return -1;
+            };
+            c.fsetxattr = [](int, const char*, const void*, size_t, int) {
+                errno = lettura_;
+                return -1;
+            };
+        }
+        if (rimozione != 0)
+            c.fremovexattr = [](int, const char*) {
+                errno = rimozione_;
+                return -1;
+            };
+        return c;
+    }
+    static inline int lettura_ = 0;
+    static inline int rimozione_ = 0;
+    ChiamateFileDiProva sostituzione_;
+};
 
 } // namespace
 
@@ -338,6 +410,61 @@ private slots:
         QCOMPARE(fileNellaCartella(dentro), QStringList{"documento.pdf"});
     }
 
+    // A file replaced where its file system takes no ACL away, or has no ACLs: where the file beside got
+    // no entry to take away it is written, with the earlier file's mode and ACL; where it got entries of
+    // the folder's default ACL that cannot be taken away it is not written (those entries are not the
+    // earlier file's), the earlier file left as it was and the system's reason told.
+    void aReplacementWhereAclsCannotBeTakenAway_data() {
+        QTest::addColumn<QString>("aclCartella"); // the folder's default ACL, given after the earlier file
+        QTest::addColumn<int>("lettura");         // what reading or giving an ACL answers; 0: the system's
+        QTest::addColumn<int>("rimozione");       // what taking one away answers; 0: the system's
+        QTest::addColumn<int>("errore");          // the system's error told; 0: written
+        const QString diGruppo = "u::rw-,g::---,g:4242:rw-,m::rw-,o::---";
+        QTest::newRow("the removal refused (EACCES), as on a mount with read-only attributes")
+            << QString() << 0 << EACCES << 0;
+        QTest::newRow("the removal refused (EPERM)") << QString() << 0 << EPERM << 0;
+        QTest::newRow("no ACLs: reading and removing answer ENOTSUP") << QString() << ENOTSUP << ENOTSUP << 0;
+        QTest::newRow("the folder's default ACL, its removal refused (EACCES)")
+            << diGruppo << 0 << EACCES << EACCES;
+        QTest::newRow("the folder's default ACL, its removal answers ENOTSUP")
+            << diGruppo << 0 << ENOTSUP << ENOTSUP;
+    }
+    void aReplacementWhereAclsCannotBeTakenAway() {
+        QFETCH(QString, aclCartella);
+        QFETCH(int, lettura);
+        QFETCH(int, rimozione);
+        QFETCH(int, errore);
+        if (!conAcl && !aclCartella.isEmpty()) QSKIP(senzaAcl);
+        const QString dentro = percorso("documenti");
+        QVERIFY(QDir().mkdir(dentro));
+        const QString file = dentro + "/documento.pdf";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("prima");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        if (!aclCartella.isEmpty()) QVERIFY(esegui("setfacl", {"-d", "-m", aclCartella, "--", dentro}));
+        const QByteArray aclPrima = acl(file);
+
+        QString motivo;
+        bool scritto = false;
+        {
+            AclDelFileSystem fileSystem(lettura, rimozione);
+            scritto = ScriviFileAccanto(file, "dopo", &motivo);
+        }
+
+        QCOMPARE(motivo, errore != 0 ? qt_error_string(errore) : QString());
+        QCOMPARE(scritto, errore == 0);
+        QCOMPARE(contenuto(file), QByteArray(errore != 0 ? "prima" : "dopo"));
+        QCOMPARE(int(permessi(file)), 0640);
+        if (conAcl) {
+            QVERIFY(!aclPrima.startsWith('('));
+            QCOMPARE(acl(file), aclPrima);
+        }
+        QCOMPARE(fileNellaCartella(dentro), QStringList{"documento.pdf"});
+    }
+
     // Files written at once from several threads (the window's and the photos' workers), each of them
     // new: each gets the mode of the process's umask, which no write changes, nor even reads through
     // umask() (which tells it only by changing it).
@@ -382,9 +509,9 @@ private slots:
         QVERIFY2(uscita.contains("executable with the group's id"), uscita.constData());
     }
 
-    // The write fails after the new file beside exists and holds part or all of the bytes: the earlier
-    // file keeps its content, no new file is left beside it, and the system's reason is told (Errore 75
-    // from the throwing form).
+    // The write fails after the new file beside exists and holds part or all of the bytes, or where an
+    // ACL it must keep or take away cannot be read: the earlier file keeps its content, no new file is
+    // left beside it, and the system's reason is told (Errore 75 from the throwing form).
     void aWriteThatFailsLeavesNothingBeside_data() {
         QTest::addColumn<Guasto>("guasto");
         QTest::addColumn<bool>("conFilePrima");
@@ -402,6 +529,10 @@ private slots:
             << Guasto::Acl << true << QString("u:65534:r--") << EIO;
         QTest::newRow("an ACL that cannot be taken away, over an earlier file without one")
             << Guasto::Acl << true << QString() << EIO;
+        QTest::newRow("the earlier file's ACL cannot be read")
+            << Guasto::AclDiPrima << true << QString() << EIO;
+        QTest::newRow("whether the file beside has an ACL cannot be told, over an earlier file without one")
+            << Guasto::AclAccanto << true << QString() << EIO;
     }
     void aWriteThatFailsLeavesNothingBeside() {
         QFETCH(Guasto, guasto);
