@@ -9,7 +9,8 @@
 // a fetch done before it could be ended is ended by nobody; a fetch passed over before its statement went
 // never sends it, and one passed over on its way answers nothing; a fetch passed over by a later request
 // is ended within two sessions, also after a restart of the server that its kept connections sat idle
-// across; no connection the box may keep is closed, and the next photo runs on one it kept.
+// across, and on connections opened in the server's first seconds once it has been up the margin; no
+// connection the box may keep is closed, and the next photo runs on one it kept.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ProxyProva.h"
