@@ -9,7 +9,8 @@
 // a fetch done before it could be ended is ended by nobody; a fetch passed over before its statement went
 // never sends it, and one passed over on its way answers nothing; a fetch passed over by a later request
 // is ended within two sessions, also after a restart of the server that its kept connections sat idle
-// across; no connection the box may keep is closed, and the next photo runs on one it kept.
+// across, and on connections opened in the server's first seconds once it has been up the margin; no
+// connection the box may keep is closed, and the next photo runs on one it kept.
 #include "AmbienteProva.h"
 #include "Avvio.h"
 #include "ProxyProva.h"
@@ -64,6 +65,13 @@ public:
         FotoTerminata, // a photo abandoned on its way and ended
     };
     Q_ENUM(Dopo)
+    // When the connections the box keeps idle were opened (aFetchPassedOverIsEndedWithinTwoSessions).
+    enum class Aperte {
+        Prima,           // on the server's run, which was up a while
+        PrimaDelRiavvio, // before a restart of the server, which they sat idle across
+        AllAvvio,        // in the server's first seconds, younger than EsecuzioneServer::MargineSecondi
+    };
+    Q_ENUM(Aperte)
 
 private:
     std::unique_ptr<AmbienteProva> ambiente;
@@ -194,6 +202,9 @@ private:
         std::atomic<int> massimo_{0};
         std::thread filo_;
     };
+    static qint64 attivoDaSecondi(const ConnessioneServer& cn) {
+        return cn.interroga("SHOW GLOBAL STATUS LIKE 'Uptime'").value(1).toLongLong();
+    }
     static qint64 connessioniAperte(const ConnessioneServer& cn) {
         return cn.interroga("SHOW GLOBAL STATUS LIKE 'Connections'").value(1).toLongLong();
     }
@@ -437,14 +448,29 @@ private slots:
     // list while the relay still holds it), the later photo comes, and the box never holds more than two
     // sessions there, the one opened beside the later photo included. Also when the server was started
     // again while those connections sat idle: the fetch and its ending each find theirs lost only as they
-    // use it, and the ending's, opened again, ends the fetch all the same.
+    // use it, and the ending's, opened again, ends the fetch all the same. Also when those connections
+    // were opened in the server's first seconds, and the server has been up the margin since: the run the
+    // fetch's session is recorded on is read again, so that it can be ended.
     void aFetchPassedOverIsEndedWithinTwoSessions_data() {
-        QTest::addColumn<bool>("riavvio");
-        QTest::newRow("its connections kept idle") << false;
-        QTest::newRow("its connections kept idle across a restart of the server") << true;
+        QTest::addColumn<Aperte>("aperte");
+        QTest::newRow("its connections kept idle") << Aperte::Prima;
+        QTest::newRow("its connections kept idle across a restart of the server") << Aperte::PrimaDelRiavvio;
+        QTest::newRow("its connections opened in the server's first seconds") << Aperte::AllAvvio;
     }
     void aFetchPassedOverIsEndedWithinTwoSessions() {
-        QFETCH(bool, riavvio);
+        QFETCH(Aperte, aperte);
+        const auto orologioVero = qScopeGuard([&] {
+            if (aperte != Aperte::AllAvvio) return;
+            // Its own clock again, and up for the margin, as the tests after this one expect it.
+            ServerProva::riavvia();
+            const auto dopo = ServerProva::connessione();
+            const bool adulto = QTest::qWaitFor(
+                [&] { return attivoDaSecondi(*dopo) >= EsecuzioneServer::MargineSecondi; }, 10000);
+            if (!adulto) qWarning("the server not up the margin 10 s after its restart");
+        });
+        if (aperte == Aperte::AllAvvio)
+            // Its clock at a tenth of the pace: an uptime of 0 for its first ten seconds.
+            QCOMPARE(ServerProva::riavvia(false, QDateTime::currentSecsSinceEpoch()), QString());
         GrandeTrattenuta g;
         QVERIFY(chiediTrattenuta(g));
         const auto& cn = g.cn;
@@ -452,20 +478,22 @@ private slots:
         // opened beside it.
         QTRY_VERIFY_WITH_TIMEOUT(g.proxy.grandiTrattenute() == 1 && sessioniDelCliente(*cn).size() == 2,
                                  20000);
+        if (aperte == Aperte::AllAvvio) {
+            const qint64 attivo = attivoDaSecondi(*cn);
+            QVERIFY2(attivo < EsecuzioneServer::MargineSecondi,
+                     qPrintable(QString("both opened with the server up %1 s").arg(attivo)));
+        }
         g.proxy.sciogli();
         QTRY_COMPARE_WITH_TIMEOUT(g.arrivate.count(), 1, 30000);
         QVERIFY(g.arrivate.first().trovata);
         QTRY_VERIFY_WITH_TIMEOUT(
             sessioniDelCliente(*cn, "!Sleep").isEmpty() && sessioniDelCliente(*cn).size() == 2, 10000);
-        if (riavvio) {
-            QCOMPARE(ServerProva::riavvia(), QString());
-            // Up for the margin past which a later run reads another start: the session the fetch opens
-            // now is known on its run (a session of a server just started is never ended).
-            QTRY_VERIFY_WITH_TIMEOUT(
-                cn->interroga("SHOW GLOBAL STATUS LIKE 'Uptime'").value(1).toLongLong() >=
-                    EsecuzioneServer::MargineSecondi,
-                10000);
-        }
+        if (aperte == Aperte::PrimaDelRiavvio) QCOMPARE(ServerProva::riavvia(), QString());
+        if (aperte != Aperte::Prima)
+            // Up for the margin past which a later run reads another start: the session the fetch runs on
+            // now is known on its run (a session of a server just started is never ended). At a tenth of
+            // the pace, twenty seconds from the start.
+            QTRY_VERIFY_WITH_TIMEOUT(attivoDaSecondi(*cn) >= EsecuzioneServer::MargineSecondi, 60000);
         MassimoSessioni sessioni({cn->sessioneSulServer().id});
 
         g.proxy.imposta(ProxyProva::Modo::TrattieniGrande);
