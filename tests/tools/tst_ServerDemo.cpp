@@ -6,6 +6,7 @@
 #include "AccessoOttico.h"
 #include "Avvio.h"
 #include "ConnessioneServer.h"
+#include "Errore.h"
 
 #include <QDir>
 #include <QProcess>
@@ -174,13 +175,20 @@ private slots:
             QCOMPARE(caricaDemo(), QString());
             demoCaricata = true;
         }
-        const std::unique_ptr<ConnessioneServer> cn = connessione();
-        const std::optional<AccessoOttico> accesso = LeggiAccessoOttico(*cn, codice, password);
+        std::optional<AccessoOttico> accesso;
+        std::optional<DatiConfigurazione> dati;
+        try {
+            const std::unique_ptr<ConnessioneServer> cn = connessione();
+            accesso = LeggiAccessoOttico(*cn, codice, password);
+            dati = LeggiDatiOttico(*cn, codice, password);
+        } catch (const Errore& e) {
+            // A value the login needs is missing (Errore 94 for a Null, ...): the login screen reports it.
+            QFAIL(qPrintable(QString("Errore %1: %2").arg(e.numero).arg(e.descrizione)));
+        }
         QVERIFY(accesso);
         QCOMPARE(accesso->CodiceCliente, codice);
         QCOMPARE(accesso->RagioneSociale, ragioneSociale);
         QVERIFY(accesso->LinkLaboratorio); // no message about a laboratory the demo lacks
-        const std::optional<DatiConfigurazione> dati = LeggiDatiOttico(*cn, codice, password);
         QVERIFY(dati);
         QCOMPARE(dati->ragione_sociale, ragioneSociale);
     }
