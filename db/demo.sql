@@ -39,6 +39,18 @@ INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap,
   ('VIO011', 'viola', 'Ottica Viola', 'Piazza Garibaldi 3', '43121', 'Parma', 'PR', '77889900112',
    3, 'N', 'N', 8.00, 5.00, 2, 2, NULL, NULL);
 
+-- The two logins the client itself names: MAST, the credentials a maintenance station (master.txt) fills
+-- in (CredenzialiMaster of the demo's settings), and KAVO, the trial optician the configuration screen
+-- offers ("inserire codice ottico: KAVO e password: KAVO"). Both are opticians of warehouse 1 as a login
+-- reads them: every value the login needs is there.
+INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva,
+                       esclusivo, pag_online, esente_iva, spesa_trasporto, spesa_contrassegno, magazzino, laboratorio,
+                       VARNO_USER, VARNO_PASS) VALUES
+  ('MAST', 'MAST', 'Lucenta - postazione di manutenzione', 'Via Lucenta 1', '20121', 'Milano', 'MI', '00000000000',
+   1, 'N', 'N', 0, 0, 1, 1, NULL, NULL),
+  ('KAVO', 'KAVO', 'Ottica Dimostrativa', 'Via della Prova 1', '20121', 'Milano', 'MI', '12345678901',
+   1, 'S', 'N', 7.50, 5.99, 1, 1, NULL, NULL);
+
 -- Two opticians the head office's list shows but cannot log in as: one without a password (Null), one
 -- whose customer code is blank.
 INSERT INTO lc_ottici (codice_ottico, password, ragione_sociale, indirizzo, cap, localita, provincia, partita_iva,

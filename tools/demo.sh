@@ -32,9 +32,10 @@
 #                                    the order history or the customer documents over the home page
 #   DEMO_MESSAGGIO=N                 (developers, with DEMO_OTTICO) that tool then shows a message box of
 #                                    N characters, a run without blanks, over the home page
-# The program folder's img/ holds the demo's own drawn article photos, named by lc_articoli_foto (one row
-# names a file that is missing, one has no file name); the catalogue's photos are drawn into the server's
-# rows by tools/foto_catalogo, so that the picture upload can be tried.
+# The program folder's img/ holds the demo's own drawn article photos, one for every file name of
+# lc_articoli_foto (tools/foto_demo/cartella_img.sh) but LQ-CRKIT.jpg, missing on purpose (and one row has
+# no file name); the catalogue's photos are drawn into the server's rows by tools/foto_catalogo, so that
+# the picture upload can be tried.
 # The published updater is a small script that writes aggiornamento-avviato.txt beside the client.
 # Card payments go to the demo's own gateway (tools/gateway_demo) on DEMO_HOST, port DEMO_GATEWAY_PORTA
 # (default 8443) over HTTPS with a certificate made on the first run (build/demo/gateway), and its payment
@@ -124,14 +125,8 @@ ODBCSYSINI="$server/odbc" "$build/tools/documenti_demo/praxilo_documenti_demo" "
 cp "$build/$cartella_demo/$programma_demo" "$programma/$programma_demo"
 # The separate reader of Access files and the browser module live beside the client.
 cp "$build/praxilo/praxilo_lettore_access" "$build/praxilo/libpraxilo_browser.so" "$programma/"
-# The article photos that db/demo-foto.sql names (LQ-CRKIT.jpg is left out on purpose).
-rm -rf "$programma/img"
-"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" LC-VF3.jpg LQ-AV100.jpg LQ-VFG.jpg 8012345678901.jpg \
-  aq30.jpg aq90.jpg vf6.jpg vft.jpg opm.jpg opmt.jpg cr1.jpg av360.jpg opper.jpg
-# The showroom's photo files (acastmorb.jpg, named by an article without a stored photo, is left out).
-"$build/tools/foto_demo/praxilo_foto_demo" "$programma/img" pl1001ne.jpg pl1001av.jpg pl1003or.jpg pl1004ar.jpg \
-  pl2001gr.jpg pl2002ro.jpg pl3001az.jpg pmreadne.jpg pmreadta.jpg adfoldbl.jpg st5501ne.jpg st320ha.jpg st88or.jpg \
-  acastrig.jpg acpanno.jpg acspray30.jpg accord.jpg smfronti.jpg smcassetta.jpg smottotipo.jpg
+# The article photos that lc_articoli_foto names (LQ-CRKIT.jpg is left out on purpose).
+"$root/tools/foto_demo/cartella_img.sh" "$server" "$programma/img" "$build/tools/foto_demo/praxilo_foto_demo"
 if [ "${DEMO_COMPONENTE:-N}" = "S" ]; then : > "$programma/e24PaymentPipe.dll"; else rm -f "$programma/e24PaymentPipe.dll"; fi
 rm -f "$programma/test.txt"
 [ "${DEMO_TEST:-}" = S ] && touch "$programma/test.txt"

@@ -22,6 +22,8 @@ packages=(
   acl
   openssl
   fonts-dejavu-core
+  # The tests only: ICU's Unicode data, to read the gateway text's table of what shows nothing against.
+  libicu-dev
   # The benchmarks only: MariaDB's C library (the fetch's reference) and X DAMAGE (the start-up's watch).
   libmariadb-dev libxdamage-dev
 )

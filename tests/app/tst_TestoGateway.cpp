@@ -9,6 +9,9 @@
 #include "TabelleTestoGateway.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <unicode/uchar.h>
+#include <unicode/uversion.h>
 
 class TestTestoGateway : public QObject {
     Q_OBJECT
@@ -324,6 +327,35 @@ private slots:
             prima = &r;
         }
         QCOMPARE(quanti, qint64(4174));
+    }
+
+    // Every code point's membership of the table, read against ICU's Unicode data, which the table was
+    // not written from: a range shifted, widened or narrowed by one keeps the total and the code points
+    // beside it, and shows here. ICU tells its own Unicode version (ICU 72, Debian 12's, tells 15.0): the
+    // code points whose Default_Ignorable_Code_Point that version tells otherwise than 14.0.0 are listed
+    // under it, and taken as 14.0.0 tells them. 15.0.0 changed none of them. A version not listed fails on
+    // any difference, so that its changes are read and listed before the table is trusted against it.
+    void everyCodePointIsInTheTableOfWhatShowsNothingAsIcuTellsIt() {
+        UVersionInfo unicode;
+        u_getUnicodeVersion(unicode);
+        const QString versione = QString("%1.%2").arg(unicode[0]).arg(unicode[1]);
+        const QHash<QString, QList<char32_t>> cambiatiDopo14 = {{"14.0", {}}, {"15.0", {}}};
+        const QList<char32_t> cambiati = cambiatiDopo14.value(versione);
+        QStringList diversi;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const bool nellaTabella =
+                std::any_of(std::begin(IgnorabiliPredefiniti), std::end(IgnorabiliPredefiniti),
+                            [c](const IntervalloPunti& r) { return c >= r.primo && c <= r.ultimo; });
+            const bool perIcu = u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+            if (nellaTabella != (perIcu != cambiati.contains(c)))
+                diversi << QString("U+%1").arg(uint(c), 4, 16, QChar('0')).toUpper() +
+                               (nellaTabella ? " (in the table)" : " (not in the table)");
+        }
+        // A change of Unicode after 14.0.0 belongs in cambiatiDopo14, under the version ICU tells.
+        QVERIFY2(diversi.isEmpty(),
+                 qPrintable("ICU (Unicode " + versione +
+                            (cambiatiDopo14.contains(versione) ? "" : ", whose changes are not listed") +
+                            ") tells otherwise of " + diversi.join(", ")));
     }
 
     // Each range of the table: every code point of it shows nothing, but the Hangul fillers, which show
