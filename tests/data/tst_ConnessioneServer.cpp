@@ -520,28 +520,32 @@ private slots:
 
     // A check whose form with the server's status is refused once, as a statement time limit or a proxy
     // refuses it, answers by the next form; the checks after it read the status again, and so do those
-    // of a connection opened again after a form refused for good. So after a restart the session of
-    // another copy that the server lists with the id and host of a session of the run before (a new
-    // connection from the old one's address and port) is told apart by its run, not ended by its id and
-    // host alone.
-    void aStatusRefusedOnceStillTellsTheRunAfterARestart_data() {
+    // of a connection opened again (found lost, or by apri) after a form refused for good. So after a
+    // restart the session of another copy that the server lists with the id and host of a session of the
+    // run before (a new connection from the old one's address and port) is told apart by its run, not
+    // ended by its id and host alone.
+    void aStatusRefusedOnceStillTellsTheRunsApartLater_data() {
         QTest::addColumn<int>("nativo");
         QTest::addColumn<QByteArray>("stato");
         QTest::addColumn<QByteArray>("messaggio");
+        QTest::addColumn<bool>("riavvio"); // the server started again; else the connection opened anew
         QTest::newRow("a statement time limit")
             << 1969 << QByteArray("70100")
-            << QByteArray("Query execution was interrupted (max_statement_time exceeded)");
+            << QByteArray("Query execution was interrupted (max_statement_time exceeded)") << true;
         QTest::newRow("interrupted") << 1317 << QByteArray("70100")
-                                     << QByteArray("Query execution was interrupted");
+                                     << QByteArray("Query execution was interrupted") << true;
+        const QByteArray negato =
+            "SELECT command denied to user 'dblucenta' for table `information_schema`.`GLOBAL_STATUS`";
         QTest::newRow("no right to read it, then opened again")
-            << 1142 << QByteArray("42000")
-            << QByteArray("SELECT command denied to user 'dblucenta' for table "
-                          "`information_schema`.`GLOBAL_STATUS`");
+            << 1142 << QByteArray("42000") << negato << true;
+        QTest::newRow("no right to read it, then opened anew")
+            << 1142 << QByteArray("42000") << negato << false;
     }
-    void aStatusRefusedOnceStillTellsTheRunAfterARestart() {
+    void aStatusRefusedOnceStillTellsTheRunsApartLater() {
         QFETCH(int, nativo);
         QFETCH(QByteArray, stato);
         QFETCH(QByteArray, messaggio);
+        QFETCH(bool, riavvio);
         ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
         QVERIFY(proxy.inAscolto());
         auto fine = attraverso({10, 10});
@@ -553,18 +557,26 @@ private slots:
         QCOMPARE(proxy.comandiRifiutati(), 1);
         QCOMPARE(fine->riaperture(), 0);
 
-        QCOMPARE(ServerProva::riavvia(), QString());
+        if (riavvio)
+            QCOMPARE(ServerProva::riavvia(), QString());
+        else
+            fine->apri(fine->stringaConnessione(), fine->timeOut());
         auto altra = ServerProva::connessione();
         ConnessioneServer::SessioneSulServer sessione = altra->sessioneSulServer();
-        QCOMPARE(prima.confronta(sessione.esecuzione), EsecuzioneServer::Confronto::Altra);
-        sessione.esecuzione = prima;
+        if (riavvio) {
+            QCOMPARE(prima.confronta(sessione.esecuzione), EsecuzioneServer::Confronto::Altra);
+            sessione.esecuzione = prima;
+        } else {
+            // As the record of a session of a run that started an hour before this one.
+            *sessione.esecuzione.avvio -= 3600;
+        }
         const auto finita = [&] {
             const int prima = altra->riaperture();
             conta(*altra, "prova");
             return altra->riaperture() > prima;
         };
         QCOMPARE(errore([&] { fine->terminaSessione(sessione); }), QString());
-        QCOMPARE(fine->riaperture(), 1);
+        QCOMPARE(fine->riaperture(), riavvio ? 1 : 0);
         QVERIFY(!finita());
         bool congedata = false;
         QCOMPARE(errore([&] { congedata = fine->congedaSessione(sessione); }), QString());
