@@ -25,7 +25,9 @@ struct ConnessioneServer::Impl {
     int riaperture = 0;
     SessioneSulServer sessione;    // of the open connection
     QElapsedTimer esecuzioneLetta; // since the run of `sessione` was read
-    int formaEsecuzione = 0;       // the form of the statement reading the run that the server answered
+    // The form of the statement reading the run to start from: the first the server has not refused for
+    // good on this connection (EsecuzioneServer::leggiCon); the first again once it is opened again.
+    int formaEsecuzione = 0;
 };
 
 ConnessioneServer::TimeOut ConnessioneServer::TimeOut::entroComando() const {
@@ -235,6 +237,7 @@ void ConnessioneServer::apri(const QString& stringaConnessione, TimeOut timeOut)
     d_->dbc = connetti(stringaConnessione, d_->host, timeOut);
     d_->sessione = sessioneDi(d_->dbc.get(), timeOut.comandoSecondi);
     d_->esecuzioneLetta.start();
+    d_->formaEsecuzione = 0;
     d_->aperta = true;
     d_->persa = false;
 }
@@ -265,6 +268,7 @@ void ConnessioneServer::riapri() const {
     d_->dbc = connetti(stringa_, d_->host, t);
     d_->sessione = sessioneDi(d_->dbc.get(), t.comandoSecondi);
     d_->esecuzioneLetta.start();
+    d_->formaEsecuzione = 0;
     d_->persa = false;
     ++d_->riaperture;
 }
@@ -520,9 +524,13 @@ SessioneSulServer ConnessioneServer::sessioneDaRegistrare() const {
                                              },
                                              {}, &d_->formaEsecuzione)
                                              .second;
-            d_->esecuzioneLetta.start();
-            // Read on this very connection, which cannot outlive its run: the same run, now older.
-            if (ora.processo() == e.processo() && ora.avvio == e.avvio) d_->sessione.esecuzione = ora;
+            // Read on this very connection, which cannot outlive its run: the same run, now older. A
+            // reading that told no start (a form refused for this statement only) is tried again by the
+            // next record at once.
+            if (ora.processo() == e.processo() && ora.avvio == e.avvio) {
+                d_->sessione.esecuzione = ora;
+                d_->esecuzioneLetta.start();
+            }
         } catch (const ErroreOdbc& errore) {
             segnaSePersa(errore);
             if (errore.connessionePersa()) throw;

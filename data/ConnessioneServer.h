@@ -127,8 +127,9 @@ public:
     // The same, for a record by which the session is to be ended later: when the run was read within
     // EsecuzioneServer::MargineSecondi of the server's start and the server may have been up that long
     // since, it is read again first on this connection (a connection never outlives its run, so it is the
-    // same run, now older), so that a session recorded on a connection opened early can be ended. Throws
-    // when the connection is found lost meanwhile.
+    // same run, now older), so that a session recorded on a connection opened early can be ended; a
+    // reading that tells no start (its form refused for that statement only) leaves the run as it was,
+    // and the next record reads it again at once. Throws when the connection is found lost meanwhile.
     SessioneSulServer sessioneDaRegistrare() const;
     // The run of the server as it tells it now, on this connection (opened again first if it was found
     // lost). Throws when the connection is lost; a server that does not tell a value leaves it unknown.
@@ -143,8 +144,12 @@ public:
     // and host alone). Nothing when `altra` is not known (id 0 or no host), is this connection's own, is of
     // another run (after a restart of the server its id and host may be another session's) or was recorded
     // within the margin of the server's start, or is not on the server. A connection that outlived the run
-    // it was opened on finds itself lost with the check, and asks again on a new connection. Throws when
-    // this connection fails.
+    // it was opened on finds itself lost with the check, and asks again on a new connection. The check,
+    // and the reading again of sessioneDaRegistrare, start from the form of the statement that the server
+    // has not refused for good on this connection (EsecuzioneServer::leggiCon), the first again once the
+    // connection has been opened again: a form refused once (a statement time limit, a proxy) leaves that
+    // check's run as far as the next form tells it, not the run of the checks after it. Throws when this
+    // connection fails.
     void terminaSessione(const SessioneSulServer& altra) const;
     // From now on a lost connection stays lost: the statement that finds it lost throws, and so does
     // every statement after it, none sent again. For a connection whose session another one may end on

@@ -67,6 +67,29 @@ std::pair<QString, int> forma(int f, const QString& colonne) {
     }
 }
 
+// Whether the server refused a form of the statement for good, for as long as the connection lasts: it
+// keeps no such table or column, does not know the variable or function, or lets this account not read
+// them. Any other refusal (a statement time limit, an interruption, a lock, a proxy's own error) may not
+// come again, and passes over the form for that statement only. MariaDB's and MySQL's own numbers.
+bool rifiutataPerSempre(const ErroreOdbc& e) {
+    switch (e.nativo) {
+    case 1044: // access denied to the database
+    case 1054: // unknown column
+    case 1064: // a syntax the server does not know
+    case 1109: // unknown table in information_schema (MySQL 8 keeps no status there)
+    case 1142: // SELECT denied on the table
+    case 1143: // SELECT denied on the column
+    case 1146: // no such table
+    case 1193: // unknown system variable
+    case 1227: // a global right needed (PROCESS, ...)
+    case 1305: // no such function
+    case 3167: // the information_schema status turned off (MySQL 5.7, show_compatibility_56)
+        return true;
+    default:
+        return e.statoSql == QLatin1String("42S02") || e.statoSql == QLatin1String("42S22");
+    }
+}
+
 } // namespace
 
 EsecuzioneServer EsecuzioneServer::daRiga(const Recordset& rs, int prima) {
@@ -91,23 +114,41 @@ std::pair<Recordset, EsecuzioneServer>
 EsecuzioneServer::leggiCon(const std::function<Recordset(const QString&)>& interroga, const QString& colonne,
                            int* prova) {
     const int prima = prova ? std::clamp(*prova, 0, Forme - 1) : 0;
+    // The first form from `prima` on that the server has not refused for good.
+    int tenuta = prima;
+    const auto tieni = [&] {
+        if (prova) *prova = tenuta;
+    };
     for (int f = prima;; ++f) {
         const auto [sql, colonneEsecuzione] = forma(f, colonne);
-        if (sql.isEmpty()) return {};
+        if (sql.isEmpty()) {
+            tieni();
+            return {};
+        }
         try {
             Recordset rs = interroga(sql);
-            // A status that has no uptime gives no row: the next form tells what it can.
             if (rs.recordCount() == 1 || f == Forme - 1) {
-                if (prova) *prova = f;
+                tieni();
                 EsecuzioneServer e = colonneEsecuzione > 0 ? daRiga(rs, rs.fieldCount() - colonneEsecuzione)
                                                            : EsecuzioneServer();
                 if (rs.recordCount() == 1) rs.moveFirst();
                 return {std::move(rs), std::move(e)};
             }
+            // A status that has no uptime gives no row: the next form tells what it can. A status table
+            // keeps its variables for the whole run of the server (performance_schema's is empty for a run
+            // started without it), and a connection does not outlive its run: that is for good.
+            if (tenuta == f) tenuta = f + 1;
         } catch (const ErroreOdbc& e) {
-            if (e.connessionePersa() || f == Forme - 1) throw;
+            if (e.connessionePersa() || f == Forme - 1) {
+                tieni();
+                throw;
+            }
+            if (tenuta == f && rifiutataPerSempre(e)) tenuta = f + 1;
         } catch (const Errore&) {
-            if (f == Forme - 1) throw;
+            if (f == Forme - 1) {
+                tieni();
+                throw;
+            }
         }
     }
 }

@@ -60,9 +60,13 @@ struct EsecuzioneServer {
     // One statement that reads `colonne` (a select list, which may hold parameters) together with the run
     // of the server, so that the run is the one of that very moment: the row read, whose first columns
     // are `colonne`, and the run. The forms of the statement a server refuses (its status not readable,
-    // its identity not told) are passed over, down to `colonne` alone (the run then unknown); `forma`
-    // is the form to try first, and is given the one that answered, for the next time. Throws what the
-    // last form throws, and at once what `interroga` throws for a lost connection.
+    // its identity not told) or whose status has no uptime (no row) are passed over, down to `colonne`
+    // alone (the run then unknown). `forma` is the form to try first, and is given the form to try first
+    // the next time: the first the server has not refused for good (no such table, column, variable or
+    // function, no right to read it, a status with no uptime, all of which last as long as the
+    // connection). A refusal that may not come again (a statement time limit, an interruption, a proxy's
+    // own error) passes over its form for this statement only. Throws what the last form throws, and at
+    // once what `interroga` throws for a lost connection.
     static std::pair<Recordset, EsecuzioneServer>
     leggiCon(const std::function<Recordset(const QString&)>& interroga, const QString& colonne, int* forma);
     // The same from a statement that read it with the columns of LettoColonne, from column `prima` on,

@@ -518,6 +518,101 @@ private slots:
         QCOMPARE(presto->riaperture(), 1);
     }
 
+    // A check whose form with the server's status is refused once, as a statement time limit or a proxy
+    // refuses it, answers by the next form; the checks after it read the status again, and so do those
+    // of a connection opened again (found lost, or by apri) after a form refused for good. So after a
+    // restart the session of another copy that the server lists with the id and host of a session of the
+    // run before (a new connection from the old one's address and port) is told apart by its run, not
+    // ended by its id and host alone.
+    void aStatusRefusedOnceStillTellsTheRunsApartLater_data() {
+        QTest::addColumn<int>("nativo");
+        QTest::addColumn<QByteArray>("stato");
+        QTest::addColumn<QByteArray>("messaggio");
+        QTest::addColumn<bool>("riavvio"); // the server started again; else the connection opened anew
+        QTest::newRow("a statement time limit")
+            << 1969 << QByteArray("70100")
+            << QByteArray("Query execution was interrupted (max_statement_time exceeded)") << true;
+        QTest::newRow("interrupted") << 1317 << QByteArray("70100")
+                                     << QByteArray("Query execution was interrupted") << true;
+        const QByteArray negato =
+            "SELECT command denied to user 'dblucenta' for table `information_schema`.`GLOBAL_STATUS`";
+        QTest::newRow("no right to read it, then opened again")
+            << 1142 << QByteArray("42000") << negato << true;
+        QTest::newRow("no right to read it, then opened anew")
+            << 1142 << QByteArray("42000") << negato << false;
+    }
+    void aStatusRefusedOnceStillTellsTheRunsApartLater() {
+        QFETCH(int, nativo);
+        QFETCH(QByteArray, stato);
+        QFETCH(QByteArray, messaggio);
+        QFETCH(bool, riavvio);
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        auto fine = attraverso({10, 10});
+        const EsecuzioneServer prima = fine->sessioneSulServer().esecuzione;
+        QVERIFY(prima.avvio);
+        proxy.rifiutaComando("information_schema.GLOBAL_STATUS", quint16(nativo), stato, messaggio);
+        // A session the server does not list: the check answers, by another form.
+        QCOMPARE(errore([&] { fine->terminaSessione({2'000'000'000, "127.0.0.1:1", prima}); }), QString());
+        QCOMPARE(proxy.comandiRifiutati(), 1);
+        QCOMPARE(fine->riaperture(), 0);
+
+        if (riavvio)
+            QCOMPARE(ServerProva::riavvia(), QString());
+        else
+            fine->apri(fine->stringaConnessione(), fine->timeOut());
+        auto altra = ServerProva::connessione();
+        ConnessioneServer::SessioneSulServer sessione = altra->sessioneSulServer();
+        if (riavvio) {
+            QCOMPARE(prima.confronta(sessione.esecuzione), EsecuzioneServer::Confronto::Altra);
+            sessione.esecuzione = prima;
+        } else {
+            // As the record of a session of a run that started an hour before this one.
+            *sessione.esecuzione.avvio -= 3600;
+        }
+        const auto finita = [&] {
+            const int prima = altra->riaperture();
+            conta(*altra, "prova");
+            return altra->riaperture() > prima;
+        };
+        QCOMPARE(errore([&] { fine->terminaSessione(sessione); }), QString());
+        QCOMPARE(fine->riaperture(), riavvio ? 1 : 0);
+        QVERIFY(!finita());
+        bool congedata = false;
+        QCOMPARE(errore([&] { congedata = fine->congedaSessione(sessione); }), QString());
+        QVERIFY(congedata);
+        QVERIFY(!finita());
+    }
+
+    // A connection opened within the margin of the server's start whose reading again is refused once
+    // (its form with the status refused for that statement) reads its run again at the next record, at
+    // once, so that the sessions recorded on it are ended.
+    void aConnectionOpenedAtTheStartRefusedOnceReadsItsRunAgain() {
+        const auto orologioVero = qScopeGuard([] { ServerProva::riavvia(); });
+        QCOMPARE(ServerProva::riavvia(false, QDateTime::currentSecsSinceEpoch()), QString());
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        auto presto = attraverso({10, 10});
+        const ConnessioneServer::SessioneSulServer giovane = presto->sessioneDaRegistrare();
+        QVERIFY(giovane.esecuzione.attivaDa &&
+                *giovane.esecuzione.attivaDa < EsecuzioneServer::MargineSecondi);
+        QTRY_VERIFY_WITH_TIMEOUT(*cn->leggiEsecuzione().attivaDa >= EsecuzioneServer::MargineSecondi, 60000);
+        proxy.rifiutaComando("information_schema.GLOBAL_STATUS", 1969, "70100",
+                             "Query execution was interrupted (max_statement_time exceeded)");
+        QCOMPARE(presto->sessioneDaRegistrare(), giovane);
+        QCOMPARE(proxy.comandiRifiutati(), 1);
+        const ConnessioneServer::SessioneSulServer matura = presto->sessioneDaRegistrare();
+        QCOMPARE(matura.id, giovane.id);
+        QCOMPARE(matura.esecuzione.avvio, giovane.esecuzione.avvio);
+        QVERIFY(matura.esecuzione.attivaDa &&
+                *matura.esecuzione.attivaDa >= EsecuzioneServer::MargineSecondi);
+        bool congedata = false;
+        QCOMPARE(errore([&] { congedata = cn->congedaSessione(matura); }), QString());
+        QVERIFY(congedata);
+        conta(*presto, "prova");
+        QCOMPARE(presto->riaperture(), 1);
+    }
+
     // Ending a session sends one check of the server's process list and then the KILL, nothing in
     // between: a program that ends meanwhile does not wait for its endings, and the KILL is what ends the
     // session. Only then does the ending wait for the session to leave the list.

@@ -33,6 +33,22 @@ Recordset riga(const QStringList& celle) {
     return Recordset(t);
 }
 
+// A result with `colonne` text columns and no row.
+Recordset vuota(int colonne) {
+    QVector<TabellaDati::Colonna> c;
+    for (int k = 0; k < colonne; ++k)
+        c.append({QString("c%1").arg(k), TabellaDati::Tipo::Testo});
+    return Recordset(std::make_shared<TabellaDati>(c));
+}
+
+// The form a statement that reads the run is: 0 with information_schema's status, 1 with
+// performance_schema's, 2 with the identity alone, 3 with neither.
+int formaDi(const QString& sql) {
+    if (sql.contains("information_schema.GLOBAL_STATUS")) return 0;
+    if (sql.contains("performance_schema.global_status")) return 1;
+    return sql.contains("@@hostname") ? 2 : 3;
+}
+
 } // namespace
 
 class TestEsecuzioneServer : public QObject {
@@ -132,8 +148,9 @@ private slots:
 
     // The run read with other columns in one statement: a server that refuses the form with its status
     // (its status tables not readable, as behind some proxies), or even its identity, still answers the
-    // columns, the run then told as far as it can; the form that answered is tried first the next time,
-    // so that such a server costs one statement a reading; a lost connection is thrown at once.
+    // columns, the run then told as far as it can; the forms it refuses for good (here a right it lacks) are
+    // not tried again, so that such a server costs one statement a reading; a lost connection is thrown at
+    // once.
     void theRunIsReadWithWhatTheServerAnswers_data() {
         QTest::addColumn<QStringList>("rifiutate"); // what a statement the server refuses holds
         QTest::addColumn<int>("forma");             // the form that answers
@@ -188,6 +205,83 @@ private slots:
         }
         QVERIFY(lanciata);
         QCOMPARE(inviate.size(), 1);
+    }
+
+    // What a form's status table answers: "riga" its uptime, "vuota" no row (a status that keeps no
+    // uptime, as performance_schema's with performance_schema off, MariaDB's default), or the error
+    // "native/SQLSTATE", always or "una volta" (once). A form is kept for the next reading only when the
+    // server refuses it for good (no such table, no right to read it, no uptime in it): one refused by a
+    // statement time limit, an interruption or a proxy's own error answers by the next form that once,
+    // and is tried first again the next time.
+    void aFormIsKeptOnlyWhenRefusedForGood_data() {
+        QTest::addColumn<QString>("informationSchema");
+        QTest::addColumn<QString>("performanceSchema");
+        QTest::addColumn<int>("forma");   // the form that answers the first reading
+        QTest::addColumn<int>("tenuta");  // the form the next reading tries first
+        QTest::addColumn<int>("seconda"); // the form that answers it
+        QTest::newRow("a statement time limit once, MariaDB's empty performance_schema")
+            << "1969/70100 una volta"
+            << "vuota" << 2 << 0 << 0;
+        QTest::newRow("interrupted once") << "1317/70100 una volta"
+                                          << "riga" << 1 << 0 << 0;
+        QTest::newRow("a proxy's own error once") << "9001/HY000 una volta"
+                                                  << "riga" << 1 << 0 << 0;
+        QTest::newRow("an error without a number once") << "0/ una volta"
+                                                        << "riga" << 1 << 0 << 0;
+        QTest::newRow("no such table (MySQL 8)") << "1109/42S02"
+                                                 << "riga" << 1 << 1 << 1;
+        QTest::newRow("turned off (MySQL 5.7)") << "3167/HY000"
+                                                << "riga" << 1 << 1 << 1;
+        QTest::newRow("no right, and no uptime in performance_schema") << "1142/42000"
+                                                                       << "vuota" << 2 << 2 << 2;
+        QTest::newRow("no such table, and performance_schema refused once")
+            << "1146/42S02"
+            << "1969/70100 una volta" << 2 << 1 << 1;
+        QTest::newRow("a status that keeps no uptime") << "vuota"
+                                                       << "riga" << 1 << 1 << 1;
+        QTest::newRow("no status keeps an uptime") << "vuota"
+                                                   << "vuota" << 2 << 2 << 2;
+    }
+    void aFormIsKeptOnlyWhenRefusedForGood() {
+        QFETCH(QString, informationSchema);
+        QFETCH(QString, performanceSchema);
+        QFETCH(int, forma);
+        QFETCH(int, tenuta);
+        QFETCH(int, seconda);
+        QStringList inviate;
+        QMap<int, int> rifiuti; // times each status form was refused
+        const auto interroga = [&](const QString& sql) {
+            inviate << sql;
+            const int f = formaDi(sql);
+            if (f < 2) {
+                const QString risposta = f == 0 ? informationSchema : performanceSchema;
+                if (risposta == "vuota") return vuota(7);
+                if (risposta != "riga" && (!risposta.endsWith("una volta") || rifiuti[f] == 0)) {
+                    ++rifiuti[f];
+                    const QString errore = risposta.section(' ', 0, 0);
+                    throw ErroreOdbc("refused", errore.section('/', 1), errore.section('/', 0, 0).toInt());
+                }
+                return riga({"1", "42", "1", "lucenta-db", "3306", "1797000000", "60"});
+            }
+            return riga({"1", "42", "1", "lucenta-db", "3306"});
+        };
+        int prova = 0;
+        {
+            const auto [rs, e] = EsecuzioneServer::leggiCon(interroga, "?, CONNECTION_ID()", &prova);
+            QCOMPARE(formaDi(inviate.last()), forma);
+            QCOMPARE(rs.recordCount(), 1);
+            QCOMPARE(rs.value(1).toInt(), 42);
+            QCOMPARE(bool(e.avvio), forma < 2);
+            QCOMPARE(e.processo(), QString("lucenta-db/3306"));
+        }
+        QCOMPARE(prova, tenuta);
+        inviate.clear();
+        const auto [rs, e] = EsecuzioneServer::leggiCon(interroga, "?, CONNECTION_ID()", &prova);
+        QCOMPARE(formaDi(inviate.first()), tenuta);
+        QCOMPARE(formaDi(inviate.last()), seconda);
+        QCOMPARE(bool(e.avvio), seconda < 2);
+        QCOMPARE(rs.value(1).toInt(), 42);
+        QCOMPARE(prova, tenuta);
     }
 };
 

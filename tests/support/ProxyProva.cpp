@@ -50,6 +50,82 @@ QByteArray inChiaro(const char* dati, qsizetype n) {
     return testo;
 }
 
+quint32 lunghezza3(const char* p) {
+    return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16;
+}
+
+void aggiungi3(QByteArray& a, quint32 v) {
+    a += char(v & 0xff);
+    a += char(v >> 8 & 0xff);
+    a += char(v >> 16 & 0xff);
+}
+
+// One command among the bytes a client sent: its packet's sequence number, its first byte (the command:
+// 0x03 COM_QUERY, 0x16 COM_STMT_PREPARE, 0x17 COM_STMT_EXECUTE, ...) and, with the compressed protocol,
+// the sequence number of the frame that holds it.
+struct Comando {
+    quint8 cornice = 0;
+    quint8 sequenza = 0;
+    quint8 codice = 0;
+};
+
+// The commands among `n` bytes a client sent, whole packets only.
+std::vector<Comando> comandiDi(const char* dati, qsizetype n, bool compresso) {
+    std::vector<Comando> comandi;
+    const auto pacchetti = [&](const QByteArray& carico, quint8 cornice) {
+        for (qsizetype da = 0; da + 5 <= carico.size();) {
+            const quint32 l = lunghezza3(carico.constData() + da);
+            if (l == 0 || da + 4 + qsizetype(l) > carico.size()) break;
+            comandi.push_back({cornice, quint8(carico[da + 3]), quint8(carico[da + 4])});
+            da += 4 + l;
+        }
+    };
+    if (!compresso) {
+        const QByteArray tutto(dati, n);
+        pacchetti(tutto, 0);
+        return comandi;
+    }
+    for (qsizetype da = 0; da + 7 <= n;) {
+        const quint32 compressa = lunghezza3(dati + da), intera = lunghezza3(dati + da + 4);
+        if (da + 7 + qsizetype(compressa) > n) break;
+        QByteArray carico(dati + da + 7, compressa);
+        if (intera != 0) {
+            QByteArray z(4, '\0');
+            z[0] = char(intera >> 24);
+            z[1] = char(intera >> 16);
+            z[2] = char(intera >> 8);
+            z[3] = char(intera);
+            carico = qUncompress(z + carico);
+        }
+        pacchetti(carico, quint8(dati[da + 3]));
+        da += 7 + compressa;
+    }
+    return comandi;
+}
+
+// The server's error packet (0xFF, the number, '#' and the SQLSTATE, the text) answering `c`, in a frame
+// of its own (uncompressed, its length 0) with the compressed protocol.
+QByteArray rispostaErrore(const Comando& c, bool compresso, quint16 nativo, const QByteArray& stato,
+                          const QByteArray& messaggio) {
+    QByteArray carico;
+    carico += char(0xff);
+    carico += char(nativo & 0xff);
+    carico += char(nativo >> 8);
+    carico += '#';
+    carico += stato.left(5).leftJustified(5, '0');
+    carico += messaggio;
+    QByteArray pacchetto;
+    aggiungi3(pacchetto, quint32(carico.size()));
+    pacchetto += char(quint8(c.sequenza + 1));
+    pacchetto += carico;
+    if (!compresso) return pacchetto;
+    QByteArray cornice;
+    aggiungi3(cornice, quint32(pacchetto.size()));
+    cornice += char(quint8(c.cornice + 1));
+    aggiungi3(cornice, 0);
+    return cornice + pacchetto;
+}
+
 bool inviaTutto(int fd, const char* dati, qsizetype n) {
     while (n > 0) {
         const ssize_t scritti = send(fd, dati, size_t(n), MSG_NOSIGNAL);
@@ -67,6 +143,9 @@ struct Coppia {
     QByteArray trattenuto; // client bytes held back while frozen
     QByteArray daServer;   // server bytes held back while frozen
     qint64 risposta = 0;   // bytes from the server since the client last sent
+
+    bool accesso = true;    // the client's next bytes are its login
+    bool compressa = false; // logged in with the compressed protocol
     void chiudi() {
         if (cliente >= 0) close(cliente);
         if (server >= 0) close(server);
@@ -185,6 +264,12 @@ void ProxyProva::ciclo() {
                     c.chiudi();
                     break;
                 }
+                if (lato == 0 && c.accesso) {
+                    // The login (a handshake response: its length, sequence number, capabilities),
+                    // after the server's greeting: CLIENT_COMPRESS among the capabilities.
+                    c.accesso = false;
+                    c.compressa = n >= 8 && (quint8(buffer[4]) & 0x20) != 0;
+                }
                 const QByteArray chiaro = lato == 0 ? inChiaro(buffer.data(), n) : QByteArray();
                 const bool commit = lato == 0 && chiaro.contains(Commit);
                 if (lato == 0 && osservando_ && chiaro.contains(osservato_)) ++osservati_;
@@ -197,6 +282,17 @@ void ProxyProva::ciclo() {
                 if (lato == 0 && m == Modo::TagliaComando && chiaro.contains(comando_)) {
                     modo_ = Modo::Inoltra;
                     c.chiudi();
+                    break;
+                }
+                if (lato == 0 && m == Modo::RifiutaComando && chiaro.contains(comando_)) {
+                    modo_ = Modo::Inoltra;
+                    QByteArray risposte;
+                    for (const Comando& k : comandiDi(buffer.data(), n, c.compressa))
+                        if (k.codice == 0x03 || k.codice == 0x16 || k.codice == 0x17)
+                            risposte += rispostaErrore(k, c.compressa, rifiuto_.nativo, rifiuto_.statoSql,
+                                                       rifiuto_.messaggio);
+                    ++rifiutati_;
+                    if (!inviaTutto(c.cliente, risposte.constData(), risposte.size())) c.chiudi();
                     break;
                 }
                 if (lato == 0 && m == Modo::TrattieniComando && chiaro.contains(comando_)) {

@@ -37,6 +37,13 @@
 //     held up in the network. Once it is held the mode becomes Inoltra.
 //   - TagliaComando (set by `tagliaComando`): the next bytes a client sends that hold the given text are
 //     thrown away and their connection cut: a connection lost as that statement goes. Then Inoltra.
+//   - RifiutaComando (set by `rifiutaComando`): the next bytes a client sends that hold the given text
+//     never reach the server: the relay answers them itself with the server's error packet (the given
+//     native number, SQLSTATE and text), one for each command they hold that the server answers
+//     (COM_QUERY; COM_STMT_PREPARE, as the driver sends a statement with parameters, and a
+//     COM_STMT_EXECUTE sent with it at once), each in a frame of its own where the connection logged in
+//     with the compressed protocol: a statement refused once, as a statement time limit or a proxy of
+//     the distributor's refuses it. Then Inoltra.
 // After a cut or a hold the proxy relays normally again, new connections included (but after
 // TrattieniCommitPoiBlocca).
 class ProxyProva {
@@ -52,7 +59,8 @@ public:
         TrattieniRisposta,
         TrattieniNuova,
         TrattieniComando,
-        TagliaComando
+        TagliaComando,
+        RifiutaComando
     };
     static constexpr qint64 SogliaGrande = 1024 * 1024;
     static constexpr qint64 SogliaRisposta = 8 * 1024;
@@ -75,6 +83,16 @@ public:
         comando_ = testo;
         modo_ = Modo::TagliaComando;
     }
+    // The mode RifiutaComando, for the next bytes a client sends that hold `testo`, refused with the error
+    // `nativo` (MariaDB's number, as 1969), `statoSql` (five characters, as "70100") and `messaggio`.
+    void rifiutaComando(const QByteArray& testo, quint16 nativo, const QByteArray& statoSql,
+                        const QByteArray& messaggio) {
+        comando_ = testo;
+        rifiuto_ = {nativo, statoSql, messaggio};
+        modo_ = Modo::RifiutaComando;
+    }
+    // Statements refused so far (RifiutaComando).
+    int comandiRifiutati() const { return rifiutati_; }
     // New connections are closed as soon as they are accepted (no server to reach), or relayed again.
     void rifiutaNuove(bool rifiuta) { rifiutaNuove_ = rifiuta; }
     // Sends the COMMITs held back to the server and relays their connections again, and the
@@ -127,6 +145,12 @@ private:
     std::atomic<int> comandi_{0};
     std::atomic<int> chiuse_{0};
     QByteArray comando_; // written before the mode that reads it
+    struct Rifiuto {
+        quint16 nativo = 0;
+        QByteArray statoSql, messaggio;
+    };
+    Rifiuto rifiuto_; // written before the mode that reads it
+    std::atomic<int> rifiutati_{0};
     std::atomic<bool> osservando_{false};
     QByteArray osservato_; // written before osservando_
     std::atomic<int> osservati_{0};
