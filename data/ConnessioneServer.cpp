@@ -437,9 +437,10 @@ const char* const SessionePresente =
 // outlived the run it was opened on shows it here, when the check fails on it). No: not known, not
 // listed, this connection's own, or of another run (gone with it, and what the server lists with its id
 // and host is another session). NonTerminabile: listed, but recorded within the margin of the server's
-// start, so that it cannot be told from a session of another run started in the same second: neither
-// ended nor taken for gone. A session whose run is not known (the server does not tell it, or the record
-// keeps none) is ended by its id and host alone.
+// start, so that it cannot be told from a session of another run started in the same second, or recorded
+// with a start that this one check could not read (its status refused this once): neither ended nor
+// taken for gone. A session whose run is not known (the server does not tell it, or the record keeps
+// none) is ended by its id and host alone.
 ConnessioneServer::Elencata ConnessioneServer::terminaSeElencata(const SessioneSulServer& altra,
                                                                  bool termina) const {
     if (altra.id <= 0 || altra.host.isEmpty()) return Elencata::No;
@@ -467,8 +468,14 @@ ConnessioneServer::Elencata ConnessioneServer::terminaSeElencata(const SessioneS
             return Elencata::No;
         case EsecuzioneServer::Confronto::Incerta:
             return Elencata::NonTerminabile;
-        case EsecuzioneServer::Confronto::Stessa:
         case EsecuzioneServer::Confronto::Ignota:
+            // A server that tells its start, whose status this one check was refused (a time limit, a
+            // proxy): a record that keeps a start cannot be told from a session of another run this time.
+            if (altra.esecuzione.avvio && !letto.second.avvio &&
+                d_->formaEsecuzione < EsecuzioneServer::FormeConStato)
+                return Elencata::NonTerminabile;
+            break;
+        case EsecuzioneServer::Confronto::Stessa:
             break;
         }
         if (!termina) return Elencata::Terminata;

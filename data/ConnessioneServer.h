@@ -118,8 +118,9 @@ public:
     // (id 0), not on the server, this connection's own open session, or of another run than the one the
     // check reads (it ended with its run). False when it is still there after the wait, and at once when
     // it is listed but was recorded within EsecuzioneServer::MargineSecondi of the server's start (it
-    // cannot be told from a session of a run started again in the same second): it is not ended then.
-    // Throws when the server cannot be asked.
+    // cannot be told from a session of a run started again in the same second), or was recorded with a
+    // start that the check could not read this once (the status refused that statement only, though the
+    // server tells it): it is not ended then. Throws when the server cannot be asked.
     bool congedaSessione(const SessioneSulServer& vecchia) const;
     // The server's session of the open connection (id 0 when the server did not tell), with the run read
     // when it opened.
@@ -148,8 +149,8 @@ public:
     // and the reading again of sessioneDaRegistrare, start from the form of the statement that the server
     // has not refused for good on this connection (EsecuzioneServer::leggiCon), the first again once the
     // connection has been opened again: a form refused once (a statement time limit, a proxy) leaves that
-    // check's run as far as the next form tells it, not the run of the checks after it. Throws when this
-    // connection fails.
+    // check's run as far as the next form tells it, not the run of the checks after it, and a session
+    // recorded with a start is then not ended by that check. Throws when this connection fails.
     void terminaSessione(const SessioneSulServer& altra) const;
     // From now on a lost connection stays lost: the statement that finds it lost throws, and so does
     // every statement after it, none sent again. For a connection whose session another one may end on

@@ -60,7 +60,7 @@ std::pair<QString, int> forma(int f, const QString& colonne) {
         return {conStato.arg("information_schema.GLOBAL_STATUS"), 5};
     case 1:
         return {conStato.arg("performance_schema.global_status"), 5};
-    case 2:
+    case EsecuzioneServer::FormeConStato:
         return {"SELECT " + prima + "@@server_id, @@hostname, @@port", 3};
     default:
         return {colonne.isEmpty() ? QString() : "SELECT " + colonne, 0};

@@ -67,6 +67,9 @@ struct EsecuzioneServer {
     // connection). A refusal that may not come again (a statement time limit, an interruption, a proxy's
     // own error) passes over its form for this statement only. Throws what the last form throws, and at
     // once what `interroga` throws for a lost connection.
+    // The forms of leggiCon before this one read the server's status, and so its start: a form to try
+    // first below it means that the server tells its start, even where one statement was refused it.
+    static constexpr int FormeConStato = 2;
     static std::pair<Recordset, EsecuzioneServer>
     leggiCon(const std::function<Recordset(const QString&)>& interroga, const QString& colonne, int* forma);
     // The same from a statement that read it with the columns of LettoColonne, from column `prima` on,

@@ -584,6 +584,41 @@ private slots:
         QVERIFY(!finita());
     }
 
+    // The status refused for the very check that decides, after a restart, where another connection now has
+    // the id and host that a session of the earlier run had: that check cannot tell the runs apart, so it
+    // neither ends the session nor takes it for gone; the next check, answered whole, tells it of another
+    // run.
+    void aCheckWhoseStatusIsRefusedEndsNoSessionRecordedWithAStart() {
+        ProxyProva proxy(ServerProva::indirizzoProxy(), ServerProva::host());
+        QVERIFY(proxy.inAscolto());
+        auto fine = attraverso({10, 10});
+        const EsecuzioneServer prima = fine->sessioneSulServer().esecuzione;
+        QVERIFY(prima.avvio);
+        QCOMPARE(ServerProva::riavvia(), QString());
+        // Opened again on the new run before the refusal, which then reaches the check alone.
+        QVERIFY(fine->leggiEsecuzione().avvio);
+        QCOMPARE(fine->riaperture(), 1);
+        auto altra = ServerProva::connessione();
+        ConnessioneServer::SessioneSulServer sessione = altra->sessioneSulServer();
+        QCOMPARE(prima.confronta(sessione.esecuzione), EsecuzioneServer::Confronto::Altra);
+        sessione.esecuzione = prima;
+        const auto finita = [&] {
+            const int riaperte = altra->riaperture();
+            conta(*altra, "prova");
+            return altra->riaperture() > riaperte;
+        };
+        proxy.rifiutaComando("FROM information_schema.GLOBAL_STATUS s WHERE UPPER", 1969, "70100",
+                             "Query execution was interrupted (max_statement_time exceeded)");
+        bool congedata = true;
+        QCOMPARE(errore([&] { congedata = fine->congedaSessione(sessione); }), QString());
+        QCOMPARE(proxy.comandiRifiutati(), 1);
+        QVERIFY(!congedata);
+        QVERIFY(!finita());
+        QCOMPARE(errore([&] { congedata = fine->congedaSessione(sessione); }), QString());
+        QVERIFY(congedata);
+        QVERIFY(!finita());
+    }
+
     // A connection opened within the margin of the server's start whose reading again is refused once
     // (its form with the status refused for that statement) reads its run again at the next record, at
     // once, so that the sessions recorded on it are ended.
