@@ -105,6 +105,11 @@ void fmAreaRiservata::DownloadFile(int32_t id) {
             Servizi::dialoghi().avviso(MessaggioDocumento(documento.esito, id));
             return;
         }
-        Servizi::shell().apri(documento.percorso);
+        // No program for the file's type: the file stays where it was written, and the optician is told
+        // where.
+        if (!Servizi::shell().apri(documento.percorso))
+            Servizi::dialoghi().avviso(
+                "Attenzione, non è stato possibile aprire il documento con identificativo: " +
+                QString::number(id) + ".\nIl documento è stato salvato in: " + documento.percorso);
     });
 }
