@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -18,10 +19,16 @@ namespace {
 // after this wait, it has found one. Only that case keeps the window waiting the whole time.
 constexpr int AttesaXdgOpen = 2000;
 
+// The xdg-opens still running after the wait, each until it ends. The list and what it holds are never
+// destroyed: the client's end neither ends the program showing a file nor leaves them unreachable.
+QList<QProcess*>& lasciati() {
+    static auto* elenco = new QList<QProcess*>;
+    return *elenco;
+}
+
 // True when xdg-open opened `argomento` (a local path or an encoded address) or is still showing it.
 bool apriConXdgOpen(const QString& xdgOpen, const QString& argomento) {
-    // Owned by the call while it waits; left running, it deletes itself when it ends, and the client's
-    // end does not end it (nor the program it shows).
+    // Owned by the call while it waits, then by `lasciati` while it runs.
     auto* processo = new QProcess;
     processo->setProgram(xdgOpen);
     processo->setArguments({argomento});
@@ -38,7 +45,11 @@ bool apriConXdgOpen(const QString& xdgOpen, const QString& argomento) {
         delete processo;
         return aperto;
     }
-    QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+    lasciati().append(processo);
+    QObject::connect(processo, &QProcess::finished, processo, [processo] {
+        lasciati().removeOne(processo);
+        processo->deleteLater();
+    });
     return true;
 }
 #endif
