@@ -949,7 +949,7 @@ void fmMontatureFirmate::sbEsporta_Excel() {
         if (!Servizi::shell().apri(file))
             Servizi::dialoghi().messaggio(
                 QStringLiteral("Attenzione, non è stato possibile aprire il file esportato.\nIl file è stato "
-                               "salvato in: ") +
+                               "salvato in:\n") +
                     file,
                 Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
     });

@@ -15,6 +15,7 @@
 #include "StileColonna.h"
 #include "Tavolozza.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -106,10 +107,10 @@ void fmAreaRiservata::DownloadFile(int32_t id) {
             return;
         }
         // No program for the file's type: the file stays where it was written, and the optician is told
-        // where.
+        // its name and where it is.
         if (!Servizi::shell().apri(documento.percorso))
-            Servizi::dialoghi().avviso(
-                "Attenzione, non è stato possibile aprire il documento con identificativo: " +
-                QString::number(id) + ".\nIl documento è stato salvato in: " + documento.percorso);
+            Servizi::dialoghi().avviso("Attenzione, non è stato possibile aprire il documento " +
+                                       QFileInfo(documento.percorso).fileName() +
+                                       ".\nIl documento è stato salvato in:\n" + documento.percorso);
     });
 }

@@ -902,7 +902,7 @@ private slots:
         QTest::newRow("no program for .xls")
             << false
             << QStringList{"Praxilo | esclamazione | ok | Attenzione, non è stato possibile aprire il file "
-                           "esportato.\nIl file è stato salvato in: %1"};
+                           "esportato.\nIl file è stato salvato in:\n%1"};
     }
     void unEsportazioneCheNonSiApreDiceDoveESalvata() {
         QFETCH(bool, aperto);

@@ -135,7 +135,7 @@ private slots:
     }
 
     // A station with no program for the document's type: the file is written all the same and the
-    // optician is told which document did not open and the full path it was saved under.
+    // optician is told the document that did not open and the full path it was saved under.
     void aDocumentTheShellCannotOpenIsToldWithWhereItWasSaved_data() {
         QTest::addColumn<bool>("aperto");
         QTest::addColumn<QStringList>("scatole"); // %1: the program folder
@@ -143,8 +143,8 @@ private slots:
         QTest::newRow("no program for it")
             << false
             << QStringList{
-                   "Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il documento con "
-                   "identificativo: 21.\nIl documento è stato salvato in: %1/pdf/bolla 21.pdf"};
+                   "Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il documento bolla "
+                   "21.pdf.\nIl documento è stato salvato in:\n%1/pdf/bolla 21.pdf"};
     }
     void aDocumentTheShellCannotOpenIsToldWithWhereItWasSaved() {
         QFETCH(bool, aperto);
