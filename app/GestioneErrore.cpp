@@ -40,16 +40,26 @@ void RegistraControlli() {
     } inCorso;
     Trappa("RegistraControlli", [] {
         if (GetWindowsVersion().toUpper() == "WINDOWS XP") {
-            if (Servizi::dialoghi().domanda(
-                    "Attenzione, è necessario installare un aggiornamento per poter continuare, al termine "
-                    "dell'aggiornamento disporre nuovamente il pagamento.")) {
-                Servizi::shell().apri(PercorsoProgramma("registra.bat"));
-                Servizi::dialoghi().avviso("Aggiornamento eseguito con successo.");
-            }
+            RegistraConFileBatch();
             return;
         }
         Servizi::mostraFinestraRegistrazione();
     });
+}
+
+void RegistraConFileBatch() {
+    if (!Servizi::dialoghi().domanda(
+            "Attenzione, è necessario installare un aggiornamento per poter continuare, al termine "
+            "dell'aggiornamento disporre nuovamente il pagamento."))
+        return;
+    const QString batch = PercorsoProgramma("registra.bat");
+    if (!Servizi::shell().apri(batch)) {
+        // Nothing ran: no success is claimed.
+        Servizi::dialoghi().avviso("Attenzione, non è stato possibile aprire il file dell'aggiornamento: " +
+                                   batch);
+        return;
+    }
+    Servizi::dialoghi().avviso("Aggiornamento eseguito con successo.");
 }
 
 QString GetWindowsVersion() {

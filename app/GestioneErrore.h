@@ -18,6 +18,11 @@ QString TestoErrore(const Errore& errore, const QString& nomeProcedura);
 // registration window.
 void RegistraControlli();
 
+// The Windows XP road of the registration: asks first; on Yes has the shell open registra.bat in the
+// program folder and says "Aggiornamento eseguito con successo.", or, when the shell could not open it,
+// says so with the file's full path in place of the success.
+void RegistraConFileBatch();
+
 // The name of the running system.
 QString GetWindowsVersion();
 

@@ -946,7 +946,12 @@ void fmMontatureFirmate::sbEsporta_Excel() {
                                           Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
             return;
         }
-        Servizi::shell().apri(file);
+        if (!Servizi::shell().apri(file))
+            Servizi::dialoghi().messaggio(
+                QStringLiteral("Attenzione, non è stato possibile aprire il file esportato.\nIl file è stato "
+                               "salvato in:\n") +
+                    file,
+                Dialoghi::Pulsanti::Ok, Dialoghi::Icona::Esclamazione);
     });
 }
 

@@ -116,6 +116,13 @@ QList<QWidget*> finestreCaricate() {
     return elenco;
 }
 
+// Hands `indirizzo` to the shell; when it could not open it (no browser, no program for the type), says
+// what (`cosa`, with its article) and the address (`mostrato`, free of credentials).
+void apriIndirizzo(const QString& indirizzo, const QString& cosa, const QString& mostrato) {
+    if (!Servizi::shell().apri(indirizzo))
+        Servizi::dialoghi().avviso("Attenzione, non è stato possibile aprire " + cosa + ": " + mostrato);
+}
+
 } // namespace
 
 void fmHomePage::impostaTimerAutomatici(bool automatici) {
@@ -764,13 +771,16 @@ void fmHomePage::imgCategorie_Click(int index) {
                 indirizzo.replace(QStringLiteral("<varno_pass>"),
                                   QString::fromLatin1(QUrl::toPercentEncoding(s.PasswordPortale.toString())));
             }
-            Servizi::shell().apri(indirizzo);
+            // The link told is the session's, with its placeholders: no credential is shown.
+            apriIndirizzo(indirizzo, QStringLiteral("il portale del laboratorio"), s.LinkLaboratorio);
             return;
         }
         case 9:
-            if (Servizi::dialoghi().domanda(QStringLiteral("Desideri scaricare il catalogo Quorvia?")))
-                Servizi::shell().apri(ImpostazioniInstallazione::valore(
-                    "LinkCatalogo", QStringLiteral("https://catalogo.lucenta.example/catalogoCC.pdf")));
+            if (Servizi::dialoghi().domanda(QStringLiteral("Desideri scaricare il catalogo Quorvia?"))) {
+                const QString catalogo = ImpostazioniInstallazione::valore(
+                    "LinkCatalogo", QStringLiteral("https://catalogo.lucenta.example/catalogoCC.pdf"));
+                apriIndirizzo(catalogo, QStringLiteral("il catalogo Quorvia"), catalogo);
+            }
             return;
         }
         Form_Activate();
@@ -919,8 +929,9 @@ void fmHomePage::lbChiudi_Click(int) {
 
 void fmHomePage::lbVersione_DblClick() {
     Trappa("lbVersione_DblClick", [] {
-        Servizi::shell().apri(ImpostazioniInstallazione::valore(
-            "LinkVisore360", QStringLiteral("https://visore.lucenta.example/360/m1.html")));
+        const QString visore = ImpostazioniInstallazione::valore(
+            "LinkVisore360", QStringLiteral("https://visore.lucenta.example/360/m1.html"));
+        apriIndirizzo(visore, QStringLiteral("il visore 360"), visore);
     });
 }
 

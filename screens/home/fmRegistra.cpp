@@ -206,7 +206,9 @@ void fmRegistra::Form_Load() {
 void fmRegistra::lbMenuClick1_Click() {
     Trappa("lbMenuClick1_Click", [&] {
         // The folder with its trailing separator, as the system's file browser opens it.
-        Servizi::shell().apri(cartella() + "/");
+        if (!Servizi::shell().apri(cartella() + "/"))
+            Servizi::dialoghi().avviso("Attenzione, non è stato possibile aprire la cartella QUORVIA: " +
+                                       cartella());
         lbFinePunto2->show();
     });
 }

@@ -15,6 +15,7 @@
 #include "StileColonna.h"
 #include "Tavolozza.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -105,6 +106,11 @@ void fmAreaRiservata::DownloadFile(int32_t id) {
             Servizi::dialoghi().avviso(MessaggioDocumento(documento.esito, id));
             return;
         }
-        Servizi::shell().apri(documento.percorso);
+        // No program for the file's type: the file stays where it was written, and the optician is told
+        // its name and where it is.
+        if (!Servizi::shell().apri(documento.percorso))
+            Servizi::dialoghi().avviso("Attenzione, non è stato possibile aprire il documento " +
+                                       QFileInfo(documento.percorso).fileName() +
+                                       ".\nIl documento è stato salvato in:\n" + documento.percorso);
     });
 }

@@ -1,6 +1,7 @@
 // The error report and the payment-component registration it starts for error 429.
 #include "AmbienteProva.h"
 #include "GestioneErrore.h"
+#include "ScatoleMostrate.h"
 #include "Servizi.h"
 #include "VersioneSistema.h"
 
@@ -77,6 +78,40 @@ private slots:
         QVERIFY(aperta);
         QVERIFY(ambiente.shell.aperti.isEmpty());
         QVERIFY(ambiente.dialoghi.mostrati().isEmpty());
+    }
+
+    // The Windows XP road: registra.bat handed to the shell on Yes; a shell that could not open it is
+    // told with the file's path, and no success is claimed then.
+    void theBatchFileRoadTellsAFileTheShellCouldNotOpen_data() {
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<bool>("aperto");
+        QTest::addColumn<QStringList>("dopo"); // the boxes after the question
+        QTest::newRow("No") << false << true << QStringList{};
+        QTest::newRow("opened") << true << true
+                                << QStringList{
+                                       "Praxilo | nessuna | ok | Aggiornamento eseguito con successo."};
+        QTest::newRow("not opened")
+            << true << false
+            << QStringList{"Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il file "
+                           "dell'aggiornamento: %1/registra.bat"};
+    }
+    void theBatchFileRoadTellsAFileTheShellCouldNotOpen() {
+        QFETCH(bool, si);
+        QFETCH(bool, aperto);
+        QFETCH(QStringList, dopo);
+        AmbienteProva ambiente;
+        ambiente.shell.esito = aperto;
+        ambiente.dialoghi.rispondi(si ? Dialoghi::Risposta::Si : Dialoghi::Risposta::No);
+        RegistraConFileBatch();
+        QStringList attese{"Praxilo | domanda | sì no | Attenzione, è necessario installare un aggiornamento "
+                           "per poter continuare, al termine dell'aggiornamento disporre nuovamente il "
+                           "pagamento."};
+        for (const QString& d : dopo)
+            attese << d.arg(ambiente.cartella());
+        QCOMPARE(ScatoleMostrate(ambiente.dialoghi), attese);
+        QCOMPARE(ambiente.shell.aperti,
+                 si ? QStringList{ambiente.cartella() + "/registra.bat"} : QStringList{});
+        QVERIFY(ambiente.shell.avviati.isEmpty());
     }
 
     void versionNames_data() {

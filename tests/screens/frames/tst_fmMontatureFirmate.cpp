@@ -13,6 +13,7 @@
 #include "MontatureProva.h"
 #include "PannelloOcchiali.h"
 #include "Percorsi.h"
+#include "ScatoleMostrate.h"
 #include "StradaOrdineProva.h"
 #include "Twips.h"
 
@@ -890,6 +891,38 @@ private slots:
         const int pubb = x.riga(0).indexOf(QVariant("PUBB"));
         QVERIFY(pubb >= 0);
         QVERIFY(!x.valore(2, pubb).isValid());
+    }
+
+    // No program for .xls on the station: the workbook is written all the same, and the optician is told
+    // that it did not open and its full path.
+    void unEsportazioneCheNonSiApreDiceDoveESalvata_data() {
+        QTest::addColumn<bool>("aperto");
+        QTest::addColumn<QStringList>("scatole"); // %1: the workbook's path
+        QTest::newRow("opened") << true << QStringList{};
+        QTest::newRow("no program for .xls")
+            << false
+            << QStringList{"Praxilo | esclamazione | ok | Attenzione, non è stato possibile aprire il file "
+                           "esportato.\nIl file è stato salvato in:\n%1"};
+    }
+    void unEsportazioneCheNonSiApreDiceDoveESalvata() {
+        QFETCH(bool, aperto);
+        QFETCH(QStringList, scatole);
+        MontatureFirmateProva p;
+        fmMontatureFirmate& s = p.apri(0);
+        s.dataOdierna = [] { return QDate(2019, 3, 5); };
+        p.cercaOcchiali("AURORA");
+        p.ambiente.dialoghi.azzera();
+        p.ambiente.shell.esito = aperto;
+        QTest::mouseClick(p.c("imgExport"), Qt::LeftButton);
+        const QString file = QDir(p.ambiente.cartella()).filePath("Export_532019.xls");
+        QCOMPARE(p.ambiente.shell.aperti, QStringList({file}));
+        for (QString& t : scatole)
+            t = t.arg(file);
+        QCOMPARE(ScatoleMostrate(p.ambiente.dialoghi), scatole);
+        const CartellaLetta x = LeggiXls(file);
+        QCOMPARE(x.errore, QString());
+        QCOMPARE(x.righe.size(), 4);
+        QCOMPARE(x.valore(3, 3).toString(), QString("TONDO 52"));
     }
 
     void unEsportazioneFallitaNonLasciaFile() {

@@ -13,6 +13,7 @@
 #include "PaginaIniziale.h"
 #include "RidimensionaProporzionale.h"
 #include "RigaCarrello.h"
+#include "ScatoleMostrate.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "StatoShowRoom.h"
@@ -579,6 +580,65 @@ private slots:
         fmHomePage* h = amb->apri("RSS001");
         QTest::mouseDClick(h->lbVersione, Qt::LeftButton);
         QCOMPARE(amb->prova.shell.aperti, QStringList{"https://visore.example/360/m1.html"});
+    }
+
+    // A station without a browser or a PDF viewer: each address the home page hands to the shell, when
+    // the shell could not open it, is told with what it was and its address; the laboratory's shows the
+    // link with its placeholders, never the optician's credentials. The menu stays as it was.
+    void unIndirizzoCheNonSiApreEDetto_data() {
+        QTest::addColumn<QString>("origine");
+        QTest::addColumn<bool>("aperto");
+        QTest::addColumn<QString>("atteso");      // the address handed to the shell
+        QTest::addColumn<QStringList>("scatole"); // after the catalogue's question
+        const QString lab = "https://lab.example/entra?u=rossi&p=s3gr%C3%A8t%26&r=rossi";
+        const QString catalogo = "https://catalogo.example/catalogoCC.pdf";
+        const QString visore = "https://visore.example/360/m1.html";
+        QTest::newRow("laboratory opened") << "laboratorio" << true << lab << QStringList{};
+        QTest::newRow("laboratory not opened")
+            << "laboratorio" << false << lab
+            << QStringList{
+                   "Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il portale del "
+                   "laboratorio: https://lab.example/entra?u=<varno_user>&p=<varno_pass>&r=<varno_user>"};
+        QTest::newRow("catalogue opened") << "catalogo" << true << catalogo << QStringList{};
+        QTest::newRow("catalogue not opened")
+            << "catalogo" << false << catalogo
+            << QStringList{"Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il catalogo "
+                           "Quorvia: " +
+                           catalogo};
+        QTest::newRow("viewer opened") << "visore" << true << visore << QStringList{};
+        QTest::newRow("viewer not opened")
+            << "visore" << false << visore
+            << QStringList{
+                   "Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il visore 360: " +
+                   visore};
+    }
+    void unIndirizzoCheNonSiApreEDetto() {
+        QFETCH(QString, origine);
+        QFETCH(bool, aperto);
+        QFETCH(QString, atteso);
+        QFETCH(QStringList, scatole);
+        prepara(
+            QString(RigheHomeBase) +
+            "UPDATE lc_ottici SET VARNO_USER = 'rossi', VARNO_PASS = 's3gr\xc3\xa8t&' WHERE codice_ottico "
+            "= 'RSS001';");
+        fmHomePage* h = amb->apri("RSS001");
+        amb->prova.dialoghi.azzera();
+        amb->prova.shell.esito = aperto;
+        QStringList attese = scatole;
+        if (origine == "laboratorio") {
+            QTest::mouseClick(h->lbCategorie[8], Qt::LeftButton);
+        } else if (origine == "catalogo") {
+            amb->prova.dialoghi.rispondi(Dialoghi::Risposta::Si);
+            QTest::mouseClick(h->lbCategorie[9], Qt::LeftButton);
+            attese.prepend("Praxilo | domanda | sì no | Desideri scaricare il catalogo Quorvia?");
+        } else {
+            QTest::mouseDClick(h->lbVersione, Qt::LeftButton);
+        }
+        QCOMPARE(amb->prova.shell.aperti, QStringList{atteso});
+        QCOMPARE(ScatoleMostrate(amb->prova.dialoghi), attese);
+        QVERIFY(visibile(h->lbMenu[0]));
+        QVERIFY(visibile(h->lbVersione));
+        QVERIFY(h->isVisible());
     }
 
     // ---- Closing and the change of optician -------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Errore.h"
 #include "GestioneErrore.h"
 #include "Percorsi.h"
+#include "ScatoleMostrate.h"
 #include "Servizi.h"
 #include "fmRegistra.h"
 
@@ -154,6 +155,36 @@ private slots:
         QVERIFY(w("lbFinePunto2")->isVisible());
         clic("lbFinePunto2");
         QVERIFY(w("chkOpt_0")->isVisible());
+    }
+
+    // A station without a file browser: step 1 says which folder did not open, so that the user finds
+    // it by hand, and step 2's link is shown all the same.
+    void aFolderTheShellCannotOpenIsToldAndStepTwoStillFollows_data() {
+        QTest::addColumn<bool>("aperta");
+        QTest::addColumn<QStringList>("scatole"); // %1: the program folder
+        QTest::newRow("opened") << true << QStringList{};
+        QTest::newRow("no file browser")
+            << false
+            << QStringList{"Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire la cartella "
+                           "QUORVIA: %1"};
+    }
+    void aFolderTheShellCannotOpenIsToldAndStepTwoStillFollows() {
+        QFETCH(bool, aperta);
+        QFETCH(QStringList, scatole);
+        amb->creaFile("e24PaymentPipe.dll", "MZ");
+        apri();
+        const QByteArray batch = leggi(amb->percorso("registra.bat"));
+        QVERIFY(batch.startsWith("regsvr32 "));
+        QVERIFY(amb->dialoghi.mostrati().isEmpty());
+        amb->shell.esito = aperta;
+        clic("lbMenuClick1");
+        QCOMPARE(amb->shell.aperti, QStringList{amb->cartella() + "/"});
+        for (QString& t : scatole)
+            t = t.arg(amb->cartella());
+        QCOMPARE(ScatoleMostrate(amb->dialoghi), scatole);
+        QVERIFY(w("lbFinePunto2")->isVisible());
+        QCOMPARE(leggi(amb->percorso("registra.bat")), batch);
+        QVERIFY(f->isVisible());
     }
 
     void theStepsOpenTheFolderAndShowTheQuestion() {

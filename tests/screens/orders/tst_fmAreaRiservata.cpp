@@ -9,6 +9,7 @@
 #include "PaginaInizialeFinta.h"
 #include "PannelloAttesa.h"
 #include "Percorsi.h"
+#include "ScatoleMostrate.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmAreaRiservata.h"
@@ -131,6 +132,41 @@ private slots:
         QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDownload_0")->text(),
                  QString("DOWNLOAD DOCUMENTO IN CORSO..."));
         QCOMPARE(Controllo<QLabel>(schermo.get(), "lbDownload_1")->text(), QString("attendere prego.."));
+    }
+
+    // A station with no program for the document's type: the file is written all the same and the
+    // optician is told the document that did not open and the full path it was saved under.
+    void aDocumentTheShellCannotOpenIsToldWithWhereItWasSaved_data() {
+        QTest::addColumn<bool>("aperto");
+        QTest::addColumn<QStringList>("scatole"); // %1: the program folder
+        QTest::newRow("opened") << true << QStringList{};
+        QTest::newRow("no program for it")
+            << false
+            << QStringList{
+                   "Praxilo | nessuna | ok | Attenzione, non è stato possibile aprire il documento bolla "
+                   "21.pdf.\nIl documento è stato salvato in:\n%1/pdf/bolla 21.pdf"};
+    }
+    void aDocumentTheShellCannotOpenIsToldWithWhereItWasSaved() {
+        QFETCH(bool, aperto);
+        QFETCH(QStringList, scatole);
+        inserisci(21, "bolla 21.pdf", pdf('2'));
+        amb->shell.esito = aperto;
+        apri();
+        bool nascostoAlMessaggio = false;
+        amb->dialoghi.allaComparsa = [&](const DialoghiFinti::Mostrato&) {
+            nascostoAlMessaggio = schermo->picDownload->isHidden();
+        };
+        doppioClic(lista(), 0);
+        const QString percorso = QDir(amb->cartella()).filePath("pdf/bolla 21.pdf");
+        QCOMPARE(amb->shell.aperti, QStringList{percorso});
+        QCOMPARE(leggi(percorso), pdf('2'));
+        for (QString& s : scatole)
+            s = s.arg(amb->cartella());
+        QCOMPARE(ScatoleMostrate(amb->dialoghi), scatole);
+        if (!aperto) QVERIFY(nascostoAlMessaggio);
+        QVERIFY(schermo->picDownload->isHidden());
+        QCOMPARE(mostrati(lista(), "nome"), QStringList{"bolla 21.pdf"});
+        QVERIFY(!schermo->chiuso());
     }
 
     void aNameWithFolderPartsIsSavedUnderItsLastPart() {
