@@ -100,9 +100,9 @@ private slots:
             << "1366x768" << QPoint(-300, -100) << catalogo << QPoint(0, 0);
         QTest::newRow("above the 960x540 screen: at its top")
             << "1366x768" << QPoint(4100, -95) << catalogo << QPoint(4100, 0);
-        // Its left edge beyond the 1024x768 screen, most of it on the next one.
-        QTest::newRow("between two screens, most on the second: within the second")
-            << "1024x768" << QPoint(3100, -50) << catalogo << QPoint(4000, 0);
+        // 14 pixels of it on the 1024x768 screen, 34 on the next one.
+        QTest::newRow("over two screens, more of it on the second: within the second")
+            << "1024x768" << QPoint(3010, -50) << catalogo << QPoint(4000, 0);
         QTest::newRow("in the gap between two screens: within the one it covers")
             << "1366x768" << QPoint(1500, 100) << catalogo << QPoint(2000, 100);
         QTest::newRow("on no screen: within its own")
