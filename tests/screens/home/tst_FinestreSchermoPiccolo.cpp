@@ -11,10 +11,14 @@
 #include "EtichettaAttiva.h"
 #include "Navigazione.h"
 #include "OtticiProva.h"
+#include "PaginaIniziale.h"
 #include "ServerProva.h"
+#include "Sessione.h"
+#include "fmConfigura.h"
 #include "fmContattologia.h"
 #include "fmHomePage.h"
 #include "fmMontatureFirmate.h"
+#include "fmUploadImmagini.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -121,6 +125,49 @@ private slots:
             QVERIFY2(area().contains(cerca),
                      qPrintable(QString("CERCA at %1,%2").arg(cerca.x()).arg(cerca.y())));
         }
+    }
+
+    // The smaller windows the home page opens over itself: the picture upload, centred on it by the
+    // program, and the configuration screen (700x600, taller than the screen), which the dialog places.
+    // `posto` and `atteso` as above; `atteso` -1: any place on the screen.
+    void unaFinestraSopraLaHomeHaIlSuoAngoloNelloSchermo_data() {
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QPoint>("posto");
+        QTest::addColumn<QPoint>("atteso");
+        QTest::newRow("the picture upload: centred on the home page")
+            << "fmUploadImmagini" << QPoint(-1, -1) << QPoint(222, 195);
+        QTest::newRow("the picture upload, the home page dragged up and left")
+            << "fmUploadImmagini" << QPoint(-600, -400) << QPoint(0, 0);
+        // Centred on the home page by the dialog itself (to a pixel of its own), and moved up to the top.
+        QTest::newRow("the configuration screen") << "fmConfigura" << QPoint(-1, -1) << QPoint(-1, 0);
+        QTest::newRow("the configuration screen, the home page dragged up and left")
+            << "fmConfigura" << QPoint(-600, -400) << QPoint(0, 0);
+    }
+    void unaFinestraSopraLaHomeHaIlSuoAngoloNelloSchermo() {
+        QFETCH(QString, finestra);
+        QFETCH(QPoint, posto);
+        QFETCH(QPoint, atteso);
+        home = std::make_unique<AmbienteHome>(RigheHomeBase);
+        QVERIFY2(home->errore.isEmpty(), qPrintable(home->errore));
+        sessione().ModalitaMaster = true;
+        fmHomePage* h = home->apri("RSS001");
+        if (posto != QPoint(-1, -1)) h->move(posto);
+        QPoint angolo(-1000, -1000);
+        if (finestra == "fmConfigura") {
+            AmbienteHome::allaFinestraModale(h, [&](QWidget* w) {
+                angolo = w->pos();
+                ChiusuraVersoHome();
+                qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+            });
+            QTest::mouseClick(h->lbMenu[1], Qt::LeftButton);
+        } else {
+            QTest::mouseClick(h->imgUpload, Qt::LeftButton);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == finestra && w->isVisible()) angolo = w->pos();
+        }
+        QVERIFY(area().contains(angolo));
+        if (atteso.x() >= 0) QCOMPARE(angolo.x(), atteso.x());
+        QCOMPARE(angolo.y(), atteso.y());
     }
 
     // `sede`: conn.ini's key; `atteso`: where the login goes.
