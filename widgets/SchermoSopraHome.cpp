@@ -1,6 +1,7 @@
 #include "SchermoSopraHome.h"
 
 #include "AnteprimaTasti.h"
+#include "CentraForm.h"
 #include "GestioneErrore.h"
 #include "PaginaIniziale.h"
 
@@ -28,7 +29,7 @@ SchermoSopraHome::~SchermoSopraHome() {
 }
 
 void SchermoSopraHome::mettiSopraHome() {
-    if (PaginaIniziale* home = Servizi::paginaIniziale()) move(home->posizione());
+    if (PaginaIniziale* home = Servizi::paginaIniziale()) MettiNelloSchermo(this, home->posizione());
 }
 
 void SchermoSopraHome::apri() {

@@ -61,7 +61,8 @@ protected:
     virtual void Form_Unload() {}
     // Run whenever the screen becomes the program's active window (the first time after its load).
     virtual void Form_Activate() {}
-    // Moves the screen to the home page's position (nothing without a home page).
+    // Moves the screen to the home page's position, its top-left corner kept within the available area
+    // of the screen it then lies on (MettiNelloSchermo); nothing without a home page.
     void mettiSopraHome();
 
     bool event(QEvent* evento) override;

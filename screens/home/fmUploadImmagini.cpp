@@ -127,7 +127,7 @@ void fmUploadImmagini::Mostra(QWidget* sopra) {
         aperta = new fmUploadImmagini;
         aperta->setAttribute(Qt::WA_DeleteOnClose);
         if (sopra)
-            aperta->move(sopra->frameGeometry().center() - aperta->rect().center());
+            MettiNelloSchermo(aperta, sopra->frameGeometry().center() - aperta->rect().center());
         else
             CentraForm(aperta);
     }
