@@ -18,6 +18,9 @@ packages=(
   python3-xlrd
   # The tests only: a server started again with its clock set back to the second of an earlier start.
   libfaketime
+  # xdg-open, through which the client opens documents, exports and addresses on a desktop; the tests
+  # check its answers for a type with a program and one without.
+  xdg-utils
   # The tests only: setfacl and getfacl, to give a folder a default ACL and a file an ACL of its own.
   acl
   openssl
