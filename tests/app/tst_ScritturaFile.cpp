@@ -259,6 +259,11 @@ class TestScritturaFile : public QObject {
     bool conAcl = false; // the temporary folder's file system has ACLs, and setfacl and getfacl are here
 
     QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+    // The earlier file that a write replaces, holding "prima". False when it could not be written.
+    static bool filePrima(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write("prima") == 5;
+    }
     QStringList fileNellaCartella(const QString& dove = {}) const {
         return QDir(dove.isEmpty() ? cartella.path() : dove)
             .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -308,10 +313,7 @@ private slots:
         ::umask(mode_t(maschera));
         const QString file = percorso("export.xls");
         if (modo != 0) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("prima");
-            f.close();
+            QVERIFY(filePrima(file));
             QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(modo)), 0);
         }
 
@@ -387,11 +389,7 @@ private slots:
         const QString dentro = percorso("documenti");
         QVERIFY(QDir().mkdir(dentro));
         const QString file = dentro + "/documento.pdf";
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("prima");
-        }
+        QVERIFY(filePrima(file));
         QVERIFY(esegui("setfacl", {"--set", aclFile, "--", file}));
         if (bitInPiu != 0)
             QCOMPARE(::chmod(QFile::encodeName(file).constData(), permessi(file) | mode_t(bitInPiu)), 0);
@@ -438,11 +436,7 @@ private slots:
         const QString dentro = percorso("documenti");
         QVERIFY(QDir().mkdir(dentro));
         const QString file = dentro + "/documento.pdf";
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("prima");
-        }
+        QVERIFY(filePrima(file));
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
         if (!aclCartella.isEmpty()) QVERIFY(esegui("setfacl", {"-d", "-m", aclCartella, "--", dentro}));
         const QByteArray aclPrima = acl(file);

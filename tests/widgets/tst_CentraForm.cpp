@@ -4,10 +4,10 @@
 // negative coordinates; a window placed where another one is (a screen over the home page, a window over
 // another) kept within the screen it then lies on most.
 #include "CentraForm.h"
+#include "SchermiProva.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QWidget>
 #include <QtTest>
 
@@ -36,14 +36,10 @@ public:
     // Three screens apart from one another: a shop's 1366x768, a head office's 1024x768, and a
     // 1920x1080 display scaled by two.
     static void initMain() {
-        static QTemporaryFile schermi(QDir::tempPath() + "/praxilo-schermi-XXXXXX.json");
-        if (!schermi.open()) qFatal("no file for the screens");
-        schermi.write(R"({"screens": [
+        SchermiOffscreen(R"([
             {"name": "1366x768", "x": 0, "y": 0, "width": 1366, "height": 768},
             {"name": "1024x768", "x": 2000, "y": 0, "width": 1024, "height": 768},
-            {"name": "960x540", "x": 4000, "y": 0, "width": 960, "height": 540}]})");
-        schermi.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(schermi.fileName()));
+            {"name": "960x540", "x": 4000, "y": 0, "width": 960, "height": 540}])");
     }
 
 private slots:

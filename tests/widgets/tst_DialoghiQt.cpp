@@ -2,6 +2,7 @@
 // blanks wrapped within the screen, small screens among them.
 #include "AspettoProva.h"
 #include "DialoghiQt.h"
+#include "SchermiProva.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -11,7 +12,6 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -49,14 +49,10 @@ public:
     // Three screens apart from one another, so that a box never passes from one onto the next: the
     // offscreen platform's usual 800x800 first, then two small ones.
     static void initMain() {
-        static QTemporaryFile schermi(QDir::tempPath() + "/praxilo-schermi-XXXXXX.json");
-        if (!schermi.open()) qFatal("no file for the screens");
-        schermi.write(R"({"screens": [
+        SchermiOffscreen(R"([
             {"name": "800x800", "x": 0, "y": 0, "width": 800, "height": 800},
             {"name": "800x600", "x": 2000, "y": 0, "width": 800, "height": 600},
-            {"name": "1024x768", "x": 4000, "y": 0, "width": 1024, "height": 768}]})");
-        schermi.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(schermi.fileName()));
+            {"name": "1024x768", "x": 4000, "y": 0, "width": 1024, "height": 768}])");
     }
 
 private:

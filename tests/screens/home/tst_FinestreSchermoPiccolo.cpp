@@ -12,6 +12,7 @@
 #include "Navigazione.h"
 #include "OtticiProva.h"
 #include "PaginaIniziale.h"
+#include "SchermiProva.h"
 #include "ServerProva.h"
 #include "Sessione.h"
 #include "fmConfigura.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
@@ -44,11 +44,7 @@ class TestFinestreSchermoPiccolo : public QObject {
 public:
     // The one screen of the station, where every window of the program opens.
     static void initMain() {
-        static QTemporaryFile schermi(QDir::tempPath() + "/praxilo-schermi-XXXXXX.json");
-        if (!schermi.open()) qFatal("no file for the screens");
-        schermi.write(R"({"screens": [{"name": "960x540", "x": 0, "y": 0, "width": 960, "height": 540}]})");
-        schermi.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(schermi.fileName()));
+        SchermiOffscreen(R"([{"name": "960x540", "x": 0, "y": 0, "width": 960, "height": 540}])");
     }
 
 private slots:
